@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TTable;
+
+// A list of labelled numbers: the letter tables and plain labelled lists.
+// An entry without a number (TReal) counts as 0.
+struct TReal {
+  double Value = 0;
+};
+
+class TRealList {
+ public:
+  struct Entry {
+    std::string Text;
+    std::optional<TReal> Number;
+  };
+
+  int Count() const { return static_cast<int>(entries_.size()); }
+  const std::string& Text(int i) const { return entries_.at(i).Text; }
+  void SetText(int i, std::string text) { entries_.at(i).Text = std::move(text); }
+  const std::vector<Entry>& Entries() const { return entries_; }
+
+  // Adds an entry without a number; returns its index.
+  int Add(std::string text);
+  int Add(std::string text, double value);
+  void Delete(int i);
+  void Clear() { entries_.clear(); }
+
+  double ValueAt(int i) const;
+  void SetValueAt(int i, double x);
+  std::string ValueText(int i) const;
+  void SetValueText(int i, std::string_view text);
+  void AssignTable(const TRealList& source);
+
+  // The number of the last entry whose letter matches (NormalizeKey on both
+  // sides); -1 when none does.
+  double NumberForLetter(std::string_view text) const;
+  // The letter of the first entry whose number is not above x; empty if none.
+  std::string LetterFor(double x) const;
+  // The index of the first entry whose number is not above x; 0 if none.
+  int IndexForValue(double x) const;
+
+  void SortDescending();
+  void SortByLetter();
+
+  void ShowInGrid(TTable& grid, bool numbersFirst) const;
+  void LoadFromGrid(const TTable& grid, bool numbersFirst);
+
+  bool operator==(const TRealList& other) const;
+
+ private:
+  std::vector<Entry> entries_;
+};

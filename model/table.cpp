@@ -1,0 +1,115 @@
+#include "table.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+const std::string kEmpty;
+
+template <typename T>
+void MoveElement(std::vector<T>& items, int from, int to) {
+  if (from == to) return;
+  auto first = items.begin();
+  if (from < to)
+    std::rotate(first + from, first + from + 1, first + to + 1);
+  else
+    std::rotate(first + to, first + from, first + from + 1);
+}
+}  // namespace
+
+TTable::TTable(int colCount, int rowCount) {
+  SetColCount(colCount);
+  SetRowCount(rowCount);
+}
+
+void TTable::SetColCount(int count) {
+  count = std::max(count, 0);
+  colCount_ = count;
+  for (auto& row : rows_) row.resize(count);
+  grades_.resize(count);
+}
+
+void TTable::SetRowCount(int count) {
+  count = std::max(count, 0);
+  rows_.resize(count, std::vector<std::string>(colCount_));
+  students_.resize(count);
+}
+
+const std::string& TTable::Cell(int col, int row) const {
+  if (col < 0 || row < 0 || col >= colCount_ || row >= RowCount()) return kEmpty;
+  return rows_[row][col];
+}
+
+void TTable::SetCell(int col, int row, std::string text) {
+  if (col < 0 || row < 0 || col >= colCount_ || row >= RowCount()) return;
+  rows_[row][col] = std::move(text);
+}
+
+TStudent* TTable::StudentAt(int row) const {
+  if (row < 0 || row >= RowCount()) return nullptr;
+  return students_[row].get();
+}
+
+TGrade* TTable::GradeAt(int col) const {
+  if (col < 0 || col >= colCount_) return nullptr;
+  return grades_[col].get();
+}
+
+void TTable::SetStudent(int row, std::unique_ptr<TStudent> student) {
+  if (row >= 0 && row < RowCount()) students_[row] = std::move(student);
+}
+
+void TTable::SetGrade(int col, std::unique_ptr<TGrade> grade) {
+  if (col >= 0 && col < colCount_) grades_[col] = std::move(grade);
+}
+
+std::unique_ptr<TStudent> TTable::TakeStudent(int row) {
+  if (row < 0 || row >= RowCount()) return nullptr;
+  return std::move(students_[row]);
+}
+
+std::unique_ptr<TGrade> TTable::TakeGrade(int col) {
+  if (col < 0 || col >= colCount_) return nullptr;
+  return std::move(grades_[col]);
+}
+
+void TTable::MoveRow(int from, int to) {
+  if (from < 0 || to < 0 || from >= RowCount() || to >= RowCount()) return;
+  MoveElement(rows_, from, to);
+  MoveElement(students_, from, to);
+}
+
+void TTable::MoveColumn(int from, int to) {
+  if (from < 0 || to < 0 || from >= colCount_ || to >= colCount_) return;
+  for (auto& row : rows_) MoveElement(row, from, to);
+  MoveElement(grades_, from, to);
+}
+
+void TTable::ClearRow(int row) {
+  if (row < 0 || row >= RowCount()) return;
+  for (auto& text : rows_[row]) text.clear();
+  students_[row].reset();
+}
+
+void TTable::Clear() {
+  for (auto& row : rows_)
+    for (auto& text : row) text.clear();
+  for (auto& s : students_) s.reset();
+  for (auto& g : grades_) g.reset();
+}
+
+void DeleteGridRow(TTable& table, int row) {
+  const int count = table.RowCount();
+  if (count < 3 || row < 0 || row >= count) return;
+  table.MoveRow(row, count - 1);
+  table.ClearRow(count - 1);
+  table.SetRowCount(count - 1);
+}
+
+int AppendBlankRow(TTable& table, int column) {
+  const int last = table.RowCount() - 1;
+  const std::string& text = table.Cell(column, last);
+  if (last >= 0 && text.find_first_not_of(' ') == std::string::npos) return 0;
+  table.SetRowCount(last + 2);
+  return last + 1;
+}

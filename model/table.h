@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "records.h"
+
+// A rectangle of cell texts addressed (column, row), both from 0, with a record
+// slot per row (the TStudent on cell (0, row)) and per column (the TGrade on
+// cell (column, 0)). Records are owned by the table and move with their row or
+// column. The main grid and the small dialog grids all show a TTable.
+class TTable {
+ public:
+  TTable() = default;
+  TTable(int colCount, int rowCount);
+
+  int ColCount() const { return colCount_; }
+  int RowCount() const { return static_cast<int>(rows_.size()); }
+  // Growing adds empty cells; shrinking drops the cut cells and their records.
+  void SetColCount(int count);
+  void SetRowCount(int count);
+
+  // Out-of-range reads give an empty text; out-of-range writes are ignored.
+  const std::string& Cell(int col, int row) const;
+  void SetCell(int col, int row, std::string text);
+
+  // The records; nullptr when the row or column carries none.
+  TStudent* StudentAt(int row) const;
+  TGrade* GradeAt(int col) const;
+  void SetStudent(int row, std::unique_ptr<TStudent> student);
+  void SetGrade(int col, std::unique_ptr<TGrade> grade);
+  std::unique_ptr<TStudent> TakeStudent(int row);
+  std::unique_ptr<TGrade> TakeGrade(int col);
+
+  // Moves a whole row (texts and record) from `from` to `to`; the rows between
+  // shift by one. Columns likewise.
+  void MoveRow(int from, int to);
+  void MoveColumn(int from, int to);
+
+  // Empties one row, texts and record; the row count stays.
+  void ClearRow(int row);
+  // Empties every cell and releases every record; the size stays.
+  void Clear();
+
+ private:
+  int colCount_ = 0;
+  std::vector<std::vector<std::string>> rows_;  // rows_[row][col]
+  std::vector<std::unique_ptr<TStudent>> students_;  // per row
+  std::vector<std::unique_ptr<TGrade>> grades_;      // per column
+};
+
+// Removes `row`, moving later rows up; the table keeps at least 2 rows (a grid
+// of fewer than 3 rows is left alone). Selection is the grid widget's concern.
+void DeleteGridRow(TTable& table, int row);
+// Adds an empty last row unless the last row's cell in `column` is blank.
+// Returns the new row's index, or 0 when nothing was added.
+int AppendBlankRow(TTable& table, int column);
