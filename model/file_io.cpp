@@ -109,17 +109,19 @@ void SaveFileAtomically(const std::string& path, std::string_view bytes) {
                           ". The file on disk was not changed.");
   };
   const std::string target = ResolveTarget(path);
+  // Only a regular file is ever replaced: renaming over a folder, a device or
+  // a pipe would destroy something that is not a gradebook.
+  struct stat existing {};
+  const bool exists = ::stat(target.c_str(), &existing) == 0;
+  if (exists && !S_ISREG(existing.st_mode))
+    throw TFileWriteError("Could not save \"" + path +
+                          "\": it is not a regular file. Nothing was changed.");
   const std::string folder = FolderOf(target);
   std::string tempPath;
   const int fd = CreateTemporary(folder, NameOf(target), tempPath);
   if (fd < 0) fail(errno);
   TTemporaryFile temp(fd, tempPath);
-
-  struct stat existing {};
-  if (::stat(target.c_str(), &existing) == 0) {
-    if (S_ISDIR(existing.st_mode)) fail(EISDIR);
-    ::fchmod(fd, existing.st_mode & 07777);
-  }
+  if (exists) ::fchmod(fd, existing.st_mode & 07777);
   while (!bytes.empty()) {
     const ssize_t count = ::write(fd, bytes.data(), bytes.size());
     if (count < 0) {
