@@ -199,7 +199,11 @@ class TStringGrid1 : public QAbstractScrollArea {
   bool focusNextPrevChild(bool next) override;
 
  private:
-  struct TDrag;
+  struct TDrag {  // a fixed cell being dragged to move its row (or column)
+    bool rows = true;
+    int from = -1;
+    int to = -1;
+  };
   struct TSpan {  // a shown column or row: index, first pixel, size
     int index;
     int start;
@@ -239,7 +243,6 @@ class TStringGrid1 : public QAbstractScrollArea {
   bool HandleKey(QKeyEvent* event);
   bool HandleEditorKey(QKeyEvent* event);
   void FocusChanged(bool in, Qt::FocusReason reason);
-  void PaintCell(QPainter& painter, int col, int row, const QRect& rect, TGridDrawStates state);
   void NotifyAccessibleFocus();
 
   TTable ownTable_{5, 5};
