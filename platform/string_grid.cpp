@@ -5,8 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPaintEvent>
-#include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -548,6 +547,7 @@ void TStringGrid1::MoveRow(int from, int to) {
   T().MoveRow(from, to);
   MoveSize(rowHeights_, from, to);
   row_ = FollowMove(row_, from, to);
+  editorRow_ = FollowMove(editorRow_, from, to);
   TableChanged();
   emit rowMoved(from, to);
 }
@@ -558,6 +558,7 @@ void TStringGrid1::MoveColumn(int from, int to) {
   T().MoveColumn(from, to);
   MoveSize(colWidths_, from, to);
   col_ = FollowMove(col_, from, to);
+  editorCol_ = FollowMove(editorCol_, from, to);
   TableChanged();
   emit columnMoved(from, to);
 }
@@ -741,17 +742,18 @@ bool TStringGrid1::HandleKey(QKeyEvent* event) {
   return true;
 }
 
+// Keys reach the editor first when it is shown (it has the focus); the editor
+// filter below runs the hook and the grid's moves, then lets the editor type
+// the key with `hookedKey_` set. What the editor leaves unused travels up
+// through the grid, which passes it on to the window untouched.
 void TStringGrid1::keyPressEvent(QKeyEvent* event) {
-  // A key the editor left unused comes back here on its way to the window.
-  if (forwardingKey_) {
+  if (hookedKey_) {
     event->ignore();
     return;
   }
-  // Keys sent to the grid while its editor is shown belong to the editor.
+  // Keys sent to the grid itself while its editor is shown belong to the editor.
   if (editor_->isVisible()) {
-    forwardingKey_ = true;
     QCoreApplication::sendEvent(editor_, event);
-    forwardingKey_ = false;
     event->accept();
     return;
   }
@@ -773,16 +775,20 @@ void TStringGrid1::keyPressEvent(QKeyEvent* event) {
       editor_->setFocus(Qt::OtherFocusReason);
       editor_->selectAll();
       QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text());
-      keyAlreadyHooked_ = true;
-      forwardingKey_ = true;
-      QCoreApplication::sendEvent(editor_, &copy);
-      forwardingKey_ = false;
-      keyAlreadyHooked_ = false;
+      SendHookedKey(&copy);
       event->accept();
       return;
     }
   }
   QAbstractScrollArea::keyPressEvent(event);
+}
+
+// Lets the editor type a key that has been through the hook and the grid.
+void TStringGrid1::SendHookedKey(QKeyEvent* event) {
+  const QPointer<TStringGrid1> alive(this);  // the window may act on the key and close
+  hookedKey_ = true;
+  QCoreApplication::sendEvent(editor_, event);
+  if (alive) hookedKey_ = false;
 }
 
 // Tab moves between cells rather than to the next control when asked to.
@@ -796,10 +802,13 @@ bool TStringGrid1::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);
-      if (keyAlreadyHooked_) return false;
+      if (hookedKey_) return false;
       if (onKeyDown_ && onKeyDown_(key)) return true;
       if (!editor_->isVisible()) return true;  // the hook moved on or hid the editor
-      return HandleEditorKey(key);
+      if (HandleEditorKey(key)) return true;
+      SendHookedKey(key);
+      key->accept();
+      return true;
     }
     case QEvent::ShortcutOverride: {
       // Keys the grid moves with must reach it even where a shortcut would take them.
@@ -827,7 +836,7 @@ bool TStringGrid1::eventFilter(QObject* watched, QEvent* event) {
 void TStringGrid1::focusInEvent(QFocusEvent* event) {
   QAbstractScrollArea::focusInEvent(event);
   FocusChanged(true, event->reason());
-  if (editor_->isVisible()) editor_->setFocus(Qt::OtherFocusReason);
+  if (focusProxy() == editor_ && editor_->isVisible()) editor_->setFocus(Qt::OtherFocusReason);
   InvalidateCell(col_, row_);
 }
 

@@ -242,6 +242,7 @@ class TStringGrid1 : public QAbstractScrollArea {
   void EditorEdited(const QString& text);
   bool HandleKey(QKeyEvent* event);
   bool HandleEditorKey(QKeyEvent* event);
+  void SendHookedKey(QKeyEvent* event);
   void FocusChanged(bool in, Qt::FocusReason reason);
   void NotifyAccessibleFocus();
 
@@ -265,8 +266,7 @@ class TStringGrid1 : public QAbstractScrollArea {
   bool editorRequested_ = false;  // ShowEditor without goAlwaysShowEditor
   int editorCol_ = -1;            // the cell the editor was last loaded from
   int editorRow_ = -1;
-  bool keyAlreadyHooked_ = false;
-  bool forwardingKey_ = false;
+  bool hookedKey_ = false;  // a key on its way into the editor after the hook
   bool updatingScrollBars_ = false;
   int scrollBatch_ = 0;
   bool topLeftPending_ = false;
