@@ -41,7 +41,6 @@ int FollowMove(int current, int from, int to) {
 TStringGrid1::TStringGrid1(QWidget* parent) : QAbstractScrollArea(parent) {
   InstallStringGridAccessibleFactory();
   setFocusPolicy(Qt::StrongFocus);
-  setAttribute(Qt::WA_InputMethodEnabled);
   viewport()->setAutoFillBackground(false);
   defaultRowHeight_ = fontMetrics().height() + 4;
   horizontalScrollBar()->setSingleStep(1);
