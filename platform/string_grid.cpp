@@ -942,10 +942,6 @@ void TStringGrid1::mouseDoubleClickEvent(QMouseEvent* event) {
     emit cellDoubleClicked(col, row);
 }
 
-void TStringGrid1::wheelEvent(QWheelEvent* event) {
-  QAbstractScrollArea::wheelEvent(event);
-}
-
 // ---- Accessibility ----
 
 void TStringGrid1::NotifyAccessibleFocus() {
