@@ -26,27 +26,50 @@ BENCHMARK(BM_RefreshAverages)->Apply(BookSizes)->Unit(benchmark::kMillisecond);
 
 // What the grid does after one entry is typed: that student's average, the
 // mean of the students, that grade's class average, the mean of the grades.
-// Each iteration edits another cell, so no column stays warm in the cache.
+void RecomputeAfterEdit(TGradebook& book, int column, int row) {
+  book.Table.SetCell(0, row, ComputeStudentAverage(book, row));
+  UpdateStudentsAverage(book);
+  book.Table.SetCell(column, 0, ComputeClassAverage(book, column));
+  UpdateGradesAverage(book);
+}
+
+const std::string kTexts[] = {"7", "B+", "", "abs", "9 late"};
+
+// Each edit in another column and row, so that no column is warm in the cache.
 void BM_RecomputeAfterEdit(benchmark::State& state) {
   const int students = static_cast<int>(state.range(0));
   const int grades = static_cast<int>(state.range(1));
   TGradebook book;
   MakeBenchGradebook(book, students, grades);
   RefreshAverages(book);
-  const std::string texts[] = {"7", "B+", "", "abs", "9 late"};
   long i = 0;
   for (auto _ : state) {
     const int row = 2 + static_cast<int>((i * 7919) % students);
     const int column = 2 + static_cast<int>((i * 104729) % grades);
-    book.Table.SetCell(column, row, texts[i % 5]);
-    book.Table.SetCell(0, row, ComputeStudentAverage(book, row));
-    UpdateStudentsAverage(book);
-    book.Table.SetCell(column, 0, ComputeClassAverage(book, column));
-    UpdateGradesAverage(book);
+    book.Table.SetCell(column, row, kTexts[i % 5]);
+    RecomputeAfterEdit(book, column, row);
     ++i;
   }
 }
 BENCHMARK(BM_RecomputeAfterEdit)->Apply(BookSizes)->Unit(benchmark::kMicrosecond);
+
+// Typing one grade's entries student after student (Enter moves down).
+void BM_RecomputeAfterEditDownColumn(benchmark::State& state) {
+  const int students = static_cast<int>(state.range(0));
+  const int grades = static_cast<int>(state.range(1));
+  TGradebook book;
+  MakeBenchGradebook(book, students, grades);
+  RefreshAverages(book);
+  const int column = 2 + grades / 2;
+  long i = 0;
+  for (auto _ : state) {
+    const int row = 2 + static_cast<int>(i % students);
+    book.Table.SetCell(column, row, kTexts[i % 5]);
+    RecomputeAfterEdit(book, column, row);
+    ++i;
+  }
+}
+BENCHMARK(BM_RecomputeAfterEditDownColumn)->Apply(BookSizes)->Unit(benchmark::kMicrosecond);
 
 void BM_MakeBenchGradebook(benchmark::State& state) {
   for (auto _ : state) {

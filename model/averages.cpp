@@ -24,9 +24,9 @@ std::string AverageText(const TGradebook& book, bool invalid, bool valid, double
 // for a double cannot be averaged: such an entry is invalid (as is one that is
 // not a number or a known letter). A letter is already a percentage and still
 // counts under 0 points; its curve then adds nothing.
-EntryKind ReadPercent(const TGradebook& book, const TGrade& grade, std::string_view text,
+EntryKind ReadPercent(const TGradebook& book, const TGrade& grade, int column, int row,
                       double& percent) {
-  const EntryKind kind = ParseEntry(text, percent, book.LetterToNumber);
+  const EntryKind kind = book.Table.Entry(column, row, percent, book.LetterToNumber);
   if (kind != EntryKind::ekNumber && kind != EntryKind::ekLetter) return kind;
   const bool scalable = grade.Points != 0;
   if (kind == EntryKind::ekNumber) {
@@ -88,7 +88,7 @@ std::string ComputeStudentAverage(TGradebook& book, int row) {
     g->HasEntry = false;
     // A grade of weight 0 (or less) takes no part, not even as invalid.
     if (!(w > 0)) continue;
-    const EntryKind kind = ReadPercent(book, *g, book.Table.Cell(c, row), g->Value);
+    const EntryKind kind = ReadPercent(book, *g, c, row, g->Value);
     if (kind == EntryKind::ekNumber || kind == EntryKind::ekLetter) {
       TCategory& cat = categories.CategoryAt(g->Category);
       g->HasEntry = true;
@@ -150,13 +150,13 @@ std::string ComputeClassAverage(TGradebook& book, int column) {
     // A column's cells lie in different rows' storage: ask for later ones
     // early so that the walk does not wait for memory at every row.
     if (r + kPrefetchRows <= lastRow) {
-      Prefetch(&book.Table.Cell(column, r + kPrefetchRows));
+      book.Table.PrefetchCell(column, r + kPrefetchRows);
       Prefetch(book.StudentOf(r + kPrefetchRows));
     }
     TStudent* s = book.StudentOf(r);
     if (!s) continue;
     s->HasEntry = false;
-    const EntryKind kind = ReadPercent(book, *g, book.Table.Cell(column, r), s->Value);
+    const EntryKind kind = ReadPercent(book, *g, column, r, s->Value);
     if (kind == EntryKind::ekNumber || kind == EntryKind::ekLetter) {
       s->HasEntry = true;
       sum += s->Value;

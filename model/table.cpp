@@ -32,13 +32,38 @@ void TTable::SetColCount(int count) {
 
 void TTable::SetRowCount(int count) {
   count = std::max(count, 0);
-  rows_.resize(count, std::vector<std::string>(colCount_));
+  rows_.resize(count, std::vector<TSlot>(colCount_));
   students_.resize(count);
 }
 
 void TTable::SetCell(int col, int row, std::string text) {
   if (col < 0 || row < 0 || col >= colCount_ || row >= RowCount()) return;
-  rows_[row][col] = std::move(text);
+  TSlot& slot = rows_[row][col];
+  slot.Text = std::move(text);
+  slot.Reading = kUnread;
+}
+
+EntryKind TTable::Entry(int col, int row, double& value, const TRealList& letterToNumber) const {
+  if (col < 0 || row < 0 || col >= colCount_ || row >= RowCount()) return EntryKind::ekBlank;
+  const TSlot& slot = rows_[row][col];
+  if (slot.Reading == kLetterText) return ParseEntry(slot.Text, value, letterToNumber);
+  if (slot.Reading != kUnread) {
+    const auto kind = static_cast<EntryKind>(slot.Reading);
+    if (kind == EntryKind::ekNumber) value = slot.Value;
+    return kind;
+  }
+  const EntryKind kind = ParseEntry(slot.Text, slot.Value, letterToNumber);
+  const char first = slot.Text.empty() ? ' ' : slot.Text[0];
+  const bool numeric =
+      first == '+' || first == '-' || first == '.' || (first >= '0' && first <= '9');
+  if (kind == EntryKind::ekBlank || numeric) {
+    slot.Reading = static_cast<uint8_t>(kind);
+    if (kind == EntryKind::ekNumber) value = slot.Value;
+  } else {
+    slot.Reading = kLetterText;
+    value = slot.Value;
+  }
+  return kind;
 }
 
 void TTable::SetStudent(int row, std::unique_ptr<TStudent> student) {
@@ -73,13 +98,13 @@ void TTable::MoveColumn(int from, int to) {
 
 void TTable::ClearRow(int row) {
   if (row < 0 || row >= RowCount()) return;
-  for (auto& text : rows_[row]) text.clear();
+  for (auto& slot : rows_[row]) slot = TSlot{};
   students_[row].reset();
 }
 
 void TTable::Clear() {
   for (auto& row : rows_)
-    for (auto& text : row) text.clear();
+    for (auto& slot : row) slot = TSlot{};
   for (auto& s : students_) s.reset();
   for (auto& g : grades_) g.reset();
 }

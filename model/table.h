@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "entries.h"
 #include "records.h"
 
 // A rectangle of cell texts addressed (column, row), both from 0, with a record
@@ -26,9 +28,28 @@ class TTable {
   // Inline: the averages read every entry through it.
   const std::string& Cell(int col, int row) const {
     if (col < 0 || row < 0 || col >= colCount_ || row >= RowCount()) return kEmpty;
-    return rows_[row][col];
+    return rows_[row][col].Text;
   }
   void SetCell(int col, int row, std::string text);
+
+  // The cell read as an entry, exactly as ParseEntry(Cell(col, row), ...)
+  // reads it. How a blank text or one that starts like a number reads is
+  // remembered until the cell changes, so that the averages do not parse the
+  // same entries again; a letter is looked up each time, since it depends on
+  // the letter table. Not thread-safe, like the rest of the model.
+  EntryKind Entry(int col, int row, double& value, const TRealList& letterToNumber) const;
+  // A hint that cell (col, row) will be read soon (walking down a column).
+  void PrefetchCell(int col, int row) const {
+#if defined(__GNUC__)
+    if (col < 0 || row < 0 || col >= colCount_ || row >= RowCount()) return;
+    const char* slot = reinterpret_cast<const char*>(&rows_[row][col]);
+    __builtin_prefetch(slot);
+    __builtin_prefetch(slot + sizeof(TSlot) - 1);
+#else
+    (void)col;
+    (void)row;
+#endif
+  }
 
   // The records; nullptr when the row or column carries none.
   TStudent* StudentAt(int row) const {
@@ -53,9 +74,18 @@ class TTable {
   void Clear();
 
  private:
+  // A cell: its text and the remembered reading of it as an entry.
+  struct TSlot {
+    std::string Text;
+    mutable double Value = 0;
+    mutable uint8_t Reading = kUnread;  // an EntryKind, kUnread or kLetterText
+  };
+  static constexpr uint8_t kUnread = 0xFF;      // not read since it changed
+  static constexpr uint8_t kLetterText = 0xFE;  // looked up in the letter table each time
+
   static const std::string kEmpty;
   int colCount_ = 0;
-  std::vector<std::vector<std::string>> rows_;       // rows_[row][col]
+  std::vector<std::vector<TSlot>> rows_;             // rows_[row][col]
   std::vector<std::unique_ptr<TStudent>> students_;  // per row
   std::vector<std::unique_ptr<TGrade>> grades_;      // per column
 };
