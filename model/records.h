@@ -50,9 +50,9 @@ struct TCategory {
   std::string Name;
   double Percent = 0;
   bool DropLowest = false;
-  double WeightSum = 0;    // working
-  double WeightedSum = 0;  // working
-  int32_t Count = 0;       // working
+  double WeightSum = 0;      // working
+  double WeightedSum = 0;    // working
+  int32_t Count = 0;         // working
   TGrade* Lowest = nullptr;  // working
   bool UnequalWeights = false;
 };

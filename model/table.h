@@ -46,7 +46,7 @@ class TTable {
 
  private:
   int colCount_ = 0;
-  std::vector<std::vector<std::string>> rows_;  // rows_[row][col]
+  std::vector<std::vector<std::string>> rows_;       // rows_[row][col]
   std::vector<std::unique_ptr<TStudent>> students_;  // per row
   std::vector<std::unique_ptr<TGrade>> grades_;      // per column
 };

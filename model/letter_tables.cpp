@@ -1,0 +1,157 @@
+#include "letter_tables.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "entries.h"
+#include "table.h"
+
+namespace {
+
+char UpperAscii(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// NormalizeKey(a) == NormalizeKey(b) for already trimmed texts, without
+// building either key: the lookup runs for every letter entry read.
+bool SameKey(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (UpperAscii(a[i]) != UpperAscii(b[i])) return false;
+  return true;
+}
+
+// The letter order: byte by byte with a to z upper-cased (so it ignores case
+// and does not depend on the locale), shorter first on a common prefix, and
+// texts equal in that order by their plain bytes, so 'B' precedes 'b'.
+bool LetterLess(const std::string& a, const std::string& b) {
+  const size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i) {
+    const auto ca = static_cast<unsigned char>(UpperAscii(a[i]));
+    const auto cb = static_cast<unsigned char>(UpperAscii(b[i]));
+    if (ca != cb) return ca < cb;
+  }
+  if (a.size() != b.size()) return a.size() < b.size();
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+  });
+}
+
+}  // namespace
+
+int TRealList::Add(std::string text) {
+  entries_.push_back(Entry{std::move(text), std::nullopt});
+  return Count() - 1;
+}
+
+int TRealList::Add(std::string text, double value) {
+  entries_.push_back(Entry{std::move(text), TReal{value}});
+  return Count() - 1;
+}
+
+void TRealList::Delete(int i) {
+  if (i >= 0 && i < Count()) entries_.erase(entries_.begin() + i);
+}
+
+double TRealList::ValueAt(int i) const {
+  if (i < 0 || i >= Count() || !entries_[i].Number) return 0;
+  return entries_[i].Number->Value;
+}
+
+void TRealList::SetValueAt(int i, double x) {
+  auto& number = entries_.at(i).Number;
+  if (!number) number.emplace();
+  number->Value = x;
+}
+
+std::string TRealList::ValueText(int i) const {
+  return FormatNumber(ValueAt(i));
+}
+
+void TRealList::SetValueText(int i, std::string_view text) {
+  SetValueAt(i, ParseNumber(text));
+}
+
+void TRealList::AssignTable(const TRealList& source) {
+  if (&source == this) return;
+  entries_.clear();
+  for (int i = 0; i < source.Count(); ++i) Add(source.Text(i), source.ValueAt(i));
+}
+
+double TRealList::NumberForLetter(std::string_view text) const {
+  const std::string_view key = TrimBlanks(text);
+  for (int i = Count() - 1; i >= 0; --i)
+    if (SameKey(key, TrimBlanks(entries_[i].Text))) return ValueAt(i);
+  return -1;
+}
+
+std::string TRealList::LetterFor(double x) const {
+  for (int i = 0; i < Count(); ++i)
+    if (ValueAt(i) <= x) return entries_[i].Text;
+  return {};
+}
+
+int TRealList::IndexForValue(double x) const {
+  for (int i = 0; i < Count(); ++i)
+    if (ValueAt(i) <= x) return i;
+  return 0;
+}
+
+// The exchange order is kept as it is: it decides which of several entries
+// with equal numbers LetterFor finds.
+void TRealList::SortDescending() {
+  const int count = Count();
+  if (count < 2) return;
+  for (int i = 0; i <= count - 2; ++i)
+    for (int j = i; j <= count - 1; ++j)
+      if (ValueAt(j) > ValueAt(i)) std::swap(entries_[i], entries_[j]);
+}
+
+void TRealList::SortByLetter() {
+  std::stable_sort(entries_.begin(), entries_.end(),
+                   [](const Entry& a, const Entry& b) { return LetterLess(a.Text, b.Text); });
+}
+
+void TRealList::ShowInGrid(TTable& grid, bool numbersFirst) const {
+  if (grid.ColCount() < 2) grid.SetColCount(2);
+  for (int row = 0; row < grid.RowCount(); ++row) {
+    grid.SetCell(0, row, {});
+    grid.SetCell(1, row, {});
+  }
+  grid.SetRowCount(Count() + 2);
+  const int numbers = numbersFirst ? 0 : 1;
+  const int letters = 1 - numbers;
+  grid.SetCell(numbers, 0, "Numbers");
+  grid.SetCell(letters, 0, "Letters");
+  for (int i = 0; i < Count(); ++i) {
+    grid.SetCell(numbers, i + 1, ValueText(i));
+    grid.SetCell(letters, i + 1, entries_[i].Text);
+  }
+}
+
+void TRealList::LoadFromGrid(const TTable& grid, bool numbersFirst) {
+  entries_.clear();
+  const int numbers = numbersFirst ? 0 : 1;
+  const int letters = 1 - numbers;
+  for (int row = 1; row < grid.RowCount(); ++row) {
+    if (IsBlank(grid.Cell(0, row))) continue;
+    Add(grid.Cell(letters, row), ParseNumber(grid.Cell(numbers, row)));
+  }
+  if (numbersFirst)
+    SortDescending();
+  else
+    SortByLetter();
+}
+
+bool TRealList::operator==(const TRealList& other) const {
+  if (Count() != other.Count()) return false;
+  for (int i = 0; i < Count(); ++i)
+    if (Text(i) != other.Text(i) || ValueAt(i) != other.ValueAt(i)) return false;
+  return true;
+}

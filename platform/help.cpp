@@ -1,0 +1,124 @@
+#include "help.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QVariant>
+#include <QWidget>
+
+#include "help_map.h"
+#include "help_viewer.h"
+
+namespace {
+
+constexpr const char* kHelpContextProperty = "helpContext";
+
+QString& LastTarget() {
+  static QString target;
+  return target;
+}
+
+void OpenTarget(const QString& target, THelpViewer::Side side = THelpViewer::Side::Keep) {
+  const QString shown = target.isEmpty() ? QString::fromLatin1(kHelpContentsPage) : target;
+  LastTarget() = shown;
+  THelpViewer::ShowPage(shown, side);
+}
+
+// The context of the highlighted item of an open menu or of the menu bar in
+// keyboard navigation, or 0.
+int MenuContext(QObject* receiver) {
+  QAction* action = nullptr;
+  if (auto* menu = qobject_cast<QMenu*>(receiver)) {
+    action = menu->activeAction();
+    if (!action || HelpContextOf(action) == 0) action = menu->menuAction();
+  } else if (auto* bar = qobject_cast<QMenuBar*>(receiver)) {
+    action = bar->activeAction();
+  }
+  return action ? HelpContextOf(action) : 0;
+}
+
+class THelpKeyFilter : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget) return false;
+    // The key reaches the focused widget first; a menu takes it while open.
+    int context = MenuContext(watched);
+    if (context == 0) context = EffectiveHelpContext(widget);
+    if (context != 0) {
+      ShowHelpContext(context);
+    } else {
+      ShowHelpContents();
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
+void ShowHelpContext(int context) {
+  OpenTarget(HelpTargetForContext(context));
+}
+
+void ShowHelpTopic(const QString& topicId) {
+  QString target = HelpTargetForTopic(topicId);
+  if (target.isEmpty() && THelpViewer::HasPage(topicId)) target = topicId;
+  OpenTarget(target);
+}
+
+void ShowHelpContents() {
+  OpenTarget(QString(), THelpViewer::Side::Contents);
+}
+
+void ShowHelpFinder() {
+  OpenTarget(QString(), THelpViewer::Side::Index);
+}
+
+void ShowHelpOnHelp() {
+  ShowHelpTopic(QStringLiteral("HowToUseQuillmarkHelp"));
+}
+
+QString LastHelpTarget() {
+  return LastTarget();
+}
+
+void SetHelpContext(QWidget* widget, int context) {
+  if (!widget) return;
+  widget->setProperty(kHelpContextProperty, context > 0 ? QVariant(context) : QVariant());
+  InstallHelpKey();
+}
+
+void SetHelpContext(QAction* action, int context) {
+  if (!action) return;
+  action->setProperty(kHelpContextProperty, context > 0 ? QVariant(context) : QVariant());
+  InstallHelpKey();
+}
+
+int HelpContextOf(const QObject* object) {
+  if (!object) return 0;
+  return object->property(kHelpContextProperty).toInt();
+}
+
+int EffectiveHelpContext(const QWidget* widget) {
+  for (; widget; widget = widget->parentWidget()) {
+    if (const int context = HelpContextOf(widget)) return context;
+  }
+  return 0;
+}
+
+void InstallHelpKey() {
+  static QPointer<THelpKeyFilter> filter;
+  if (filter || !qApp) return;
+  filter = new THelpKeyFilter(qApp);
+  qApp->installEventFilter(filter);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+class QAction;
+class QObject;
+class QWidget;
+
+// The help layer: context help by number, jumps to topics by identifier, and
+// the manual's contents, all shown in the help window (THelpViewer). The table
+// from numbers and identifiers to pages is the manual's (help_map.h).
+
+// Opens the page of a help context number; an unknown number opens the contents.
+void ShowHelpContext(int context);
+// Opens the page of a topic identifier ("KeyboardShortcuts"); a page name of the
+// manual ("files.html#open") is taken as it is; anything else opens the contents.
+void ShowHelpTopic(const QString& topicId);
+// Opens the manual's contents page.
+void ShowHelpContents();
+// Opens the help window with its contents, index and search at hand.
+void ShowHelpFinder();
+// Opens the page on how to use the help window.
+void ShowHelpOnHelp();
+
+// The target ("page.html#anchor") the last of the calls above opened; empty
+// before the first. For the tests.
+QString LastHelpTarget();
+
+// Gives a widget or a menu item a help context number (0 removes it). The
+// number is kept as the dynamic property "helpContext". Giving one also
+// installs the F1 key (InstallHelpKey).
+void SetHelpContext(QWidget* widget, int context);
+void SetHelpContext(QAction* action, int context);
+// The number an object carries itself, or 0.
+int HelpContextOf(const QObject* object);
+// The number that F1 on a widget opens: its own, else the nearest parent's; 0
+// when none carries one.
+int EffectiveHelpContext(const QWidget* widget);
+
+// Installs, once, an application-wide handler that makes F1 open the help
+// context of the focused control (walking up its parents), or of the item under
+// the highlight of an open menu. Without any context it opens the contents.
+void InstallHelpKey();

@@ -1,0 +1,145 @@
+#include "message_box.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QQueue>
+
+namespace {
+
+QQueue<MessageButton>& Queue() {
+  static QQueue<MessageButton> queue;
+  return queue;
+}
+
+QList<ShownMessage>& Record() {
+  static QList<ShownMessage> record;
+  return record;
+}
+
+QString DefaultTitle(MessageKind kind) {
+  switch (kind) {
+    case MessageKind::Information:
+      return QStringLiteral("Information");
+    case MessageKind::Warning:
+      return QStringLiteral("Warning");
+    case MessageKind::Error:
+      return QStringLiteral("Error");
+    case MessageKind::Confirmation:
+      return QStringLiteral("Confirm");
+  }
+  return QString();
+}
+
+QMessageBox::Icon IconFor(MessageKind kind) {
+  switch (kind) {
+    case MessageKind::Information:
+      return QMessageBox::Information;
+    case MessageKind::Warning:
+      return QMessageBox::Warning;
+    case MessageKind::Error:
+      return QMessageBox::Critical;
+    case MessageKind::Confirmation:
+      return QMessageBox::Question;
+  }
+  return QMessageBox::NoIcon;
+}
+
+struct ButtonSet {
+  QMessageBox::StandardButtons buttons;
+  QMessageBox::StandardButton defaultButton;
+  QMessageBox::StandardButton escapeButton;  // NoButton: none
+};
+
+ButtonSet ButtonsFor(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::Ok:
+      return {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok};
+    case MessageButtons::OkCancel:
+      return {QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, QMessageBox::Cancel};
+    case MessageButtons::YesNo:
+      return {QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::NoButton};
+    case MessageButtons::YesNoCancel:
+      return {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
+              QMessageBox::Cancel};
+    case MessageButtons::RetryCancel:
+      return {QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry, QMessageBox::Cancel};
+  }
+  return {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok};
+}
+
+MessageButton FromStandard(int button) {
+  switch (button) {
+    case QMessageBox::Ok:
+      return MessageButton::Ok;
+    case QMessageBox::Cancel:
+      return MessageButton::Cancel;
+    case QMessageBox::Yes:
+      return MessageButton::Yes;
+    case QMessageBox::No:
+      return MessageButton::No;
+    case QMessageBox::Retry:
+      return MessageButton::Retry;
+    default:
+      return MessageButton::None;
+  }
+}
+
+}  // namespace
+
+MessageButton ShowMessage(MessageKind kind, const QString& text, MessageButtons buttons,
+                          QWidget* parent, const QString& title) {
+  const QString shownTitle = title.isEmpty() ? DefaultTitle(kind) : title;
+  if (!Queue().isEmpty()) {
+    Record().append(ShownMessage{kind, shownTitle, text, buttons});
+    return Queue().dequeue();
+  }
+  const ButtonSet set = ButtonsFor(buttons);
+  QMessageBox box(IconFor(kind), shownTitle, text, set.buttons, parent);
+  // Texts such as file names must never be read as markup.
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(set.defaultButton);
+  if (set.escapeButton != QMessageBox::NoButton) box.setEscapeButton(set.escapeButton);
+  box.exec();
+  return FromStandard(box.standardButton(box.clickedButton()));
+}
+
+void ShowInformation(const QString& text, QWidget* parent) {
+  ShowMessage(MessageKind::Information, text, MessageButtons::Ok, parent);
+}
+
+void ShowWarning(const QString& text, QWidget* parent) {
+  ShowMessage(MessageKind::Warning, text, MessageButtons::Ok, parent);
+}
+
+void ShowError(const QString& text, QWidget* parent) {
+  ShowMessage(MessageKind::Error, text, MessageButtons::Ok, parent);
+}
+
+MessageButton AskConfirmation(const QString& text, MessageButtons buttons, QWidget* parent) {
+  return ShowMessage(MessageKind::Confirmation, text, buttons, parent);
+}
+
+namespace MessageBoxHook {
+
+void QueueAnswer(MessageButton answer) {
+  Queue().enqueue(answer);
+}
+
+int QueuedAnswers() {
+  return static_cast<int>(Queue().size());
+}
+
+const QList<ShownMessage>& Shown() {
+  return Record();
+}
+
+QString LastText() {
+  return Record().isEmpty() ? QString() : Record().last().text;
+}
+
+void Reset() {
+  Queue().clear();
+  Record().clear();
+}
+
+}  // namespace MessageBoxHook

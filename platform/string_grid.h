@@ -1,0 +1,253 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "table.h"
+
+class QLineEdit;
+class QKeyEvent;
+class QPainter;
+
+// Options of a TStringGrid1; combine them with `|`.
+enum TGridOption : unsigned {
+  goFixedVertLine = 1u << 0,
+  goFixedHorzLine = 1u << 1,
+  goVertLine = 1u << 2,
+  goHorzLine = 1u << 3,
+  goRangeSelect = 1u << 4,       // accepted for completeness; the grid selects one cell
+  goRowMoving = 1u << 5,         // rows move by dragging a cell of a fixed column
+  goColMoving = 1u << 6,         // columns move by dragging a cell of a fixed row
+  goEditing = 1u << 7,           // cells may be edited in place
+  goTabs = 1u << 8,              // Tab and Shift+Tab move between cells
+  goAlwaysShowEditor = 1u << 9,  // the editor is shown as soon as a cell is entered
+};
+using TGridOptions = unsigned;
+
+// State of a cell handed to the draw-cell hook; combine with `|`.
+enum TGridDrawState : unsigned {
+  gdSelected = 1u << 0,  // the current cell
+  gdFocused = 1u << 1,   // the current cell while the grid has the focus
+  gdFixed = 1u << 2,     // a cell of a fixed row or column
+};
+using TGridDrawStates = unsigned;
+
+// A string grid over a TTable: fixed rows and columns that do not scroll, a
+// current cell that the host may refuse to move to, an in-place editor, row and
+// column moving, and hooks for keys and drawing. The grid never copies the
+// texts: it paints and edits the table's cells directly and paints only the
+// visible ones.
+//
+// The table is not owned. Until SetTable is called (and after SetTable(nullptr))
+// the grid shows a small table of its own, which suits dialogs that need no
+// store elsewhere. Whoever changes the table behind the grid's back (counts,
+// texts, moved rows) calls TableChanged() afterwards, or InvalidateCell for a
+// single text.
+//
+// Current cell: SetCol/SetRow/SetCurrentCell consult the select-cell callback
+// like a click does; SetCurrentCellUnchecked does not. The current cell is
+// never a fixed cell.
+//
+// Showing a cell differently from its stored text (a curved entry, say): set a
+// display-text callback, or paint over the cell in the draw-cell hook.
+class TStringGrid1 : public QAbstractScrollArea {
+  Q_OBJECT
+
+ public:
+  // May refuse the move to (col, row) by returning false.
+  using TSelectCellFn = std::function<bool(int col, int row)>;
+  // Called after the user changed the editor's text; the cell already holds it.
+  using TSetEditTextFn = std::function<void(int col, int row, const QString& text)>;
+  // Called before the grid handles a key (in the grid or in its editor);
+  // returning true consumes the key.
+  using TKeyDownFn = std::function<bool(QKeyEvent* event)>;
+  // Called after the grid drew the cell, with the painter clipped to `rect`.
+  using TDrawCellFn = std::function<void(QPainter& painter, int col, int row, const QRect& rect,
+                                         TGridDrawStates state)>;
+  // The text drawn for a cell in place of its stored text.
+  using TDisplayTextFn = std::function<QString(int col, int row)>;
+  // Whether the editor may be shown on (col, row); the grid's goEditing still rules.
+  using TCanEditCellFn = std::function<bool(int col, int row)>;
+
+  explicit TStringGrid1(QWidget* parent = nullptr);
+  ~TStringGrid1() override;
+
+  // The table shown; nullptr returns to the grid's own table.
+  void SetTable(TTable* table);
+  TTable* Table() const { return table_; }
+  // Re-reads the table's counts and texts after changes made behind the grid.
+  void TableChanged();
+
+  int ColCount() const;
+  int RowCount() const;
+  // Resize the table (cells beyond the new count are dropped by the table).
+  void SetColCount(int count);
+  void SetRowCount(int count);
+
+  // Texts, converted from and to the table's UTF-8. SetCellText repaints the
+  // cell and the editor when it is the current cell; no callback runs.
+  QString CellText(int col, int row) const;
+  void SetCellText(int col, int row, const QString& text);
+  void InvalidateCell(int col, int row);
+  // The text drawn in the cell: the display-text callback's, else the stored one.
+  QString DisplayText(int col, int row) const;
+
+  int FixedCols() const { return fixedCols_; }
+  int FixedRows() const { return fixedRows_; }
+  void SetFixedCols(int count);
+  void SetFixedRows(int count);
+
+  TGridOptions Options() const { return options_; }
+  void SetOptions(TGridOptions options);
+  void SetOption(TGridOption option, bool on);
+  bool HasOption(TGridOption option) const { return (options_ & option) != 0; }
+
+  // The current cell.
+  int Col() const { return col_; }
+  int Row() const { return row_; }
+  // Checked moves: the select-cell callback may refuse; true when the cell moved
+  // (or already was current).
+  bool SetCol(int col);
+  bool SetRow(int row);
+  bool SetCurrentCell(int col, int row);
+  // Moves without asking the select-cell callback.
+  void SetCurrentCellUnchecked(int col, int row);
+
+  // Scrolling: the first non-fixed column and row shown.
+  int LeftCol() const { return leftCol_; }
+  int TopRow() const { return topRow_; }
+  void SetLeftCol(int col);
+  void SetTopRow(int row);
+  // Non-fixed columns and rows shown in full.
+  int VisibleColCount() const;
+  int VisibleRowCount() const;
+
+  // Sizes in pixels. Setting a default size resets every column's or row's size.
+  int DefaultColWidth() const { return defaultColWidth_; }
+  int DefaultRowHeight() const { return defaultRowHeight_; }
+  void SetDefaultColWidth(int width);
+  void SetDefaultRowHeight(int height);
+  int ColWidth(int col) const;
+  int RowHeight(int row) const;
+  void SetColWidth(int col, int width);
+  void SetRowHeight(int row, int height);
+  // Flat look: fixed cells without the light and shadow edges ("2D tables").
+  bool Flat() const { return flat_; }
+  void SetFlat(bool flat);
+  // Width of a grid line in pixels (1, or 0 when no lines are drawn).
+  int GridLineWidth() const { return 1; }
+
+  // The cell's rectangle in viewport coordinates; empty when it is not shown.
+  QRect CellRect(int col, int row) const;
+  // The cell under a viewport point; false (and -1, -1) outside every cell.
+  bool MouseToCell(const QPoint& point, int& col, int& row) const;
+
+  // Moves a row or column with its texts and records, like a user's drag, and
+  // emits rowMoved/columnMoved. Sizes move along; the current cell stays on
+  // the row or column it was on.
+  void MoveRow(int from, int to);
+  void MoveColumn(int from, int to);
+
+  // The in-place editor.
+  // Shows the editor on the current cell when editing is allowed there.
+  void ShowEditor();
+  // Hides the editor until ShowEditor or the next change of the current cell.
+  void HideEditor();
+  bool EditorMode() const;  // the editor is shown
+  QLineEdit* Editor() const { return editor_; }
+
+  void SetOnSelectCell(TSelectCellFn fn) { onSelectCell_ = std::move(fn); }
+  void SetOnSetEditText(TSetEditTextFn fn) { onSetEditText_ = std::move(fn); }
+  void SetOnKeyDown(TKeyDownFn fn) { onKeyDown_ = std::move(fn); }
+  void SetOnDrawCell(TDrawCellFn fn) { onDrawCell_ = std::move(fn); }
+  void SetOnDisplayText(TDisplayTextFn fn) { onDisplayText_ = std::move(fn); }
+  void SetOnCanEditCell(TCanEditCellFn fn) { onCanEditCell_ = std::move(fn); }
+
+  // Paints a cell as a raised button face: in 3D a light top-left and a shadowed
+  // bottom-right edge; flat (the dark bottom and right edge only) otherwise.
+  static void DrawRaisedCell(QPainter& painter, const QRect& rect, bool threeD = true);
+
+ signals:
+  void rowMoved(int from, int to);
+  void columnMoved(int from, int to);
+  void topLeftChanged();
+  // The current cell changed (after the select-cell callback allowed it).
+  void currentCellChanged(int col, int row);
+  void cellDoubleClicked(int col, int row);
+  // The focus entered the grid (or its editor) from outside, or left both.
+  void entered();
+  void exited();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
+
+ private:
+  struct TDrag;
+
+  TTable& T() const { return *table_; }
+  void SyncSizes();
+  void UpdateScrollBars();
+  int MaxLeftCol() const;
+  int MaxTopRow() const;
+  int FixedWidth() const;
+  int FixedHeight() const;
+  bool TrySelect(int col, int row);
+  void MoveCurrent(int col, int row, bool checked);
+  void ScrollInView(int col, int row);
+  void UpdateEditor();
+  bool CanShowEditor() const;
+  void EditorEdited(const QString& text);
+  bool HandleKey(QKeyEvent* event);
+  bool HandleEditorKey(QKeyEvent* event);
+  void FocusLeftOrEntered();
+  void PaintCell(QPainter& painter, int col, int row, const QRect& rect);
+  void NotifyAccessibleFocus();
+
+  TTable ownTable_{5, 5};
+  TTable* table_ = &ownTable_;
+  int colCount_ = 0;  // the counts last seen in the table
+  int rowCount_ = 0;
+  int fixedCols_ = 1;
+  int fixedRows_ = 1;
+  TGridOptions options_ = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine;
+  int col_ = 1;
+  int row_ = 1;
+  int leftCol_ = 1;
+  int topRow_ = 1;
+  int defaultColWidth_ = 64;
+  int defaultRowHeight_ = 24;
+  std::vector<int> colWidths_;
+  std::vector<int> rowHeights_;
+  QLineEdit* editor_ = nullptr;
+  bool editorHidden_ = false;
+  bool settingEditorText_ = false;
+  bool hadFocus_ = false;
+  bool flat_ = false;
+  std::unique_ptr<TDrag> drag_;
+
+  TSelectCellFn onSelectCell_;
+  TSetEditTextFn onSetEditText_;
+  TKeyDownFn onKeyDown_;
+  TDrawCellFn onDrawCell_;
+  TDisplayTextFn onDisplayText_;
+  TCanEditCellFn onCanEditCell_;
+
+  friend class TStringGridAccessible;
+};

@@ -1,0 +1,385 @@
+#include "averages.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "book_builder.h"
+#include "gradebook.h"
+
+namespace {
+
+// Categories Tests 60 and Homework 40 (dropping its lowest); the average of
+// the one student is 106.
+class WorkedExample : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FillBook(
+        book,
+        {G{.Weight = 1, .Points = 100, .Category = 0}, G{.Weight = 2, .Points = 50, .Category = 0},
+         G{.Weight = 1, .Points = 10, .Category = 1}, G{.Weight = 1, .Points = 10, .Category = 1},
+         G{.Weight = 1, .Points = 10, .Category = 1, .ExtraCredit = true}},
+        {{"90", "40", "6", "9", "5"}});
+    book.Categories.Add(Category("Tests", 60));
+    book.Categories.Add(Category("Homework", 40, true));
+  }
+  TGradebook book;
+};
+
+TEST_F(WorkedExample, GivesOneHundredAndSix) {
+  EXPECT_EQ(ComputeStudentAverage(book, 2), "106");
+  const TStudent& s = *book.StudentOf(2);
+  EXPECT_TRUE(s.AverageValid);
+  EXPECT_FALSE(s.InvalidEntry);
+  EXPECT_NEAR(s.Average, 106, 1e-9);
+  const TCategory& homework = book.Categories.Item(1);
+  EXPECT_EQ(homework.Lowest, book.GradeOf(4));
+  EXPECT_EQ(homework.WeightSum, 1);
+  EXPECT_EQ(homework.WeightedSum, 140);
+  EXPECT_EQ(book.Categories.TotalPercent, 100);
+}
+
+TEST_F(WorkedExample, PointsAreWeightsUsesPointsAsWeights) {
+  book.PointsAreWeights = true;
+  // Tests: (90 + 40) / 150 points; Homework: 9 of 10 after dropping 6, plus 5 extra.
+  ComputeStudentAverage(book, 2);
+  const double tests = 130.0 / 150 * 100;
+  const double homework = (90.0 * 10 + 50 * 10) / 10;
+  EXPECT_NEAR(book.StudentOf(2)->Average, (tests * 60 + homework * 40) / 100, 1e-9);
+}
+
+struct StudentCase {
+  const char* name;
+  std::vector<TGrade> grades;
+  std::vector<std::string> entries;
+  std::vector<TCategory> categories;
+  const char* text;
+};
+
+TEST(StudentAverage, Cases) {
+  const G plain{};
+  const G zeroPoints{.Points = 0};
+  const std::vector<StudentCase> cases = {
+      {"all blank", {plain, plain}, {"", " 50"}, {}, ""},
+      {"only invalid", {plain}, {"x"}, {}, "*"},
+      {"invalid and valid", {plain, plain}, {"x", "80"}, {}, "*80"},
+      {"weight 0 hides its invalid entry", {G{.Weight = 0}, plain}, {"x", "80"}, {}, "80"},
+      {"negative weight is skipped", {G{.Weight = -1}, plain}, {"10", "80"}, {}, "80"},
+      {"no categories: weighted mean", {G{.Weight = 3}, plain}, {"60", "100"}, {}, "70"},
+      {"drop lowest keeps a single entry",
+       {G{.Category = 0}},
+       {"70"},
+       {Category("Q", 100, true)},
+       "70"},
+      {"equal lowest: the leftmost is dropped",
+       {G{.Weight = 1}, G{.Weight = 2}, G{.Weight = 1}},
+       {"50", "50", "100"},
+       {Category("Q", 100, true)},
+       "66.7"},
+      {"extra credit alone in its category is ignored",
+       {G{.Category = 0}, G{.Category = 1, .ExtraCredit = true}},
+       {"80", "100"},
+       {Category("A", 50), Category("B", 50)},
+       "80"},
+      {"extra credit is never the grade dropped",
+       {plain, plain, G{.ExtraCredit = true}},
+       {"60", "80", "10"},
+       {Category("Q", 100, true)},
+       "90"},
+      {"one category present: its own percentage",
+       {G{.Category = 0}, G{.Category = 1}},
+       {"", "70"},
+       {Category("A", 60), Category("B", 40)},
+       "70"},
+      {"category index outside the list counts in the first",
+       {G{.Category = 7}, G{.Category = 1}},
+       {"50", "100"},
+       {Category("A", 50), Category("B", 50)},
+       "75"},
+      {"percents totalling 0 give no average", {plain}, {"80"}, {Category("A", 0)}, ""},
+      {"letter is a percentage, not divided", {G{.Points = 50}}, {"B"}, {}, "85"},
+      {"curve in points applies to letters",
+       {G{.Points = 50, .Curve = true, .CurveAmount = 5}},
+       {"B"},
+       {},
+       "95"},
+      {"curve applies to numbers",
+       {G{.Points = 20, .Curve = true, .CurveAmount = 2}},
+       {"10 late"},
+       {},
+       "60"},
+      {"0 points: a number is invalid", {zeroPoints}, {"5"}, {}, "*"},
+      {"0 points: the others still count", {zeroPoints, plain}, {"5", "80"}, {}, "*80"},
+      {"0 points: a letter counts", {zeroPoints}, {"B"}, {}, "85"},
+      {"0 points: a curve adds nothing",
+       {G{.Points = 0, .Curve = true, .CurveAmount = 5}},
+       {"B"},
+       {},
+       "85"},
+      {"0 points: a blank stays blank", {zeroPoints}, {""}, {}, ""},
+      {"a percentage beyond a double is invalid", {G{.Points = 1}}, {"1e307"}, {}, "*"},
+      {"sums beyond a double give no average",
+       {G{.Weight = 1e300, .Points = 1e-5}},
+       {"1e5"},
+       {},
+       "*"},
+      {"negative entries", {plain}, {"-5"}, {}, "-5"},
+  };
+  for (const auto& c : cases) {
+    TGradebook book;
+    book.LetterToNumber.Add("B", 85);
+    FillBook(book, c.grades, {c.entries});
+    for (const auto& category : c.categories) book.Categories.Add(category);
+    const std::string text = ComputeStudentAverage(book, 2);
+    EXPECT_EQ(text, c.text) << c.name;
+    const TStudent& s = *book.StudentOf(2);
+    EXPECT_TRUE(std::isfinite(s.Average)) << c.name;
+    EXPECT_EQ(s.InvalidEntry, text.starts_with("*")) << c.name;
+    EXPECT_EQ(s.AverageValid, !text.empty() && text != "*") << c.name;
+  }
+}
+
+TEST(StudentAverage, NoGrades) {
+  TGradebook book;
+  FillBook(book, {}, {{}});
+  EXPECT_EQ(ComputeStudentAverage(book, 2), "");
+  EXPECT_FALSE(book.StudentOf(2)->AverageValid);
+  EXPECT_FALSE(book.StudentOf(2)->InvalidEntry);
+}
+
+TEST(StudentAverage, LeavesEachGradesEntryForTheCaller) {
+  TGradebook book;
+  FillBook(book, {G{.Points = 20}, G{}, G{.Weight = 0}}, {{"10", "", "50"}});
+  ComputeStudentAverage(book, 2);
+  EXPECT_TRUE(book.GradeOf(2)->HasEntry);
+  EXPECT_EQ(book.GradeOf(2)->Value, 50);
+  EXPECT_FALSE(book.GradeOf(3)->HasEntry);
+  EXPECT_FALSE(book.GradeOf(4)->HasEntry);  // weight 0: not read
+}
+
+TEST(StudentAverage, ShowsTheLetter) {
+  TGradebook book;
+  book.ShowLetters = true;
+  book.NumberToLetter.Add("A", 90);
+  book.NumberToLetter.Add("B", 80);
+  book.NumberToLetter.Add("F", 0);
+  FillBook(book, {G{}, G{}}, {{"85.3"}, {"-3"}, {"x", "90"}});
+  EXPECT_EQ(ComputeStudentAverage(book, 2), "85.3=B");
+  EXPECT_EQ(ComputeStudentAverage(book, 3), "-3=");
+  EXPECT_EQ(ComputeStudentAverage(book, 4), "*90=A");
+}
+
+struct ClassCase {
+  const char* name;
+  G grade;
+  std::vector<std::string> entries;  // one per student
+  bool omitZeros;
+  const char* text;
+};
+
+TEST(ClassAverage, Cases) {
+  const std::vector<ClassCase> cases = {
+      {"numbers and letters", G{.Points = 20}, {"10", "B", ""}, true, "67.5"},
+      {"curve", G{.Points = 20, .Curve = true, .CurveAmount = 2}, {"10", "B", ""}, true, "77.5"},
+      {"invalid marks the average", G{}, {"x", "50"}, true, "*50"},
+      {"only invalid", G{}, {"x", ""}, true, "*"},
+      {"weight 0 still has a class average", G{.Weight = 0}, {"40", "60"}, true, "50"},
+      {"don't compute class average", G{.OmitClassAverage = true}, {"x", "50"}, true, ""},
+      {"extra credit has none", G{.ExtraCredit = true}, {"x", "50"}, true, ""},
+      {"zeros counted when not omitted", G{}, {"80", "0"}, false, "40"},
+      {"zero after a positive entry is omitted", G{}, {"80", "0"}, true, "80"},
+      {"zero before a positive entry is omitted", G{}, {"0", "80"}, true, "80"},
+      {"a zero-sum column is still omitted", G{}, {"-10", "10", "50"}, true, "16.7"},
+      {"only zeros give no average", G{}, {"0", "0"}, true, ""},
+      {"a curved zero is not a zero",
+       G{.Curve = true, .CurveAmount = 5},
+       {"0", "85"},
+       true,
+       "47.5"},
+      {"0 points: numbers invalid, letters count", G{.Points = 0}, {"5", "B"}, true, "*85"},
+  };
+  for (const auto& c : cases) {
+    TGradebook book;
+    book.LetterToNumber.Add("B", 85);
+    book.Settings.OmitZeros = c.omitZeros;
+    std::vector<std::vector<std::string>> rows;
+    for (const auto& entry : c.entries) rows.push_back({entry});
+    FillBook(book, {c.grade}, rows);
+    const std::string text = ComputeClassAverage(book, 2);
+    EXPECT_EQ(text, c.text) << c.name;
+    const TGrade& g = *book.GradeOf(2);
+    EXPECT_TRUE(std::isfinite(g.ClassAverage)) << c.name;
+    EXPECT_EQ(g.InvalidEntry, text.starts_with("*")) << c.name;
+  }
+}
+
+TEST(ClassAverage, NoStudents) {
+  TGradebook book;
+  FillBook(book, {G{}, G{}}, {});
+  EXPECT_EQ(ComputeClassAverage(book, 2), "");
+  EXPECT_FALSE(book.GradeOf(2)->ClassAverageValid);
+  book.Table.SetCell(0, 1, "stale");
+  book.Table.SetCell(1, 0, "stale");
+  UpdateStudentsAverage(book);
+  UpdateGradesAverage(book);
+  EXPECT_EQ(book.Table.Cell(0, 1), "");
+  EXPECT_EQ(book.Table.Cell(1, 0), "");
+}
+
+TEST(ClassAverage, LeavesEachStudentsEntryForTheCaller) {
+  TGradebook book;
+  FillBook(book, {G{.Points = 20}}, {{"10"}, {""}});
+  ComputeClassAverage(book, 2);
+  EXPECT_TRUE(book.StudentOf(2)->HasEntry);
+  EXPECT_EQ(book.StudentOf(2)->Value, 50);
+  EXPECT_FALSE(book.StudentOf(3)->HasEntry);
+}
+
+TEST(OverallAverages, NeedTwoValidAverages) {
+  TGradebook book;
+  FillBook(book, {G{}, G{}}, {{"80", ""}, {"", ""}, {"x", ""}});
+  RefreshAverages(book);
+  // Only the first student and the first grade have a valid average.
+  EXPECT_EQ(book.Table.Cell(0, 1), "");
+  EXPECT_EQ(book.Table.Cell(1, 0), "");
+
+  book.Table.SetCell(3, 3, "100");
+  book.Table.SetCell(3, 4, "40");
+  book.ShowLetters = true;
+  book.NumberToLetter.Add("A", 90);
+  book.NumberToLetter.Add("C", 70);
+  RefreshAverages(book);
+  // Students 80, 100 and 40; grades 80 and 70. The invalid entry adds no "*".
+  EXPECT_EQ(book.Table.Cell(0, 4), "*40=");
+  EXPECT_EQ(book.Table.Cell(0, 1), "73.3=C");
+  EXPECT_EQ(book.Table.Cell(1, 0), "75=C");
+}
+
+TEST(OverallAverages, OneStudentOrGradeGivesNone) {
+  TGradebook book;
+  FillBook(book, {G{}}, {{"80"}});
+  RefreshAverages(book);
+  EXPECT_EQ(book.Table.Cell(0, 2), "80");
+  EXPECT_EQ(book.Table.Cell(2, 0), "80");
+  EXPECT_EQ(book.Table.Cell(0, 1), "");
+  EXPECT_EQ(book.Table.Cell(1, 0), "");
+}
+
+TEST(OverallAverages, StayFiniteWhenTheirSumsOverflow) {
+  TGradebook book;
+  FillBook(book, {G{.Points = 1}, G{}}, {{"1.5e306"}, {"1.5e306"}});
+  book.Categories.Add(Category("A", 1));
+  RefreshAverages(book);
+  EXPECT_EQ(book.Table.Cell(0, 2), "1.5E308");
+  EXPECT_EQ(book.Table.Cell(2, 0), "1.5E308");
+  EXPECT_EQ(book.Table.Cell(0, 1), "1.5E308");
+}
+
+TEST(RefreshAfterEdit, AgreesWithAFullRefresh) {
+  TGradebook book;
+  book.LetterToNumber.Add("A", 95);
+  book.Categories.Add(Category("Tests", 70, true));
+  book.Categories.Add(Category("Homework", 30));
+  FillBook(book,
+           {G{.Category = 0}, G{.Weight = 2, .Category = 0}, G{.Points = 10, .Category = 1},
+            G{.Category = 1, .ExtraCredit = true}},
+           {{"90", "70", "8", "5"}, {"A", "", "x", ""}, {"60", "65", "10", "1"}});
+  RefreshAverages(book);
+  const struct {
+    int column, row;
+    const char* text;
+  } edits[] = {{2, 3, "55"}, {4, 3, "9 late"}, {3, 2, ""}, {5, 4, "A"}, {1, 2, "Renamed"}};
+  for (const auto& edit : edits) {
+    book.Table.SetCell(edit.column, edit.row, edit.text);
+    RefreshAfterEdit(book, edit.column, edit.row);
+    TGradebook fresh;
+    fresh.LetterToNumber = book.LetterToNumber;
+    fresh.Categories.Add(Category("Tests", 70, true));
+    fresh.Categories.Add(Category("Homework", 30));
+    std::vector<TGrade> grades;
+    for (int c = 2; c <= book.LastGradeColumn(); ++c) grades.push_back(*book.GradeOf(c));
+    std::vector<std::vector<std::string>> rows;
+    for (int r = 2; r <= book.LastStudentRow(); ++r) {
+      rows.emplace_back();
+      for (int c = 2; c <= book.LastGradeColumn(); ++c)
+        rows.back().push_back(book.Table.Cell(c, r));
+    }
+    FillBook(fresh, grades, rows);
+    RefreshAverages(fresh);
+    for (int r = 0; r <= book.LastStudentRow(); ++r)
+      EXPECT_EQ(book.Table.Cell(0, r), fresh.Table.Cell(0, r)) << "row " << r;
+    for (int c = 1; c <= book.LastGradeColumn(); ++c)
+      EXPECT_EQ(book.Table.Cell(c, 0), fresh.Table.Cell(c, 0)) << "column " << c;
+  }
+}
+
+struct ShareCase {
+  const char* name;
+  std::vector<TGrade> grades;
+  std::vector<TCategory> categories;
+  std::vector<double> shares;
+};
+
+TEST(Shares, Cases) {
+  const std::vector<ShareCase> cases = {
+      {"drop-lowest category with one grade has no share",
+       {G{.Weight = 1, .Category = 0}, G{.Weight = 3, .Category = 0},
+        G{.Weight = 2, .Category = 1}},
+       {Category("A", 50), Category("B", 50, true)},
+       {0.125, 0.375, 0}},
+      {"no categories: weight over the total weight",
+       {G{.Weight = 1}, G{.Weight = 3}},
+       {},
+       {0.25, 0.75}},
+      {"drop lowest takes the smallest weight out",
+       {G{.Weight = 2}, G{.Weight = 1}, G{.Weight = 1}},
+       {Category("Q", 100, true)},
+       {2.0 / 3, 1.0 / 3, 1.0 / 3}},
+      {"extra credit gets a share outside the total",
+       {G{.Weight = 1}, G{.Weight = 1, .ExtraCredit = true}},
+       {},
+       {1, 1}},
+      {"weight 0 carries nothing",
+       {G{.Weight = 1}, G{.Weight = 0}, G{.Weight = -1}},
+       {},
+       {1, 0, 0}},
+      {"percents are taken out of their total",
+       {G{.Category = 0}, G{.Category = 1}},
+       {Category("A", 30), Category("B", 10), Category("Empty", 10)},
+       {0.6, 0.2}},
+      {"percents totalling 0 give no shares", {G{}}, {Category("A", 0)}, {0}},
+  };
+  for (const auto& c : cases) {
+    TGradebook book;
+    FillBook(book, c.grades, {});
+    for (const auto& category : c.categories) book.Categories.Add(category);
+    ComputeShares(book);
+    for (size_t i = 0; i < c.shares.size(); ++i)
+      EXPECT_NEAR(book.GradeOf(static_cast<int>(i) + 2)->Share, c.shares[i], 1e-12)
+          << c.name << ", grade " << i + 1;
+  }
+}
+
+TEST(Shares, FlagUnequalWeightsAndExtraCredit) {
+  TGradebook book;
+  FillBook(book, {G{.Category = 0}, G{.Category = 0}, G{.Category = 1}}, {});
+  book.Categories.Add(Category("Quizzes", 50, true));
+  book.Categories.Add(Category("Tests", 50));
+  ComputeShares(book);
+  EXPECT_FALSE(book.Categories.Item(0).UnequalWeights);
+  EXPECT_FALSE(book.Categories.HasExtraCredit);
+
+  book.GradeOf(3)->Weight = 2;  // not in the drop-lowest category
+  book.GradeOf(2)->Weight = 0.5;
+  book.GradeOf(4)->ExtraCredit = true;
+  ComputeShares(book);
+  EXPECT_TRUE(book.Categories.Item(0).UnequalWeights);
+  EXPECT_EQ(book.Categories.Item(0).Lowest, book.GradeOf(2));
+  EXPECT_FALSE(book.Categories.Item(1).UnequalWeights);
+  EXPECT_TRUE(book.Categories.HasExtraCredit);
+  EXPECT_EQ(book.Categories.TotalPercent, 100);
+}
+
+}  // namespace

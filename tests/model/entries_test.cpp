@@ -1,0 +1,199 @@
+#include "entries.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "letter_tables.h"
+
+namespace {
+
+struct FormatCase {
+  double x;
+  const char* text;
+};
+
+TEST(FormatNumber, ThreeSignificantDigitsGeneralFormat) {
+  const FormatCase cases[] = {
+      {85.333, "85.3"},
+      {92.66, "92.7"},
+      {100, "100"},
+      {99.96, "100"},
+      {0.5, "0.5"},
+      {0.12345, "0.123"},
+      {-5.25, "-5.25"},
+      {1234, "1.23E3"},
+      {999.6, "1E3"},
+      {0.00001, "0.00001"},
+      {0.000001, "1E-6"},
+      {2.0 / 3, "0.667"},
+      {66.666, "66.7"},
+      {1000, "1E3"},
+      {1250, "1.25E3"},
+      {0, "0"},
+      {-0.0, "0"},
+      {106, "106"},
+      {1e-9, "1E-9"},
+      {-123456, "-1.23E5"},
+      {100.5, "101"},
+      {-100.5, "-101"},
+      {0.0001234, "0.000123"},
+      {9.995, "10"},
+      {1e300, "1E300"},
+      {0.00000999, "9.99E-6"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.x), c.text) << "x = " << c.x;
+}
+
+TEST(FormatNumber, NeverPrintsGarbageForNonFiniteValues) {
+  EXPECT_EQ(FormatNumber(std::numeric_limits<double>::infinity()), "INF");
+  EXPECT_EQ(FormatNumber(-std::numeric_limits<double>::infinity()), "-INF");
+  EXPECT_EQ(FormatNumber(std::nan("")), "NAN");
+}
+
+struct NumberCase {
+  const char* text;
+  std::optional<double> value;
+};
+
+// The number syntax shared by entries and numeric fields.
+TEST(ReadNumber, Syntax) {
+  const NumberCase cases[] = {
+      {"85", 85},
+      {"-5", -5},
+      {"+3", 3},
+      {".5", 0.5},
+      {"85.", 85},
+      {"8e1", 80},
+      {"1E+2", 100},
+      {"1e2", 100},
+      {".", 0},
+      {"-.", 0},
+      {"-.5", -0.5},
+      {"2.5e-1", 0.25},
+      {"1e-999", 0},
+      {"-", std::nullopt},
+      {"+", std::nullopt},
+      {"85%", std::nullopt},
+      {"1,5", std::nullopt},
+      {"1e", std::nullopt},
+      {"8-", std::nullopt},
+      {"1e999", std::nullopt},
+      {"", std::nullopt},
+      {"1.2.3", std::nullopt},
+      {"--1", std::nullopt},
+      {"1e+", std::nullopt},
+      {" 1", std::nullopt},
+      {"1 ", std::nullopt},
+      {"e5", std::nullopt},
+      {"0x10", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadNumber(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(ParseNumber, SkipsLeadingBlanksAndGivesZeroForNonNumbers) {
+  EXPECT_EQ(ParseNumber(" 100"), 100);
+  EXPECT_EQ(ParseNumber("100 "), 0);
+  EXPECT_EQ(ParseNumber(""), 0);
+  EXPECT_EQ(ParseNumber("   "), 0);
+  EXPECT_EQ(ParseNumber("abc"), 0);
+  EXPECT_EQ(ParseNumber("1.25E3"), 1250);
+}
+
+TEST(FormatNumber, ReadsBackAsTheRoundedValue) {
+  for (double x : {1234.0, 85.333, 0.000001, -5.25, 999.6})
+    EXPECT_EQ(FormatNumber(ParseNumber(FormatNumber(x))), FormatNumber(x));
+}
+
+class ParseEntryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    letters.Add("A", 95);
+    letters.Add("B+", 88);
+    letters.Add("B", 85);
+    letters.Add("MINUS", -1);
+  }
+  TRealList letters;
+};
+
+struct EntryCase {
+  const char* text;
+  EntryKind kind;
+  double value;  // checked for numbers and letters
+};
+
+TEST_F(ParseEntryTest, KindsAndValues) {
+  const EntryCase cases[] = {
+      {"", EntryKind::ekBlank, 0},
+      {"   ", EntryKind::ekBlank, 0},
+      {" 95", EntryKind::ekBlank, 0},
+      {"95 ", EntryKind::ekNumber, 95},
+      {"95 retake on Monday", EntryKind::ekNumber, 95},
+      {"-2.5", EntryKind::ekNumber, -2.5},
+      {".", EntryKind::ekNumber, 0},
+      {"1e2", EntryKind::ekNumber, 100},
+      {"-", EntryKind::ekInvalid, 0},
+      {"+", EntryKind::ekInvalid, 0},
+      {"1e", EntryKind::ekInvalid, 0},
+      {"1e999", EntryKind::ekInvalid, 0},
+      {"85%", EntryKind::ekInvalid, 0},
+      {"b+", EntryKind::ekLetter, 88},
+      {"B late", EntryKind::ekLetter, 85},
+      {"B+late", EntryKind::ekInvalid, 0},
+      {"*", EntryKind::ekInvalid, 0},
+      {"abs", EntryKind::ekInvalid, 0},
+      {"MINUS", EntryKind::ekInvalid, 0},     // a letter worth -1 cannot be used
+      {"95\tlate", EntryKind::ekInvalid, 0},  // only the blank separates
+  };
+  for (const auto& c : cases) {
+    double value = 0;
+    EXPECT_EQ(ParseEntry(c.text, value, letters), c.kind) << '"' << c.text << '"';
+    if (c.kind == EntryKind::ekNumber || c.kind == EntryKind::ekLetter) {
+      EXPECT_EQ(value, c.value) << '"' << c.text << '"';
+    }
+  }
+}
+
+TEST(ParseEntry, WithoutLettersEveryNonNumberIsInvalid) {
+  const TRealList empty;
+  double value = 0;
+  EXPECT_EQ(ParseEntry("A", value, empty), EntryKind::ekInvalid);
+  EXPECT_EQ(ParseEntry("7", value, empty), EntryKind::ekNumber);
+}
+
+TEST(EntryCodes, AreStable) {
+  EXPECT_EQ(static_cast<int>(EntryKind::ekBlank), 0);
+  EXPECT_EQ(static_cast<int>(EntryKind::ekNumber), 1);
+  EXPECT_EQ(static_cast<int>(EntryKind::ekLetter), 2);
+  EXPECT_EQ(static_cast<int>(EntryKind::ekInvalid), 3);
+}
+
+TEST_F(ParseEntryTest, AddCurveKeepsTheNote) {
+  EXPECT_EQ(AddCurve("95 retake on Monday", 5, letters), "100 retake on Monday");
+  EXPECT_EQ(AddCurve("8 late", 2, letters), "10 late");
+  EXPECT_EQ(AddCurve("B", 2, letters), "87");
+  EXPECT_EQ(AddCurve("abs", 5, letters), "abs");
+  EXPECT_EQ(AddCurve(" 8", 5, letters), " 8");
+  EXPECT_EQ(AddCurve("", 5, letters), "");
+}
+
+TEST(FirstWord, StopsAtTheFirstBlank) {
+  EXPECT_EQ(FirstWord("95 late"), "95");
+  EXPECT_EQ(FirstWord("95"), "95");
+  EXPECT_EQ(FirstWord(" 95"), "");
+  EXPECT_EQ(FirstWord("a\tb c"), "a\tb");
+}
+
+TEST(TextHelpers, IsBlankAndNormalizeKey) {
+  EXPECT_TRUE(IsBlank(""));
+  EXPECT_TRUE(IsBlank("   "));
+  EXPECT_FALSE(IsBlank(" x "));
+  EXPECT_FALSE(IsBlank("\t"));
+  EXPECT_EQ(NormalizeKey("  b+ "), "B+");
+  EXPECT_EQ(NormalizeKey("äb"), "äB");  // only a to z change
+  EXPECT_EQ(NormalizeKey("   "), "");
+}
+
+}  // namespace
