@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// The one error of every file reader; its message is what the user sees.
+class TFileReadError : public std::runtime_error {
+ public:
+  TFileReadError() : std::runtime_error("File Read Error") {}
+};
+
+// A file that cannot be written (or a gradebook that the format cannot hold);
+// the message says why, in words for the user.
+class TFileWriteError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Reads little-endian fields from bytes held in memory. Every read checks the
+// bytes that remain first and throws TFileReadError when the data ends early,
+// so a count read from a file can be checked with Require() before anything
+// is allocated for it.
+class TByteReader {
+ public:
+  explicit TByteReader(std::string_view data) : data_(data) {}
+
+  size_t Remaining() const { return data_.size() - pos_; }
+  bool AtEnd() const { return pos_ == data_.size(); }
+  size_t Position() const { return pos_; }
+
+  // Throws unless at least `count` bytes remain.
+  void Require(size_t count) const {
+    if (count > Remaining()) throw TFileReadError();
+  }
+  // Throws unless `count` items of at least `minimumSize` bytes each can
+  // still follow; used on every count before allocating for it.
+  void RequireItems(uint64_t count, size_t minimumSize) const;
+
+  uint8_t ReadByte();
+  bool ReadFlag() { return ReadByte() != 0; }
+  int16_t ReadInt16();
+  uint16_t ReadUInt16();
+  int32_t ReadInt32();
+  double ReadReal();
+  // The next `count` bytes, as a view into the data.
+  std::string_view ReadBytes(size_t count);
+  void Skip(size_t count) { ReadBytes(count); }
+
+ private:
+  std::string_view data_;
+  size_t pos_ = 0;
+};
+
+// Appends little-endian fields to a byte buffer.
+class TByteWriter {
+ public:
+  void WriteByte(uint8_t value) { bytes_.push_back(static_cast<char>(value)); }
+  void WriteFlag(bool value) { WriteByte(value ? 1 : 0); }
+  void WriteInt16(int16_t value) { WriteUInt16(static_cast<uint16_t>(value)); }
+  void WriteUInt16(uint16_t value);
+  void WriteInt32(int32_t value);
+  void WriteReal(double value);
+  void WriteBytes(std::string_view bytes) { bytes_.append(bytes); }
+  void Reserve(size_t size) { bytes_.reserve(size); }
+
+  const std::string& Bytes() const { return bytes_; }
+  std::string TakeBytes() { return std::move(bytes_); }
+
+ private:
+  std::string bytes_;
+};

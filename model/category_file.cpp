@@ -1,0 +1,18 @@
+#include "category_file.h"
+
+#include "gradebook.h"
+#include "records_io.h"
+
+std::string SaveCategoryFile(const TCategoryList& categories) {
+  TByteWriter writer;
+  WriteToStream(writer, categories);
+  return writer.TakeBytes();
+}
+
+void LoadCategoryFile(std::string_view data, TCategoryList& categories) {
+  TByteReader reader(data);
+  TCategoryList read;
+  ReadFromStream(reader, read);
+  categories.Clear();
+  for (int i = 0; i < read.Count(); ++i) categories.Add(std::move(read.Item(i)));
+}

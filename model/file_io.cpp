@@ -1,0 +1,143 @@
+#include "file_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+
+#include "byte_stream.h"
+
+namespace {
+
+std::string Reason(int error) {
+  return std::strerror(error);
+}
+
+// Closes a descriptor and, unless released, removes the temporary file.
+class TTemporaryFile {
+ public:
+  TTemporaryFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+  ~TTemporaryFile() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!path_.empty()) ::unlink(path_.c_str());
+  }
+  TTemporaryFile(const TTemporaryFile&) = delete;
+  TTemporaryFile& operator=(const TTemporaryFile&) = delete;
+
+  int Fd() const { return fd_; }
+  const std::string& Path() const { return path_; }
+  // Closes the descriptor; false (errno set) when the close reports an error.
+  bool Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+  void Release() { path_.clear(); }
+
+ private:
+  int fd_;
+  std::string path_;
+};
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file that saving replaces: the target of a symbolic link, so the link
+// survives the rename.
+std::string ResolveTarget(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+  char* resolved = ::realpath(path.c_str(), nullptr);
+  if (resolved == nullptr) return path;
+  std::string result(resolved);
+  std::free(resolved);
+  return result;
+}
+
+int CreateTemporary(const std::string& folder, const std::string& name, std::string& tempPath) {
+  std::random_device device;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    tempPath = folder + "/." + name + "." + std::to_string(device() % 1000000000u) + ".tmp";
+    // The mode 0666 lets the umask decide, as for any new file.
+    const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+}  // namespace
+
+std::string ReadFileBytes(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw TFileAccessError("Cannot open \"" + path + "\": " + Reason(errno) + ".");
+  struct stat info {};
+  std::string bytes;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) bytes.reserve(info.st_size);
+  char buffer[65536];
+  for (;;) {
+    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    if (count == 0) break;
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      ::close(fd);
+      throw TFileAccessError("Cannot read \"" + path + "\": " + Reason(error) + ".");
+    }
+    bytes.append(buffer, static_cast<size_t>(count));
+  }
+  ::close(fd);
+  return bytes;
+}
+
+void SaveFileAtomically(const std::string& path, std::string_view bytes) {
+  const auto fail = [&path](int error) {
+    throw TFileWriteError("Could not save \"" + path + "\": " + Reason(error) +
+                          ". The file on disk was not changed.");
+  };
+  const std::string target = ResolveTarget(path);
+  // Only a regular file is ever replaced: renaming over a folder, a device or
+  // a pipe would destroy something that is not a gradebook.
+  struct stat existing {};
+  const bool exists = ::stat(target.c_str(), &existing) == 0;
+  if (exists && !S_ISREG(existing.st_mode))
+    throw TFileWriteError("Could not save \"" + path +
+                          "\": it is not a regular file. Nothing was changed.");
+  const std::string folder = FolderOf(target);
+  std::string tempPath;
+  const int fd = CreateTemporary(folder, NameOf(target), tempPath);
+  if (fd < 0) fail(errno);
+  TTemporaryFile temp(fd, tempPath);
+  if (exists) ::fchmod(fd, existing.st_mode & 07777);
+  while (!bytes.empty()) {
+    const ssize_t count = ::write(fd, bytes.data(), bytes.size());
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      fail(errno);
+    }
+    bytes.remove_prefix(static_cast<size_t>(count));
+  }
+  if (::fsync(fd) != 0) fail(errno);
+  if (!temp.Close()) fail(errno);
+  if (::rename(temp.Path().c_str(), target.c_str()) != 0) fail(errno);
+  temp.Release();
+  // Make the rename itself durable; a failure here no longer endangers data.
+  const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd >= 0) {
+    ::fsync(folderFd);
+    ::close(folderFd);
+  }
+}

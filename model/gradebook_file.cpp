@@ -1,0 +1,223 @@
+#include "gradebook_file.h"
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+#include "gradebook.h"
+#include "import_version1.h"
+#include "records_io.h"
+#include "stream_blocks.h"
+#include "text_encoding.h"
+
+namespace {
+
+constexpr std::string_view kVersion2 = "2.0";
+constexpr std::string_view kVersion1 = "1.0";
+
+std::string Complement(std::string_view bytes) {
+  std::string result(bytes);
+  for (char& c : result) c = static_cast<char>(255 - static_cast<unsigned char>(c));
+  return result;
+}
+
+void WriteRowRecord(TByteWriter& writer, const TTable& table, int row) {
+  writer.WriteInt16(static_cast<int16_t>(table.ColCount()));
+  for (int col = 0; col < table.ColCount(); ++col) WriteShortString(writer, table.Cell(col, row));
+}
+
+// Reads a row record into `row`: cells from column 0 on, strings beyond the
+// table's width ignored, cells beyond the record left empty.
+void ReadRowRecord(TByteReader& reader, TTable& table, int row) {
+  const int count = ReadStringListCount(reader);
+  for (int col = 0; col < count; ++col) {
+    if (col < table.ColCount())
+      table.SetCell(col, row, ReadShortString(reader));
+    else
+      ReadShortBytes(reader);
+  }
+}
+
+void ReadVersion2(TByteReader& reader, TGradebook& book) {
+  ReadFromStream(reader, book.Categories);
+  ReadFromStream(reader, book.LetterToNumber);
+  ReadFromStream(reader, book.NumberToLetter);
+
+  const int32_t gradeColumn = reader.ReadInt32();
+  const int32_t studentRow = reader.ReadInt32();
+  const bool editNames = reader.ReadFlag();
+  if (gradeColumn < 1 || studentRow < 1 || gradeColumn > kMaxGradeColumn) throw TFileReadError();
+  // Before allocating the table: the records and the row records (each at
+  // least its count and one length byte per cell) must fit in what is left.
+  const uint64_t students = static_cast<uint64_t>(studentRow) - 1;
+  const uint64_t grades = static_cast<uint64_t>(gradeColumn) - 1;
+  const uint64_t rowRecordSize = 2 + static_cast<uint64_t>(gradeColumn) + 1;
+  const uint64_t leastSize = students * kMinStudentRecordSize + grades * kMinGradeRecordSize +
+                             static_cast<uint64_t>(studentRow) * rowRecordSize;
+  reader.RequireItems(leastSize, 1);
+
+  const int extra = editNames ? 2 : 1;
+  book.Table = TTable(gradeColumn + extra, studentRow + extra);
+  book.EditNamesMode = editNames;
+  TTable& table = book.Table;
+
+  for (int row = 2; row <= studentRow; ++row) {
+    auto student = std::make_unique<TStudent>();
+    ReadStudent(reader, *student);
+    table.SetCell(1, row, student->Name);
+    table.SetStudent(row, std::move(student));
+  }
+  const bool haveCategories = !book.Categories.Empty();
+  for (int col = 2; col <= gradeColumn; ++col) {
+    std::unique_ptr<TGrade> grade = book.NewGrade();
+    ReadGrade(reader, *grade);
+    if (haveCategories && (grade->Category < 0 || grade->Category >= book.Categories.Count()))
+      grade->Category = 0;
+    table.SetCell(col, 1, grade->Name);
+    table.SetGrade(col, std::move(grade));
+  }
+  for (int row = 1; row <= studentRow; ++row) ReadRowRecord(reader, table, row);
+  table.SetCell(0, 0, "Average");
+
+  book.Teacher = ReadShortString(reader);
+  book.ClassName = ReadShortString(reader);
+  book.ClassNumber = ReadShortString(reader);
+  // Older writers may stop here: the flags they lack keep their values.
+  if (reader.AtEnd()) return;
+  reader.Skip(1);
+  bool* const flags[] = {&book.PointsAreWeights, &book.ShowLetters, &book.GradesInUserOrder,
+                         &book.StudentsInUserOrder};
+  for (bool* flag : flags) {
+    if (reader.AtEnd()) return;
+    *flag = reader.ReadFlag();
+  }
+}
+
+// Moves everything read into `fresh` over to `book`, which keeps its own
+// identity, its settings and its mode-change notification.
+void TakeOver(TGradebook& book, TGradebook& fresh) {
+  book.Table = std::move(fresh.Table);
+  book.Categories.Clear();
+  for (int i = 0; i < fresh.Categories.Count(); ++i)
+    book.Categories.Add(std::move(fresh.Categories.Item(i)));
+  book.LetterToNumber = std::move(fresh.LetterToNumber);
+  book.NumberToLetter = std::move(fresh.NumberToLetter);
+  book.Teacher = std::move(fresh.Teacher);
+  book.ClassName = std::move(fresh.ClassName);
+  book.ClassNumber = std::move(fresh.ClassNumber);
+  book.Password = std::move(fresh.Password);
+  book.PointsAreWeights = fresh.PointsAreWeights;
+  book.ShowLetters = fresh.ShowLetters;
+  book.GradesInUserOrder = fresh.GradesInUserOrder;
+  book.StudentsInUserOrder = fresh.StudentsInUserOrder;
+  book.SetEditMode(fresh.EditNamesMode);
+}
+
+}  // namespace
+
+std::string EncodePassword(std::string_view password) {
+  std::string bytes = ToWindows1252(password);
+  if (bytes.size() > kShortStringLimit) bytes.resize(kShortStringLimit);
+  return Complement(bytes);
+}
+
+std::string DecodePassword(std::string_view storedField) {
+  return FromWindows1252(Complement(storedField));
+}
+
+void SaveGradebook(TGradebook& book, TByteWriter& writer) {
+  const int gradeColumn = book.LastGradeColumn();
+  const int studentRow = book.LastStudentRow();
+  TTable& table = book.Table;
+  if (gradeColumn > kMaxGradeColumn || table.ColCount() > 32767)
+    throw TFileWriteError(
+        "This gradebook has too many grades to be saved: a gradebook file holds at most " +
+        std::to_string(kMaxGradeColumn - 1) + " grades.");
+
+  WriteShortBytes(writer, EncodePassword(book.Password));
+  WriteShortString(writer, kVersion2);
+  WriteToStream(writer, book.Categories);
+  WriteToStream(writer, book.LetterToNumber);
+  WriteToStream(writer, book.NumberToLetter);
+  writer.WriteInt32(gradeColumn);
+  writer.WriteInt32(studentRow);
+  writer.WriteFlag(book.EditNamesMode);
+
+  for (int row = 2; row <= studentRow; ++row) {
+    TStudent blank;
+    TStudent* student = table.StudentAt(row);
+    if (student == nullptr) student = &blank;
+    student->Name = table.Cell(1, row);
+    WriteStudent(writer, *student);
+  }
+  for (int col = 2; col <= gradeColumn; ++col) {
+    TGrade blank;
+    TGrade* grade = table.GradeAt(col);
+    if (grade == nullptr) grade = &blank;
+    grade->Name = table.Cell(col, 1);
+    WriteGrade(writer, *grade);
+  }
+  for (int row = 1; row <= studentRow; ++row) WriteRowRecord(writer, table, row);
+
+  WriteShortString(writer, book.Teacher);
+  WriteShortString(writer, book.ClassName);
+  WriteShortString(writer, book.ClassNumber);
+  writer.WriteByte(0);
+  writer.WriteFlag(book.PointsAreWeights);
+  writer.WriteFlag(book.ShowLetters);
+  writer.WriteFlag(book.GradesInUserOrder);
+  writer.WriteFlag(book.StudentsInUserOrder);
+}
+
+std::string SaveGradebook(TGradebook& book) {
+  TByteWriter writer;
+  SaveGradebook(book, writer);
+  return writer.TakeBytes();
+}
+
+bool CheckFilePassword(TGradebook& book, std::string_view storedField,
+                       const TPasswordPrompt& prompt) {
+  if (storedField.empty()) {
+    book.Password.clear();
+    return true;
+  }
+  const std::string expected = DecodePassword(storedField);
+  // Compare with the password as the file keeps it, so a password that the
+  // file had to cut or change still opens the file it was saved with.
+  if (expected == FileTextForm(book.Password)) return true;
+  if (!prompt || !prompt(expected)) return false;
+  book.Password = expected;
+  return true;
+}
+
+TLoadResult ReadGradebook(TGradebook& book, std::string_view data, const TPasswordPrompt& prompt) {
+  TByteReader reader(data);
+  const std::string_view storedPassword = ReadShortBytes(reader);
+  const std::string_view version = ReadShortBytes(reader);
+
+  TGradebook fresh;
+  fresh.Settings = book.Settings;
+  fresh.Password = book.Password;
+  fresh.PointsAreWeights = book.PointsAreWeights;
+  fresh.ShowLetters = book.ShowLetters;
+  fresh.GradesInUserOrder = book.GradesInUserOrder;
+  fresh.StudentsInUserOrder = book.StudentsInUserOrder;
+  fresh.Teacher = book.Teacher;
+
+  if (!CheckFilePassword(fresh, storedPassword, prompt)) return TLoadResult::lrPasswordRefused;
+  if (version == kVersion2) {
+    ReadVersion2(reader, fresh);
+  } else if (version == kVersion1) {
+    fresh.GradesInUserOrder = true;
+    fresh.StudentsInUserOrder = true;
+    ImportVersion1(reader, fresh);
+  } else {
+    return TLoadResult::lrUnknownVersion;
+  }
+  TakeOver(book, fresh);
+  return TLoadResult::lrLoaded;
+}
+
+bool LoadGradebook(TGradebook& book, std::string_view data, const TPasswordPrompt& prompt) {
+  return ReadGradebook(book, data, prompt) == TLoadResult::lrLoaded;
+}

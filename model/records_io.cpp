@@ -1,0 +1,118 @@
+#include "records_io.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "entries.h"
+#include "gradebook.h"
+#include "letter_tables.h"
+#include "stream_blocks.h"
+
+void WriteStudent(TByteWriter& writer, const TStudent& student) {
+  WriteShortString(writer, student.Name);
+  WriteShortString(writer, student.ID);
+  WriteLongString(writer, student.Notes);
+  writer.WriteInt32(student.UserOrder);
+  WriteReserved(writer);
+}
+
+void ReadStudent(TByteReader& reader, TStudent& student) {
+  student.Name = ReadShortString(reader);
+  student.ID = ReadShortString(reader);
+  student.Notes = ReadLongString(reader);
+  student.UserOrder = reader.ReadInt32();
+  ReadReserved(reader);
+}
+
+void WriteStudentWithAverage(TByteWriter& writer, const TStudent& student) {
+  WriteStudent(writer, student);
+  writer.WriteFlag(student.AverageValid);
+  writer.WriteReal(student.Average);
+}
+
+void ReadStudentWithAverage(TByteReader& reader, TStudent& student) {
+  ReadStudent(reader, student);
+  student.AverageValid = reader.ReadFlag();
+  student.Average = reader.ReadReal();
+}
+
+void WriteGrade(TByteWriter& writer, const TGrade& grade) {
+  writer.WriteReal(grade.Weight);
+  writer.WriteReal(grade.Points);
+  writer.WriteInt32(grade.Category);
+  writer.WriteFlag(grade.ExtraCredit);
+  writer.WriteFlag(grade.Curve);
+  writer.WriteReal(grade.CurveAmount);
+  writer.WriteInt32(grade.UserOrder);
+  WriteLongString(writer, grade.Notes);
+  WriteShortString(writer, grade.Name);
+  WriteReserved(writer);
+}
+
+void ReadGrade(TByteReader& reader, TGrade& grade) {
+  grade.Weight = reader.ReadReal();
+  grade.Points = reader.ReadReal();
+  grade.Category = reader.ReadInt32();
+  grade.ExtraCredit = reader.ReadFlag();
+  grade.Curve = reader.ReadFlag();
+  grade.CurveAmount = reader.ReadReal();
+  grade.UserOrder = reader.ReadInt32();
+  grade.Notes = ReadLongString(reader);
+  grade.Name = ReadShortString(reader);
+  ReadReserved(reader);
+}
+
+void WriteCategory(TByteWriter& writer, const TCategory& category) {
+  WriteShortString(writer, category.Name);
+  writer.WriteReal(category.Percent);
+  writer.WriteFlag(category.DropLowest);
+  WriteReserved(writer);
+}
+
+void ReadCategory(TByteReader& reader, TCategory& category) {
+  category.Name = ReadShortString(reader);
+  category.Percent = reader.ReadReal();
+  category.DropLowest = reader.ReadFlag();
+  ReadReserved(reader);
+}
+
+void WriteToStream(TByteWriter& writer, const TCategoryList& categories) {
+  if (categories.Count() > std::numeric_limits<uint16_t>::max())
+    throw TFileWriteError("A file holds at most 65535 categories.");
+  writer.WriteUInt16(static_cast<uint16_t>(categories.Count()));
+  for (int i = 0; i < categories.Count(); ++i) WriteCategory(writer, categories.Item(i));
+  WriteReserved(writer);
+}
+
+void ReadFromStream(TByteReader& reader, TCategoryList& categories) {
+  categories.Clear();
+  const uint16_t count = reader.ReadUInt16();
+  reader.RequireItems(count, kMinCategoryRecordSize);
+  for (int i = 0; i < count; ++i) {
+    TCategory category;
+    ReadCategory(reader, category);
+    categories.Add(std::move(category));
+  }
+  ReadReserved(reader);
+}
+
+void WriteToStream(TByteWriter& writer, const TRealList& table) {
+  if (table.Count() > std::numeric_limits<uint16_t>::max())
+    throw TFileWriteError("A letter table holds at most 65535 entries.");
+  writer.WriteUInt16(static_cast<uint16_t>(table.Count()));
+  for (int i = 0; i < table.Count(); ++i) {
+    WriteShortString(writer, table.Text(i));
+    WriteShortString(writer, table.ValueText(i));
+  }
+}
+
+void ReadFromStream(TByteReader& reader, TRealList& table) {
+  table.Clear();
+  const uint16_t count = reader.ReadUInt16();
+  reader.RequireItems(count, 2);
+  for (int i = 0; i < count; ++i) {
+    std::string letter = ReadShortString(reader);
+    const double value = ParseNumber(ReadShortString(reader));
+    table.Add(std::move(letter), value);
+  }
+}

@@ -1,0 +1,141 @@
+#pragma once
+
+// Gradebooks and version 1.0 files shared by the file tests and the fuzz seeds.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "byte_stream.h"
+#include "gradebook.h"
+#include "stream_blocks.h"
+
+namespace fixtures {
+
+// Sizes the table for `grades` x `students` in the given names mode (with the
+// blank last column and row in Edit Names mode).
+inline void ShapeTable(TGradebook& book, int grades, int students, bool editNames) {
+  book.NewGradebook();
+  const int extra = editNames ? 3 : 2;
+  book.Table.SetColCount(grades + extra);
+  book.Table.SetRowCount(students + extra);
+  book.SetEditMode(editNames);
+}
+
+inline void AddGrade(TGradebook& book, int column, const std::string& name, double points,
+                     double weight, int category) {
+  auto grade = book.NewGrade();
+  grade->Points = points;
+  grade->Weight = weight;
+  grade->Category = category;
+  grade->UserOrder = column;
+  book.Table.SetCell(column, 1, name);
+  book.Table.SetGrade(column, std::move(grade));
+}
+
+inline void AddStudent(TGradebook& book, int row, const std::string& name,
+                       const std::string& id = "", const std::string& notes = "") {
+  auto student = std::make_unique<TStudent>();
+  student->ID = id;
+  student->Notes = notes;
+  student->UserOrder = row;
+  book.Table.SetCell(1, row, name);
+  book.Table.SetStudent(row, std::move(student));
+}
+
+// Everything the file holds: categories, both letter tables, notes with line
+// breaks, a password, text beyond ASCII (all of it with a Windows-1252 form),
+// curves, extra credit and flags away from their defaults.
+inline void MakeRichGradebook(TGradebook& book, bool editNames) {
+  ShapeTable(book, 3, 3, editNames);
+  book.Password = "sécret";
+  book.Teacher = "Zoë Müller";
+  book.ClassName = "Physik – Klasse 7b";
+  book.ClassNumber = "7b-€";
+  book.PointsAreWeights = true;
+  book.ShowLetters = true;
+  book.GradesInUserOrder = false;
+  book.StudentsInUserOrder = true;
+  book.Categories.Add(TCategory{"Tests", 60, false});
+  book.Categories.Add(TCategory{"Quizzes", 40, true});
+  book.LetterToNumber.Add("A", 95);
+  book.LetterToNumber.Add("B+", 88);
+  book.LetterToNumber.Add("É", 72.5);
+  book.NumberToLetter.Add("A", 90);
+  book.NumberToLetter.Add("B", 80);
+  book.NumberToLetter.Add("F", 0);
+
+  AddGrade(book, 2, "Quiz 1", 20, 1, 1);
+  book.GradeOf(2)->Curve = true;
+  book.GradeOf(2)->CurveAmount = 2.5;
+  AddGrade(book, 3, "Test – €", 100, 2, 0);
+  book.GradeOf(3)->Notes = "Chapters 1–3\r\nopen book\nno calculators";
+  AddGrade(book, 4, "Bonus", 10, 0.5, 0);
+  book.GradeOf(4)->ExtraCredit = true;
+
+  AddStudent(book, 2, "Ånne Øster", "S-001", "Moved in March.\r\nNeeds a seat at the front.");
+  AddStudent(book, 3, "Bob Smith");
+  AddStudent(book, 4, "Çelik, Ümit", "S-003");
+
+  const char* entries[3][3] = {{"18", "B+", "5"}, {" absent", "abs", "9 late"}, {"", "100", "É"}};
+  for (int s = 0; s < 3; ++s)
+    for (int g = 0; g < 3; ++g) book.Table.SetCell(g + 2, s + 2, entries[s][g]);
+  book.Table.SetCell(0, 1, "77.5");
+  book.Table.SetCell(0, 2, "81=B");
+}
+
+// A version 1.0 file, field by field.
+struct TVersion1File {
+  using TStrings = std::vector<std::string>;
+  std::string Password;
+  std::string Teacher = "Mr Old";
+  std::string ClassName = "History";
+  std::string ClassNumber = "H1";
+  bool PointsAreWeights = false;
+  std::string Ignored = "ignored";
+  TStrings DropLowest = {"Drop the Lowest", "No", "Yes"};
+  bool ShowLetters = true;
+  TStrings CategoryNames = {"Category", "Tests", "Quizzes"};
+  TStrings CategoryPercents = {"Percent", "70", "30"};
+  TStrings LetterLetters = {"Letter", "A", "B", ""};
+  TStrings LetterNumbers = {"Number", "95", "85"};
+  TStrings ThresholdLetters = {"Letter", "A", "B", "F", ""};
+  TStrings ThresholdNumbers = {"Number", "90", "80", "0"};
+  TStrings GradeCategories = {"Category", "Tests", "quizzes "};
+  TStrings GradeWeights = {"Weight", "2", "1"};
+  TStrings GradePoints = {"Points", "50", "10"};
+  bool NamesFixed = true;
+  // Move Names mode: the names row and two students, two grades.
+  std::vector<TStrings> Rows = {
+      {"", "Name", "Test 1", "Quiz 1"}, {"", "Ann", "45", "9"}, {"", "Ben", "B", ""}};
+  int16_t ColCount = 4;
+  int RowValue = -1;  // the row value R as written; -1: the number of rows
+
+  std::string Bytes() const {
+    TByteWriter writer;
+    std::string complemented;
+    for (char c : Password) complemented += static_cast<char>(255 - static_cast<unsigned char>(c));
+    WriteShortBytes(writer, complemented);
+    WriteShortString(writer, "1.0");
+    WriteShortString(writer, Teacher);
+    WriteShortString(writer, ClassName);
+    WriteShortString(writer, ClassNumber);
+    writer.WriteFlag(PointsAreWeights);
+    WriteShortString(writer, Ignored);
+    WriteStringList(writer, DropLowest);
+    writer.WriteFlag(ShowLetters);
+    for (const TStrings* list :
+         {&CategoryNames, &CategoryPercents, &LetterLetters, &LetterNumbers, &ThresholdLetters,
+          &ThresholdNumbers, &GradeCategories, &GradeWeights, &GradePoints})
+      WriteStringList(writer, *list);
+    writer.WriteFlag(NamesFixed);
+    writer.WriteInt16(
+        static_cast<int16_t>(RowValue >= 0 ? RowValue : static_cast<int>(Rows.size())));
+    writer.WriteInt16(ColCount);
+    for (const TStrings& row : Rows) WriteStringList(writer, row);
+    return writer.TakeBytes();
+  }
+};
+
+}  // namespace fixtures

@@ -1,0 +1,344 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "byte_stream.h"
+#include "file_fixtures.h"
+#include "gradebook.h"
+#include "gradebook_file.h"
+#include "records.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+std::string Bytes(std::initializer_list<int> values) {
+  std::string result;
+  for (int v : values) result += static_cast<char>(v);
+  return result;
+}
+
+// A prompt that records what it was asked and gives a fixed answer.
+struct TPromptSpy {
+  bool answer = true;
+  std::vector<std::string> asked;
+  TPasswordPrompt Prompt() {
+    return [this](const std::string& expected) {
+      asked.push_back(expected);
+      return answer;
+    };
+  }
+};
+
+void ExpectSameStoredFields(TGradebook& a, TGradebook& b) {
+  ASSERT_EQ(a.Table.ColCount(), b.Table.ColCount());
+  ASSERT_EQ(a.Table.RowCount(), b.Table.RowCount());
+  for (int row = 1; row < a.Table.RowCount(); ++row)
+    for (int col = 0; col < a.Table.ColCount(); ++col)
+      EXPECT_EQ(a.Table.Cell(col, row), b.Table.Cell(col, row)) << col << "," << row;
+  for (int row = 2; row <= a.LastStudentRow(); ++row) {
+    const TStudent& s = *a.StudentOf(row);
+    const TStudent& t = *b.StudentOf(row);
+    EXPECT_EQ(s.ID, t.ID);
+    EXPECT_EQ(s.Notes, t.Notes);
+    EXPECT_EQ(s.UserOrder, t.UserOrder);
+    EXPECT_EQ(t.Name, b.Table.Cell(1, row));
+  }
+  for (int col = 2; col <= a.LastGradeColumn(); ++col) {
+    const TGrade& g = *a.GradeOf(col);
+    const TGrade& h = *b.GradeOf(col);
+    EXPECT_EQ(g.Weight, h.Weight);
+    EXPECT_EQ(g.Points, h.Points);
+    EXPECT_EQ(g.Category, h.Category);
+    EXPECT_EQ(g.ExtraCredit, h.ExtraCredit);
+    EXPECT_EQ(g.Curve, h.Curve);
+    EXPECT_EQ(g.CurveAmount, h.CurveAmount);
+    EXPECT_EQ(g.UserOrder, h.UserOrder);
+    EXPECT_EQ(g.Notes, h.Notes);
+    EXPECT_EQ(h.Name, b.Table.Cell(col, 1));
+  }
+  ASSERT_EQ(a.Categories.Count(), b.Categories.Count());
+  for (int i = 0; i < a.Categories.Count(); ++i) {
+    EXPECT_EQ(a.Categories.Item(i).Name, b.Categories.Item(i).Name);
+    EXPECT_EQ(a.Categories.Item(i).Percent, b.Categories.Item(i).Percent);
+    EXPECT_EQ(a.Categories.Item(i).DropLowest, b.Categories.Item(i).DropLowest);
+  }
+  EXPECT_TRUE(a.LetterToNumber == b.LetterToNumber);
+  EXPECT_TRUE(a.NumberToLetter == b.NumberToLetter);
+  EXPECT_EQ(a.Teacher, b.Teacher);
+  EXPECT_EQ(a.ClassName, b.ClassName);
+  EXPECT_EQ(a.ClassNumber, b.ClassNumber);
+  EXPECT_EQ(a.Password, b.Password);
+  EXPECT_EQ(a.PointsAreWeights, b.PointsAreWeights);
+  EXPECT_EQ(a.ShowLetters, b.ShowLetters);
+  EXPECT_EQ(a.EditNamesMode, b.EditNamesMode);
+  EXPECT_EQ(a.GradesInUserOrder, b.GradesInUserOrder);
+  EXPECT_EQ(a.StudentsInUserOrder, b.StudentsInUserOrder);
+}
+
+TEST(GradebookFile, EmptyGradebookIsByteExact) {
+  TGradebook book;
+  const std::string expected = Bytes({0x00, 0x03, '2', '.', '0'}) + std::string(14, '\0') +
+                               Bytes({0, 0, 0, 0}) + Bytes({1, 0, 0, 0, 1, 0, 0, 0, 1}) +
+                               Bytes({3, 0, 0, 4, 'N', 'a', 'm', 'e', 0}) + Bytes({0, 0, 0}) +
+                               Bytes({0}) + Bytes({0, 0, 1, 0});
+  EXPECT_EQ(SaveGradebook(book), expected);
+}
+
+TEST(GradebookFile, PasswordIsStoredComplementedWithAPlainLength) {
+  TGradebook book;
+  book.Password = "a";
+  EXPECT_EQ(SaveGradebook(book).substr(0, 2), Bytes({1, 255 - 'a'}));
+  book.Password = "é";  // 0xE9 in the file
+  EXPECT_EQ(SaveGradebook(book).substr(0, 2), Bytes({1, 255 - 0xE9}));
+  book.Password = std::string(300, 'p');
+  const std::string data = SaveGradebook(book);
+  EXPECT_EQ(static_cast<unsigned char>(data[0]), 255);
+  EXPECT_EQ(data.substr(1, 255), std::string(255, static_cast<char>(255 - 'p')));
+}
+
+class GradebookRoundTrip : public testing::TestWithParam<bool> {};
+
+TEST_P(GradebookRoundTrip, WritesIdenticalBytesTwice) {
+  const bool editNames = GetParam();
+  TGradebook book;
+  fixtures::MakeRichGradebook(book, editNames);
+  const std::string first = SaveGradebook(book);
+
+  TGradebook read;
+  int modeChanges = 0;
+  read.Categories.OnModeChange = [&] { ++modeChanges; };
+  TPromptSpy spy;
+  ASSERT_TRUE(LoadGradebook(read, first, spy.Prompt()));
+  EXPECT_EQ(spy.asked, std::vector<std::string>{"sécret"});
+  EXPECT_EQ(modeChanges, 1);
+  ASSERT_TRUE(read.Categories.OnModeChange);
+  ExpectSameStoredFields(book, read);
+  EXPECT_EQ(read.Table.Cell(0, 0), "Average");
+  EXPECT_EQ(SaveGradebook(read), first);
+  EXPECT_EQ(read.EditNamesMode, editNames);
+  // The blank row of Edit Names mode is not written and comes back empty.
+  if (editNames) {
+    EXPECT_EQ(read.StudentOf(read.Table.RowCount() - 1), nullptr);
+  }
+
+  const double today = TodayAsDays();
+  for (int col = 2; col <= read.LastGradeColumn(); ++col) {
+    EXPECT_FALSE(read.GradeOf(col)->OmitClassAverage);
+    EXPECT_NEAR(read.GradeOf(col)->Date, today, 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothNamesModes, GradebookRoundTrip, testing::Bool(),
+                         [](const auto& info) { return info.param ? "EditNames" : "MoveNames"; });
+
+TEST(GradebookFile, CellsAndNamesAreCutAndCharactersWithoutAFormBecomeQuestionMarks) {
+  TGradebook book;
+  fixtures::ShapeTable(book, 1, 1, true);
+  fixtures::AddGrade(book, 2, std::string(300, 'g'), 100, 1, 0);
+  fixtures::AddStudent(book, 2, "Łukasz Wójcik", "", std::string(1000, 'n'));
+  book.Table.SetCell(2, 2, std::string(300, '9'));
+  TGradebook read;
+  ASSERT_TRUE(LoadGradebook(read, SaveGradebook(book), nullptr));
+  EXPECT_EQ(read.Table.Cell(2, 1), std::string(255, 'g'));
+  EXPECT_EQ(read.Table.Cell(1, 2), "?ukasz Wójcik");
+  EXPECT_EQ(read.Table.Cell(2, 2), std::string(255, '9'));
+  EXPECT_EQ(read.StudentOf(2)->Notes.size(), 1000u);
+}
+
+TEST(GradebookFile, CategoryOutsideTheListBecomesZero) {
+  TGradebook book;
+  fixtures::ShapeTable(book, 3, 0, false);
+  book.Categories.Add(TCategory{"Only", 100, false});
+  fixtures::AddGrade(book, 2, "a", 10, 1, 5);
+  fixtures::AddGrade(book, 3, "b", 10, 1, -1);
+  fixtures::AddGrade(book, 4, "c", 10, 1, 0);
+  TGradebook read;
+  ASSERT_TRUE(LoadGradebook(read, SaveGradebook(book), nullptr));
+  EXPECT_EQ(read.GradeOf(2)->Category, 0);
+  EXPECT_EQ(read.GradeOf(3)->Category, 0);
+
+  // With no categories every index is kept: all grades fall into the default.
+  book.Categories.Clear();
+  ASSERT_TRUE(LoadGradebook(read, SaveGradebook(book), nullptr));
+  EXPECT_EQ(read.GradeOf(2)->Category, 5);
+}
+
+// Every cut of a file before the end of the class number is a read error that
+// leaves the open gradebook as it was; every cut after it loads.
+TEST(GradebookFile, EveryTruncationIsAReadErrorThatChangesNothing) {
+  TGradebook source;
+  fixtures::MakeRichGradebook(source, true);
+  const std::string data = SaveGradebook(source);
+  const size_t afterClassNumber = data.size() - 5;
+
+  TGradebook open;
+  fixtures::MakeRichGradebook(open, false);
+  open.Teacher = "Still here";
+  int modeChanges = 0;
+  open.Categories.OnModeChange = [&] { ++modeChanges; };
+  const std::string before = SaveGradebook(open);
+  TPromptSpy spy;
+  for (size_t size = 0; size < afterClassNumber; ++size) {
+    EXPECT_THROW(LoadGradebook(open, data.substr(0, size), spy.Prompt()), TFileReadError)
+        << "cut at " << size;
+  }
+  EXPECT_EQ(SaveGradebook(open), before);
+  EXPECT_EQ(modeChanges, 0);
+}
+
+TEST(GradebookFile, FileEndingAfterTheClassNumberKeepsThePreviousFlags) {
+  TGradebook source;
+  fixtures::MakeRichGradebook(source, true);  // flags: true, true, false, true
+  const std::string data = SaveGradebook(source);
+  for (size_t missing = 0; missing <= 5; ++missing) {
+    TGradebook open;
+    open.Password = source.Password;
+    open.PointsAreWeights = false;
+    open.ShowLetters = false;
+    open.GradesInUserOrder = true;
+    open.StudentsInUserOrder = false;
+    ASSERT_TRUE(LoadGradebook(open, data.substr(0, data.size() - missing), nullptr)) << missing;
+    EXPECT_EQ(open.ClassNumber, "7b-€");
+    // Flags 16 to 19 are the last four bytes; a missing one keeps its value.
+    EXPECT_EQ(open.PointsAreWeights, missing < 4) << missing;
+    EXPECT_EQ(open.ShowLetters, missing < 3) << missing;
+    EXPECT_EQ(open.GradesInUserOrder, missing >= 2) << missing;
+    EXPECT_EQ(open.StudentsInUserOrder, missing < 1) << missing;
+  }
+}
+
+TEST(GradebookFile, UnknownVersionLoadsNothing) {
+  TGradebook source;
+  fixtures::MakeRichGradebook(source, true);
+  std::string data = SaveGradebook(source);
+  const size_t version = 1 + static_cast<unsigned char>(data[0]) + 1;
+  ASSERT_EQ(data.substr(version, 3), "2.0");
+  data[version] = '3';
+
+  TGradebook open;
+  open.Teacher = "unchanged";
+  TPromptSpy spy;
+  EXPECT_EQ(ReadGradebook(open, data, spy.Prompt()), TLoadResult::lrUnknownVersion);
+  EXPECT_EQ(open.Teacher, "unchanged");
+  EXPECT_EQ(open.Password, "");  // the accepted password is not taken either
+  EXPECT_EQ(open.Table.ColCount(), 3);
+}
+
+TEST(GradebookFile, PasswordStep) {
+  TGradebook source;
+  fixtures::MakeRichGradebook(source, true);
+  const std::string protectedFile = SaveGradebook(source);
+  TGradebook plain;
+  const std::string plainFile = SaveGradebook(plain);
+
+  TGradebook open;
+  open.Teacher = "unchanged";
+  TPromptSpy spy;
+  spy.answer = false;
+  EXPECT_EQ(ReadGradebook(open, protectedFile, spy.Prompt()), TLoadResult::lrPasswordRefused);
+  EXPECT_EQ(open.Teacher, "unchanged");
+  EXPECT_EQ(open.Password, "");
+  EXPECT_EQ(ReadGradebook(open, protectedFile, nullptr), TLoadResult::lrPasswordRefused);
+
+  spy.answer = true;
+  ASSERT_TRUE(LoadGradebook(open, protectedFile, spy.Prompt()));
+  EXPECT_EQ(open.Password, "sécret");
+  EXPECT_EQ(spy.asked.size(), 2u);
+  // The password already known opens the file without asking.
+  ASSERT_TRUE(LoadGradebook(open, protectedFile, spy.Prompt()));
+  EXPECT_EQ(spy.asked.size(), 2u);
+  // A file without a password clears it, so the protected one asks again.
+  ASSERT_TRUE(LoadGradebook(open, plainFile, spy.Prompt()));
+  EXPECT_EQ(open.Password, "");
+  ASSERT_TRUE(LoadGradebook(open, protectedFile, spy.Prompt()));
+  EXPECT_EQ(spy.asked.size(), 3u);
+}
+
+TEST(GradebookFile, PasswordWithoutAFormStillOpensItsOwnFile) {
+  TGradebook book;
+  book.Password = "Łódź";  // stored as "?ód?"
+  const std::string data = SaveGradebook(book);
+  TPromptSpy spy;
+  ASSERT_TRUE(LoadGradebook(book, data, spy.Prompt()));
+  EXPECT_TRUE(spy.asked.empty());
+}
+
+// The header of a version 2.0 file up to the edit-names flag, with the given
+// grade-column and student-row values.
+std::string Header(int32_t gradeColumn, int32_t studentRow) {
+  TByteWriter writer;
+  writer.WriteBytes(Bytes({0, 3, '2', '.', '0'}) + std::string(14, '\0') + Bytes({0, 0, 0, 0}));
+  writer.WriteInt32(gradeColumn);
+  writer.WriteInt32(studentRow);
+  writer.WriteFlag(true);
+  return writer.TakeBytes();
+}
+
+TEST(GradebookFile, ImpossibleCountsFailAtOnce) {
+  struct Case {
+    const char* what;
+    std::string data;
+  };
+  const Case cases[] = {
+      {"two billion students in 60 bytes", Header(1, 2000000000) + std::string(28, '\0')},
+      {"a million students, too few bytes", Header(1, 1000000) + std::string(100000, '\0')},
+      {"largest grade count, two students", Header(32765, 3) + std::string(1000, '\0')},
+      {"grade column 0", Header(0, 1) + std::string(40, '\0')},
+      {"student row 0", Header(1, 0) + std::string(40, '\0')},
+      {"negative grade column", Header(-5, 1) + std::string(40, '\0')},
+      {"negative student row", Header(1, -2000000000) + std::string(40, '\0')},
+      {"grade column beyond a row record", Header(32766, 1) + std::string(40, '\0')},
+      {"categories beyond the data",
+       Bytes({0, 3, '2', '.', '0', 0xFF, 0xFF}) + std::string(53, '\0')},
+      {"letters beyond the data",
+       Bytes({0, 3, '2', '.', '0'}) + std::string(14, '\0') + Bytes({0xFF, 0xFF, 1, 'A'})},
+  };
+  EXPECT_EQ(cases[0].data.size(), 60u);
+  for (const Case& c : cases) {
+    TGradebook book;
+    EXPECT_THROW(LoadGradebook(book, c.data, nullptr), TFileReadError) << c.what;
+    EXPECT_EQ(book.Table.RowCount(), 3) << c.what;
+  }
+}
+
+TEST(GradebookFile, RowRecordsLongerOrShorterThanTheTable) {
+  TGradebook book;
+  fixtures::ShapeTable(book, 1, 1, false);
+  fixtures::AddGrade(book, 2, "G", 100, 1, 0);
+  fixtures::AddStudent(book, 2, "S");
+  book.Table.SetCell(2, 2, "85");
+  std::string data = SaveGradebook(book);
+  // The row records are the last two string lists before the five short
+  // fields and flags; rewrite them by hand: one with an extra cell, one short.
+  TByteWriter rows;
+  rows.WriteBytes(Bytes({4, 0, 0, 4, 'N', 'a', 'm', 'e', 1, 'G', 5, 'e', 'x', 't', 'r', 'a'}));
+  rows.WriteBytes(Bytes({2, 0, 2, '9', '0', 1, 'S'}));
+  const std::string tail = Bytes({0, 0, 0, 0, 0, 0, 1, 0});
+  const size_t rowsStart = data.size() - tail.size() - (2 + 1 + 5 + 2) - (2 + 1 + 2 + 3);
+  data = data.substr(0, rowsStart) + rows.Bytes() + tail;
+  TGradebook read;
+  ASSERT_TRUE(LoadGradebook(read, data, nullptr));
+  EXPECT_EQ(read.Table.ColCount(), 3);
+  EXPECT_EQ(read.Table.Cell(2, 1), "G");
+  EXPECT_EQ(read.Table.Cell(0, 2), "90");
+  EXPECT_EQ(read.Table.Cell(1, 2), "S");
+  EXPECT_EQ(read.Table.Cell(2, 2), "");
+}
+
+TEST(GradebookFile, SavingRefusesMoreGradesThanARowRecordHolds) {
+  TGradebook book;
+  book.Table.SetColCount(kMaxGradeColumn + 2);  // G = 32765 in Edit Names mode: fits
+  TByteWriter writer;
+  EXPECT_NO_THROW(SaveGradebook(book, writer));
+  book.Table.SetColCount(kMaxGradeColumn + 3);
+  try {
+    SaveGradebook(book);
+    FAIL() << "saved a gradebook the format cannot hold";
+  } catch (const TFileWriteError& error) {
+    EXPECT_NE(std::string(error.what()).find("too many grades"), std::string::npos);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "byte_stream.h"
+#include "file_fixtures.h"
+#include "gradebook.h"
+#include "gradebook_file.h"
+
+namespace {
+
+using fixtures::TVersion1File;
+
+TGradebook& Import(TGradebook& book, const TVersion1File& file) {
+  EXPECT_TRUE(LoadGradebook(book, file.Bytes(), nullptr));
+  return book;
+}
+
+TEST(ImportVersion1, BuildsTheGradebook) {
+  TGradebook book;
+  book.Settings.DefaultWeight = 3;
+  book.GradesInUserOrder = false;
+  book.StudentsInUserOrder = false;
+  int modeChanges = 0;
+  book.Categories.OnModeChange = [&] { ++modeChanges; };
+  Import(book, TVersion1File{});
+
+  EXPECT_EQ(modeChanges, 1);
+  EXPECT_FALSE(book.EditNamesMode);
+  EXPECT_EQ(book.Teacher, "Mr Old");
+  EXPECT_EQ(book.ClassName, "History");
+  EXPECT_EQ(book.ClassNumber, "H1");
+  EXPECT_TRUE(book.ShowLetters);
+  EXPECT_TRUE(book.GradesInUserOrder);
+  EXPECT_TRUE(book.StudentsInUserOrder);
+  EXPECT_EQ(book.Table.ColCount(), 4);
+  EXPECT_EQ(book.Table.RowCount(), 4);
+  EXPECT_EQ(book.LastGradeColumn(), 3);
+  EXPECT_EQ(book.LastStudentRow(), 3);
+  EXPECT_EQ(book.Table.Cell(0, 0), "Average");
+  EXPECT_EQ(book.Table.Cell(2, 1), "Test 1");
+  EXPECT_EQ(book.Table.Cell(1, 3), "Ben");
+  EXPECT_EQ(book.Table.Cell(2, 3), "B");
+
+  ASSERT_EQ(book.Categories.Count(), 2);
+  EXPECT_EQ(book.Categories.Item(0).Name, "Tests");
+  EXPECT_EQ(book.Categories.Item(0).Percent, 70);
+  EXPECT_FALSE(book.Categories.Item(0).DropLowest);
+  EXPECT_TRUE(book.Categories.Item(1).DropLowest);
+
+  const TGrade& test = *book.GradeOf(2);
+  EXPECT_EQ(test.Weight, 2);
+  EXPECT_EQ(test.Points, 50);
+  EXPECT_EQ(test.Category, 0);
+  const TGrade& quiz = *book.GradeOf(3);
+  EXPECT_EQ(quiz.Category, 1);  // "quizzes " matches "Quizzes"
+  EXPECT_EQ(quiz.Points, 10);
+  EXPECT_FALSE(quiz.ExtraCredit);
+  EXPECT_EQ(quiz.Notes, "");
+
+  for (int row = 2; row <= 3; ++row) {
+    ASSERT_NE(book.StudentOf(row), nullptr);
+    EXPECT_EQ(book.StudentOf(row)->ID, "");
+    EXPECT_EQ(book.StudentOf(row)->Notes, "");
+  }
+  // Header and the discarded last entry are gone; numbers from the parallel list.
+  ASSERT_EQ(book.LetterToNumber.Count(), 2);
+  EXPECT_EQ(book.LetterToNumber.Text(0), "A");
+  EXPECT_EQ(book.LetterToNumber.ValueAt(0), 95);
+  EXPECT_EQ(book.LetterToNumber.Text(1), "B");
+  EXPECT_EQ(book.LetterToNumber.ValueAt(1), 85);
+  ASSERT_EQ(book.NumberToLetter.Count(), 3);
+  EXPECT_EQ(book.NumberToLetter.LetterFor(85), "B");
+
+  // Saved again, it is an ordinary version 2.0 file.
+  const std::string saved = SaveGradebook(book);
+  TGradebook again;
+  ASSERT_TRUE(LoadGradebook(again, saved, nullptr));
+  EXPECT_EQ(SaveGradebook(again), saved);
+}
+
+TEST(ImportVersion1, EmptyDropLowestAndPointsLists) {
+  TVersion1File file;
+  file.DropLowest.clear();
+  file.GradePoints.clear();
+  TGradebook book;
+  Import(book, file);
+  for (int i = 0; i < book.Categories.Count(); ++i)
+    EXPECT_FALSE(book.Categories.Item(i).DropLowest);
+  EXPECT_EQ(book.GradeOf(2)->Points, 100);
+  EXPECT_EQ(book.GradeOf(3)->Points, 100);
+}
+
+TEST(ImportVersion1, BlankCategoryNamesAreSkipped) {
+  TVersion1File file;
+  file.CategoryNames = {"Category", "Tests", "  ", "Quizzes"};
+  file.CategoryPercents = {"Percent", "60", "10"};  // no entry for Quizzes
+  file.DropLowest = {"Drop", "No", "Yes", "yes"};   // only "Yes" exactly counts
+  file.GradeCategories = {"Category", "TESTS", "Quizzes"};
+  TGradebook book;
+  Import(book, file);
+  ASSERT_EQ(book.Categories.Count(), 2);
+  EXPECT_EQ(book.Categories.Item(1).Name, "Quizzes");
+  EXPECT_EQ(book.Categories.Item(1).Percent, 0);
+  EXPECT_FALSE(book.Categories.Item(1).DropLowest);
+  EXPECT_EQ(book.GradeOf(2)->Category, 0);
+  EXPECT_EQ(book.GradeOf(3)->Category, 1);
+
+  file.GradeCategories = {"Category", "Homework", "Quizzes"};
+  Import(book, file);
+  EXPECT_EQ(book.GradeOf(2)->Category, 0);  // matches nothing
+}
+
+TEST(ImportVersion1, ShortPerGradeListsAreFilledUp) {
+  struct Case {
+    bool pointsAreWeights;
+    double weight;
+    double points;
+  };
+  // Points are weights: the weight stays the default; no points is 0.
+  for (const Case& c : {Case{false, 1, 100}, Case{true, 3, 0}}) {
+    TVersion1File file;
+    file.PointsAreWeights = c.pointsAreWeights;
+    file.GradeCategories = {"Category"};
+    file.GradeWeights = {"Weight"};
+    file.GradePoints = {"Points", "20"};
+    TGradebook book;
+    book.Settings.DefaultWeight = 3;
+    Import(book, file);
+    const TGrade& second = *book.GradeOf(3);
+    EXPECT_EQ(second.Weight, c.weight);
+    EXPECT_EQ(second.Points, c.points);
+    EXPECT_EQ(second.Category, 0);
+    EXPECT_EQ(book.GradeOf(2)->Points, 20);
+  }
+}
+
+TEST(ImportVersion1, EditNamesModeLeavesTheBlankRowAndColumnWithoutRecords) {
+  TVersion1File file;
+  file.NamesFixed = false;
+  file.ColCount = 5;
+  file.Rows = {
+      {"", "Name", "Test 1", "Quiz 1", ""}, {"", "Ann", "45", "9", ""}, {"", "", "", "", ""}};
+  TGradebook book;
+  Import(book, file);
+  EXPECT_TRUE(book.EditNamesMode);
+  EXPECT_EQ(book.LastGradeColumn(), 3);
+  EXPECT_EQ(book.LastStudentRow(), 2);
+  EXPECT_NE(book.StudentOf(2), nullptr);
+  EXPECT_EQ(book.StudentOf(3), nullptr);
+  EXPECT_EQ(book.GradeOf(4), nullptr);
+}
+
+TEST(ImportVersion1, PasswordAndRefusal) {
+  TVersion1File file;
+  file.Password = "old";
+  TGradebook book;
+  book.Teacher = "unchanged";
+  EXPECT_EQ(ReadGradebook(book, file.Bytes(), nullptr), TLoadResult::lrPasswordRefused);
+  EXPECT_EQ(book.Teacher, "unchanged");
+  ASSERT_TRUE(LoadGradebook(book, file.Bytes(),
+                            [](const std::string& expected) { return expected == "old"; }));
+  EXPECT_EQ(book.Password, "old");
+}
+
+TEST(ImportVersion1, EveryTruncationIsAReadErrorThatChangesNothing) {
+  const std::string data = TVersion1File{}.Bytes();
+  TGradebook book;
+  fixtures::MakeRichGradebook(book, true);
+  const std::string before = SaveGradebook(book);
+  for (size_t size = 0; size < data.size(); ++size)
+    EXPECT_THROW(LoadGradebook(book, data.substr(0, size), nullptr), TFileReadError) << size;
+  EXPECT_EQ(SaveGradebook(book), before);
+}
+
+TEST(ImportVersion1, TablesThatCannotBeAreReadErrors) {
+  struct Case {
+    const char* what;
+    bool namesFixed;
+    int rows;
+    int16_t colCount;
+  };
+  const Case cases[] = {
+      {"no names row", true, 0, 4},
+      {"one column", true, 1, 1},
+      {"edit names without a blank row", false, 1, 4},
+      {"edit names without a blank column", false, 2, 2},
+      {"far more columns than bytes", true, 3, 32767},
+  };
+  for (const Case& c : cases) {
+    TVersion1File file;
+    file.NamesFixed = c.namesFixed;
+    file.ColCount = c.colCount;
+    file.Rows.resize(static_cast<size_t>(c.rows), {"", "x"});
+    TGradebook book;
+    EXPECT_THROW(LoadGradebook(book, file.Bytes(), nullptr), TFileReadError) << c.what;
+  }
+  // 32767 rows declared in a few bytes.
+  TVersion1File file;
+  file.RowValue = 32767;
+  TGradebook book;
+  EXPECT_THROW(LoadGradebook(book, file.Bytes(), nullptr), TFileReadError);
+}
+
+}  // namespace
