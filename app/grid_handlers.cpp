@@ -58,9 +58,12 @@ void TSDIAppForm::CreateGrid() {
   GradeBook->SetOnDrawCell([this](QPainter& painter, int col, int row, const QRect& rect,
                                   TGridDrawStates) { GradeBookDrawCell(painter, col, row, rect); });
   // Entries of a curved grade are shown curved and cannot be edited.
-  GradeBook->SetOnCanEditCell([this](int col, int row) {
-    const TGrade* grade = col >= 2 && row >= 2 ? book_.GradeOf(col) : nullptr;
-    return !(grade && grade->Curve);
+  GradeBook->SetOnCanEditCell([this](int col, int row) { return !CurvedEntry(col, row); });
+  GradeBook->SetOnDisplayText([this](int col, int row) {
+    const std::string& text = book_.Table.Cell(col, row);
+    if (!CurvedEntry(col, row)) return QString::fromStdString(text);
+    const TGrade* grade = book_.GradeOf(col);
+    return QString::fromStdString(AddCurve(text, grade->CurveAmount, book_.LetterToNumber));
   });
   connect(GradeBook, &TStringGrid1::rowMoved, this, &TSDIAppForm::GradeBookRowMoved);
   connect(GradeBook, &TStringGrid1::columnMoved, this, &TSDIAppForm::GradeBookColumnMoved);
@@ -293,14 +296,16 @@ void TSDIAppForm::GradeBookDrawCell(QPainter& painter, int col, int row, const Q
     drawText(QStringLiteral("Name"));
     return;
   }
-  if (col >= 2 && col <= book_.LastGradeColumn() && row >= 2) {
-    const TGrade* grade = book_.GradeOf(col);
-    if (grade && grade->Curve) {
-      TStringGrid1::DrawRaisedCell(painter, rect, threeD);
-      drawText(QString::fromStdString(
-          AddCurve(book_.Table.Cell(col, row), grade->CurveAmount, book_.LetterToNumber)));
-    }
+  if (CurvedEntry(col, row)) {
+    TStringGrid1::DrawRaisedCell(painter, rect, threeD);
+    drawText(GradeBook->DisplayText(col, row));
   }
+}
+
+bool TSDIAppForm::CurvedEntry(int col, int row) const {
+  if (col < 2 || row < 2 || col > book_.LastGradeColumn()) return false;
+  const TGrade* grade = book_.GradeOf(col);
+  return grade && grade->Curve;
 }
 
 void TSDIAppForm::GradeBookRowMoved(int, int) {
@@ -363,10 +368,9 @@ void TSDIAppForm::AutoSizeColumn(int column) {
   std::unordered_map<std::string, int> measured;
   int width = GradeBook->DefaultColWidth();
   const TGrade* grade = column >= 2 ? book_.GradeOf(column) : nullptr;
-  const bool curved = grade && grade->Curve;
   for (int row = 0; row < table.RowCount(); ++row) {
     std::string text = table.Cell(column, row);
-    if (curved && row >= 2) text = AddCurve(text, grade->CurveAmount, book_.LetterToNumber);
+    if (CurvedEntry(column, row)) text = AddCurve(text, grade->CurveAmount, book_.LetterToNumber);
     if (text.empty()) continue;
     if (static_cast<int>(text.size()) * widestChar + 10 <= width) continue;
     auto [it, inserted] = measured.try_emplace(text, 0);

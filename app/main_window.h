@@ -235,6 +235,8 @@ class TSDIAppForm : public QMainWindow {
   void FormActivate();
   void ShowGradebookPopup(QWidget* source, const QPoint& pos);
   int WantedRowHeight();
+  // An entry cell of a curved grade: shown curved, not editable.
+  bool CurvedEntry(int col, int row) const;
   void InvalidateAverages(int col, int row);
 
   TGradebook book_;
