@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "book_builder.h"
+
 namespace {
 
 TEST(NewGradebook, IsAnEmptyTableInEditNamesMode) {
@@ -40,6 +45,251 @@ TEST(CategoryList, EmptyListGivesTheDefaultCategory) {
   EXPECT_EQ(list.CategoryAt(5).Percent, 100);
   EXPECT_EQ(list.CategoryAt(5).Name, "");
   EXPECT_FALSE(list.CategoryAt(5).DropLowest);
+}
+
+TEST(Layout, LastColumnAndRowInBothModes) {
+  TGradebook book;
+  // Move Names mode, 3 grades and 4 students: 5 columns, 6 rows.
+  book.EditNamesMode = false;
+  book.Table.SetColCount(5);
+  book.Table.SetRowCount(6);
+  EXPECT_EQ(book.LastGradeColumn(), 4);
+  EXPECT_EQ(book.LastStudentRow(), 5);
+  // Edit Names mode with its blank column and row: 6 and 7.
+  book.SetEditMode(true);
+  book.Table.SetColCount(6);
+  book.Table.SetRowCount(7);
+  EXPECT_EQ(book.LastGradeColumn(), 4);
+  EXPECT_EQ(book.LastStudentRow(), 5);
+}
+
+TEST(Weights, PointsAreWeights) {
+  TGradebook book;
+  TGrade grade;
+  grade.Weight = 2;
+  grade.Points = 50;
+  book.SetWeight(grade, 3);
+  EXPECT_EQ(grade.Weight, 3);
+  EXPECT_EQ(book.EffectiveWeight(grade), 3);
+  book.PointsAreWeights = true;
+  book.SetWeight(grade, 7);
+  EXPECT_EQ(grade.Weight, 3);
+  EXPECT_EQ(book.EffectiveWeight(grade), 50);
+}
+
+TEST(Records, NewGradeTakesTheSettings) {
+  TGradebook book;
+  book.Settings.DefaultPoints = 20;
+  book.Settings.DefaultWeight = 0.5;
+  const auto grade = book.NewGrade();
+  EXPECT_EQ(grade->Points, 20);
+  EXPECT_EQ(grade->Weight, 0.5);
+  EXPECT_EQ(grade->Date, TodayAsDays());
+  EXPECT_FALSE(grade->ExtraCredit);
+  EXPECT_EQ(grade->Name, "");
+}
+
+TEST(Records, CopiesTakeStoredFieldsOnly) {
+  TGrade source;
+  source.Weight = 2;
+  source.Points = 40;
+  source.Category = 3;
+  source.Notes = "notes";
+  source.ExtraCredit = true;
+  source.OmitClassAverage = true;
+  source.Curve = true;
+  source.CurveAmount = 4;
+  source.Name = "Quiz";
+  source.Date = 19000;
+  source.UserOrder = 5;
+  source.ClassAverage = 77;
+  source.Share = 0.5;
+
+  TGrade full;
+  CopyGrade(full, source);
+  EXPECT_EQ(full.Name, "Quiz");
+  EXPECT_EQ(full.Notes, "notes");
+  EXPECT_EQ(full.Date, 19000);
+  EXPECT_EQ(full.UserOrder, 5);
+  EXPECT_EQ(full.CurveAmount, 4);
+  EXPECT_TRUE(full.OmitClassAverage);
+  EXPECT_EQ(full.ClassAverage, 0);  // computed fields stay
+  EXPECT_EQ(full.Share, 0);
+
+  TGrade settings;
+  CopyGradeSettings(settings, source);
+  EXPECT_EQ(settings.Weight, 2);
+  EXPECT_EQ(settings.Points, 40);
+  EXPECT_EQ(settings.Category, 3);
+  EXPECT_TRUE(settings.ExtraCredit && settings.Curve && settings.OmitClassAverage);
+  EXPECT_EQ(settings.CurveAmount, 4);
+  EXPECT_EQ(settings.Name, "");
+  EXPECT_EQ(settings.Notes, "");
+  EXPECT_EQ(settings.UserOrder, 0);
+
+  TStudent student;
+  student.Notes = "n";
+  student.Name = "Ann";
+  student.ID = "7";
+  student.UserOrder = 3;
+  student.Average = 90;
+  TStudent copy;
+  CopyStudent(copy, student);
+  EXPECT_EQ(copy.Notes, "n");
+  EXPECT_EQ(copy.Name, "Ann");
+  EXPECT_EQ(copy.ID, "7");
+  EXPECT_EQ(copy.UserOrder, 3);
+  EXPECT_EQ(copy.Average, 0);
+}
+
+TEST(UserOrder, RecordedWhenTheFirstOtherOrderIsChosen) {
+  TGradebook book;
+  FillBook(book, {G{}, G{}}, {{}, {}});
+  book.GradesInUserOrder = true;
+  book.SetGradesInUserOrder(false);
+  EXPECT_EQ(book.GradeOf(2)->UserOrder, 2);
+  EXPECT_EQ(book.GradeOf(3)->UserOrder, 3);
+  EXPECT_FALSE(book.GradesInUserOrder);
+  // Once out of the user's order, positions are not recorded again.
+  book.Table.MoveColumn(2, 3);
+  book.SetGradesInUserOrder(false);
+  EXPECT_EQ(book.GradeOf(2)->UserOrder, 3);
+  book.SetGradesInUserOrder(true);
+  EXPECT_EQ(book.GradeOf(2)->UserOrder, 3);
+  EXPECT_TRUE(book.GradesInUserOrder);
+
+  book.StudentsInUserOrder = true;
+  book.Table.MoveRow(2, 3);
+  book.SetStudentsInUserOrder(false);
+  EXPECT_EQ(book.StudentOf(2)->UserOrder, 2);
+  EXPECT_EQ(book.StudentOf(3)->UserOrder, 3);
+  book.StudentOf(2)->UserOrder = 9;
+  book.SetStudentsInUserOrder(false);
+  EXPECT_EQ(book.StudentOf(2)->UserOrder, 9);
+}
+
+TEST(CategoryList, ItemsAndNames) {
+  TCategoryList list;
+  std::vector<std::string> names{"stale"};
+  list.FillNames(names);
+  EXPECT_TRUE(names.empty());
+  list.Add(Category("Tests", 60));
+  list.Add(Category("Homework", 40, true));
+  EXPECT_EQ(list.CategorySlots(), 2);
+  EXPECT_EQ(list.CategoryAt(1).Name, "Homework");
+  EXPECT_EQ(list.CategoryAt(5).Name, "Tests");  // outside the list: the first
+  EXPECT_EQ(list.CategoryAt(-1).Name, "Tests");
+  list.FillNames(names);
+  EXPECT_EQ(names, (std::vector<std::string>{"Tests", "Homework"}));
+  list.Clear();
+  EXPECT_EQ(list.CategorySlots(), 1);
+  EXPECT_EQ(list.DefaultCategory.Percent, 100);
+}
+
+TEST(Records, FreeRecordsReleasesEveryStudentAndGrade) {
+  TGradebook book;
+  FillBook(book, {G{}, G{}}, {{"1"}, {"2"}, {"3"}});
+  book.FreeRecords();
+  for (int c = 2; c <= book.LastGradeColumn(); ++c) EXPECT_EQ(book.GradeOf(c), nullptr);
+  for (int r = 2; r <= book.LastStudentRow(); ++r) EXPECT_EQ(book.StudentOf(r), nullptr);
+  EXPECT_EQ(book.Table.Cell(2, 3), "2");  // texts stay until ClearTable
+  book.ClearTable();
+  EXPECT_EQ(book.Table.Cell(2, 3), "");
+  EXPECT_EQ(book.Table.ColCount(), 5);
+}
+
+TEST(GridRows, DeleteAndAppend) {
+  TTable two(2, 2);
+  two.SetCell(0, 1, "x");
+  DeleteGridRow(two, 1);
+  EXPECT_EQ(two.RowCount(), 2);
+  EXPECT_EQ(two.Cell(0, 1), "x");
+
+  TTable grid(2, 4);
+  for (int r = 0; r < 4; ++r) grid.SetCell(0, r, std::to_string(r));
+  DeleteGridRow(grid, 1);
+  EXPECT_EQ(grid.RowCount(), 3);
+  EXPECT_EQ(grid.Cell(0, 1), "2");
+  EXPECT_EQ(grid.Cell(0, 2), "3");
+
+  EXPECT_EQ(AppendBlankRow(grid, 0), 3);
+  EXPECT_EQ(grid.RowCount(), 4);
+  EXPECT_EQ(AppendBlankRow(grid, 0), 0);  // the last row is empty
+  grid.SetCell(0, 3, "   ");
+  EXPECT_EQ(AppendBlankRow(grid, 0), 0);  // only blanks
+  grid.SetCell(1, 3, "y");
+  EXPECT_EQ(AppendBlankRow(grid, 1), 4);
+}
+
+TEST(ShortLabels, MakeAbbreviation) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Quiz 1", "Q1"}, {"Test #2", "T2"}, {"final exam", "fe"}, {"Homework", "H"}, {"", ""},
+      {"#1", "#1"},     {"a--b", "ab"},    {"Ö Ärger x", "Ör"},  {"  lead", " l"},  {"x y z", "xy"},
+  };
+  for (const auto& [name, label] : cases) EXPECT_EQ(MakeAbbreviation(name), label) << name;
+}
+
+TEST(ShortLabels, Candidates) {
+  std::string all;
+  for (int i = 0; i < 59; ++i) all += AbbreviationChar(i);
+  EXPECT_EQ(all, "ABCDEFGHIJKLMNOPQRSTUVWXYabcdefghijklmnopqrstuvwxy012345678");
+}
+
+std::vector<std::string> StudentLabels(const std::vector<std::string>& names,
+                                       std::vector<bool>* unique = nullptr) {
+  TGradebook book;
+  FillBook(book, {}, std::vector<std::vector<std::string>>(names.size()));
+  for (size_t i = 0; i < names.size(); ++i)
+    book.Table.SetCell(1, static_cast<int>(i) + 2, names[i]);
+  book.AbbreviateStudents();
+  std::vector<std::string> labels;
+  for (size_t i = 0; i < names.size(); ++i) {
+    const TStudent& s = *book.StudentOf(static_cast<int>(i) + 2);
+    EXPECT_EQ(s.Name, names[i]);
+    labels.push_back(s.Abbreviation);
+    if (unique) unique->push_back(s.AbbreviationUnique);
+  }
+  return labels;
+}
+
+TEST(ShortLabels, UniqueAmongStudents) {
+  using Labels = std::vector<std::string>;
+  EXPECT_EQ(StudentLabels({"Ann Lee", "Al Lopez", "Amy"}), (Labels{"AL", "AA", "A"}));
+  // Labels shorter than two characters are extended by appending.
+  EXPECT_EQ(StudentLabels({"Amy", "Ada", "Al"}), (Labels{"A", "AA", "AB"}));
+  EXPECT_EQ(StudentLabels({"", "", "x"}), (Labels{"", "A", "x"}));
+  // Comparison is case-sensitive.
+  EXPECT_EQ(StudentLabels({"amy", "Amy"}), (Labels{"a", "A"}));
+  // A label's first character is a whole character, even of several bytes.
+  EXPECT_EQ(StudentLabels({"É", "É", "Émile"}), (Labels{"É", "ÉA", "Ém"}));
+}
+
+TEST(ShortLabels, AllLabelsTaken) {
+  // Every two-character candidate label is taken by a unique student first.
+  std::vector<std::string> names;
+  for (int i = 0; i < 59; ++i)
+    for (int j = 0; j < 59; ++j)
+      names.push_back(std::string{AbbreviationChar(i)} + "-" + AbbreviationChar(j));
+  names.push_back("A-A");
+  std::vector<bool> unique;
+  const auto labels = StudentLabels(names, &unique);
+  EXPECT_TRUE(unique[0]);
+  EXPECT_FALSE(unique.back());
+  EXPECT_EQ(labels.back(), "88");  // the last label tried
+}
+
+TEST(ShortLabels, UniqueAmongGrades) {
+  TGradebook book;
+  FillBook(book, {G{}, G{}, G{}}, {});
+  book.Table.SetCell(2, 1, "Quiz 1");
+  book.Table.SetCell(3, 1, "Quiz 1");
+  book.Table.SetCell(4, 1, "Q");
+  book.AbbreviateGrades();
+  EXPECT_EQ(book.GradeOf(2)->Abbreviation, "Q1");
+  EXPECT_EQ(book.GradeOf(3)->Abbreviation, "QA");
+  EXPECT_EQ(book.GradeOf(4)->Abbreviation, "Q");
+  EXPECT_EQ(book.GradeOf(3)->Name, "Quiz 1");
+  EXPECT_TRUE(book.GradeOf(3)->AbbreviationUnique);
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QLineEdit;
+class QPushButton;
+
+// Changes the password of a protected gradebook: the current password first,
+// then the new one twice. OK with the right current password and two equal,
+// non-blank new entries closes with Accepted; the caller then takes the new
+// password with TakeNewPassword. Wrong input is answered by a warning with
+// Retry (stay) and Cancel (close, nothing changed).
+class TPasswordDlg1 : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TPasswordDlg1(QWidget* parent = nullptr);
+
+  // Shows the dialog modally for a gradebook protected by `current`; true
+  // when a new password was accepted.
+  bool Ask(const QString& current);
+  // The password accepted by the last OK, handed over once.
+  QString TakeNewPassword();
+
+  void done(int result) override;
+
+  QLineEdit* CurrentPass;
+  QLineEdit* NewPass1;
+  QLineEdit* NewPass2;
+  QPushButton* OKBtn;
+  QPushButton* CancelBtn;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QLineEdit* FirstField() const;
+
+  QString current_;
+  QString accepted_;
+};

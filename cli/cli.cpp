@@ -1,0 +1,292 @@
+#include "cli.h"
+
+#include <algorithm>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <span>
+
+#include "averages.h"
+#include "byte_stream.h"
+#include "entries.h"
+#include "file_io.h"
+#include "gradebook_file.h"
+#include "text_encoding.h"
+
+namespace {
+
+constexpr const char* kTool = "quillmark-cli";
+
+// The options every command shares.
+struct TOptions {
+  std::optional<std::string> Password;
+  bool PasswordFromStdin = false;
+  std::optional<bool> OmitZeros;
+  bool Help = false;
+};
+
+struct TContext {
+  TCliEnvironment& Environment;
+  TOptions Options;
+  std::ostream& Out() { return Environment.Out; }
+  std::ostream& Err() { return Environment.Err; }
+};
+
+// One command of the tool. A new command is one more row of kCommands.
+struct TCommand {
+  const char* Name;
+  const char* Arguments;  // as shown in the usage line
+  int ArgumentCount;
+  const char* Summary;  // one line for the tool's help
+  const char* Help;     // the command's own help, after its usage line
+  int (*Run)(TContext& context, std::span<const std::string> arguments);
+};
+
+int RunShow(TContext& context, std::span<const std::string> arguments);
+int RunConvert(TContext& context, std::span<const std::string> arguments);
+int RunHelp(TContext& context, std::span<const std::string> arguments);
+
+const TCommand kCommands[] = {
+    {"show", "FILE", 1, "print the gradebook's table as the window shows it",
+     "Prints the table of a gradebook (version 2.0 or 1.0) as the window shows it\n"
+     "after the file is opened: the averages recomputed, with their letters when\n"
+     "the gradebook shows letters, and the entries of curved grades with their\n"
+     "curve. One row a line, from the averages row to the last student; cells are\n"
+     "separated by one tab, and a tab or line break inside a cell is printed as a\n"
+     "blank.\n",
+     RunShow},
+    {"convert", "IN OUT", 2, "write a gradebook of version 2.0 or 1.0 as version 2.0",
+     "Reads the gradebook IN (version 2.0 or 1.0), recomputes its averages and\n"
+     "writes it to OUT as a version 2.0 file, as saving it in the window would.\n"
+     "OUT is replaced only once the whole file is written; when anything fails,\n"
+     "nothing is written. A file that the program has just saved converts to the\n"
+     "same bytes.\n",
+     RunConvert},
+    {"help", "[COMMAND]", -1, "show this help, or the help of one command",
+     "Shows the tool's help, or the help of COMMAND.\n", RunHelp},
+};
+
+const TCommand* FindCommand(const std::string& name) {
+  for (const TCommand& command : kCommands)
+    if (name == command.Name) return &command;
+  return nullptr;
+}
+
+const char* const kOptionsHelp =
+    "Options:\n"
+    "  --password P          the password of a protected gradebook. Other users\n"
+    "                        of this computer can see a command line: prefer\n"
+    "                        --password-stdin\n"
+    "  --password-stdin      read the password from the first line of standard input\n"
+    "  --omit-zeros on|off   leave zero entries out of the class averages (default:\n"
+    "                        the program's setting)\n"
+    "  -h, --help            show the help (of the command, after one)\n";
+
+void PrintToolHelp(std::ostream& out) {
+  out << "Usage: " << kTool << " [OPTIONS] COMMAND [ARGUMENTS]\n\n"
+      << "Reads and writes Quillmark gradebook files (.gbd) from a terminal.\n\n"
+      << "Commands:\n";
+  for (const TCommand& command : kCommands) {
+    std::string usage = std::string(command.Name) + " " + command.Arguments;
+    usage.resize(std::max<size_t>(usage.size() + 2, 22), ' ');
+    out << "  " << usage << command.Summary << "\n";
+  }
+  out << "\n"
+      << kOptionsHelp << "\n"
+      << "Exit status: 0 success; 1 a file could not be read or written; 2 a protected\n"
+      << "gradebook without its password; 64 a command line that is not understood.\n";
+}
+
+void PrintCommandHelp(std::ostream& out, const TCommand& command) {
+  out << "Usage: " << kTool << " " << command.Name << " [OPTIONS] " << command.Arguments << "\n\n"
+      << command.Help << "\n"
+      << kOptionsHelp;
+}
+
+int UsageError(TContext& context, const std::string& message, const TCommand* command) {
+  context.Err() << kTool << ": " << message << "\n"
+                << "Try '" << kTool << (command ? std::string(" ") + command->Name : "")
+                << " --help'.\n";
+  return esUsage;
+}
+
+// Opens a gradebook as the window does: the whole file read first, the
+// password asked for, the averages recomputed. Returns the exit status of a
+// failure, or nothing when `book` holds the file.
+std::optional<int> OpenGradebook(TContext& context, const std::string& path, TGradebook& book) {
+  std::string data;
+  try {
+    data = ReadFileBytes(path);
+  } catch (const TFileAccessError& error) {
+    context.Err() << kTool << ": " << error.what() << "\n";
+    return esFileError;
+  }
+  book.Settings = context.Environment.Settings;
+  if (context.Options.OmitZeros) book.Settings.OmitZeros = *context.Options.OmitZeros;
+
+  const std::optional<std::string>& password = context.Options.Password;
+  bool wrongPassword = false;
+  const TPasswordPrompt prompt = [&](const std::string& expected) {
+    if (!password) return false;
+    wrongPassword = FileTextForm(*password) != expected;
+    return !wrongPassword;
+  };
+  TLoadResult result;
+  try {
+    result = ReadGradebook(book, data, prompt);
+  } catch (const TFileReadError& error) {
+    context.Err() << kTool << ": " << path << ": " << error.what() << "\n";
+    return esFileError;
+  }
+  switch (result) {
+    case TLoadResult::lrLoaded:
+      RefreshAverages(book);
+      return std::nullopt;
+    case TLoadResult::lrPasswordRefused:
+      if (wrongPassword)
+        context.Err() << kTool << ": " << path << ": Password is incorrect\n";
+      else
+        context.Err() << kTool << ": " << path
+                      << " is protected by a password: give it with --password-stdin or "
+                         "--password\n";
+      return esPassword;
+    case TLoadResult::lrUnknownVersion:
+      break;
+  }
+  context.Err() << kTool << ": " << path << ": not a gradebook of version 2.0 or 1.0\n";
+  return esFileError;
+}
+
+int RunShow(TContext& context, std::span<const std::string> arguments) {
+  TGradebook book;
+  if (const auto failure = OpenGradebook(context, arguments[0], book)) return *failure;
+  const int lastColumn = book.LastGradeColumn();
+  std::string line;
+  for (int row = 0; row <= book.LastStudentRow(); ++row) {
+    line.clear();
+    for (int col = 0; col <= lastColumn; ++col) {
+      if (col > 0) line += '\t';
+      const std::string& text = book.Table.Cell(col, row);
+      const TGrade* grade = book.GradeOf(col);
+      if (col >= 2 && row >= 2 && grade != nullptr && grade->Curve)
+        line += TabSafe(AddCurve(text, grade->CurveAmount, book.LetterToNumber));
+      else
+        line += TabSafe(text);
+    }
+    context.Out() << line << '\n';
+  }
+  context.Out().flush();
+  return context.Out() ? esSuccess : esFileError;
+}
+
+int RunConvert(TContext& context, std::span<const std::string> arguments) {
+  TGradebook book;
+  if (const auto failure = OpenGradebook(context, arguments[0], book)) return *failure;
+  try {
+    SaveFileAtomically(arguments[1], SaveGradebook(book));
+  } catch (const TFileWriteError& error) {
+    context.Err() << kTool << ": " << error.what() << "\n";
+    return esFileError;
+  }
+  return esSuccess;
+}
+
+int RunHelp(TContext& context, std::span<const std::string> arguments) {
+  if (arguments.empty()) {
+    PrintToolHelp(context.Out());
+    return esSuccess;
+  }
+  if (arguments.size() > 1) return UsageError(context, "help takes at most one command", nullptr);
+  const TCommand* command = FindCommand(arguments[0]);
+  if (command == nullptr)
+    return UsageError(context, "unknown command '" + arguments[0] + "'", nullptr);
+  PrintCommandHelp(context.Out(), *command);
+  return esSuccess;
+}
+
+// Splits the arguments into options and words; returns an error message for
+// an option it does not know or one that lacks its value.
+std::optional<std::string> ParseArguments(const std::vector<std::string>& arguments,
+                                          TOptions& options, std::vector<std::string>& words) {
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument == "--") {
+      words.insert(words.end(), arguments.begin() + static_cast<long>(i) + 1, arguments.end());
+      break;
+    }
+    if (argument.size() < 2 || argument[0] != '-') {
+      words.push_back(argument);
+      continue;
+    }
+    const size_t equals = argument.find('=');
+    const std::string name = argument.substr(0, equals);
+    const auto value = [&]() -> std::optional<std::string> {
+      if (equals != std::string::npos) return argument.substr(equals + 1);
+      if (i + 1 < arguments.size()) return arguments[++i];
+      return std::nullopt;
+    };
+    if (name == "-h" || name == "--help") {
+      options.Help = true;
+    } else if (name == "--password-stdin") {
+      options.PasswordFromStdin = true;
+    } else if (name == "--password") {
+      options.Password = value();
+      if (!options.Password) return "--password needs a value";
+    } else if (name == "--omit-zeros") {
+      const std::optional<std::string> text = value();
+      if (text == "on")
+        options.OmitZeros = true;
+      else if (text == "off")
+        options.OmitZeros = false;
+      else
+        return "--omit-zeros takes on or off";
+    } else {
+      return "unknown option '" + name + "'";
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string TabSafe(const std::string& text) {
+  std::string result = text;
+  for (char& c : result)
+    if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+  return result;
+}
+
+int RunQuillmarkCli(const std::vector<std::string>& arguments, TCliEnvironment& environment) {
+  TContext context{environment, {}};
+  std::vector<std::string> words;
+  const std::optional<std::string> error = ParseArguments(arguments, context.Options, words);
+  const TCommand* command = words.empty() ? nullptr : FindCommand(words[0]);
+  if (error) return UsageError(context, *error, command);
+  if (words.empty()) {
+    if (context.Options.Help) {
+      PrintToolHelp(context.Out());
+      return esSuccess;
+    }
+    PrintToolHelp(context.Err());
+    return esUsage;
+  }
+  if (command == nullptr) return UsageError(context, "unknown command '" + words[0] + "'", nullptr);
+  if (context.Options.Help) {
+    PrintCommandHelp(context.Out(), *command);
+    return esSuccess;
+  }
+  const std::span<const std::string> commandArguments(words.begin() + 1, words.end());
+  if (command->ArgumentCount >= 0 &&
+      commandArguments.size() != static_cast<size_t>(command->ArgumentCount))
+    return UsageError(context, std::string(command->Name) + " takes " + command->Arguments,
+                      command);
+  if (context.Options.PasswordFromStdin) {
+    if (context.Options.Password)
+      return UsageError(context, "give either --password or --password-stdin", command);
+    std::string line;
+    std::getline(environment.In, line);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    context.Options.Password = line;
+  }
+  return command->Run(context, commandArguments);
+}

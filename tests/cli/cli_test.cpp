@@ -1,0 +1,264 @@
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "averages.h"
+#include "cli.h"
+#include "file_fixtures.h"
+#include "file_io.h"
+#include "gradebook.h"
+#include "gradebook_file.h"
+
+namespace {
+
+struct TRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+class QuillmarkCli : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/quillmark-cli-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override { std::system(("rm -rf '" + folder_ + "'").c_str()); }
+
+  TRun Run(std::vector<std::string> arguments, const std::string& input = "") {
+    std::ostringstream out, err;
+    std::istringstream in(input);
+    TCliEnvironment environment{out, err, in, settings_};
+    const int status = RunQuillmarkCli(arguments, environment);
+    return {status, out.str(), err.str()};
+  }
+
+  // Writes the gradebook as the program saves it: averages current.
+  std::string Write(const std::string& name, TGradebook& book) {
+    RefreshAverages(book);
+    const std::string path = folder_ + "/" + name;
+    SaveFileAtomically(path, SaveGradebook(book));
+    return path;
+  }
+  std::string WriteBytes(const std::string& name, const std::string& bytes) {
+    const std::string path = folder_ + "/" + name;
+    SaveFileAtomically(path, bytes);
+    return path;
+  }
+
+  // One curved quiz of 10 points, two students; the second name holds a tab
+  // and a line break.
+  static void MakeSmallGradebook(TGradebook& book) {
+    fixtures::ShapeTable(book, 1, 2, true);
+    fixtures::AddGrade(book, 2, "Quiz", 10, 1, 0);
+    book.GradeOf(2)->Curve = true;
+    book.GradeOf(2)->CurveAmount = 1;
+    fixtures::AddStudent(book, 2, "Ann");
+    fixtures::AddStudent(book, 3, "Bob\tthe\r\nBuilder");
+    book.Table.SetCell(2, 2, "8 late");
+    book.Table.SetCell(2, 3, "6");
+  }
+
+  std::string folder_;
+  TModelSettings settings_;
+};
+
+TEST_F(QuillmarkCli, ShowPrintsTheTableAsTheGridShowsIt) {
+  TGradebook book;
+  MakeSmallGradebook(book);
+  const std::string path = Write("small.gbd", book);
+  const TRun run = Run({"show", path});
+  EXPECT_EQ(run.status, esSuccess) << run.err;
+  EXPECT_EQ(run.out,
+            "Average\t\t80\n"  // one grade: no mean of class averages
+            "80\tName\tQuiz\n"
+            "90\tAnn\t9 late\n"
+            "70\tBob the  Builder\t7\n");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST_F(QuillmarkCli, ShowRecomputesAveragesWithLettersWhenTheFileSaysSo) {
+  TGradebook book;
+  MakeSmallGradebook(book);
+  book.ShowLetters = true;
+  book.NumberToLetter.Add("A", 90);
+  book.NumberToLetter.Add("B", 80);
+  book.NumberToLetter.Add("C", 70);
+  book.Table.SetCell(0, 2, "stale");
+  TByteWriter writer;  // saved without recomputing: the tool must do it
+  SaveGradebook(book, writer);
+  const std::string path = WriteBytes("letters.gbd", writer.Bytes());
+  const TRun run = Run({"show", path});
+  ASSERT_EQ(run.status, esSuccess) << run.err;
+  EXPECT_NE(run.out.find("\n90=A\tAnn\t"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\n70=C\tBob"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("stale"), std::string::npos);
+}
+
+TEST_F(QuillmarkCli, OmitZerosFollowsTheSettingUnlessTheOptionSaysOtherwise) {
+  TGradebook book;
+  fixtures::ShapeTable(book, 1, 2, false);
+  fixtures::AddGrade(book, 2, "Quiz", 10, 1, 0);
+  fixtures::AddStudent(book, 2, "Ann");
+  fixtures::AddStudent(book, 3, "Bob");
+  book.Table.SetCell(2, 2, "10");
+  book.Table.SetCell(2, 3, "0");
+  const std::string path = Write("zeros.gbd", book);
+  const auto classAverage = [](const std::string& out) {
+    const std::string first = out.substr(0, out.find('\n'));
+    return first.substr(first.rfind('\t') + 1);
+  };
+  settings_.OmitZeros = true;
+  EXPECT_EQ(classAverage(Run({"show", path}).out), "100");
+  EXPECT_EQ(classAverage(Run({"--omit-zeros", "off", "show", path}).out), "50");
+  settings_.OmitZeros = false;
+  EXPECT_EQ(classAverage(Run({"show", path}).out), "50");
+  EXPECT_EQ(classAverage(Run({"show", "--omit-zeros=on", path}).out), "100");
+}
+
+TEST_F(QuillmarkCli, ProtectedFileNeedsItsPassword) {
+  TGradebook book;
+  MakeSmallGradebook(book);
+  book.Password = "Geheimnis-ä";
+  const std::string path = Write("protected.gbd", book);
+
+  TRun run = Run({"show", path});
+  EXPECT_EQ(run.status, esPassword);
+  EXPECT_NE(run.err.find("protected by a password"), std::string::npos) << run.err;
+  EXPECT_EQ(run.out, "");
+  run = Run({"show", "--password", "wrong", path});
+  EXPECT_EQ(run.status, esPassword);
+  EXPECT_NE(run.err.find("Password is incorrect"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("Geheimnis"), std::string::npos);  // never shown
+  EXPECT_EQ(Run({"show", "--password", "Geheimnis-ä", path}).status, esSuccess);
+  EXPECT_EQ(Run({"show", "--password-stdin", path}, "Geheimnis-ä\n").status, esSuccess);
+  EXPECT_EQ(Run({"show", "--password-stdin", path}, "wrong\n").status, esPassword);
+}
+
+TEST_F(QuillmarkCli, UnreadableFilesFailWithStatusOneAndWriteNothing) {
+  TGradebook book;
+  MakeSmallGradebook(book);
+  const std::string good = Write("good.gbd", book);
+  const std::string data = ReadFileBytes(good);
+  std::string future = data;
+  future[2] = '3';  // version "3.0"
+  struct Case {
+    const char* what;
+    std::string path;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"missing", folder_ + "/missing.gbd", "No such file"},
+      {"cut short", WriteBytes("short.gbd", data.substr(0, data.size() / 2)), "File Read Error"},
+      {"version 3.0", WriteBytes("future.gbd", future), "not a gradebook of version 2.0 or 1.0"},
+      {"a folder", folder_, ""},
+  };
+  for (const Case& c : cases) {
+    const std::string out = folder_ + "/out.gbd";
+    for (const TRun& run : {Run({"show", c.path}), Run({"convert", c.path, out})}) {
+      EXPECT_EQ(run.status, esFileError) << c.what;
+      EXPECT_NE(run.err.find(c.message), std::string::npos) << c.what << ": " << run.err;
+      EXPECT_EQ(run.out, "") << c.what;
+    }
+    EXPECT_NE(::access(out.c_str(), F_OK), 0) << c.what;
+  }
+}
+
+TEST_F(QuillmarkCli, ConvertKeepsTheBytesOfAFileTheProgramWrote) {
+  for (const bool editNames : {true, false}) {
+    TGradebook book;
+    fixtures::MakeRichGradebook(book, editNames);
+    const std::string in = Write("rich.gbd", book);
+    const std::string out = folder_ + "/copy.gbd";
+    const TRun run = Run({"--password", "sécret", "convert", in, out});
+    ASSERT_EQ(run.status, esSuccess) << run.err;
+    EXPECT_EQ(ReadFileBytes(out), ReadFileBytes(in));
+  }
+}
+
+TEST_F(QuillmarkCli, ConvertUpgradesVersionOne) {
+  const std::string in = WriteBytes("old.gbd", fixtures::TVersion1File{}.Bytes());
+  const std::string out = folder_ + "/new.gbd";
+  ASSERT_EQ(Run({"convert", in, out}).status, esSuccess);
+  const std::string converted = ReadFileBytes(out);
+  EXPECT_EQ(converted.substr(0, 5), std::string("\0\x03"
+                                                "2.0",
+                                                5));
+  TGradebook book;
+  ASSERT_TRUE(LoadGradebook(book, converted, nullptr));
+  EXPECT_EQ(book.Table.Cell(1, 2), "Ann");
+  EXPECT_EQ(book.Categories.Count(), 2);
+  // The shown table is the same before and after.
+  EXPECT_EQ(Run({"show", in}).out, Run({"show", out}).out);
+}
+
+TEST_F(QuillmarkCli, ConvertReportsAFailedWrite) {
+  TGradebook book;
+  const std::string in = Write("empty.gbd", book);
+  const TRun run = Run({"convert", in, folder_ + "/no/such/folder.gbd"});
+  EXPECT_EQ(run.status, esFileError);
+  EXPECT_NE(run.err.find("Could not save"), std::string::npos) << run.err;
+}
+
+TEST_F(QuillmarkCli, HelpAndCommandLineErrors) {
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+    const char* inOut;  // expected in standard output
+    const char* inErr;  // expected in standard error
+  };
+  const Case cases[] = {
+      {{"--help"}, esSuccess, "Usage: quillmark-cli [OPTIONS] COMMAND", ""},
+      {{"-h"}, esSuccess, "convert IN OUT", ""},
+      {{"help"}, esSuccess, "Commands:", ""},
+      {{"show", "--help"}, esSuccess, "Usage: quillmark-cli show [OPTIONS] FILE", ""},
+      {{"--help", "convert"}, esSuccess, "Usage: quillmark-cli convert [OPTIONS] IN OUT", ""},
+      {{"help", "show"}, esSuccess, "one tab", ""},
+      {{}, esUsage, "", "Usage:"},
+      {{"frobnicate"}, esUsage, "", "unknown command 'frobnicate'"},
+      {{"show"}, esUsage, "", "show takes FILE"},
+      {{"convert", "a"}, esUsage, "", "Try 'quillmark-cli convert --help'"},
+      {{"show", "a", "--verbose"}, esUsage, "", "unknown option '--verbose'"},
+      {{"show", "a", "--password"}, esUsage, "", "--password needs a value"},
+      {{"--omit-zeros", "maybe", "show", "a"}, esUsage, "", "on or off"},
+      {{"--password", "x", "--password-stdin", "show", "a"}, esUsage, "", "either"},
+  };
+  for (const Case& c : cases) {
+    const TRun run = Run(c.arguments);
+    std::string line;
+    for (const auto& a : c.arguments) line += a + " ";
+    EXPECT_EQ(run.status, c.status) << line;
+    EXPECT_NE(run.out.find(c.inOut), std::string::npos) << line << run.out;
+    EXPECT_NE(run.err.find(c.inErr), std::string::npos) << line << run.err;
+  }
+}
+
+// The built program, for its exit statuses; its settings come from an empty
+// configuration folder.
+TEST_F(QuillmarkCli, ProgramExitStatuses) {
+  TGradebook book;
+  MakeSmallGradebook(book);
+  book.Password = "pw";
+  const std::string protectedFile = Write("protected.gbd", book);
+  const auto status = [this](const std::string& arguments) {
+    const std::string command = "XDG_CONFIG_HOME='" + folder_ + "' '" QM_CLI_PATH "' " + arguments +
+                                " >/dev/null 2>&1 </dev/null";
+    const int result = std::system(command.c_str());
+    return WIFEXITED(result) ? WEXITSTATUS(result) : -1;
+  };
+  EXPECT_EQ(status("--help"), 0);
+  EXPECT_EQ(status("show '" + protectedFile + "'"), 2);
+  EXPECT_EQ(status("--password pw show '" + protectedFile + "'"), 0);
+  EXPECT_EQ(status("show '" + folder_ + "/missing.gbd'"), 1);
+  EXPECT_EQ(status("show"), 64);
+}
+
+}  // namespace

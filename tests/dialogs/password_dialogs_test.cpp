@@ -1,0 +1,315 @@
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "message_box.h"
+#include "modal_driver.h"
+#include "new_password_dlg.h"
+#include "password_dlg.h"
+#include "password_dlg1.h"
+
+namespace {
+
+enum class Close { Ok, CancelButton, Escape, TitleBar };
+
+void CloseBy(QDialog& dialog, QPushButton* ok, QPushButton* cancel, Close how) {
+  switch (how) {
+    case Close::Ok:
+      ok->click();
+      break;
+    case Close::CancelButton:
+      cancel->click();
+      break;
+    case Close::Escape:
+      QTest::keyClick(&dialog, Qt::Key_Escape);
+      break;
+    case Close::TitleBar:
+      dialog.close();
+      break;
+  }
+}
+
+// The one box a wrong input must show, or none when `text` is empty.
+void VerifyShown(const QString& text, MessageKind kind) {
+  const QList<ShownMessage>& shown = MessageBoxHook::Shown();
+  if (text.isEmpty()) {
+    QVERIFY2(shown.isEmpty(), qPrintable(MessageBoxHook::LastText()));
+    return;
+  }
+  QCOMPARE(shown.size(), 1);
+  QCOMPARE(shown[0].text, text);
+  QCOMPARE(int(shown[0].kind), int(kind));
+  QCOMPARE(int(shown[0].buttons), int(MessageButtons::RetryCancel));
+}
+
+void VerifyEmptyAndHidden(std::initializer_list<QLineEdit*> edits) {
+  for (QLineEdit* edit : edits) {
+    QCOMPARE(edit->echoMode(), QLineEdit::Password);
+    QVERIFY2(edit->text().isEmpty(), "a password stayed in the dialog");
+  }
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Close)
+
+class PasswordDialogsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { MessageBoxHook::Reset(); }
+  void cleanup() { QCOMPARE(MessageBoxHook::QueuedAnswers(), 0); }
+
+  void prompt_data();
+  void prompt();
+  void promptRetryThenRightPassword();
+  void promptStartsEmpty();
+
+  void newPassword_data();
+  void newPassword();
+  void newPasswordRetry();
+
+  void changePassword_data();
+  void changePassword();
+  void changePasswordRetryFocus();
+  void changeBlankCurrentPassword();
+};
+
+void PasswordDialogsTest::prompt_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<Close>("close");
+  QTest::addColumn<bool>("unlocked");
+  QTest::addColumn<QString>("message");
+
+  const QString wrong = "Password is incorrect";
+  QTest::newRow("right, OK") << "Secret" << Close::Ok << true << QString();
+  QTest::newRow("right, Cancel cancels the open")
+      << "Secret" << Close::CancelButton << false << QString();
+  QTest::newRow("wrong, OK") << "secret2" << Close::Ok << false << wrong;
+  QTest::newRow("wrong, Cancel still says so") << "x" << Close::CancelButton << false << wrong;
+  QTest::newRow("wrong, Escape") << "x" << Close::Escape << false << wrong;
+  QTest::newRow("wrong, title bar") << "x" << Close::TitleBar << false << wrong;
+  QTest::newRow("letter case differs") << "secret" << Close::Ok << false << wrong;
+  QTest::newRow("nothing typed") << "" << Close::Ok << false << wrong;
+  QTest::newRow("trailing blank") << "Secret " << Close::Ok << false << wrong;
+}
+
+void PasswordDialogsTest::prompt() {
+  QFETCH(QString, typed);
+  QFETCH(Close, close);
+  QFETCH(bool, unlocked);
+  QFETCH(QString, message);
+
+  TPasswordDlg dlg;
+  if (!message.isEmpty()) MessageBoxHook::QueueAnswer(MessageButton::Cancel);
+  ModalDriver driver(dlg, [&] {
+    dlg.Password->setText(typed);
+    CloseBy(dlg, dlg.OKBtn, dlg.CancelBtn, close);
+  });
+  QCOMPARE(dlg.Ask("Secret"), unlocked);
+  QVERIFY(!driver.TimedOut());
+  VerifyShown(message, MessageKind::Error);
+  VerifyEmptyAndHidden({dlg.Password});
+}
+
+void PasswordDialogsTest::promptRetryThenRightPassword() {
+  TPasswordDlg dlg;
+  MessageBoxHook::QueueAnswer(MessageButton::Retry);
+  bool stayedOpen = false;
+  bool focused = false;
+  ModalDriver driver(dlg, [&] {
+    dlg.Password->setText("wrong");
+    dlg.OKBtn->click();
+    stayedOpen = dlg.isVisible();
+    focused = dlg.focusWidget() == dlg.Password;
+    dlg.Password->setText("Secret");
+    dlg.OKBtn->click();
+  });
+  QVERIFY(dlg.Ask("Secret"));
+  QVERIFY(!driver.TimedOut());
+  QVERIFY(stayedOpen);
+  QVERIFY(focused);
+  VerifyShown("Password is incorrect", MessageKind::Error);
+}
+
+void PasswordDialogsTest::promptStartsEmpty() {
+  TPasswordDlg dlg;
+  QString atShow = "unset";
+  dlg.Password->setText("left over");
+  ModalDriver driver(dlg, [&] {
+    atShow = dlg.Password->text();
+    dlg.Password->setText("abc");
+    dlg.OKBtn->click();
+  });
+  QVERIFY(dlg.Ask("abc"));
+  QCOMPARE(atShow, QString());
+}
+
+void PasswordDialogsTest::newPassword_data() {
+  QTest::addColumn<QString>("pass1");
+  QTest::addColumn<QString>("pass2");
+  QTest::addColumn<Close>("close");
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<QString>("stored");
+
+  QTest::newRow("equal") << "Ab c"
+                         << "Ab c" << Close::Ok << QString() << "Ab c";
+  QTest::newRow("differ") << "abc"
+                          << "abd" << Close::Ok << "New passwords don't match" << QString();
+  QTest::newRow("differ in case") << "abc"
+                                  << "ABC" << Close::Ok << "New passwords don't match" << QString();
+  QTest::newRow("blanks only") << "   "
+                               << "   " << Close::Ok << "Password can not be blank" << QString();
+  QTest::newRow("empty") << ""
+                         << "" << Close::Ok << "Password can not be blank" << QString();
+  QTest::newRow("Cancel checks nothing") << "abc"
+                                         << "abd" << Close::CancelButton << QString() << QString();
+  QTest::newRow("Escape checks nothing") << "abc"
+                                         << "abc" << Close::Escape << QString() << QString();
+}
+
+void PasswordDialogsTest::newPassword() {
+  QFETCH(QString, pass1);
+  QFETCH(QString, pass2);
+  QFETCH(Close, close);
+  QFETCH(QString, message);
+  QFETCH(QString, stored);
+
+  TNewPasswordDlg dlg;
+  if (!message.isEmpty()) MessageBoxHook::QueueAnswer(MessageButton::Cancel);
+  ModalDriver driver(dlg, [&] {
+    dlg.NewPass1->setText(pass1);
+    dlg.NewPass2->setText(pass2);
+    CloseBy(dlg, dlg.OKBtn, dlg.CancelBtn, close);
+  });
+  const bool accepted = dlg.exec() == QDialog::Accepted;
+  QVERIFY(!driver.TimedOut());
+  QCOMPARE(accepted, !stored.isEmpty());
+  QCOMPARE(dlg.TakeNewPassword(), stored);
+  QCOMPARE(dlg.TakeNewPassword(), QString());
+  VerifyShown(message, MessageKind::Warning);
+  VerifyEmptyAndHidden({dlg.NewPass1, dlg.NewPass2});
+}
+
+void PasswordDialogsTest::newPasswordRetry() {
+  TNewPasswordDlg dlg;
+  MessageBoxHook::QueueAnswer(MessageButton::Retry);
+  bool stayedOpen = false;
+  QWidget* focused = nullptr;
+  ModalDriver driver(dlg, [&] {
+    dlg.NewPass1->setText("one");
+    dlg.NewPass2->setText("two");
+    dlg.NewPass2->setFocus();
+    dlg.OKBtn->click();
+    stayedOpen = dlg.isVisible();
+    focused = dlg.focusWidget();
+    dlg.NewPass2->setText("one");
+    dlg.OKBtn->click();
+  });
+  QCOMPARE(dlg.exec(), int(QDialog::Accepted));
+  QVERIFY(stayedOpen);
+  QCOMPARE(focused, dlg.NewPass1);
+  QCOMPARE(dlg.TakeNewPassword(), QString("one"));
+  VerifyShown("New passwords don't match", MessageKind::Warning);
+}
+
+void PasswordDialogsTest::changePassword_data() {
+  QTest::addColumn<QString>("current");
+  QTest::addColumn<QString>("pass1");
+  QTest::addColumn<QString>("pass2");
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<QString>("stored");
+
+  const QString incorrect = "Current Password is incorrect";
+  QTest::newRow("all right") << "Old"
+                             << "New"
+                             << "New" << QString() << "New";
+  QTest::newRow("wrong current comes first") << "old"
+                                             << "a"
+                                             << "b" << incorrect << QString();
+  QTest::newRow("wrong current, good new") << "Old "
+                                           << "New"
+                                           << "New" << incorrect << QString();
+  QTest::newRow("new differ") << "Old"
+                              << "a"
+                              << "b"
+                              << "New passwords don't match" << QString();
+  QTest::newRow("new blank") << "Old"
+                             << " "
+                             << " "
+                             << "Password can not be blank" << QString();
+}
+
+void PasswordDialogsTest::changePassword() {
+  QFETCH(QString, current);
+  QFETCH(QString, pass1);
+  QFETCH(QString, pass2);
+  QFETCH(QString, message);
+  QFETCH(QString, stored);
+
+  TPasswordDlg1 dlg;
+  if (!message.isEmpty()) MessageBoxHook::QueueAnswer(MessageButton::Cancel);
+  bool currentEnabled = false;
+  ModalDriver driver(dlg, [&] {
+    currentEnabled = dlg.CurrentPass->isEnabled();
+    dlg.CurrentPass->setText(current);
+    dlg.NewPass1->setText(pass1);
+    dlg.NewPass2->setText(pass2);
+    dlg.OKBtn->click();
+  });
+  QCOMPARE(dlg.Ask("Old"), !stored.isEmpty());
+  QVERIFY(!driver.TimedOut());
+  QVERIFY(currentEnabled);
+  QCOMPARE(dlg.TakeNewPassword(), stored);
+  VerifyShown(message, MessageKind::Warning);
+  VerifyEmptyAndHidden({dlg.CurrentPass, dlg.NewPass1, dlg.NewPass2});
+}
+
+void PasswordDialogsTest::changePasswordRetryFocus() {
+  TPasswordDlg1 dlg;
+  MessageBoxHook::QueueAnswer(MessageButton::Retry);
+  MessageBoxHook::QueueAnswer(MessageButton::Retry);
+  QList<QWidget*> focused;
+  ModalDriver driver(dlg, [&] {
+    dlg.CurrentPass->setText("wrong");
+    dlg.NewPass1->setText("a");
+    dlg.NewPass2->setText("a");
+    dlg.NewPass2->setFocus();
+    dlg.OKBtn->click();
+    focused << dlg.focusWidget();
+    dlg.CurrentPass->setText("Old");
+    dlg.NewPass2->setText("b");
+    dlg.NewPass2->setFocus();
+    dlg.OKBtn->click();
+    focused << dlg.focusWidget();
+    dlg.NewPass2->setText("a");
+    dlg.OKBtn->click();
+  });
+  QVERIFY(dlg.Ask("Old"));
+  QCOMPARE(focused, (QList<QWidget*>{dlg.CurrentPass, dlg.CurrentPass}));
+  QCOMPARE(dlg.TakeNewPassword(), QString("a"));
+  QCOMPARE(MessageBoxHook::Shown().size(), 2);
+}
+
+// A password of blanks (possible in a file) cannot be typed into the disabled
+// current-password box; the change must still be possible.
+void PasswordDialogsTest::changeBlankCurrentPassword() {
+  TPasswordDlg1 dlg;
+  bool currentEnabled = true;
+  QWidget* focused = nullptr;
+  ModalDriver driver(dlg, [&] {
+    currentEnabled = dlg.CurrentPass->isEnabled();
+    focused = dlg.focusWidget();
+    dlg.NewPass1->setText("new");
+    dlg.NewPass2->setText("new");
+    dlg.OKBtn->click();
+  });
+  QVERIFY(dlg.Ask("  "));
+  QVERIFY(!currentEnabled);
+  QCOMPARE(focused, dlg.NewPass1);
+  QCOMPARE(dlg.TakeNewPassword(), QString("new"));
+  VerifyShown(QString(), MessageKind::Warning);
+}
+
+QTEST_MAIN(PasswordDialogsTest)
+#include "password_dialogs_test.moc"
