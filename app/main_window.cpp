@@ -23,6 +23,7 @@
 
 #include "help.h"
 #include "message_box.h"
+#include "password_dlg.h"
 #include "string_grid.h"
 
 namespace {
@@ -103,6 +104,12 @@ TSDIAppForm::TSDIAppForm(QWidget* parent) : QMainWindow(parent) {
 
   book_.Categories.OnModeChange = [this] { ShowEditMode(); };
   NewGradebook();
+
+  // The other windows exist once for the whole run.
+  PasswordDlg = new TPasswordDlg(this);
+  PasswordPrompt = [this](const std::string& expected) {
+    return PasswordDlg->Ask(QString::fromStdString(expected));
+  };
 }
 
 TSDIAppForm::~TSDIAppForm() {

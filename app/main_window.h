@@ -17,6 +17,7 @@ class QMenu;
 class QPainter;
 class QRect;
 class QToolBar;
+class TPasswordDlg;
 class TStringGrid1;
 
 // The main window: owns the one open gradebook for the whole run, shows it in
@@ -58,8 +59,10 @@ class TSDIAppForm : public QMainWindow {
   bool MaximizeOnActivate = false;
   bool FirstActivationDone = false;
 
+  // The prompt for the password of a protected file.
+  TPasswordDlg* PasswordDlg = nullptr;
   // Asks for the password of a protected file; `expected` is the stored one.
-  // Until a password prompt is connected, protected files are refused.
+  // PasswordDlg by default; tests put their own answer here.
   std::function<bool(const std::string& expected)> PasswordPrompt;
 
   void SetModified();

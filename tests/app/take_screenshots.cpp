@@ -95,7 +95,7 @@ int main(int argc, char* argv[]) {
   TSDIAppForm form;
   form.resize(720, 330);
   form.show();
-  QTest::qWaitForWindowExposed(&form);
+  if (!QTest::qWaitForWindowExposed(&form)) return 1;
   if (!form.OpenFile(file)) return 1;
   form.GradeBook->SetCurrentCell(3, 4);
   if (!Shoot(form, out.filePath(QStringLiteral("screenshot-class.png")))) return 1;
