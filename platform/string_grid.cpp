@@ -1,157 +1,1091 @@
 #include "string_grid.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
 
-// Placeholder bodies: the full widget follows.
-struct TStringGrid1::TDrag {};
+#include <algorithm>
+
+#include "string_grid_accessible.h"
+
+// A drag of a fixed cell that moves a row (or a column).
+struct TStringGrid1::TDrag {
+  bool rows = true;
+  int from = -1;
+  int to = -1;
+};
+
+namespace {
+
+QColor Blend(const QColor& a, const QColor& b, double share_of_b) {
+  const double k = 1.0 - share_of_b;
+  return QColor::fromRgbF(static_cast<float>(a.redF() * k + b.redF() * share_of_b),
+                          static_cast<float>(a.greenF() * k + b.greenF() * share_of_b),
+                          static_cast<float>(a.blueF() * k + b.blueF() * share_of_b));
+}
+
+// A column or row of zero size is hidden together with its grid line.
+int Extent(int size) {
+  return size > 0 ? size + 1 : 0;
+}
+
+void MoveSize(std::vector<int>& sizes, int from, int to) {
+  if (from < 0 || to < 0 || from >= static_cast<int>(sizes.size()) ||
+      to >= static_cast<int>(sizes.size()) || from == to)
+    return;
+  const int size = sizes[from];
+  sizes.erase(sizes.begin() + from);
+  sizes.insert(sizes.begin() + to, size);
+}
+
+// Where the current index goes when the item at `from` moves to `to`.
+int FollowMove(int current, int from, int to) {
+  if (current == from) return to;
+  if (from < current && current <= to) return current - 1;
+  if (to <= current && current < from) return current + 1;
+  return current;
+}
+
+}  // namespace
 
 TStringGrid1::TStringGrid1(QWidget* parent) : QAbstractScrollArea(parent) {
+  InstallStringGridAccessibleFactory();
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_InputMethodEnabled);
+  viewport()->setAutoFillBackground(false);
+  defaultRowHeight_ = fontMetrics().height() + 4;
+  horizontalScrollBar()->setSingleStep(1);
+  verticalScrollBar()->setSingleStep(1);
+
   editor_ = new QLineEdit(viewport());
+  editor_->setObjectName(QStringLiteral("gridEditor"));
+  editor_->setFrame(false);
   editor_->hide();
+  editor_->installEventFilter(this);
+  connect(editor_, &QLineEdit::textEdited, this, &TStringGrid1::EditorEdited);
   SyncSizes();
 }
+
 TStringGrid1::~TStringGrid1() = default;
+
+// ---- Table and counts ----
+
 void TStringGrid1::SetTable(TTable* table) {
   table_ = table ? table : &ownTable_;
   TableChanged();
 }
+
 void TStringGrid1::TableChanged() {
   SyncSizes();
+  if (editor_->isVisible()) {
+    const QString text = CellText(col_, row_);
+    if (editor_->text() != text) editor_->setText(text);
+  }
   viewport()->update();
+  if (QAccessible::isActive()) {
+    QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&event);
+  }
 }
+
 int TStringGrid1::ColCount() const {
   return T().ColCount();
 }
 int TStringGrid1::RowCount() const {
   return T().RowCount();
 }
+
 void TStringGrid1::SetColCount(int count) {
+  if (count < 0 || count == ColCount()) return;
   T().SetColCount(count);
   TableChanged();
 }
+
 void TStringGrid1::SetRowCount(int count) {
+  if (count < 0 || count == RowCount()) return;
   T().SetRowCount(count);
   TableChanged();
 }
+
+// Brings the sizes, the fixed counts, the current cell and the scroll position
+// in line with the table's counts.
+void TStringGrid1::SyncSizes() {
+  colCount_ = T().ColCount();
+  rowCount_ = T().RowCount();
+  colWidths_.resize(colCount_, defaultColWidth_);
+  rowHeights_.resize(rowCount_, defaultRowHeight_);
+  const int fc = std::min(fixedCols_, colCount_);
+  const int fr = std::min(fixedRows_, rowCount_);
+  col_ = std::clamp(col_, std::min(fc, std::max(colCount_ - 1, 0)), std::max(colCount_ - 1, 0));
+  row_ = std::clamp(row_, std::min(fr, std::max(rowCount_ - 1, 0)), std::max(rowCount_ - 1, 0));
+  if (col_ < fc && fc < colCount_) col_ = fc;
+  if (row_ < fr && fr < rowCount_) row_ = fr;
+  UpdateScrollBars();
+  UpdateEditor();
+}
+
+// ---- Texts ----
+
 QString TStringGrid1::CellText(int col, int row) const {
   return QString::fromStdString(T().Cell(col, row));
 }
+
 void TStringGrid1::SetCellText(int col, int row, const QString& text) {
   T().SetCell(col, row, text.toStdString());
+  if (col == col_ && row == row_ && editor_->isVisible() && editor_->text() != text)
+    editor_->setText(text);
   InvalidateCell(col, row);
 }
-void TStringGrid1::InvalidateCell(int, int) {
-  viewport()->update();
+
+void TStringGrid1::InvalidateCell(int col, int row) {
+  const QRect rect = CellRect(col, row);
+  if (!rect.isEmpty()) viewport()->update(rect.adjusted(-1, -1, 1, 1));
 }
+
 QString TStringGrid1::DisplayText(int col, int row) const {
   return onDisplayText_ ? onDisplayText_(col, row) : CellText(col, row);
 }
+
+// ---- Fixed cells and options ----
+
 void TStringGrid1::SetFixedCols(int count) {
+  count = std::max(count, 0);
+  if (count == fixedCols_) return;
   fixedCols_ = count;
+  SyncSizes();
+  viewport()->update();
 }
+
 void TStringGrid1::SetFixedRows(int count) {
+  count = std::max(count, 0);
+  if (count == fixedRows_) return;
   fixedRows_ = count;
+  SyncSizes();
+  viewport()->update();
 }
+
 void TStringGrid1::SetOptions(TGridOptions options) {
+  if (options == options_) return;
   options_ = options;
+  // Like switching the option on, setting options shows the editor again.
+  if (HasOption(goAlwaysShowEditor)) editorHidden_ = false;
+  UpdateEditor();
+  viewport()->update();
 }
+
 void TStringGrid1::SetOption(TGridOption option, bool on) {
-  SetOptions(on ? (options_ | option) : (options_ & ~option));
+  SetOptions(on ? (options_ | option) : (options_ & ~static_cast<unsigned>(option)));
 }
+
+void TStringGrid1::SetFlat(bool flat) {
+  if (flat == flat_) return;
+  flat_ = flat;
+  viewport()->update();
+}
+
+// ---- The current cell ----
+
 bool TStringGrid1::SetCol(int col) {
   return SetCurrentCell(col, row_);
 }
 bool TStringGrid1::SetRow(int row) {
   return SetCurrentCell(col_, row);
 }
+
 bool TStringGrid1::SetCurrentCell(int col, int row) {
-  if (onSelectCell_ && !onSelectCell_(col, row)) return false;
-  SetCurrentCellUnchecked(col, row);
-  return true;
+  return MoveCurrent(col, row, true);
 }
+
 void TStringGrid1::SetCurrentCellUnchecked(int col, int row) {
+  MoveCurrent(col, row, false);
+}
+
+bool TStringGrid1::TrySelect(int col, int row) {
+  return !onSelectCell_ || onSelectCell_(col, row);
+}
+
+// Any cell in range may be made current by the program, except fixed ones.
+bool TStringGrid1::MoveCurrent(int col, int row, bool checked) {
+  auto valid = [this](int c, int r) {
+    return c >= std::min(fixedCols_, ColCount()) && c < ColCount() &&
+           r >= std::min(fixedRows_, RowCount()) && r < RowCount() &&
+           (c >= fixedCols_ || ColCount() <= fixedCols_) &&
+           (r >= fixedRows_ || RowCount() <= fixedRows_);
+  };
+  if (!valid(col, row)) return false;
+  // As with the user's moves, the callback is asked even for the cell that is
+  // current already: hosts tidy the cell they leave there.
+  if (checked && !TrySelect(col, row)) return false;
+  if (colCount_ != ColCount() || rowCount_ != RowCount()) SyncSizes();  // the callback may resize
+  if (!valid(col, row)) return false;
+  const bool changed = col != col_ || row != row_;
+  InvalidateCell(col_, row_);
   col_ = col;
   row_ = row;
+  if (changed) {
+    editorHidden_ = false;
+    editorRequested_ = false;
+  }
+  ScrollInView(col_, row_);
+  UpdateEditor();
+  if (changed && editor_->isVisible()) editor_->selectAll();
+  InvalidateCell(col_, row_);
+  if (changed) {
+    NotifyAccessibleFocus();
+    emit currentCellChanged(col_, row_);
+  }
+  return true;
 }
+
+// ---- Scrolling ----
+
+int TStringGrid1::FixedWidth() const {
+  int width = 0;
+  for (int c = 0; c < std::min(fixedCols_, ColCount()); ++c) width += Extent(ColWidth(c));
+  return width;
+}
+
+int TStringGrid1::FixedHeight() const {
+  int height = 0;
+  for (int r = 0; r < std::min(fixedRows_, RowCount()); ++r) height += Extent(RowHeight(r));
+  return height;
+}
+
+// The largest first column that still fills the view, so the last column ends
+// at the right edge when scrolled fully.
+int TStringGrid1::MaxLeftCol() const {
+  const int fixed = std::min(fixedCols_, ColCount());
+  const int room = viewport()->width() - FixedWidth();
+  int used = 0;
+  int first = ColCount();
+  while (first > fixed) {
+    const int extent = Extent(ColWidth(first - 1));
+    if (used + extent > room && first < ColCount()) break;
+    used += extent;
+    --first;
+    if (used >= room) break;
+  }
+  return std::max(std::min(first, ColCount() - 1), fixed);
+}
+
+int TStringGrid1::MaxTopRow() const {
+  const int fixed = std::min(fixedRows_, RowCount());
+  const int room = viewport()->height() - FixedHeight();
+  int used = 0;
+  int first = RowCount();
+  while (first > fixed) {
+    const int extent = Extent(RowHeight(first - 1));
+    if (used + extent > room && first < RowCount()) break;
+    used += extent;
+    --first;
+    if (used >= room) break;
+  }
+  return std::max(std::min(first, RowCount() - 1), fixed);
+}
+
+void TStringGrid1::UpdateScrollBars() {
+  if (updatingScrollBars_) return;
+  updatingScrollBars_ = true;
+  const int fc = std::min(fixedCols_, ColCount());
+  const int fr = std::min(fixedRows_, RowCount());
+  QScrollBar* h = horizontalScrollBar();
+  QScrollBar* v = verticalScrollBar();
+  h->setRange(0, std::max(MaxLeftCol() - fc, 0));
+  v->setRange(0, std::max(MaxTopRow() - fr, 0));
+  h->setPageStep(std::max(VisibleColCount(), 1));
+  v->setPageStep(std::max(VisibleRowCount(), 1));
+  h->setValue(leftCol_ - fc);
+  v->setValue(topRow_ - fr);
+  updatingScrollBars_ = false;
+  ReadScrollPosition();
+}
+
+void TStringGrid1::ReadScrollPosition() {
+  const int left = std::min(fixedCols_, ColCount()) + horizontalScrollBar()->value();
+  const int top = std::min(fixedRows_, RowCount()) + verticalScrollBar()->value();
+  if (left == leftCol_ && top == topRow_) return;
+  leftCol_ = left;
+  topRow_ = top;
+  viewport()->update();
+  UpdateEditor();
+  if (scrollBatch_ > 0)
+    topLeftPending_ = true;
+  else
+    emit topLeftChanged();
+}
+
+// Scrolling both ways in one step is one change of the top-left cell.
+TStringGrid1::TScrollBatch::TScrollBatch(TStringGrid1* grid) : grid_(grid) {
+  ++grid_->scrollBatch_;
+}
+
+TStringGrid1::TScrollBatch::~TScrollBatch() {
+  if (--grid_->scrollBatch_ == 0 && grid_->topLeftPending_) {
+    grid_->topLeftPending_ = false;
+    emit grid_->topLeftChanged();
+  }
+}
+
+void TStringGrid1::scrollContentsBy(int, int) {
+  if (!updatingScrollBars_) ReadScrollPosition();
+}
+
 void TStringGrid1::SetLeftCol(int col) {
-  leftCol_ = col;
+  const int fc = std::min(fixedCols_, ColCount());
+  horizontalScrollBar()->setValue(std::max(col, fc) - fc);
 }
+
 void TStringGrid1::SetTopRow(int row) {
-  topRow_ = row;
+  const int fr = std::min(fixedRows_, RowCount());
+  verticalScrollBar()->setValue(std::max(row, fr) - fr);
 }
+
 int TStringGrid1::VisibleColCount() const {
-  return 0;
+  const int room = viewport()->width() - FixedWidth();
+  int used = 0;
+  int count = 0;
+  for (int c = leftCol_; c < ColCount(); ++c) {
+    used += Extent(ColWidth(c));
+    if (used > room) break;
+    ++count;
+  }
+  return count;
 }
+
 int TStringGrid1::VisibleRowCount() const {
-  return 0;
+  const int room = viewport()->height() - FixedHeight();
+  int used = 0;
+  int count = 0;
+  for (int r = topRow_; r < RowCount(); ++r) {
+    used += Extent(RowHeight(r));
+    if (used > room) break;
+    ++count;
+  }
+  return count;
 }
+
+// Scrolls the least needed to show the cell in full (or from its start when it
+// is wider than the view).
+void TStringGrid1::ScrollInView(int col, int row) {
+  const TScrollBatch batch(this);
+  if (col >= fixedCols_ && col < ColCount()) {
+    if (col < leftCol_) {
+      SetLeftCol(col);
+    } else {
+      const int room = viewport()->width() - FixedWidth();
+      int first = col;
+      int used = Extent(ColWidth(col));
+      while (first > leftCol_ && used + Extent(ColWidth(first - 1)) <= room) {
+        used += Extent(ColWidth(first - 1));
+        --first;
+      }
+      if (first > leftCol_) SetLeftCol(first);
+    }
+  }
+  if (row >= fixedRows_ && row < RowCount()) {
+    if (row < topRow_) {
+      SetTopRow(row);
+    } else {
+      const int room = viewport()->height() - FixedHeight();
+      int first = row;
+      int used = Extent(RowHeight(row));
+      while (first > topRow_ && used + Extent(RowHeight(first - 1)) <= room) {
+        used += Extent(RowHeight(first - 1));
+        --first;
+      }
+      if (first > topRow_) SetTopRow(first);
+    }
+  }
+}
+
+void TStringGrid1::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  UpdateScrollBars();
+  UpdateEditor();
+}
+
+// ---- Sizes ----
+
 void TStringGrid1::SetDefaultColWidth(int width) {
+  width = std::max(width, 0);
   defaultColWidth_ = width;
+  std::fill(colWidths_.begin(), colWidths_.end(), width);
+  SizesChanged();
 }
+
 void TStringGrid1::SetDefaultRowHeight(int height) {
+  height = std::max(height, 0);
   defaultRowHeight_ = height;
+  std::fill(rowHeights_.begin(), rowHeights_.end(), height);
+  SizesChanged();
 }
-int TStringGrid1::ColWidth(int) const {
-  return defaultColWidth_;
+
+int TStringGrid1::ColWidth(int col) const {
+  return col >= 0 && col < static_cast<int>(colWidths_.size()) ? colWidths_[col] : defaultColWidth_;
 }
-int TStringGrid1::RowHeight(int) const {
-  return defaultRowHeight_;
+
+int TStringGrid1::RowHeight(int row) const {
+  return row >= 0 && row < static_cast<int>(rowHeights_.size()) ? rowHeights_[row]
+                                                                : defaultRowHeight_;
 }
-void TStringGrid1::SetColWidth(int, int) {}
-void TStringGrid1::SetRowHeight(int, int) {}
-void TStringGrid1::SetFlat(bool flat) {
-  flat_ = flat;
+
+void TStringGrid1::SetColWidth(int col, int width) {
+  if (colCount_ != ColCount()) SyncSizes();
+  if (col < 0 || col >= static_cast<int>(colWidths_.size())) return;
+  width = std::max(width, 0);
+  if (colWidths_[col] == width) return;
+  colWidths_[col] = width;
+  SizesChanged();
 }
-QRect TStringGrid1::CellRect(int, int) const {
-  return {};
+
+void TStringGrid1::SetRowHeight(int row, int height) {
+  if (rowCount_ != RowCount()) SyncSizes();
+  if (row < 0 || row >= static_cast<int>(rowHeights_.size())) return;
+  height = std::max(height, 0);
+  if (rowHeights_[row] == height) return;
+  rowHeights_[row] = height;
+  SizesChanged();
 }
-bool TStringGrid1::MouseToCell(const QPoint&, int& col, int& row) const {
+
+void TStringGrid1::SizesChanged() {
+  UpdateScrollBars();
+  UpdateEditor();
+  viewport()->update();
+}
+
+// ---- Geometry ----
+
+int TStringGrid1::ColumnX(int col) const {
+  if (col < 0 || col >= ColCount()) return -1;
+  const int fixed = std::min(fixedCols_, ColCount());
+  int x = 0;
+  if (col < fixed) {
+    for (int c = 0; c < col; ++c) x += Extent(ColWidth(c));
+    return x;
+  }
+  if (col < leftCol_) return -1;
+  x = FixedWidth();
+  const int limit = viewport()->width();
+  for (int c = leftCol_; c < col; ++c) {
+    x += Extent(ColWidth(c));
+    if (x >= limit) return -1;
+  }
+  return x < limit ? x : -1;
+}
+
+int TStringGrid1::RowY(int row) const {
+  if (row < 0 || row >= RowCount()) return -1;
+  const int fixed = std::min(fixedRows_, RowCount());
+  int y = 0;
+  if (row < fixed) {
+    for (int r = 0; r < row; ++r) y += Extent(RowHeight(r));
+    return y;
+  }
+  if (row < topRow_) return -1;
+  y = FixedHeight();
+  const int limit = viewport()->height();
+  for (int r = topRow_; r < row; ++r) {
+    y += Extent(RowHeight(r));
+    if (y >= limit) return -1;
+  }
+  return y < limit ? y : -1;
+}
+
+QRect TStringGrid1::CellRect(int col, int row) const {
+  const int x = ColumnX(col);
+  const int y = RowY(row);
+  if (x < 0 || y < 0 || ColWidth(col) <= 0 || RowHeight(row) <= 0) return {};
+  return QRect(x, y, ColWidth(col), RowHeight(row));
+}
+
+std::vector<TStringGrid1::TSpan> TStringGrid1::VisibleCols() const {
+  std::vector<TSpan> spans;
+  const int fixed = std::min(fixedCols_, ColCount());
+  const int limit = viewport()->width();
+  int x = 0;
+  for (int c = 0; c < fixed && x < limit; ++c) {
+    spans.push_back({c, x, ColWidth(c)});
+    x += Extent(ColWidth(c));
+  }
+  for (int c = std::max(leftCol_, fixed); c < ColCount() && x < limit; ++c) {
+    spans.push_back({c, x, ColWidth(c)});
+    x += Extent(ColWidth(c));
+  }
+  return spans;
+}
+
+std::vector<TStringGrid1::TSpan> TStringGrid1::VisibleRows() const {
+  std::vector<TSpan> spans;
+  const int fixed = std::min(fixedRows_, RowCount());
+  const int limit = viewport()->height();
+  int y = 0;
+  for (int r = 0; r < fixed && y < limit; ++r) {
+    spans.push_back({r, y, RowHeight(r)});
+    y += Extent(RowHeight(r));
+  }
+  for (int r = std::max(topRow_, fixed); r < RowCount() && y < limit; ++r) {
+    spans.push_back({r, y, RowHeight(r)});
+    y += Extent(RowHeight(r));
+  }
+  return spans;
+}
+
+bool TStringGrid1::MouseToCell(const QPoint& point, int& col, int& row) const {
   col = row = -1;
-  return false;
+  for (const TSpan& span : VisibleCols())
+    if (span.size > 0 && point.x() >= span.start && point.x() <= span.start + span.size) {
+      col = span.index;
+      break;
+    }
+  for (const TSpan& span : VisibleRows())
+    if (span.size > 0 && point.y() >= span.start && point.y() <= span.start + span.size) {
+      row = span.index;
+      break;
+    }
+  if (col < 0 || row < 0) {
+    col = row = -1;
+    return false;
+  }
+  return true;
 }
+
+// ---- Moving rows and columns ----
+
 void TStringGrid1::MoveRow(int from, int to) {
+  if (from < 0 || to < 0 || from >= RowCount() || to >= RowCount() || from == to) return;
+  if (rowCount_ != RowCount()) SyncSizes();
   T().MoveRow(from, to);
+  MoveSize(rowHeights_, from, to);
+  row_ = FollowMove(row_, from, to);
+  TableChanged();
   emit rowMoved(from, to);
 }
+
 void TStringGrid1::MoveColumn(int from, int to) {
+  if (from < 0 || to < 0 || from >= ColCount() || to >= ColCount() || from == to) return;
+  if (colCount_ != ColCount()) SyncSizes();
   T().MoveColumn(from, to);
+  MoveSize(colWidths_, from, to);
+  col_ = FollowMove(col_, from, to);
+  TableChanged();
   emit columnMoved(from, to);
 }
-void TStringGrid1::ShowEditor() {}
-void TStringGrid1::HideEditor() {}
+
+// ---- The editor ----
+
+bool TStringGrid1::CanShowEditor() const {
+  if (!HasOption(goEditing) || editorHidden_ || !isEnabled()) return false;
+  if (!HasOption(goAlwaysShowEditor) && !editorRequested_) return false;
+  if (col_ < fixedCols_ || row_ < fixedRows_ || col_ >= ColCount() || row_ >= RowCount())
+    return false;
+  return !onCanEditCell_ || onCanEditCell_(col_, row_);
+}
+
+// The editor stands in for the grid as its focus proxy while it is shown, so
+// focus goes straight to it and never bounces (which would lose its selection).
+void TStringGrid1::UpdateEditor() {
+  if (!editor_) return;
+  const QRect rect = CanShowEditor() ? CellRect(col_, row_) : QRect();
+  if (rect.isEmpty()) {
+    if (editor_->isVisible()) {
+      const bool hadFocus = hasFocus();
+      setFocusProxy(nullptr);
+      if (hadFocus) setFocus(Qt::OtherFocusReason);
+      editor_->hide();
+    }
+    return;
+  }
+  const QString text = CellText(col_, row_);
+  if (editor_->text() != text) editor_->setText(text);
+  if (editorCol_ != col_ || editorRow_ != row_) editor_->selectAll();
+  editorCol_ = col_;
+  editorRow_ = row_;
+  editor_->setGeometry(rect);
+  if (!editor_->isVisible()) {
+    const bool hadFocus = hasFocus();
+    editor_->show();
+    setFocusProxy(editor_);
+    if (hadFocus) editor_->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void TStringGrid1::ShowEditor() {
+  editorHidden_ = false;
+  editorRequested_ = true;
+  UpdateEditor();
+  if (editor_->isVisible() && hasFocus()) editor_->setFocus(Qt::OtherFocusReason);
+}
+
+void TStringGrid1::HideEditor() {
+  editorHidden_ = true;
+  editorRequested_ = false;
+  UpdateEditor();
+  InvalidateCell(col_, row_);
+}
+
 bool TStringGrid1::EditorMode() const {
-  return false;
+  return editor_->isVisible();
 }
-void TStringGrid1::DrawRaisedCell(QPainter&, const QRect&, bool) {}
-void TStringGrid1::paintEvent(QPaintEvent*) {}
-void TStringGrid1::resizeEvent(QResizeEvent* e) {
-  QAbstractScrollArea::resizeEvent(e);
+
+// The cell holds the new text before the host hears of it.
+void TStringGrid1::EditorEdited(const QString& text) {
+  const int col = col_;
+  const int row = row_;
+  T().SetCell(col, row, text.toStdString());
+  if (QAccessible::isActive()) {
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    event.setChild(row * ColCount() + col);
+    QAccessible::updateAccessibility(&event);
+  }
+  if (onSetEditText_) onSetEditText_(col, row, text);
+  // The host usually rewrites other cells (averages) straight into the table.
+  viewport()->update();
 }
-void TStringGrid1::scrollContentsBy(int, int) {}
-void TStringGrid1::keyPressEvent(QKeyEvent* e) {
-  QAbstractScrollArea::keyPressEvent(e);
+
+// ---- Keys ----
+
+// The editor's keys: the host's hook first, then the grid's moves; the editor
+// keeps Left/Right/Home/End while the caret can still move inside the text.
+bool TStringGrid1::HandleEditorKey(QKeyEvent* event) {
+  const int length = static_cast<int>(editor_->text().size());
+  const int start =
+      editor_->hasSelectedText() ? editor_->selectionStart() : editor_->cursorPosition();
+  const int end =
+      editor_->hasSelectedText() ? start + static_cast<int>(editor_->selectedText().size()) : start;
+  const bool leftSide = start == 0 && (end == 0 || end == length);
+  const bool rightSide = end == length && (start == 0 || start == end);
+  const bool ctrl = event->modifiers() & Qt::ControlModifier;
+  switch (event->key()) {
+    case Qt::Key_Left:
+      if (!ctrl && !leftSide) return false;
+      break;
+    case Qt::Key_Right:
+      if (!ctrl && !rightSide) return false;
+      break;
+    case Qt::Key_Home:
+      if (!ctrl && !leftSide) return false;
+      break;
+    case Qt::Key_End:
+      if (!ctrl && !rightSide) return false;
+      break;
+    default:
+      break;
+  }
+  return HandleKey(event);
 }
-void TStringGrid1::mousePressEvent(QMouseEvent*) {}
-void TStringGrid1::mouseMoveEvent(QMouseEvent*) {}
-void TStringGrid1::mouseReleaseEvent(QMouseEvent*) {}
-void TStringGrid1::mouseDoubleClickEvent(QMouseEvent*) {}
-void TStringGrid1::wheelEvent(QWheelEvent* e) {
-  QAbstractScrollArea::wheelEvent(e);
+
+// The grid's own moves; true when the key was used.
+bool TStringGrid1::HandleKey(QKeyEvent* event) {
+  if (colCount_ != ColCount() || rowCount_ != RowCount()) SyncSizes();
+  const bool ctrl = event->modifiers() & Qt::ControlModifier;
+  const int firstCol = std::min(fixedCols_, ColCount() - 1);
+  const int firstRow = std::min(fixedRows_, RowCount() - 1);
+  const int lastCol = ColCount() - 1;
+  const int lastRow = RowCount() - 1;
+  int col = col_;
+  int row = row_;
+  const TScrollBatch batch(this);
+  switch (event->key()) {
+    case Qt::Key_Up:
+      row = row_ - 1;
+      break;
+    case Qt::Key_Down:
+      row = row_ + 1;
+      break;
+    case Qt::Key_Left:
+      col = col_ - 1;
+      break;
+    case Qt::Key_Right:
+      col = col_ + 1;
+      break;
+    case Qt::Key_PageUp: {
+      const int page = std::max(VisibleRowCount(), 1);
+      row = std::max(row_ - page, firstRow);
+      SetTopRow(topRow_ - page);
+      break;
+    }
+    case Qt::Key_PageDown: {
+      const int page = std::max(VisibleRowCount(), 1);
+      row = std::min(row_ + page, lastRow);
+      SetTopRow(topRow_ + page);
+      break;
+    }
+    case Qt::Key_Home:
+      col = firstCol;
+      if (ctrl) row = firstRow;
+      break;
+    case Qt::Key_End:
+      col = lastCol;
+      if (ctrl) row = lastRow;
+      break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: {
+      if (!HasOption(goTabs)) return false;
+      const bool back = event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+      if (!back) {
+        if (col_ < lastCol) {
+          col = col_ + 1;
+        } else if (row_ < lastRow) {
+          col = firstCol;
+          row = row_ + 1;
+        }
+      } else {
+        if (col_ > firstCol) {
+          col = col_ - 1;
+        } else if (row_ > firstRow) {
+          col = lastCol;
+          row = row_ - 1;
+        }
+      }
+      break;
+    }
+    case Qt::Key_F2:
+      ShowEditor();
+      return true;
+    default:
+      return false;
+  }
+  if (col < firstCol || col > lastCol || row < firstRow || row > lastRow) return true;
+  if (col != col_ || row != row_) SetCurrentCell(col, row);
+  return true;
 }
-void TStringGrid1::focusInEvent(QFocusEvent* e) {
-  QAbstractScrollArea::focusInEvent(e);
+
+void TStringGrid1::keyPressEvent(QKeyEvent* event) {
+  // A key the editor left unused comes back here on its way to the window.
+  if (forwardingKey_) {
+    event->ignore();
+    return;
+  }
+  // Keys sent to the grid while its editor is shown belong to the editor.
+  if (editor_->isVisible()) {
+    forwardingKey_ = true;
+    QCoreApplication::sendEvent(editor_, event);
+    forwardingKey_ = false;
+    event->accept();
+    return;
+  }
+  if (onKeyDown_ && onKeyDown_(event)) {
+    event->accept();
+    return;
+  }
+  if (HandleKey(event)) {
+    event->accept();
+    return;
+  }
+  // Typing into a cell without the editor opens the editor with the key.
+  if (!event->text().isEmpty() && event->text().at(0).isPrint() &&
+      !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && HasOption(goEditing)) {
+    editorHidden_ = false;
+    editorRequested_ = true;
+    UpdateEditor();
+    if (editor_->isVisible()) {
+      editor_->setFocus(Qt::OtherFocusReason);
+      editor_->selectAll();
+      QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text());
+      keyAlreadyHooked_ = true;
+      forwardingKey_ = true;
+      QCoreApplication::sendEvent(editor_, &copy);
+      forwardingKey_ = false;
+      keyAlreadyHooked_ = false;
+      event->accept();
+      return;
+    }
+  }
+  QAbstractScrollArea::keyPressEvent(event);
 }
-void TStringGrid1::focusOutEvent(QFocusEvent* e) {
-  QAbstractScrollArea::focusOutEvent(e);
-}
-bool TStringGrid1::eventFilter(QObject* w, QEvent* e) {
-  return QAbstractScrollArea::eventFilter(w, e);
-}
+
+// Tab moves between cells rather than to the next control when asked to.
 bool TStringGrid1::focusNextPrevChild(bool next) {
+  if (HasOption(goTabs)) return false;
   return QAbstractScrollArea::focusNextPrevChild(next);
 }
-void TStringGrid1::SyncSizes() {
-  colCount_ = T().ColCount();
-  rowCount_ = T().RowCount();
+
+bool TStringGrid1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != editor_) return QAbstractScrollArea::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (keyAlreadyHooked_) return false;
+      if (onKeyDown_ && onKeyDown_(key)) return true;
+      if (!editor_->isVisible()) return true;  // the hook moved on or hid the editor
+      return HandleEditorKey(key);
+    }
+    case QEvent::ShortcutOverride: {
+      // Keys the grid moves with must reach it even where a shortcut would take them.
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) event->accept();
+      return false;
+    }
+    case QEvent::FocusIn:
+      FocusChanged(true, static_cast<QFocusEvent*>(event)->reason());
+      break;
+    case QEvent::FocusOut:
+      FocusChanged(false, static_cast<QFocusEvent*>(event)->reason());
+      break;
+    case QEvent::MouseButtonDblClick:
+      emit cellDoubleClicked(col_, row_);
+      break;
+    default:
+      break;
+  }
+  return QAbstractScrollArea::eventFilter(watched, event);
+}
+
+// ---- Focus ----
+
+void TStringGrid1::focusInEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusInEvent(event);
+  FocusChanged(true, event->reason());
+  if (editor_->isVisible()) editor_->setFocus(Qt::OtherFocusReason);
+  InvalidateCell(col_, row_);
+}
+
+void TStringGrid1::focusOutEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusOutEvent(event);
+  FocusChanged(false, event->reason());
+  InvalidateCell(col_, row_);
+}
+
+// entered/exited follow the focus into and out of the grid and its editor
+// together; switching windows is neither.
+void TStringGrid1::FocusChanged(bool in, Qt::FocusReason reason) {
+  if (in) {
+    if (!hadFocus_) {
+      hadFocus_ = true;
+      NotifyAccessibleFocus();
+      emit entered();
+    }
+    return;
+  }
+  if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
+  QWidget* next = QApplication::focusWidget();
+  if (next == this || next == editor_) return;
+  if (hadFocus_) {
+    hadFocus_ = false;
+    emit exited();
+  }
+}
+
+// ---- Mouse ----
+
+void TStringGrid1::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mousePressEvent(event);
+  if (!hasFocus() && !editor_->hasFocus()) setFocus(Qt::MouseFocusReason);
+  int col = -1;
+  int row = -1;
+  if (!MouseToCell(event->position().toPoint(), col, row)) return;
+  const bool fixedCol = col < fixedCols_;
+  const bool fixedRow = row < fixedRows_;
+  if (fixedCol || fixedRow) {
+    if (fixedCol && !fixedRow && HasOption(goRowMoving)) {
+      drag_ = std::make_unique<TDrag>(TDrag{true, row, row});
+    } else if (fixedRow && !fixedCol && HasOption(goColMoving)) {
+      drag_ = std::make_unique<TDrag>(TDrag{false, col, col});
+    }
+    return;
+  }
+  SetCurrentCell(col, row);
+  if (editor_->isVisible()) editor_->setFocus(Qt::MouseFocusReason);
+}
+
+void TStringGrid1::mouseMoveEvent(QMouseEvent* event) {
+  if (!drag_) {
+    event->accept();
+    return;
+  }
+  const QPoint point = event->position().toPoint();
+  // Dragging beyond the edge scrolls.
+  if (drag_->rows) {
+    if (point.y() >= viewport()->height()) SetTopRow(topRow_ + 1);
+    if (point.y() < FixedHeight()) SetTopRow(topRow_ - 1);
+  } else {
+    if (point.x() >= viewport()->width()) SetLeftCol(leftCol_ + 1);
+    if (point.x() < FixedWidth()) SetLeftCol(leftCol_ - 1);
+  }
+  int to = drag_->to;
+  if (drag_->rows) {
+    const std::vector<TSpan> rows = VisibleRows();
+    for (const TSpan& span : rows)
+      if (span.index >= fixedRows_ && point.y() >= span.start) to = span.index;
+    if (point.y() < FixedHeight()) to = topRow_;
+  } else {
+    const std::vector<TSpan> cols = VisibleCols();
+    for (const TSpan& span : cols)
+      if (span.index >= fixedCols_ && point.x() >= span.start) to = span.index;
+    if (point.x() < FixedWidth()) to = leftCol_;
+  }
+  if (to != drag_->to) {
+    drag_->to = to;
+    viewport()->update();
+  }
+}
+
+void TStringGrid1::mouseReleaseEvent(QMouseEvent* event) {
+  if (!drag_) {
+    event->setAccepted(event->button() == Qt::LeftButton);
+    return;
+  }
+  const TDrag drag = *drag_;
+  drag_.reset();
+  viewport()->update();
+  if (drag.from == drag.to) return;
+  if (drag.rows)
+    MoveRow(drag.from, drag.to);
+  else
+    MoveColumn(drag.from, drag.to);
+}
+
+void TStringGrid1::mouseDoubleClickEvent(QMouseEvent* event) {
+  int col = -1;
+  int row = -1;
+  if (event->button() == Qt::LeftButton && MouseToCell(event->position().toPoint(), col, row))
+    emit cellDoubleClicked(col, row);
+}
+
+void TStringGrid1::wheelEvent(QWheelEvent* event) {
+  QAbstractScrollArea::wheelEvent(event);
+}
+
+// ---- Drawing ----
+
+void TStringGrid1::DrawRaisedCell(QPainter& painter, const QRect& rect, bool threeD) {
+  const QPalette palette = QApplication::palette();
+  painter.save();
+  painter.fillRect(rect, palette.color(QPalette::Button));
+  const int l = rect.left();
+  const int t = rect.top();
+  const int r = rect.right();
+  const int b = rect.bottom();
+  painter.setPen(Qt::black);
+  painter.drawLine(l, b, r, b);
+  painter.drawLine(r, b, r, t);
+  if (threeD && rect.width() > 2 && rect.height() > 2) {
+    painter.setPen(palette.color(QPalette::Dark));
+    painter.drawLine(l, b - 1, r - 1, b - 1);
+    painter.drawLine(r - 1, b - 1, r - 1, t);
+    painter.setPen(palette.color(QPalette::Light));
+    painter.drawLine(l, b - 2, l, t);
+    painter.drawLine(l, t, r - 2, t);
+  }
+  painter.restore();
+}
+
+void TStringGrid1::paintEvent(QPaintEvent* event) {
+  if (colCount_ != ColCount() || rowCount_ != RowCount()) SyncSizes();
+  QPainter painter(viewport());
+  const QPalette& pal = palette();
+  const QRect area = event->rect();
+  painter.fillRect(area, pal.color(QPalette::Base));
+
+  const std::vector<TSpan> cols = VisibleCols();
+  const std::vector<TSpan> rows = VisibleRows();
+  const QColor lineColor = Blend(pal.color(QPalette::Base), pal.color(QPalette::Text), 0.16);
+  const QColor fixedLineColor = Blend(pal.color(QPalette::Button), pal.color(QPalette::Text), 0.55);
+  const bool focused = hasFocus() || editor_->hasFocus();
+
+  for (const TSpan& rs : rows) {
+    if (rs.size <= 0 || rs.start > area.bottom() || rs.start + rs.size < area.top()) continue;
+    for (const TSpan& cs : cols) {
+      if (cs.size <= 0 || cs.start > area.right() || cs.start + cs.size < area.left()) continue;
+      const QRect rect(cs.start, rs.start, cs.size, rs.size);
+      const bool fixed = cs.index < fixedCols_ || rs.index < fixedRows_;
+      TGridDrawStates state = fixed ? TGridDrawStates{gdFixed} : TGridDrawStates{0};
+      if (cs.index == col_ && rs.index == row_ && !fixed) {
+        state |= gdSelected;
+        if (focused) state |= gdFocused;
+      }
+      PaintCell(painter, cs.index, rs.index, rect, state);
+      // Grid lines at the cell's right and bottom edge.
+      const bool vert = HasOption(fixed ? goFixedVertLine : goVertLine);
+      const bool horz = HasOption(fixed ? goFixedHorzLine : goHorzLine);
+      painter.setPen(fixed ? fixedLineColor : lineColor);
+      if (vert) painter.drawLine(rect.right() + 1, rect.top(), rect.right() + 1, rect.bottom() + 1);
+      if (horz)
+        painter.drawLine(rect.left(), rect.bottom() + 1, rect.right() + 1, rect.bottom() + 1);
+    }
+  }
+
+  // The current cell's frame, drawn over the grid lines around it.
+  const QRect current = CellRect(col_, row_);
+  if (!current.isEmpty() && col_ >= fixedCols_ && row_ >= fixedRows_) {
+    QColor frame = pal.color(QPalette::Highlight);
+    if (!focused) frame = Blend(pal.color(QPalette::Base), frame, 0.55);
+    painter.setPen(QPen(frame, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(current.adjusted(-1, -1, 0, 0));
+    if (focused) painter.drawRect(current.adjusted(0, 0, -1, -1));
+  }
+
+  // Where a dragged row or column will land.
+  if (drag_ && drag_->from != drag_->to) {
+    const QRect target = drag_->rows ? CellRect(std::min(fixedCols_, ColCount() - 1), drag_->to)
+                                     : CellRect(drag_->to, std::min(fixedRows_, RowCount() - 1));
+    painter.setPen(QPen(pal.color(QPalette::Highlight), 3));
+    if (drag_->rows && RowY(drag_->to) >= 0) {
+      const int y = RowY(drag_->to) + (drag_->to > drag_->from ? RowHeight(drag_->to) : 0);
+      painter.drawLine(0, y, viewport()->width(), y);
+    } else if (!drag_->rows && ColumnX(drag_->to) >= 0) {
+      const int x = ColumnX(drag_->to) + (drag_->to > drag_->from ? ColWidth(drag_->to) : 0);
+      painter.drawLine(x, 0, x, viewport()->height());
+    }
+    (void)target;
+  }
+}
+
+void TStringGrid1::PaintCell(QPainter& painter, int col, int row, const QRect& rect,
+                             TGridDrawStates state) {
+  const QPalette& pal = palette();
+  QColor textColor = pal.color(QPalette::Text);
+  if (state & gdFixed) {
+    painter.fillRect(rect, pal.color(QPalette::Button));
+    if (!flat_ && rect.width() > 2 && rect.height() > 2) {
+      painter.setPen(pal.color(QPalette::Light));
+      painter.drawLine(rect.left(), rect.top(), rect.right() - 1, rect.top());
+      painter.drawLine(rect.left(), rect.top(), rect.left(), rect.bottom() - 1);
+      painter.setPen(pal.color(QPalette::Dark));
+      painter.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
+      painter.drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
+    }
+    textColor = pal.color(QPalette::ButtonText);
+  } else if (state & gdSelected) {
+    const QColor highlight = pal.color(QPalette::Highlight);
+    const bool editing = editor_->isVisible();
+    if ((state & gdFocused) && !editing) {
+      painter.fillRect(rect, highlight);
+      textColor = pal.color(QPalette::HighlightedText);
+    } else {
+      painter.fillRect(rect, Blend(pal.color(QPalette::Base), highlight, 0.18));
+    }
+  }
+  const std::string& stored = T().Cell(col, row);
+  if (onDisplayText_ || !stored.empty()) {
+    const QString text = onDisplayText_ ? onDisplayText_(col, row) : QString::fromStdString(stored);
+    if (!text.isEmpty()) {
+      painter.setPen(textColor);
+      painter.drawText(rect.adjusted(2, 2, -1, 0),
+                       Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    }
+  }
+  if (onDrawCell_) {
+    painter.save();
+    painter.setClipRect(rect);
+    painter.setPen(textColor);
+    painter.setBrush(Qt::NoBrush);
+    onDrawCell_(painter, col, row, rect, state);
+    painter.restore();
+  }
+}
+
+// ---- Accessibility ----
+
+void TStringGrid1::NotifyAccessibleFocus() {
+  if (!QAccessible::isActive() || !(hasFocus() || editor_->hasFocus())) return;
+  QAccessibleEvent event(this, QAccessible::Focus);
+  event.setChild(row_ * ColCount() + col_);
+  QAccessible::updateAccessibility(&event);
 }

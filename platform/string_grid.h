@@ -200,24 +200,46 @@ class TStringGrid1 : public QAbstractScrollArea {
 
  private:
   struct TDrag;
+  struct TSpan {  // a shown column or row: index, first pixel, size
+    int index;
+    int start;
+    int size;
+  };
+
+  class TScrollBatch {  // holds back topLeftChanged until the last scroll of a step
+   public:
+    explicit TScrollBatch(TStringGrid1* grid);
+    ~TScrollBatch();
+    TScrollBatch(const TScrollBatch&) = delete;
+    TScrollBatch& operator=(const TScrollBatch&) = delete;
+
+   private:
+    TStringGrid1* grid_;
+  };
 
   TTable& T() const { return *table_; }
   void SyncSizes();
+  void SizesChanged();
   void UpdateScrollBars();
+  void ReadScrollPosition();
   int MaxLeftCol() const;
   int MaxTopRow() const;
   int FixedWidth() const;
   int FixedHeight() const;
+  int ColumnX(int col) const;  // -1 when not shown
+  int RowY(int row) const;
+  std::vector<TSpan> VisibleCols() const;
+  std::vector<TSpan> VisibleRows() const;
   bool TrySelect(int col, int row);
-  void MoveCurrent(int col, int row, bool checked);
+  bool MoveCurrent(int col, int row, bool checked);
   void ScrollInView(int col, int row);
   void UpdateEditor();
   bool CanShowEditor() const;
   void EditorEdited(const QString& text);
   bool HandleKey(QKeyEvent* event);
   bool HandleEditorKey(QKeyEvent* event);
-  void FocusLeftOrEntered();
-  void PaintCell(QPainter& painter, int col, int row, const QRect& rect);
+  void FocusChanged(bool in, Qt::FocusReason reason);
+  void PaintCell(QPainter& painter, int col, int row, const QRect& rect, TGridDrawStates state);
   void NotifyAccessibleFocus();
 
   TTable ownTable_{5, 5};
@@ -236,8 +258,15 @@ class TStringGrid1 : public QAbstractScrollArea {
   std::vector<int> colWidths_;
   std::vector<int> rowHeights_;
   QLineEdit* editor_ = nullptr;
-  bool editorHidden_ = false;
-  bool settingEditorText_ = false;
+  bool editorHidden_ = false;     // HideEditor until the next cell
+  bool editorRequested_ = false;  // ShowEditor without goAlwaysShowEditor
+  int editorCol_ = -1;            // the cell the editor was last loaded from
+  int editorRow_ = -1;
+  bool keyAlreadyHooked_ = false;
+  bool forwardingKey_ = false;
+  bool updatingScrollBars_ = false;
+  int scrollBatch_ = 0;
+  bool topLeftPending_ = false;
   bool hadFocus_ = false;
   bool flat_ = false;
   std::unique_ptr<TDrag> drag_;

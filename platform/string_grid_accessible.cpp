@@ -1,0 +1,236 @@
+#include "string_grid_accessible.h"
+
+#include <QLineEdit>
+
+#include <algorithm>
+#include <utility>
+
+#include "string_grid.h"
+
+namespace {
+
+QAccessibleInterface* StringGridFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String("TStringGrid1") && object && object->isWidgetType())
+    return new TStringGridAccessible(static_cast<TStringGrid1*>(object));
+  return nullptr;
+}
+
+qint64 Key(int col, int row) {
+  return (static_cast<qint64>(row) << 32) | static_cast<quint32>(col);
+}
+
+bool GridHasFocus(const TStringGrid1* grid) {
+  return grid->hasFocus() || (grid->Editor() && grid->Editor()->hasFocus());
+}
+
+}  // namespace
+
+void InstallStringGridAccessibleFactory() {
+  static const bool installed = [] {
+    QAccessible::installFactory(StringGridFactory);
+    return true;
+  }();
+  (void)installed;
+}
+
+// ---- The table ----
+
+TStringGridAccessible::TStringGridAccessible(TStringGrid1* grid)
+    : QAccessibleWidget(grid, QAccessible::Table) {}
+
+TStringGridAccessible::~TStringGridAccessible() {
+  ClearCells();
+}
+
+TStringGrid1* TStringGridAccessible::Grid() const {
+  return static_cast<TStringGrid1*>(widget());
+}
+
+void* TStringGridAccessible::interface_cast(QAccessible::InterfaceType type) {
+  if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+  return QAccessibleWidget::interface_cast(type);
+}
+
+int TStringGridAccessible::childCount() const {
+  return Grid()->ColCount() * Grid()->RowCount();
+}
+
+QAccessibleInterface* TStringGridAccessible::child(int index) const {
+  const int cols = Grid()->ColCount();
+  if (index < 0 || cols <= 0 || index >= childCount()) return nullptr;
+  return cellAt(index / cols, index % cols);
+}
+
+int TStringGridAccessible::indexOfChild(const QAccessibleInterface* child) const {
+  if (!child || child->parent() == nullptr) return -1;
+  auto* cell = const_cast<QAccessibleInterface*>(child)->tableCellInterface();
+  if (!cell || cell->table() != this) return -1;
+  return cell->rowIndex() * Grid()->ColCount() + cell->columnIndex();
+}
+
+QAccessibleInterface* TStringGridAccessible::childAt(int x, int y) const {
+  const QPoint point = Grid()->viewport()->mapFromGlobal(QPoint(x, y));
+  int col = -1;
+  int row = -1;
+  if (!Grid()->MouseToCell(point, col, row)) return nullptr;
+  return cellAt(row, col);
+}
+
+QAccessibleInterface* TStringGridAccessible::focusChild() const {
+  if (!GridHasFocus(Grid())) return nullptr;
+  return cellAt(Grid()->Row(), Grid()->Col());
+}
+
+int TStringGridAccessible::columnCount() const {
+  return Grid()->ColCount();
+}
+int TStringGridAccessible::rowCount() const {
+  return Grid()->RowCount();
+}
+
+QAccessibleInterface* TStringGridAccessible::cellAt(int row, int column) const {
+  if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount()) return nullptr;
+  const qint64 key = Key(column, row);
+  const auto found = cells_.constFind(key);
+  if (found != cells_.constEnd()) {
+    if (QAccessibleInterface* cell = QAccessible::accessibleInterface(found.value())) return cell;
+  }
+  auto* cell = new TStringGridCellAccessible(Grid(), column, row);
+  cells_.insert(key, QAccessible::registerAccessibleInterface(cell));
+  return cell;
+}
+
+int TStringGridAccessible::selectedCellCount() const {
+  return selectedCells().size();
+}
+
+QList<QAccessibleInterface*> TStringGridAccessible::selectedCells() const {
+  const TStringGrid1* grid = Grid();
+  if (grid->Col() < grid->FixedCols() || grid->Row() < grid->FixedRows()) return {};
+  if (QAccessibleInterface* cell = cellAt(grid->Row(), grid->Col())) return {cell};
+  return {};
+}
+
+// Columns and rows are described by their fixed cells, nearest the body last.
+QString TStringGridAccessible::columnDescription(int column) const {
+  const int fixed = std::min(Grid()->FixedRows(), Grid()->RowCount());
+  return fixed > 0 ? Grid()->DisplayText(column, fixed - 1) : QString();
+}
+
+QString TStringGridAccessible::rowDescription(int row) const {
+  const int fixed = std::min(Grid()->FixedCols(), Grid()->ColCount());
+  return fixed > 0 ? Grid()->DisplayText(fixed - 1, row) : QString();
+}
+
+void TStringGridAccessible::modelChange(QAccessibleTableModelChangeEvent*) {
+  ClearCells();
+}
+
+void TStringGridAccessible::ClearCells() {
+  for (QAccessible::Id id : std::as_const(cells_)) QAccessible::deleteAccessibleInterface(id);
+  cells_.clear();
+}
+
+// ---- A cell ----
+
+TStringGridCellAccessible::TStringGridCellAccessible(TStringGrid1* grid, int col, int row)
+    : grid_(grid), col_(col), row_(row) {}
+
+bool TStringGridCellAccessible::isValid() const {
+  return grid_ && col_ >= 0 && row_ >= 0 && col_ < grid_->ColCount() && row_ < grid_->RowCount();
+}
+
+QWindow* TStringGridCellAccessible::window() const {
+  return grid_ && grid_->window() ? grid_->window()->windowHandle() : nullptr;
+}
+
+QAccessibleInterface* TStringGridCellAccessible::parent() const {
+  return grid_ ? QAccessible::queryAccessibleInterface(grid_.data()) : nullptr;
+}
+
+QAccessibleInterface* TStringGridCellAccessible::table() const {
+  return parent();
+}
+
+QString TStringGridCellAccessible::text(QAccessible::Text t) const {
+  if (!isValid() || (t != QAccessible::Name && t != QAccessible::Value)) return {};
+  // While the editor is open on this cell its text is what the user sees.
+  if (grid_->EditorMode() && grid_->Col() == col_ && grid_->Row() == row_)
+    return grid_->Editor()->text();
+  return grid_->DisplayText(col_, row_);
+}
+
+void TStringGridCellAccessible::setText(QAccessible::Text t, const QString& text) {
+  if (isValid() && t == QAccessible::Value && (state().editable))
+    grid_->SetCellText(col_, row_, text);
+}
+
+QRect TStringGridCellAccessible::rect() const {
+  if (!isValid()) return {};
+  const QRect rect = grid_->CellRect(col_, row_);
+  if (rect.isEmpty()) return {};
+  return QRect(grid_->viewport()->mapToGlobal(rect.topLeft()), rect.size());
+}
+
+QAccessible::Role TStringGridCellAccessible::role() const {
+  if (!isValid()) return QAccessible::Cell;
+  if (row_ < grid_->FixedRows()) return QAccessible::ColumnHeader;
+  if (col_ < grid_->FixedCols()) return QAccessible::RowHeader;
+  return QAccessible::Cell;
+}
+
+QAccessible::State TStringGridCellAccessible::state() const {
+  QAccessible::State state;
+  if (!isValid()) {
+    state.invalid = true;
+    return state;
+  }
+  const bool fixed = col_ < grid_->FixedCols() || row_ < grid_->FixedRows();
+  const bool current = col_ == grid_->Col() && row_ == grid_->Row();
+  if (grid_->CellRect(col_, row_).isEmpty()) {
+    state.invisible = true;
+    state.offscreen = true;
+  }
+  if (!fixed) {
+    state.focusable = true;
+    state.selectable = true;
+    state.selected = current;
+    state.focused = current && GridHasFocus(grid_);
+    const bool editable = grid_->HasOption(goEditing);
+    state.editable = editable;
+    state.readOnly = !editable;
+  } else {
+    state.readOnly = true;
+  }
+  return state;
+}
+
+void* TStringGridCellAccessible::interface_cast(QAccessible::InterfaceType type) {
+  if (type == QAccessible::TableCellInterface)
+    return static_cast<QAccessibleTableCellInterface*>(this);
+  return nullptr;
+}
+
+bool TStringGridCellAccessible::isSelected() const {
+  return state().selected;
+}
+
+QList<QAccessibleInterface*> TStringGridCellAccessible::columnHeaderCells() const {
+  QList<QAccessibleInterface*> headers;
+  if (!isValid() || row_ < grid_->FixedRows()) return headers;
+  QAccessibleInterface* grid = parent();
+  QAccessibleTableInterface* table = grid ? grid->tableInterface() : nullptr;
+  for (int r = 0; table && r < std::min(grid_->FixedRows(), grid_->RowCount()); ++r)
+    headers.append(table->cellAt(r, col_));
+  return headers;
+}
+
+QList<QAccessibleInterface*> TStringGridCellAccessible::rowHeaderCells() const {
+  QList<QAccessibleInterface*> headers;
+  if (!isValid() || col_ < grid_->FixedCols()) return headers;
+  QAccessibleInterface* grid = parent();
+  QAccessibleTableInterface* table = grid ? grid->tableInterface() : nullptr;
+  for (int c = 0; table && c < std::min(grid_->FixedCols(), grid_->ColCount()); ++c)
+    headers.append(table->cellAt(row_, c));
+  return headers;
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QAccessibleWidget>
+#include <QHash>
+#include <QPointer>
+
+class TStringGrid1;
+
+// Makes every TStringGrid1 answer QAccessible as a table. Safe to call often.
+void InstallStringGridAccessibleFactory();
+
+// The grid as a table for assistive tools. Rows and columns are the grid's own,
+// fixed ones included: cells of fixed rows are column headers, cells of fixed
+// columns row headers. Children are the cells, numbered row by row; the focus
+// child is the current cell, whose text is the editor's while it is shown.
+class TStringGridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+ public:
+  explicit TStringGridAccessible(TStringGrid1* grid);
+  ~TStringGridAccessible() override;
+
+  void* interface_cast(QAccessible::InterfaceType type) override;
+
+  // QAccessibleInterface
+  int childCount() const override;
+  QAccessibleInterface* child(int index) const override;
+  int indexOfChild(const QAccessibleInterface* child) const override;
+  QAccessibleInterface* childAt(int x, int y) const override;
+  QAccessibleInterface* focusChild() const override;
+
+  // QAccessibleTableInterface
+  QAccessibleInterface* caption() const override { return nullptr; }
+  QAccessibleInterface* summary() const override { return nullptr; }
+  QAccessibleInterface* cellAt(int row, int column) const override;
+  int selectedCellCount() const override;
+  QList<QAccessibleInterface*> selectedCells() const override;
+  QString columnDescription(int column) const override;
+  QString rowDescription(int row) const override;
+  int selectedColumnCount() const override { return 0; }
+  int selectedRowCount() const override { return 0; }
+  int columnCount() const override;
+  int rowCount() const override;
+  QList<int> selectedColumns() const override { return {}; }
+  QList<int> selectedRows() const override { return {}; }
+  bool isColumnSelected(int) const override { return false; }
+  bool isRowSelected(int) const override { return false; }
+  bool selectRow(int) override { return false; }
+  bool selectColumn(int) override { return false; }
+  bool unselectRow(int) override { return false; }
+  bool unselectColumn(int) override { return false; }
+  void modelChange(QAccessibleTableModelChangeEvent* event) override;
+
+  TStringGrid1* Grid() const;
+
+ private:
+  void ClearCells();
+  // Cell interfaces live in Qt's registry; this keeps their ids by position.
+  mutable QHash<qint64, QAccessible::Id> cells_;
+};
+
+// One cell of a TStringGrid1, addressed by its position.
+class TStringGridCellAccessible : public QAccessibleInterface,
+                                  public QAccessibleTableCellInterface {
+ public:
+  TStringGridCellAccessible(TStringGrid1* grid, int col, int row);
+
+  // QAccessibleInterface
+  bool isValid() const override;
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override;
+  QAccessibleInterface* parent() const override;
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text t) const override;
+  void setText(QAccessible::Text t, const QString& text) override;
+  QRect rect() const override;
+  QAccessible::Role role() const override;
+  QAccessible::State state() const override;
+  void* interface_cast(QAccessible::InterfaceType type) override;
+
+  // QAccessibleTableCellInterface
+  bool isSelected() const override;
+  QList<QAccessibleInterface*> columnHeaderCells() const override;
+  QList<QAccessibleInterface*> rowHeaderCells() const override;
+  int columnIndex() const override { return col_; }
+  int rowIndex() const override { return row_; }
+  int columnExtent() const override { return 1; }
+  int rowExtent() const override { return 1; }
+  QAccessibleInterface* table() const override;
+
+ private:
+  QPointer<TStringGrid1> grid_;
+  int col_;
+  int row_;
+};
