@@ -66,8 +66,8 @@ void TSDIAppForm::ClearModified() {
 void TSDIAppForm::SetFileName(const QString& path) {
   FilePath = path;
   const QString name = QFileInfo(path).fileName();
-  DocumentName = name.left(name.indexOf(QLatin1Char('.')) < 0 ? name.size()
-                                                              : name.indexOf(QLatin1Char('.')));
+  DocumentName =
+      name.left(name.indexOf(QLatin1Char('.')) < 0 ? name.size() : name.indexOf(QLatin1Char('.')));
   setWindowTitle(QStringLiteral("Quillmark - ") + DocumentName);
   AddToRecentFiles();
 }
@@ -114,8 +114,8 @@ bool TSDIAppForm::QuerySaveChanges() {
   if (answer == MessageButton::No) return true;
   if (answer != MessageButton::Yes) return false;
   if (DocumentName != kUntitled) return SaveToFile(FilePath);
-  const QString path =
-      ChooseSaveFile(this, QStringLiteral("Save As"), SaveFilter(), QString(), QStringLiteral("gbd"));
+  const QString path = ChooseSaveFile(this, QStringLiteral("Save As"), SaveFilter(), QString(),
+                                      QStringLiteral("gbd"));
   // A failed save keeps the changes: the caller must not drop them.
   return !path.isEmpty() && SaveToFile(path);
 }
@@ -211,8 +211,8 @@ void TSDIAppForm::SaveItemClick() {
 
 void TSDIAppForm::SaveAs1Click() {
   TidyGrid();
-  const QString path =
-      ChooseSaveFile(this, QStringLiteral("Save As"), SaveFilter(), QString(), QStringLiteral("gbd"));
+  const QString path = ChooseSaveFile(this, QStringLiteral("Save As"), SaveFilter(), QString(),
+                                      QStringLiteral("gbd"));
   if (!path.isEmpty()) SaveToFile(path);
 }
 

@@ -237,9 +237,8 @@ void TSDIAppForm::InvalidateAverages(int col, int row) {
 }
 
 bool TSDIAppForm::GradeBookKeyDown(QKeyEvent* event) {
-  const Qt::KeyboardModifiers mods =
-      event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier |
-                            Qt::MetaModifier);
+  const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
+                                                           Qt::AltModifier | Qt::MetaModifier);
   const int key = event->key();
   const int col = GradeBook->Col();
   const int row = GradeBook->Row();
@@ -278,7 +277,8 @@ bool TSDIAppForm::GradeBookKeyDown(QKeyEvent* event) {
     return false;
   }
   // Digits, letters and keypad digits.
-  const bool typed = (key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z);
+  const bool typed =
+      (key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z);
   if (typed && !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) SetModified();
   return false;
 }
@@ -303,7 +303,9 @@ void TSDIAppForm::GradeBookDrawCell(QPainter& painter, int col, int row, const Q
 }
 
 bool TSDIAppForm::CurvedEntry(int col, int row) const {
-  if (col < 2 || row < 2 || col > book_.LastGradeColumn()) return false;
+  // The trailing blank row holds no entries: it is drawn as usual.
+  if (col < 2 || row < 2 || col > book_.LastGradeColumn() || row > book_.LastStudentRow())
+    return false;
   const TGrade* grade = book_.GradeOf(col);
   return grade && grade->Curve;
 }

@@ -31,8 +31,8 @@ namespace {
 // The tool bar's images, by the image index the commands name.
 QIcon ToolImage(int index) {
   static const char* const kNames[] = {
-      "new",        "open",    "save",      "print",    "preview",  "letters",     "check",
-      "weights",    "categories", "toggle_mode", "password", "description", "student", "grade",
+      "new",     "open",       "save",        "print",    "preview",     "letters", "check",
+      "weights", "categories", "toggle_mode", "password", "description", "student", "grade",
   };
   if (index < 0 || index >= static_cast<int>(std::size(kNames))) return QIcon();
   const QString path = QStringLiteral(":/icons/%1.svg").arg(QLatin1String(kNames[index]));
@@ -202,17 +202,18 @@ void TSDIAppForm::CreateActions() {
   Letters1->setToolTip(QStringLiteral("Letter grades"));
   Other1->setToolTip(QStringLiteral("Description"));
   const std::pair<QAction*, int> images[] = {
-      {New1, 0},     {OpenItem, 1},   {SaveItem, 2},         {Print1, 3},
-      {Letters1, 5}, {CheckAllEntries1, 6}, {Weights1, 7}, {Categories1, 8},
-      {ToggleEditMode1, 9}, {Password1, 10}, {Other1, 11},     {Student2, 12},
+      {New1, 0},       {OpenItem, 1},    {SaveItem, 2},
+      {Print1, 3},     {Letters1, 5},    {CheckAllEntries1, 6},
+      {Weights1, 7},   {Categories1, 8}, {ToggleEditMode1, 9},
+      {Password1, 10}, {Other1, 11},     {Student2, 12},
       {Grade3, 13},
   };
   for (const auto& [action, index] : images) action->setIcon(ToolImage(index));
 
   // Check marks and radio groups.
-  for (QAction* a : {EnterAddNames1, MoveViewNames1, ToolBar2, StatusBar2, ShowAverages,
-                     LetterAverages1, UserInput1, byName1, byAverage1, byID1, UserInput2, byName2,
-                     byDate1, byCategory1})
+  for (QAction* a :
+       {EnterAddNames1, MoveViewNames1, ToolBar2, StatusBar2, ShowAverages, LetterAverages1,
+        UserInput1, byName1, byAverage1, byID1, UserInput2, byName2, byDate1, byCategory1})
     a->setCheckable(true);
   auto* namesGroup = new QActionGroup(this);
   namesGroup->addAction(EnterAddNames1);
@@ -340,9 +341,8 @@ QAction* TSDIAppForm::PopupItem(const QString& text, QAction* standsFor) {
   auto* item = new QAction(text, this);
   item->setEnabled(standsFor->isEnabled());
   item->setIcon(standsFor->icon());
-  connect(standsFor, &QAction::changed, item, [item, standsFor] {
-    item->setEnabled(standsFor->isEnabled());
-  });
+  connect(standsFor, &QAction::changed, item,
+          [item, standsFor] { item->setEnabled(standsFor->isEnabled()); });
   connect(item, &QAction::triggered, standsFor, [standsFor] { standsFor->trigger(); });
   GradebookPopup->addAction(item);
   return item;
@@ -366,7 +366,8 @@ void TSDIAppForm::CreatePopup() {
   ChartStatistics2 = PopupItem(QStringLiteral("C&hart/Statistics"), ChartStatistics1);
 
   // Right click and the menu key, on the grid and on its editor.
-  for (QWidget* w : {static_cast<QWidget*>(GradeBook), static_cast<QWidget*>(GradeBook->Editor())}) {
+  for (QWidget* w :
+       {static_cast<QWidget*>(GradeBook), static_cast<QWidget*>(GradeBook->Editor())}) {
     w->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(w, &QWidget::customContextMenuRequested, this,
             [this, w](const QPoint& pos) { ShowGradebookPopup(w, pos); });
@@ -390,10 +391,11 @@ void TSDIAppForm::CreateStatusBar() {
     panel->setFrameShadow(QFrame::Sunken);
     panel->setAlignment(i < 2 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
     panel->setMinimumWidth(widths[i]);
-    if (i < 2) panel->setFixedWidth(std::max(widths[i], panel->fontMetrics().horizontalAdvance(
-                                                            i == 0 ? QStringLiteral(" Modified ")
-                                                                   : QStringLiteral(" Move Names ")) +
-                                                            8));
+    if (i < 2)
+      panel->setFixedWidth(std::max(
+          widths[i], panel->fontMetrics().horizontalAdvance(
+                         i == 0 ? QStringLiteral(" Modified ") : QStringLiteral(" Move Names ")) +
+                         8));
     bar->addWidget(panel, i == 2 ? 1 : 0);
     statusPanels_[i] = panel;
   }
@@ -440,9 +442,9 @@ void TSDIAppForm::closeEvent(QCloseEvent* event) {
   }
   QString error;
   if (!WriteDefaultLetterTables(&error))
-    ShowWarning(QStringLiteral("The letter tables could not be kept for the next start.\n%1")
-                    .arg(error),
-                this);
+    ShowWarning(
+        QStringLiteral("The letter tables could not be kept for the next start.\n%1").arg(error),
+        this);
   event->accept();
 }
 

@@ -17,6 +17,8 @@
 #include "file_chooser.h"
 #include "file_io.h"
 #include "gradebook_file.h"
+#include "help.h"
+#include "help_map.h"
 #include "letter_table_file.h"
 #include "main_window.h"
 #include "message_box.h"
@@ -220,6 +222,7 @@ class MainWindowTest : public QObject {
     Type(QStringLiteral("90"));
     // The last grade is gone (as after deleting it): its entry stands in the
     // trailing blank column.
+    Book().Table.SetCell(2, 0, "");
     Book().Table.SetCell(2, 1, "");
     Book().Table.TakeGrade(2);
     Book().Table.SetColCount(3);
@@ -293,6 +296,31 @@ class MainWindowTest : public QObject {
     // Other columns stay editable.
     Click(1, 2);
     QVERIFY(Grid().EditorMode());
+  }
+
+  void whatMarksTheGradebookModified() {
+    TypeClass({"Ann"}, {"Q1"});
+    Click(2, 2);
+    Form().ClearModified();
+    Press(Qt::Key_Backspace);  // nothing to rub out
+    QVERIFY(!Form().Modified);
+    Press(Qt::Key_5);
+    QVERIFY(Form().Modified);
+    Form().ClearModified();
+    // Rubbing out an entry is a change too, although no letter was typed.
+    Press(Qt::Key_Backspace);
+    QCOMPARE(Cell(2, 2), QString());
+    QVERIFY(Form().Modified);
+    QCOMPARE(Panel(0), QStringLiteral("Modified"));
+    Form().ClearModified();
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Up);
+    QVERIFY(!Form().Modified);
+  }
+
+  void f1OpensTheHelpOfTheWindow() {
+    Press(Qt::Key_F1);
+    QCOMPARE(LastHelpTarget(), HelpTargetForContext(1));
   }
 
   void hidingAveragesCollapsesRowAndColumnZero() {
@@ -393,7 +421,9 @@ class MainWindowTest : public QObject {
     // The same file under another spelling keeps one entry, now on top.
     QVERIFY(Form().OpenFile(dir_->path() + "/./book4.gbd"));
     QCOMPARE(Form().RecentFiles.size(), 6);
-    QCOMPARE(Form().RecentFiles.count(paths[3]) + Form().RecentFiles.count(dir_->path() + "/./book4.gbd"), 1);
+    QCOMPARE(Form().RecentFiles.count(paths[3]) +
+                 Form().RecentFiles.count(dir_->path() + "/./book4.gbd"),
+             1);
     // The Reopen submenu lists the others, not the open file.
     const QList<QAction*> items = Form().Reopen1->actions();
     QCOMPARE(items.size(), 5);
@@ -413,9 +443,21 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QByteArray>("bytes");  // empty: no file at all
     QTest::addColumn<bool>("errorShown");
     QTest::newRow("missing file") << QByteArray() << true;
-    QTest::newRow("cut short") << QByteArray("\x00\x03" "2.0\x02", 6) << true;
-    QTest::newRow("other version") << QByteArray("\x00\x03" "3.0", 5) << true;
-    QTest::newRow("password refused") << QByteArray("\x01\xbe\x03" "2.0", 6) << false;
+    QTest::newRow("cut short") << QByteArray(
+                                      "\x00\x03"
+                                      "2.0\x02",
+                                      6)
+                               << true;
+    QTest::newRow("other version") << QByteArray(
+                                          "\x00\x03"
+                                          "3.0",
+                                          5)
+                                   << true;
+    QTest::newRow("password refused") << QByteArray(
+                                             "\x01\xbe\x03"
+                                             "2.0",
+                                             6)
+                                      << false;
   }
 
   void aFailedOpenChangesNothing() {
