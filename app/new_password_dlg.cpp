@@ -77,6 +77,8 @@ void TNewPasswordDlg::done(int result) {
       problem = tr("New passwords don't match");
     else if (password_text::IsBlank(NewPass1->text()))
       problem = tr("Password can not be blank");
+    else if (!password_text::FileCanHold(NewPass1->text()))
+      problem = password_text::FileCannotHoldMessage();
     if (!problem.isEmpty()) {
       if (ShowMessage(MessageKind::Warning, problem, MessageButtons::RetryCancel, this) ==
           MessageButton::Retry) {

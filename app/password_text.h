@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "text_encoding.h"
+
 // Helpers shared by the password dialogs.
 namespace password_text {
 
@@ -10,6 +12,19 @@ inline bool IsBlank(const QString& text) {
   for (QChar c : text)
     if (c != QLatin1Char(' ')) return false;
   return true;
+}
+
+// The gradebook file keeps at most 255 characters of Windows-1252. A password
+// it would change could not be typed back after the program restarts.
+inline bool FileCanHold(const QString& text) {
+  const std::string utf8 = text.toStdString();
+  return FileTextForm(utf8) == utf8;
+}
+
+inline QString FileCannotHoldMessage() {
+  return QStringLiteral(
+      "A password may have at most 255 characters, and only letters, digits and signs "
+      "of Western European languages");
 }
 
 }  // namespace password_text

@@ -76,8 +76,8 @@ constexpr THelpContextEntry kContexts[] = {
     {674, "grade_properties.html#date"},
     {675, "grade_properties.html#all-grades"},
     {676, "grade_properties.html#all-grades"},
-    {677, "grade_properties.html#all-grades"},
-    {678, "grade_properties.html#all-grades"},
+    {677, "grade_properties.html#omit-zeros"},
+    {678, "grade_properties.html#points-are-weights"},
 
     // The student dialog.
     {670, "student_properties.html"},

@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "help_library.h"
 #include "help_map.h"
 #include "help_viewer.h"
 
@@ -72,7 +73,7 @@ void ShowHelpContext(int context) {
 
 void ShowHelpTopic(const QString& topicId) {
   QString target = HelpTargetForTopic(topicId);
-  if (target.isEmpty() && THelpViewer::HasPage(topicId)) target = topicId;
+  if (target.isEmpty() && THelpLibrary::Manual().HasTarget(topicId)) target = topicId;
   OpenTarget(target);
 }
 

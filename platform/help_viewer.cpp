@@ -1,22 +1,33 @@
 #include "help_viewer.h"
 
-#include <QFile>
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
 #include <QTextBrowser>
+#include <QToolBar>
+#include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "help_library.h"
 #include "help_map.h"
 
 namespace {
 
+constexpr int kTargetRole = Qt::UserRole;
+
 QPointer<THelpViewer>& Instance() {
   static QPointer<THelpViewer> viewer;
   return viewer;
-}
-
-QString PagePart(const QString& target) {
-  return target.section(QLatin1Char('#'), 0, 0);
 }
 
 QUrl UrlOf(const QString& target) {
@@ -24,21 +35,133 @@ QUrl UrlOf(const QString& target) {
               target);
 }
 
+QString TargetOf(const QUrl& url) {
+  QString target = url.path().section(QLatin1Char('/'), -1);
+  if (url.hasFragment()) target += QLatin1Char('#') + url.fragment();
+  return target;
+}
+
 }  // namespace
 
 THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle(QStringLiteral("Quillmark Help"));
+  setObjectName(QStringLiteral("HelpViewer"));
+
+  tabs_ = new QTabWidget(this);
+
+  contents_ = new QTreeWidget(tabs_);
+  contents_->setHeaderHidden(true);
+  contents_->setAccessibleName(QStringLiteral("Contents"));
+  tabs_->addTab(contents_, QStringLiteral("&Contents"));
+
+  auto* indexPage = new QWidget(tabs_);
+  auto* indexLayout = new QVBoxLayout(indexPage);
+  auto* indexLabel = new QLabel(QStringLiteral("&Type the word to find:"), indexPage);
+  indexEdit_ = new QLineEdit(indexPage);
+  indexLabel->setBuddy(indexEdit_);
+  indexList_ = new QListWidget(indexPage);
+  indexList_->setAccessibleName(QStringLiteral("Index"));
+  indexLayout->addWidget(indexLabel);
+  indexLayout->addWidget(indexEdit_);
+  indexLayout->addWidget(indexList_);
+  tabs_->addTab(indexPage, QStringLiteral("&Index"));
+
+  auto* searchPage = new QWidget(tabs_);
+  auto* searchLayout = new QVBoxLayout(searchPage);
+  auto* searchLabel = new QLabel(QStringLiteral("&Words to search for:"), searchPage);
+  searchEdit_ = new QLineEdit(searchPage);
+  searchLabel->setBuddy(searchEdit_);
+  auto* searchButton = new QPushButton(QStringLiteral("&Search"), searchPage);
+  auto* searchRow = new QHBoxLayout();
+  searchRow->addWidget(searchEdit_);
+  searchRow->addWidget(searchButton);
+  searchResults_ = new QListWidget(searchPage);
+  searchResults_->setAccessibleName(QStringLiteral("Topics found"));
+  searchCount_ = new QLabel(searchPage);
+  searchLayout->addWidget(searchLabel);
+  searchLayout->addLayout(searchRow);
+  searchLayout->addWidget(searchResults_);
+  searchLayout->addWidget(searchCount_);
+  tabs_->addTab(searchPage, QStringLiteral("Sea&rch"));
+
   browser_ = new QTextBrowser(this);
+  browser_->setOpenExternalLinks(false);
+  browser_->setOpenLinks(true);
+  browser_->setAccessibleName(QStringLiteral("Help page"));
+
+  auto* toolBar = new QToolBar(this);
+  toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  QAction* back = toolBar->addAction(QStringLiteral("&Back"), browser_, &QTextBrowser::backward);
+  back->setShortcut(QKeySequence::Back);
+  back->setEnabled(false);
+  QAction* forward =
+      toolBar->addAction(QStringLiteral("&Forward"), browser_, &QTextBrowser::forward);
+  forward->setShortcut(QKeySequence::Forward);
+  forward->setEnabled(false);
+  toolBar->addAction(QStringLiteral("C&ontents Page"), this,
+                     [this] { Open(QString::fromLatin1(kHelpContentsPage)); });
+  QAction* close = toolBar->addAction(QStringLiteral("C&lose"), this, &QWidget::close);
+  close->setShortcut(QKeySequence(Qt::Key_Escape));
+  connect(browser_, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
+  connect(browser_, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+
+  auto* right = new QWidget(this);
+  auto* rightLayout = new QVBoxLayout(right);
+  rightLayout->setContentsMargins(0, 0, 0, 0);
+  rightLayout->addWidget(toolBar);
+  rightLayout->addWidget(browser_);
+
+  auto* splitter = new QSplitter(this);
+  splitter->addWidget(tabs_);
+  splitter->addWidget(right);
+  splitter->setStretchFactor(1, 1);
+  splitter->setSizes({230, 570});
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(browser_);
-  resize(760, 560);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->addWidget(splitter);
+  resize(800, 580);
+
+  FillContents();
+  FillIndex();
+
+  connect(contents_, &QTreeWidget::itemActivated, this,
+          [this](QTreeWidgetItem* item) { Open(item->data(0, kTargetRole).toString()); });
+  connect(contents_, &QTreeWidget::itemClicked, this,
+          [this](QTreeWidgetItem* item) { Open(item->data(0, kTargetRole).toString()); });
+  connect(indexEdit_, &QLineEdit::textChanged, this, &THelpViewer::FilterIndex);
+  connect(indexEdit_, &QLineEdit::returnPressed, this, [this] {
+    if (QListWidgetItem* item = indexList_->currentItem()) {
+      Open(item->data(kTargetRole).toString());
+    }
+  });
+  connect(indexList_, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem* item) { Open(item->data(kTargetRole).toString()); });
+  connect(indexList_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { Open(item->data(kTargetRole).toString()); });
+  connect(searchEdit_, &QLineEdit::returnPressed, this, &THelpViewer::RunSearch);
+  connect(searchButton, &QPushButton::clicked, this, &THelpViewer::RunSearch);
+  auto openHit = [this](QListWidgetItem* item) {
+    const QStringList words = THelpLibrary::QueryWords(searchEdit_->text());
+    Open(item->data(kTargetRole).toString());
+    HighlightWords(words);
+  };
+  connect(searchResults_, &QListWidget::itemActivated, this, openHit);
+  connect(searchResults_, &QListWidget::itemClicked, this, openHit);
+  connect(browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) {
+    SelectInContents(TargetOf(url));
+    HighlightWords({});
+  });
 }
 
 void THelpViewer::ShowPage(const QString& target, Side side) {
-  Q_UNUSED(side);
   if (!Instance()) Instance() = new THelpViewer();
   THelpViewer* viewer = Instance();
+  // A modal dialog blocks every window that is not its own, so while one is
+  // open the help window becomes a window of that dialog, and of nothing once
+  // the dialog is gone.
+  QWidget* modal = QApplication::activeModalWidget();
+  viewer->SetOwner(modal == viewer ? viewer->parentWidget() : modal);
+  viewer->ShowSide(side);
   viewer->Open(target);
   viewer->show();
   viewer->raise();
@@ -49,19 +172,149 @@ THelpViewer* THelpViewer::Current() {
   return Instance();
 }
 
-bool THelpViewer::HasPage(const QString& target) {
-  const QString page = PagePart(target);
-  return !page.isEmpty() &&
-         QFile::exists(QString::fromLatin1(kHelpResourceFolder) + QLatin1Char('/') + page);
+void THelpViewer::SetOwner(QWidget* owner) {
+  QWidget* previous = parentWidget();
+  if (previous == owner) return;
+  if (previous) previous->removeEventFilter(this);
+  const QRect geometry = this->geometry();
+  const bool visible = isVisible();
+  setParent(owner, Qt::Window);
+  setGeometry(geometry);
+  if (owner) owner->installEventFilter(this);
+  if (visible) show();
+}
+
+bool THelpViewer::eventFilter(QObject* watched, QEvent* event) {
+  // When the dialog closes, the help window stays open on its own rather than
+  // hide or die with it.
+  if (watched == parentWidget() && event->type() == QEvent::Hide) SetOwner(nullptr);
+  return QWidget::eventFilter(watched, event);
 }
 
 QString THelpViewer::CurrentTarget() const {
-  const QUrl url = browser_->source();
-  QString target = url.path().section(QLatin1Char('/'), -1);
-  if (url.hasFragment()) target += QLatin1Char('#') + url.fragment();
-  return target;
+  return TargetOf(browser_->source());
+}
+
+THelpViewer::Side THelpViewer::CurrentSide() const {
+  switch (tabs_->currentIndex()) {
+    case 1:
+      return Side::Index;
+    case 2:
+      return Side::Search;
+    default:
+      return Side::Contents;
+  }
 }
 
 void THelpViewer::Open(const QString& target) {
-  browser_->setSource(UrlOf(target));
+  const QString page = target.isEmpty() ? QString::fromLatin1(kHelpContentsPage) : target;
+  browser_->setSource(UrlOf(page));
+}
+
+void THelpViewer::ShowSide(Side side) {
+  switch (side) {
+    case Side::Keep:
+      return;
+    case Side::Contents:
+      tabs_->setCurrentIndex(0);
+      contents_->setFocus();
+      return;
+    case Side::Index:
+      tabs_->setCurrentIndex(1);
+      indexEdit_->setFocus();
+      return;
+    case Side::Search:
+      tabs_->setCurrentIndex(2);
+      searchEdit_->setFocus();
+      return;
+  }
+}
+
+void THelpViewer::FillContents() {
+  for (const THelpLibrary::Page& page : THelpLibrary::Manual().Pages()) {
+    auto* pageItem = new QTreeWidgetItem(contents_, {page.title});
+    pageItem->setData(0, kTargetRole, page.name);
+    QTreeWidgetItem* parent = pageItem;
+    for (const THelpLibrary::Section& section : page.sections) {
+      if (section.level == 1) continue;
+      auto* item = new QTreeWidgetItem(section.level == 2 ? pageItem : parent, {section.title});
+      item->setData(0, kTargetRole, section.target);
+      if (section.level == 2) parent = item;
+    }
+  }
+}
+
+void THelpViewer::FillIndex() {
+  for (const THelpLibrary::IndexEntry& entry : THelpLibrary::Manual().Index()) {
+    auto* item = new QListWidgetItem(entry.term, indexList_);
+    item->setData(kTargetRole, entry.target);
+    item->setToolTip(THelpLibrary::Manual().TitleOf(entry.target));
+  }
+}
+
+void THelpViewer::FilterIndex(const QString& text) {
+  const QString wanted = text.trimmed();
+  QListWidgetItem* holding = nullptr;   // the first term that holds the text
+  QListWidgetItem* starting = nullptr;  // the first term that begins with it
+  for (int i = 0; i < indexList_->count(); ++i) {
+    QListWidgetItem* item = indexList_->item(i);
+    const bool shown = wanted.isEmpty() || item->text().contains(wanted, Qt::CaseInsensitive);
+    item->setHidden(!shown);
+    if (!shown) continue;
+    if (!holding) holding = item;
+    if (!starting && !wanted.isEmpty() && item->text().startsWith(wanted, Qt::CaseInsensitive)) {
+      starting = item;
+    }
+  }
+  QListWidgetItem* best = starting ? starting : holding;
+  indexList_->setCurrentItem(best);
+  if (best) indexList_->scrollToItem(best);
+}
+
+void THelpViewer::RunSearch() {
+  searchResults_->clear();
+  const QList<THelpLibrary::SearchHit> hits = THelpLibrary::Manual().Search(searchEdit_->text());
+  for (const THelpLibrary::SearchHit& hit : hits) {
+    auto* item = new QListWidgetItem(hit.title, searchResults_);
+    item->setData(kTargetRole, hit.target);
+  }
+  if (hits.isEmpty()) {
+    searchCount_->setText(QStringLiteral("No topics found."));
+  } else if (hits.size() == 1) {
+    searchCount_->setText(QStringLiteral("1 topic found."));
+  } else {
+    searchCount_->setText(QStringLiteral("%1 topics found.").arg(hits.size()));
+  }
+  if (!hits.isEmpty()) searchResults_->setCurrentRow(0);
+}
+
+void THelpViewer::HighlightWords(const QStringList& words) {
+  QList<QTextEdit::ExtraSelection> selections;
+  QTextCharFormat format;
+  format.setBackground(QColor(255, 236, 140));
+  QTextDocument* document = browser_->document();
+  for (const QString& word : words) {
+    for (QTextCursor found = document->find(word); !found.isNull();
+         found = document->find(word, found)) {
+      selections.append({found, format});
+    }
+  }
+  browser_->setExtraSelections(selections);
+}
+
+void THelpViewer::SelectInContents(const QString& target) {
+  const QString page = target.section(QLatin1Char('#'), 0, 0);
+  QTreeWidgetItem* best = nullptr;
+  for (QTreeWidgetItemIterator it(contents_); *it; ++it) {
+    const QString itemTarget = (*it)->data(0, kTargetRole).toString();
+    if (itemTarget == target) {
+      best = *it;
+      break;
+    }
+    if (!best && itemTarget == page) best = *it;
+  }
+  if (!best) return;
+  const QSignalBlocker blocker(contents_);
+  contents_->setCurrentItem(best);
+  contents_->scrollToItem(best);
 }

@@ -7,6 +7,7 @@
 #include "new_password_dlg.h"
 #include "password_dlg.h"
 #include "password_dlg1.h"
+#include "password_text.h"
 
 namespace {
 
@@ -164,6 +165,14 @@ void PasswordDialogsTest::newPassword_data() {
                          << "" << Close::Ok << "Password can not be blank" << QString();
   QTest::newRow("Cancel checks nothing") << "abc"
                                          << "abd" << Close::CancelButton << QString() << QString();
+  QTest::newRow("unicode the file can hold") << "Grüße €"
+                                             << "Grüße €" << Close::Ok << QString() << "Grüße €";
+  QTest::newRow("a sign the file cannot hold")
+      << "pass\u03c0"
+      << "pass\u03c0" << Close::Ok << password_text::FileCannotHoldMessage() << QString();
+  QTest::newRow("longer than the file holds")
+      << QString(256, 'x') << QString(256, 'x') << Close::Ok
+      << password_text::FileCannotHoldMessage() << QString();
   QTest::newRow("Escape checks nothing") << "abc"
                                          << "abc" << Close::Escape << QString() << QString();
 }
