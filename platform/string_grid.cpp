@@ -5,29 +5,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPaintEvent>
-#include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 
 #include <algorithm>
 
 #include "string_grid_accessible.h"
 
-// A drag of a fixed cell that moves a row (or a column).
-struct TStringGrid1::TDrag {
-  bool rows = true;
-  int from = -1;
-  int to = -1;
-};
-
 namespace {
-
-QColor Blend(const QColor& a, const QColor& b, double share_of_b) {
-  const double k = 1.0 - share_of_b;
-  return QColor::fromRgbF(static_cast<float>(a.redF() * k + b.redF() * share_of_b),
-                          static_cast<float>(a.greenF() * k + b.greenF() * share_of_b),
-                          static_cast<float>(a.blueF() * k + b.blueF() * share_of_b));
-}
 
 // A column or row of zero size is hidden together with its grid line.
 int Extent(int size) {
@@ -562,6 +547,7 @@ void TStringGrid1::MoveRow(int from, int to) {
   T().MoveRow(from, to);
   MoveSize(rowHeights_, from, to);
   row_ = FollowMove(row_, from, to);
+  editorRow_ = FollowMove(editorRow_, from, to);
   TableChanged();
   emit rowMoved(from, to);
 }
@@ -572,6 +558,7 @@ void TStringGrid1::MoveColumn(int from, int to) {
   T().MoveColumn(from, to);
   MoveSize(colWidths_, from, to);
   col_ = FollowMove(col_, from, to);
+  editorCol_ = FollowMove(editorCol_, from, to);
   TableChanged();
   emit columnMoved(from, to);
 }
@@ -755,17 +742,18 @@ bool TStringGrid1::HandleKey(QKeyEvent* event) {
   return true;
 }
 
+// Keys reach the editor first when it is shown (it has the focus); the editor
+// filter below runs the hook and the grid's moves, then lets the editor type
+// the key with `hookedKey_` set. What the editor leaves unused travels up
+// through the grid, which passes it on to the window untouched.
 void TStringGrid1::keyPressEvent(QKeyEvent* event) {
-  // A key the editor left unused comes back here on its way to the window.
-  if (forwardingKey_) {
+  if (hookedKey_) {
     event->ignore();
     return;
   }
-  // Keys sent to the grid while its editor is shown belong to the editor.
+  // Keys sent to the grid itself while its editor is shown belong to the editor.
   if (editor_->isVisible()) {
-    forwardingKey_ = true;
     QCoreApplication::sendEvent(editor_, event);
-    forwardingKey_ = false;
     event->accept();
     return;
   }
@@ -787,16 +775,20 @@ void TStringGrid1::keyPressEvent(QKeyEvent* event) {
       editor_->setFocus(Qt::OtherFocusReason);
       editor_->selectAll();
       QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text());
-      keyAlreadyHooked_ = true;
-      forwardingKey_ = true;
-      QCoreApplication::sendEvent(editor_, &copy);
-      forwardingKey_ = false;
-      keyAlreadyHooked_ = false;
+      SendHookedKey(&copy);
       event->accept();
       return;
     }
   }
   QAbstractScrollArea::keyPressEvent(event);
+}
+
+// Lets the editor type a key that has been through the hook and the grid.
+void TStringGrid1::SendHookedKey(QKeyEvent* event) {
+  const QPointer<TStringGrid1> alive(this);  // the window may act on the key and close
+  hookedKey_ = true;
+  QCoreApplication::sendEvent(editor_, event);
+  if (alive) hookedKey_ = false;
 }
 
 // Tab moves between cells rather than to the next control when asked to.
@@ -810,10 +802,13 @@ bool TStringGrid1::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);
-      if (keyAlreadyHooked_) return false;
+      if (hookedKey_) return false;
       if (onKeyDown_ && onKeyDown_(key)) return true;
       if (!editor_->isVisible()) return true;  // the hook moved on or hid the editor
-      return HandleEditorKey(key);
+      if (HandleEditorKey(key)) return true;
+      SendHookedKey(key);
+      key->accept();
+      return true;
     }
     case QEvent::ShortcutOverride: {
       // Keys the grid moves with must reach it even where a shortcut would take them.
@@ -841,7 +836,7 @@ bool TStringGrid1::eventFilter(QObject* watched, QEvent* event) {
 void TStringGrid1::focusInEvent(QFocusEvent* event) {
   QAbstractScrollArea::focusInEvent(event);
   FocusChanged(true, event->reason());
-  if (editor_->isVisible()) editor_->setFocus(Qt::OtherFocusReason);
+  if (focusProxy() == editor_ && editor_->isVisible()) editor_->setFocus(Qt::OtherFocusReason);
   InvalidateCell(col_, row_);
 }
 
@@ -949,136 +944,6 @@ void TStringGrid1::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void TStringGrid1::wheelEvent(QWheelEvent* event) {
   QAbstractScrollArea::wheelEvent(event);
-}
-
-// ---- Drawing ----
-
-void TStringGrid1::DrawRaisedCell(QPainter& painter, const QRect& rect, bool threeD) {
-  const QPalette palette = QApplication::palette();
-  painter.save();
-  painter.fillRect(rect, palette.color(QPalette::Button));
-  const int l = rect.left();
-  const int t = rect.top();
-  const int r = rect.right();
-  const int b = rect.bottom();
-  painter.setPen(Qt::black);
-  painter.drawLine(l, b, r, b);
-  painter.drawLine(r, b, r, t);
-  if (threeD && rect.width() > 2 && rect.height() > 2) {
-    painter.setPen(palette.color(QPalette::Dark));
-    painter.drawLine(l, b - 1, r - 1, b - 1);
-    painter.drawLine(r - 1, b - 1, r - 1, t);
-    painter.setPen(palette.color(QPalette::Light));
-    painter.drawLine(l, b - 2, l, t);
-    painter.drawLine(l, t, r - 2, t);
-  }
-  painter.restore();
-}
-
-void TStringGrid1::paintEvent(QPaintEvent* event) {
-  if (colCount_ != ColCount() || rowCount_ != RowCount()) SyncSizes();
-  QPainter painter(viewport());
-  const QPalette& pal = palette();
-  const QRect area = event->rect();
-  painter.fillRect(area, pal.color(QPalette::Base));
-
-  const std::vector<TSpan> cols = VisibleCols();
-  const std::vector<TSpan> rows = VisibleRows();
-  const QColor lineColor = Blend(pal.color(QPalette::Base), pal.color(QPalette::Text), 0.16);
-  const QColor fixedLineColor = Blend(pal.color(QPalette::Button), pal.color(QPalette::Text), 0.55);
-  const bool focused = hasFocus() || editor_->hasFocus();
-
-  for (const TSpan& rs : rows) {
-    if (rs.size <= 0 || rs.start > area.bottom() || rs.start + rs.size < area.top()) continue;
-    for (const TSpan& cs : cols) {
-      if (cs.size <= 0 || cs.start > area.right() || cs.start + cs.size < area.left()) continue;
-      const QRect rect(cs.start, rs.start, cs.size, rs.size);
-      const bool fixed = cs.index < fixedCols_ || rs.index < fixedRows_;
-      TGridDrawStates state = fixed ? TGridDrawStates{gdFixed} : TGridDrawStates{0};
-      if (cs.index == col_ && rs.index == row_ && !fixed) {
-        state |= gdSelected;
-        if (focused) state |= gdFocused;
-      }
-      PaintCell(painter, cs.index, rs.index, rect, state);
-      // Grid lines at the cell's right and bottom edge.
-      const bool vert = HasOption(fixed ? goFixedVertLine : goVertLine);
-      const bool horz = HasOption(fixed ? goFixedHorzLine : goHorzLine);
-      painter.setPen(fixed ? fixedLineColor : lineColor);
-      if (vert) painter.drawLine(rect.right() + 1, rect.top(), rect.right() + 1, rect.bottom() + 1);
-      if (horz)
-        painter.drawLine(rect.left(), rect.bottom() + 1, rect.right() + 1, rect.bottom() + 1);
-    }
-  }
-
-  // The current cell's frame, drawn over the grid lines around it.
-  const QRect current = CellRect(col_, row_);
-  if (!current.isEmpty() && col_ >= fixedCols_ && row_ >= fixedRows_) {
-    QColor frame = pal.color(QPalette::Highlight);
-    if (!focused) frame = Blend(pal.color(QPalette::Base), frame, 0.55);
-    painter.setPen(QPen(frame, 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(current.adjusted(-1, -1, 0, 0));
-    if (focused) painter.drawRect(current.adjusted(0, 0, -1, -1));
-  }
-
-  // Where a dragged row or column will land.
-  if (drag_ && drag_->from != drag_->to) {
-    const QRect target = drag_->rows ? CellRect(std::min(fixedCols_, ColCount() - 1), drag_->to)
-                                     : CellRect(drag_->to, std::min(fixedRows_, RowCount() - 1));
-    painter.setPen(QPen(pal.color(QPalette::Highlight), 3));
-    if (drag_->rows && RowY(drag_->to) >= 0) {
-      const int y = RowY(drag_->to) + (drag_->to > drag_->from ? RowHeight(drag_->to) : 0);
-      painter.drawLine(0, y, viewport()->width(), y);
-    } else if (!drag_->rows && ColumnX(drag_->to) >= 0) {
-      const int x = ColumnX(drag_->to) + (drag_->to > drag_->from ? ColWidth(drag_->to) : 0);
-      painter.drawLine(x, 0, x, viewport()->height());
-    }
-    (void)target;
-  }
-}
-
-void TStringGrid1::PaintCell(QPainter& painter, int col, int row, const QRect& rect,
-                             TGridDrawStates state) {
-  const QPalette& pal = palette();
-  QColor textColor = pal.color(QPalette::Text);
-  if (state & gdFixed) {
-    painter.fillRect(rect, pal.color(QPalette::Button));
-    if (!flat_ && rect.width() > 2 && rect.height() > 2) {
-      painter.setPen(pal.color(QPalette::Light));
-      painter.drawLine(rect.left(), rect.top(), rect.right() - 1, rect.top());
-      painter.drawLine(rect.left(), rect.top(), rect.left(), rect.bottom() - 1);
-      painter.setPen(pal.color(QPalette::Dark));
-      painter.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
-      painter.drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
-    }
-    textColor = pal.color(QPalette::ButtonText);
-  } else if (state & gdSelected) {
-    const QColor highlight = pal.color(QPalette::Highlight);
-    const bool editing = editor_->isVisible();
-    if ((state & gdFocused) && !editing) {
-      painter.fillRect(rect, highlight);
-      textColor = pal.color(QPalette::HighlightedText);
-    } else {
-      painter.fillRect(rect, Blend(pal.color(QPalette::Base), highlight, 0.18));
-    }
-  }
-  const std::string& stored = T().Cell(col, row);
-  if (onDisplayText_ || !stored.empty()) {
-    const QString text = onDisplayText_ ? onDisplayText_(col, row) : QString::fromStdString(stored);
-    if (!text.isEmpty()) {
-      painter.setPen(textColor);
-      painter.drawText(rect.adjusted(2, 2, -1, 0),
-                       Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
-    }
-  }
-  if (onDrawCell_) {
-    painter.save();
-    painter.setClipRect(rect);
-    painter.setPen(textColor);
-    painter.setBrush(Qt::NoBrush);
-    onDrawCell_(painter, col, row, rect, state);
-    painter.restore();
-  }
 }
 
 // ---- Accessibility ----

@@ -199,7 +199,11 @@ class TStringGrid1 : public QAbstractScrollArea {
   bool focusNextPrevChild(bool next) override;
 
  private:
-  struct TDrag;
+  struct TDrag {  // a fixed cell being dragged to move its row (or column)
+    bool rows = true;
+    int from = -1;
+    int to = -1;
+  };
   struct TSpan {  // a shown column or row: index, first pixel, size
     int index;
     int start;
@@ -238,8 +242,8 @@ class TStringGrid1 : public QAbstractScrollArea {
   void EditorEdited(const QString& text);
   bool HandleKey(QKeyEvent* event);
   bool HandleEditorKey(QKeyEvent* event);
+  void SendHookedKey(QKeyEvent* event);
   void FocusChanged(bool in, Qt::FocusReason reason);
-  void PaintCell(QPainter& painter, int col, int row, const QRect& rect, TGridDrawStates state);
   void NotifyAccessibleFocus();
 
   TTable ownTable_{5, 5};
@@ -262,8 +266,7 @@ class TStringGrid1 : public QAbstractScrollArea {
   bool editorRequested_ = false;  // ShowEditor without goAlwaysShowEditor
   int editorCol_ = -1;            // the cell the editor was last loaded from
   int editorRow_ = -1;
-  bool keyAlreadyHooked_ = false;
-  bool forwardingKey_ = false;
+  bool hookedKey_ = false;  // a key on its way into the editor after the hook
   bool updatingScrollBars_ = false;
   int scrollBatch_ = 0;
   bool topLeftPending_ = false;

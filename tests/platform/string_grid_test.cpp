@@ -1,4 +1,7 @@
 #include <QAccessible>
+#include <QApplication>
+#include <QDialog>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
@@ -62,6 +65,9 @@ class StringGridTest : public QObject {
   void scrollingReportsTopLeft();
   void tableChangedBehindTheGrid();
   void paintsOnlyVisibleCells();
+  void focusEntersAndLeavesOnce();
+  void doubleClickReportsCell();
+  void escapeInEditorReachesDialog();
   void accessibleTable();
 
  private:
@@ -252,8 +258,12 @@ void StringGridTest::keyDownHookComesFirst() {
   QTest::keyClick(grid_.get(), Qt::Key_Return);
   QCOMPARE(grid_->Row(), 3);
   QTest::keyClicks(grid_->Editor(), "qa");
-  QCOMPARE(table_->Cell(2, 3), std::string("a"));
-  QCOMPARE(seen, std::vector<int>({Qt::Key_Return, Qt::Key_Return, Qt::Key_Q, Qt::Key_A}));
+  QTest::keyClicks(grid_.get(), "b");
+  QCOMPARE(table_->Cell(2, 3), std::string("ab"));
+  // A key the editor leaves unused goes on to the window without a second call.
+  QTest::keyClick(grid_->Editor(), Qt::Key_Escape);
+  QCOMPARE(seen, std::vector<int>({Qt::Key_Return, Qt::Key_Return, Qt::Key_Q, Qt::Key_A, Qt::Key_B,
+                                   Qt::Key_Escape}));
   // Tab is not taken by the focus chain.
   QTest::keyClick(grid_->Editor(), Qt::Key_Tab);
   QCOMPARE(grid_->Col(), 3);
@@ -452,6 +462,62 @@ void StringGridTest::accessibleTable() {
   QAccessibleInterface* gone = QAccessible::accessibleInterface(last);
   QVERIFY(!gone || !gone->isValid());
   QCOMPARE(table->rowCount(), 3);
+}
+
+// Moving between cells hands the focus between the grid and its editor; only
+// leaving both for another control is an exit.
+void StringGridTest::focusEntersAndLeavesOnce() {
+  QWidget window;
+  auto* layout = new QHBoxLayout(&window);
+  auto* grid = new TStringGrid1;
+  auto* other = new QLineEdit;
+  layout->addWidget(grid);
+  layout->addWidget(other);
+  grid->SetOptions(kEditing);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  other->setFocus();
+  QSignalSpy entered(grid, &TStringGrid1::entered);
+  QSignalSpy exited(grid, &TStringGrid1::exited);
+
+  grid->setFocus();
+  QTRY_VERIFY(grid->Editor()->hasFocus());
+  grid->SetOnCanEditCell([](int col, int) { return col != 2; });
+  QTest::keyClick(grid->Editor(), Qt::Key_Right);  // onto a cell without the editor
+  QVERIFY(grid->hasFocus() && !grid->EditorMode());
+  QTest::keyClick(grid, Qt::Key_Right);  // and back onto one with it
+  QVERIFY(grid->Editor()->hasFocus());
+  QCOMPARE(entered.count(), 1);
+  QCOMPARE(exited.count(), 0);
+
+  other->setFocus();
+  QCOMPARE(exited.count(), 1);
+  QCOMPARE(entered.count(), 1);
+}
+
+void StringGridTest::escapeInEditorReachesDialog() {
+  QDialog dialog;
+  auto* layout = new QHBoxLayout(&dialog);
+  auto* grid = new TStringGrid1;
+  layout->addWidget(grid);
+  grid->SetOptions(kEditing);
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowActive(&dialog));
+  grid->setFocus();
+  QTRY_VERIFY(grid->Editor()->hasFocus());
+  QTest::keyClick(grid->Editor(), Qt::Key_Escape);
+  QVERIFY(!dialog.isVisible());
+  QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+void StringGridTest::doubleClickReportsCell() {
+  QSignalSpy spy(grid_.get(), &TStringGrid1::cellDoubleClicked);
+  grid_->SetCurrentCellUnchecked(2, 2);
+  QTest::mouseDClick(grid_->Editor(), Qt::LeftButton);  // on the current cell's editor
+  QTest::mouseDClick(grid_->viewport(), Qt::LeftButton, {}, Centre(*grid_, 0, 3));
+  QCOMPARE(spy.count(), 2);
+  QCOMPARE(spy.at(0), QVariantList({2, 2}));
+  QCOMPARE(spy.at(1), QVariantList({0, 3}));
 }
 
 QTEST_MAIN(StringGridTest)

@@ -1,0 +1,122 @@
+// Opening (read, load, recompute) and saving the large gradebook, and the
+// peak memory of an open in a fresh process:
+//   file_bench                      the timings
+//   file_bench --memory             peak resident memory of one open
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "averages.h"
+#include "bench_data.h"
+#include "file_io.h"
+#include "gradebook.h"
+#include "gradebook_file.h"
+
+namespace {
+
+constexpr int kStudents = 2000;
+constexpr int kGrades = 300;
+
+std::string TempPath(const char* name) {
+  const char* folder = std::getenv("TMPDIR");
+  return std::string(folder ? folder : "/tmp") + "/quillmark-bench-" + std::to_string(::getpid()) +
+         "-" + name;
+}
+
+// The large gradebook as the program saves it: averages current.
+std::string LargeFile() {
+  TGradebook book;
+  MakeBenchGradebook(book, kStudents, kGrades);
+  RefreshAverages(book);
+  return SaveGradebook(book);
+}
+
+const std::string& LargeFileBytes() {
+  static const std::string bytes = LargeFile();
+  return bytes;
+}
+
+bool Accept(const std::string&) {
+  return true;
+}
+
+void BM_OpenLargeGradebook(benchmark::State& state) {
+  const std::string path = TempPath("open.gbd");
+  SaveFileAtomically(path, LargeFileBytes());
+  TGradebook book;  // each open replaces the book of the previous one
+  for (auto _ : state) {
+    const std::string data = ReadFileBytes(path);
+    if (!LoadGradebook(book, data, Accept)) state.SkipWithError("not loaded");
+    RefreshAverages(book);
+    benchmark::DoNotOptimize(book.Table.Cell(0, 1));
+  }
+  state.counters["file_bytes"] = static_cast<double>(LargeFileBytes().size());
+  std::remove(path.c_str());
+}
+BENCHMARK(BM_OpenLargeGradebook)->Unit(benchmark::kMillisecond);
+
+// Writing the bytes only, then the whole save: bytes, temporary file, flush
+// to disk, rename.
+void BM_SaveLargeGradebookBytes(benchmark::State& state) {
+  TGradebook book;
+  LoadGradebook(book, LargeFileBytes(), Accept);
+  for (auto _ : state) benchmark::DoNotOptimize(SaveGradebook(book));
+}
+BENCHMARK(BM_SaveLargeGradebookBytes)->Unit(benchmark::kMillisecond);
+
+void BM_SaveLargeGradebook(benchmark::State& state) {
+  TGradebook book;
+  LoadGradebook(book, LargeFileBytes(), Accept);
+  const std::string path = TempPath("save.gbd");
+  for (auto _ : state) SaveFileAtomically(path, SaveGradebook(book));
+  std::remove(path.c_str());
+}
+BENCHMARK(BM_SaveLargeGradebook)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// In a fresh process: open the file and report the peak resident memory.
+int OpenOnly(const char* path) {
+  TGradebook book;
+  const std::string data = ReadFileBytes(path);
+  if (!LoadGradebook(book, data, Accept)) return 1;
+  RefreshAverages(book);
+  return 0;
+}
+
+int MeasureMemory(const char* self) {
+  const std::string path = TempPath("memory.gbd");
+  SaveFileAtomically(path, LargeFileBytes());
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::execl(self, self, "--open-only", path.c_str(), static_cast<char*>(nullptr));
+    std::_Exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  ::wait4(child, &status, 0, &usage);
+  std::remove(path.c_str());
+  const double sizeMb = static_cast<double>(LargeFileBytes().size()) / (1024 * 1024);
+  const double peakMb = static_cast<double>(usage.ru_maxrss) / 1024;
+  std::printf(
+      "large gradebook %d x %d: file %.2f MB; open in a fresh process: peak %.1f MB "
+      "(limit 5 x file + 30 MB = %.1f MB)\n",
+      kStudents, kGrades, sizeMb, peakMb, 5 * sizeMb + 30);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--open-only") == 0) return OpenOnly(argv[2]);
+  if (argc == 2 && std::strcmp(argv[1], "--memory") == 0) return MeasureMemory("/proc/self/exe");
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,25 @@
+// Category files ("gca"): a list that loads saves to bytes that load the same.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "byte_stream.h"
+#include "category_file.h"
+#include "gradebook.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  TCategoryList categories;
+  try {
+    LoadCategoryFile(bytes, categories);
+  } catch (const TFileReadError&) {
+    return 0;
+  }
+  const std::string saved = SaveCategoryFile(categories);
+  TCategoryList again;
+  LoadCategoryFile(saved, again);  // what was saved must load
+  if (SaveCategoryFile(again) != saved) std::abort();
+  return 0;
+}

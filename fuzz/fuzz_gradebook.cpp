@@ -1,0 +1,42 @@
+// Gradebook files of both versions, as the window and the tool open them:
+// read, recompute, save. What is saved must load again. One round may still
+// change the bytes (a letter-table number of 1.797E308 is written with three
+// digits as 1.8E308, which is beyond a double and reads back as 0); after it
+// the bytes must stay the same.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "averages.h"
+#include "byte_stream.h"
+#include "gradebook.h"
+#include "gradebook_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const TPasswordPrompt accept = [](const std::string&) { return true; };
+  TGradebook book;
+  try {
+    if (!LoadGradebook(book, bytes, accept)) return 0;
+  } catch (const TFileReadError&) {
+    return 0;
+  }
+  RefreshAverages(book);
+  std::string saved;
+  try {
+    saved = SaveGradebook(book);
+  } catch (const TFileWriteError&) {
+    return 0;
+  }
+  const auto reopen = [&accept](const std::string& file) {
+    TGradebook again;
+    if (!LoadGradebook(again, file, accept)) std::abort();
+    RefreshAverages(again);
+    return SaveGradebook(again);
+  };
+  const std::string second = reopen(saved);
+  if (reopen(second) != second) std::abort();
+  return 0;
+}

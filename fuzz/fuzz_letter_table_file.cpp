@@ -1,0 +1,29 @@
+// Letter-table files ("default.ltd", "gln"): what is saved must load again,
+// and after one round (numbers cut to three digits) the bytes stay the same.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "byte_stream.h"
+#include "letter_table_file.h"
+#include "letter_tables.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  TRealList letters, thresholds;
+  try {
+    LoadLetterTables(bytes, letters, thresholds);
+  } catch (const TFileReadError&) {
+    return 0;
+  }
+  const auto reopen = [](const std::string& file) {
+    TRealList a, b;
+    LoadLetterTables(file, a, b);
+    return SaveLetterTables(a, b);
+  };
+  const std::string second = reopen(SaveLetterTables(letters, thresholds));
+  if (reopen(second) != second) std::abort();
+  return 0;
+}
