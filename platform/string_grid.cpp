@@ -41,7 +41,6 @@ int FollowMove(int current, int from, int to) {
 TStringGrid1::TStringGrid1(QWidget* parent) : QAbstractScrollArea(parent) {
   InstallStringGridAccessibleFactory();
   setFocusPolicy(Qt::StrongFocus);
-  setAttribute(Qt::WA_InputMethodEnabled);
   viewport()->setAutoFillBackground(false);
   defaultRowHeight_ = fontMetrics().height() + 4;
   horizontalScrollBar()->setSingleStep(1);
@@ -940,10 +939,6 @@ void TStringGrid1::mouseDoubleClickEvent(QMouseEvent* event) {
   int row = -1;
   if (event->button() == Qt::LeftButton && MouseToCell(event->position().toPoint(), col, row))
     emit cellDoubleClicked(col, row);
-}
-
-void TStringGrid1::wheelEvent(QWheelEvent* event) {
-  QAbstractScrollArea::wheelEvent(event);
 }
 
 // ---- Accessibility ----
