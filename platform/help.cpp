@@ -86,7 +86,7 @@ void ShowHelpFinder() {
 }
 
 void ShowHelpOnHelp() {
-  ShowHelpTopic(QStringLiteral("HowToUseQuillmarkHelp"));
+  OpenTarget(QStringLiteral("using_help.html#viewer"));
 }
 
 QString LastHelpTarget() {

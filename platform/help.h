@@ -19,7 +19,7 @@ void ShowHelpTopic(const QString& topicId);
 void ShowHelpContents();
 // Opens the help window with its contents, index and search at hand.
 void ShowHelpFinder();
-// Opens the page on how to use the help window.
+// Opens the section on how to use the help window.
 void ShowHelpOnHelp();
 
 // The target ("page.html#anchor") the last of the calls above opened; empty

@@ -62,11 +62,39 @@ THelpLibrary::THelpLibrary(const QString& folder) {
     if (orderA != orderB) return orderA < orderB;
     return a.title.compare(b.title, Qt::CaseInsensitive) < 0;
   });
+  TidyIndex();
+}
+
+void THelpLibrary::TidyIndex() {
+  // One line per term and page: a term met twice on a page (a heading that is
+  // also a keyword) leads to where it was met first, and a term that leads to
+  // several pages names the page on each of its lines.
+  QList<IndexEntry> unique;
+  for (const IndexEntry& entry : index_) {
+    const QString page = entry.target.section(u'#', 0, 0);
+    const bool seen = std::any_of(unique.begin(), unique.end(), [&](const IndexEntry& e) {
+      return e.target.section(u'#', 0, 0) == page &&
+             e.term.compare(entry.term, Qt::CaseInsensitive) == 0;
+    });
+    if (!seen) unique.append(entry);
+  }
+  for (IndexEntry& entry : unique) {
+    const int places =
+        static_cast<int>(std::count_if(unique.begin(), unique.end(), [&entry](const IndexEntry& e) {
+          return e.term.compare(entry.term, Qt::CaseInsensitive) == 0;
+        }));
+    if (places > 1) {
+      const Page* page = FindPage(entry.target.section(u'#', 0, 0));
+      entry.place = page ? page->title : QString();
+    }
+  }
   QCollator collator;
   collator.setCaseSensitivity(Qt::CaseInsensitive);
-  std::stable_sort(index_.begin(), index_.end(), [&collator](const auto& a, const auto& b) {
-    return collator.compare(a.term, b.term) < 0;
+  std::stable_sort(unique.begin(), unique.end(), [&collator](const auto& a, const auto& b) {
+    const int byTerm = collator.compare(a.term, b.term);
+    return byTerm != 0 ? byTerm < 0 : collator.compare(a.place, b.place) < 0;
   });
+  index_ = unique;
 }
 
 void THelpLibrary::ReadPage(const QString& name, const QString& html) {
@@ -105,9 +133,10 @@ void THelpLibrary::ReadPage(const QString& name, const QString& html) {
                       level, QString()};
     const QString attributes = match.captured(2) + match.captured(4);
     const QRegularExpressionMatch terms = dataIndex.match(attributes);
-    index_.append({current.title, current.target});
+    index_.append({current.title, current.target, QString()});
     if (terms.hasMatch()) {
-      for (const QString& term : Terms(terms.captured(1))) index_.append({term, current.target});
+      for (const QString& term : Terms(terms.captured(1)))
+        index_.append({term, current.target, QString()});
     }
     sectionStart = match.capturedEnd();
   }
@@ -118,9 +147,9 @@ void THelpLibrary::ReadPage(const QString& name, const QString& html) {
   current.text = PlainText(html.mid(sectionStart, end - sectionStart));
   page.sections.append(current);
 
-  index_.append({page.title, name});
+  index_.append({page.title, name, QString()});
   for (const QString& term : Terms(MetaContent(html, QStringLiteral("keywords")))) {
-    index_.append({term, name});
+    index_.append({term, name, QString()});
   }
   pages_.append(page);
 }

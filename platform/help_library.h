@@ -35,6 +35,12 @@ class THelpLibrary {
   struct IndexEntry {
     QString term;
     QString target;
+    QString place;  // the target's page title when the term leads to several places
+
+    // The line the index shows: "term", or "term (place)".
+    QString Text() const {
+      return place.isEmpty() ? term : term + QStringLiteral(" (") + place + u')';
+    }
   };
 
   struct SearchHit {
@@ -56,7 +62,7 @@ class THelpLibrary {
   // The title to show for a target: its section's title, else its page's.
   QString TitleOf(const QString& target) const;
 
-  // Index terms, sorted without regard to case.
+  // Index terms, sorted without regard to case, each term and place once.
   const QList<IndexEntry>& Index() const { return index_; }
 
   // Sections that hold every word of the query (case ignored), best first.
@@ -66,6 +72,7 @@ class THelpLibrary {
 
  private:
   void ReadPage(const QString& name, const QString& html);
+  void TidyIndex();
 
   QList<Page> pages_;
   QList<IndexEntry> index_;

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -246,7 +247,7 @@ void THelpViewer::FillContents() {
 
 void THelpViewer::FillIndex() {
   for (const THelpLibrary::IndexEntry& entry : THelpLibrary::Manual().Index()) {
-    auto* item = new QListWidgetItem(entry.term, indexList_);
+    auto* item = new QListWidgetItem(entry.Text(), indexList_);
     item->setData(kTargetRole, entry.target);
     item->setToolTip(THelpLibrary::Manual().TitleOf(entry.target));
   }
@@ -254,11 +255,15 @@ void THelpViewer::FillIndex() {
 
 void THelpViewer::FilterIndex(const QString& text) {
   const QString wanted = text.trimmed();
-  QListWidgetItem* holding = nullptr;   // the first term that holds the text
-  QListWidgetItem* starting = nullptr;  // the first term that begins with it
+  // A term is shown when one of its words begins with the text typed.
+  const QRegularExpression wordStart(
+      QStringLiteral("(^|[^\\w])") + QRegularExpression::escape(wanted),
+      QRegularExpression::CaseInsensitiveOption);
+  QListWidgetItem* holding = nullptr;   // the first term shown
+  QListWidgetItem* starting = nullptr;  // the first term that begins with the text
   for (int i = 0; i < indexList_->count(); ++i) {
     QListWidgetItem* item = indexList_->item(i);
-    const bool shown = wanted.isEmpty() || item->text().contains(wanted, Qt::CaseInsensitive);
+    const bool shown = wanted.isEmpty() || wordStart.match(item->text()).hasMatch();
     item->setHidden(!shown);
     if (!shown) continue;
     if (!holding) holding = item;

@@ -59,14 +59,18 @@ class TStringGrid1 : public QAbstractScrollArea {
   Q_OBJECT
 
  public:
-  // May refuse the move to (col, row) by returning false.
+  // May refuse the move to (col, row) by returning false. Asked for every move
+  // into a body cell, the current one included; never for fixed or missing cells.
   using TSelectCellFn = std::function<bool(int col, int row)>;
   // Called after the user changed the editor's text; the cell already holds it.
   using TSetEditTextFn = std::function<void(int col, int row, const QString& text)>;
-  // Called before the grid handles a key (in the grid or in its editor);
-  // returning true consumes the key.
+  // Called once per key press, before the grid or its editor handles the key;
+  // returning true consumes it. Keys neither uses go on to the window (Enter to
+  // a dialog's default button, Escape to its Cancel).
   using TKeyDownFn = std::function<bool(QKeyEvent* event)>;
-  // Called after the grid drew the cell, with the painter clipped to `rect`.
+  // Called after the grid drew the cell, with the painter clipped to `rect`, its
+  // pen in the cell's text colour and the grid's font. Cell text is drawn 2
+  // pixels right of and below the top-left corner.
   using TDrawCellFn = std::function<void(QPainter& painter, int col, int row, const QRect& rect,
                                          TGridDrawStates state)>;
   // The text drawn for a cell in place of its stored text.
@@ -127,7 +131,9 @@ class TStringGrid1 : public QAbstractScrollArea {
   int VisibleColCount() const;
   int VisibleRowCount() const;
 
-  // Sizes in pixels. Setting a default size resets every column's or row's size.
+  // Sizes in pixels; a size of 0 hides the column or row with its grid line.
+  // Setting a default size resets every column's or row's size. Defaults: 64
+  // wide, the font's height + 4 high.
   int DefaultColWidth() const { return defaultColWidth_; }
   int DefaultRowHeight() const { return defaultRowHeight_; }
   void SetDefaultColWidth(int width);
@@ -139,7 +145,7 @@ class TStringGrid1 : public QAbstractScrollArea {
   // Flat look: fixed cells without the light and shadow edges ("2D tables").
   bool Flat() const { return flat_; }
   void SetFlat(bool flat);
-  // Width of a grid line in pixels (1, or 0 when no lines are drawn).
+  // Width of a grid line in pixels; the line's room is kept when it is not drawn.
   int GridLineWidth() const { return 1; }
 
   // The cell's rectangle in viewport coordinates; empty when it is not shown.
@@ -168,8 +174,8 @@ class TStringGrid1 : public QAbstractScrollArea {
   void SetOnDisplayText(TDisplayTextFn fn) { onDisplayText_ = std::move(fn); }
   void SetOnCanEditCell(TCanEditCellFn fn) { onCanEditCell_ = std::move(fn); }
 
-  // Paints a cell as a raised button face: in 3D a light top-left and a shadowed
-  // bottom-right edge; flat (the dark bottom and right edge only) otherwise.
+  // Paints a cell as a raised button face inside `rect`: a black bottom and
+  // right edge, and in 3D a shadow inside it and a light top and left edge.
   static void DrawRaisedCell(QPainter& painter, const QRect& rect, bool threeD = true);
 
  signals:
@@ -192,7 +198,6 @@ class TStringGrid1 : public QAbstractScrollArea {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void wheelEvent(QWheelEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -263,6 +263,12 @@ void THelpTest::indexNarrowsToTheTypedTextAndOpensTheEntry() {
   edit->clear();
   QTest::keyClicks(edit, QStringLiteral("drop"));
   QListWidget* list = viewer->IndexList();
+  QStringList lines;
+  for (int i = 0; i < list->count(); ++i) {
+    QVERIFY2(!lines.contains(list->item(i)->text(), Qt::CaseInsensitive),
+             qPrintable(list->item(i)->text()));
+    lines.append(list->item(i)->text());
+  }
   QVERIFY(list->currentItem());
   QVERIFY(list->currentItem()->text().startsWith(QStringLiteral("drop"), Qt::CaseInsensitive));
   int shown = 0;

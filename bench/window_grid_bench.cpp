@@ -1,0 +1,91 @@
+// The grid widget alone, offscreen, over the large gradebook: painting the
+// view, one keystroke in an entry cell with its repaint, and a page down.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <benchmark/benchmark.h>
+
+#include "bench_data.h"
+#include "gradebook.h"
+#include "string_grid.h"
+
+namespace {
+
+constexpr int kStudents = 2000;
+constexpr int kGrades = 300;
+
+struct TGridFixture {
+  TGradebook book;
+  TStringGrid1 grid;
+
+  TGridFixture() {
+    MakeBenchGradebook(book, kStudents, kGrades);
+    grid.SetTable(&book.Table);
+    grid.SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goEditing |
+                    goTabs | goAlwaysShowEditor);
+    grid.SetFixedCols(2);
+    grid.SetFixedRows(2);
+    grid.resize(1200, 800);
+    grid.show();
+    grid.SetCurrentCellUnchecked(2, 2);
+    grid.setFocus();
+    QApplication::processEvents();
+  }
+};
+
+void Press(QWidget* widget, Qt::Key key, const QString& text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &release);
+}
+
+TGridFixture& Fixture() {
+  static TGridFixture fixture;
+  return fixture;
+}
+
+void BM_GridPaint(benchmark::State& state) {
+  TStringGrid1& grid = Fixture().grid;
+  for (auto _ : state) grid.viewport()->repaint();
+}
+BENCHMARK(BM_GridPaint)->Unit(benchmark::kMillisecond);
+
+// The keystroke stores the text, reports it, and the view is repainted.
+void BM_GridKeystroke(benchmark::State& state) {
+  TStringGrid1& grid = Fixture().grid;
+  grid.SetCurrentCellUnchecked(5, 10);
+  int reports = 0;
+  grid.SetOnSetEditText([&](int, int, const QString&) { ++reports; });
+  for (auto _ : state) {
+    Press(grid.Editor(), Qt::Key_5, "5");
+    if (grid.Editor()->text().size() > 6) grid.Editor()->clear();
+    grid.viewport()->repaint();
+  }
+  grid.SetOnSetEditText(nullptr);
+  benchmark::DoNotOptimize(reports);
+}
+BENCHMARK(BM_GridKeystroke)->Unit(benchmark::kMillisecond);
+
+void BM_GridPageDown(benchmark::State& state) {
+  TStringGrid1& grid = Fixture().grid;
+  grid.SetCurrentCellUnchecked(5, 2);
+  for (auto _ : state) {
+    if (grid.Row() >= kStudents - 40) grid.SetCurrentCellUnchecked(5, 2);
+    Press(grid.Editor(), Qt::Key_PageDown);
+    grid.viewport()->repaint();
+  }
+}
+BENCHMARK(BM_GridPageDown)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

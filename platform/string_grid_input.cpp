@@ -1,0 +1,390 @@
+// Input of TStringGrid1: the in-place editor, keys, focus and the mouse.
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+
+#include <algorithm>
+
+#include "string_grid.h"
+
+// ---- The editor ----
+
+bool TStringGrid1::CanShowEditor() const {
+  if (!HasOption(goEditing) || editorHidden_ || !isEnabled()) return false;
+  if (!HasOption(goAlwaysShowEditor) && !editorRequested_) return false;
+  if (col_ < fixedCols_ || row_ < fixedRows_ || col_ >= ColCount() || row_ >= RowCount())
+    return false;
+  return !onCanEditCell_ || onCanEditCell_(col_, row_);
+}
+
+// The editor stands in for the grid as its focus proxy while it is shown, so
+// focus goes straight to it and never bounces (which would lose its selection).
+void TStringGrid1::UpdateEditor() {
+  if (!editor_) return;
+  const QRect rect = CanShowEditor() ? CellRect(col_, row_) : QRect();
+  if (rect.isEmpty()) {
+    if (editor_->isVisible()) {
+      const bool hadFocus = hasFocus();
+      setFocusProxy(nullptr);
+      if (hadFocus) setFocus(Qt::OtherFocusReason);
+      editor_->hide();
+    }
+    return;
+  }
+  const QString text = CellText(col_, row_);
+  if (editor_->text() != text) editor_->setText(text);
+  if (editorCol_ != col_ || editorRow_ != row_) editor_->selectAll();
+  editorCol_ = col_;
+  editorRow_ = row_;
+  editor_->setGeometry(rect);
+  if (!editor_->isVisible()) {
+    const bool hadFocus = hasFocus();
+    editor_->show();
+    setFocusProxy(editor_);
+    if (hadFocus) editor_->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void TStringGrid1::ShowEditor() {
+  editorHidden_ = false;
+  editorRequested_ = true;
+  UpdateEditor();
+  if (editor_->isVisible() && hasFocus()) editor_->setFocus(Qt::OtherFocusReason);
+}
+
+void TStringGrid1::HideEditor() {
+  editorHidden_ = true;
+  editorRequested_ = false;
+  UpdateEditor();
+  InvalidateCell(col_, row_);
+}
+
+bool TStringGrid1::EditorMode() const {
+  return editor_->isVisible();
+}
+
+// The cell holds the new text before the host hears of it.
+void TStringGrid1::EditorEdited(const QString& text) {
+  const int col = col_;
+  const int row = row_;
+  T().SetCell(col, row, text.toStdString());
+  if (QAccessible::isActive()) {
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    event.setChild(row * ColCount() + col);
+    QAccessible::updateAccessibility(&event);
+  }
+  if (onSetEditText_) onSetEditText_(col, row, text);
+  // The host usually rewrites other cells (averages) straight into the table.
+  viewport()->update();
+}
+
+// ---- Keys ----
+
+// The editor's keys: the host's hook first, then the grid's moves; the editor
+// keeps Left/Right/Home/End while the caret can still move inside the text.
+bool TStringGrid1::HandleEditorKey(QKeyEvent* event) {
+  const int length = static_cast<int>(editor_->text().size());
+  const int start =
+      editor_->hasSelectedText() ? editor_->selectionStart() : editor_->cursorPosition();
+  const int end =
+      editor_->hasSelectedText() ? start + static_cast<int>(editor_->selectedText().size()) : start;
+  const bool leftSide = start == 0 && (end == 0 || end == length);
+  const bool rightSide = end == length && (start == 0 || start == end);
+  const bool ctrl = event->modifiers() & Qt::ControlModifier;
+  switch (event->key()) {
+    case Qt::Key_Left:
+      if (!ctrl && !leftSide) return false;
+      break;
+    case Qt::Key_Right:
+      if (!ctrl && !rightSide) return false;
+      break;
+    case Qt::Key_Home:
+      if (!ctrl && !leftSide) return false;
+      break;
+    case Qt::Key_End:
+      if (!ctrl && !rightSide) return false;
+      break;
+    default:
+      break;
+  }
+  return HandleKey(event);
+}
+
+// The grid's own moves; true when the key was used.
+bool TStringGrid1::HandleKey(QKeyEvent* event) {
+  if (colCount_ != ColCount() || rowCount_ != RowCount()) SyncSizes();
+  const bool ctrl = event->modifiers() & Qt::ControlModifier;
+  const int firstCol = std::min(fixedCols_, ColCount() - 1);
+  const int firstRow = std::min(fixedRows_, RowCount() - 1);
+  const int lastCol = ColCount() - 1;
+  const int lastRow = RowCount() - 1;
+  int col = col_;
+  int row = row_;
+  const TScrollBatch batch(this);
+  switch (event->key()) {
+    case Qt::Key_Up:
+      row = row_ - 1;
+      break;
+    case Qt::Key_Down:
+      row = row_ + 1;
+      break;
+    case Qt::Key_Left:
+      col = col_ - 1;
+      break;
+    case Qt::Key_Right:
+      col = col_ + 1;
+      break;
+    case Qt::Key_PageUp: {
+      const int page = std::max(VisibleRowCount(), 1);
+      row = std::max(row_ - page, firstRow);
+      SetTopRow(topRow_ - page);
+      break;
+    }
+    case Qt::Key_PageDown: {
+      const int page = std::max(VisibleRowCount(), 1);
+      row = std::min(row_ + page, lastRow);
+      SetTopRow(topRow_ + page);
+      break;
+    }
+    case Qt::Key_Home:
+      col = firstCol;
+      if (ctrl) row = firstRow;
+      break;
+    case Qt::Key_End:
+      col = lastCol;
+      if (ctrl) row = lastRow;
+      break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: {
+      if (!HasOption(goTabs)) return false;
+      const bool back = event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+      if (!back) {
+        if (col_ < lastCol) {
+          col = col_ + 1;
+        } else if (row_ < lastRow) {
+          col = firstCol;
+          row = row_ + 1;
+        }
+      } else {
+        if (col_ > firstCol) {
+          col = col_ - 1;
+        } else if (row_ > firstRow) {
+          col = lastCol;
+          row = row_ - 1;
+        }
+      }
+      break;
+    }
+    case Qt::Key_F2:
+      ShowEditor();
+      return true;
+    default:
+      return false;
+  }
+  if (col < firstCol || col > lastCol || row < firstRow || row > lastRow) return true;
+  if (col != col_ || row != row_) SetCurrentCell(col, row);
+  return true;
+}
+
+// Keys reach the editor first when it is shown (it has the focus); the editor
+// filter below runs the hook and the grid's moves, then lets the editor type
+// the key with `hookedKey_` set. What the editor leaves unused travels up
+// through the grid, which passes it on to the window untouched.
+void TStringGrid1::keyPressEvent(QKeyEvent* event) {
+  if (hookedKey_) {
+    event->ignore();
+    return;
+  }
+  // Keys sent to the grid itself while its editor is shown belong to the editor.
+  if (editor_->isVisible()) {
+    QCoreApplication::sendEvent(editor_, event);
+    event->accept();
+    return;
+  }
+  if (onKeyDown_ && onKeyDown_(event)) {
+    event->accept();
+    return;
+  }
+  if (HandleKey(event)) {
+    event->accept();
+    return;
+  }
+  // Typing into a cell without the editor opens the editor with the key.
+  if (!event->text().isEmpty() && event->text().at(0).isPrint() &&
+      !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && HasOption(goEditing)) {
+    editorHidden_ = false;
+    editorRequested_ = true;
+    UpdateEditor();
+    if (editor_->isVisible()) {
+      editor_->setFocus(Qt::OtherFocusReason);
+      editor_->selectAll();
+      QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text());
+      SendHookedKey(&copy);
+      event->accept();
+      return;
+    }
+  }
+  QAbstractScrollArea::keyPressEvent(event);
+}
+
+// Lets the editor type a key that has been through the hook and the grid.
+void TStringGrid1::SendHookedKey(QKeyEvent* event) {
+  const QPointer<TStringGrid1> alive(this);  // the window may act on the key and close
+  hookedKey_ = true;
+  QCoreApplication::sendEvent(editor_, event);
+  if (alive) hookedKey_ = false;
+}
+
+// Tab moves between cells rather than to the next control when asked to.
+bool TStringGrid1::focusNextPrevChild(bool next) {
+  if (HasOption(goTabs)) return false;
+  return QAbstractScrollArea::focusNextPrevChild(next);
+}
+
+bool TStringGrid1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != editor_) return QAbstractScrollArea::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (hookedKey_) return false;
+      if (onKeyDown_ && onKeyDown_(key)) return true;
+      if (!editor_->isVisible()) return true;  // the hook moved on or hid the editor
+      if (HandleEditorKey(key)) return true;
+      SendHookedKey(key);
+      key->accept();
+      return true;
+    }
+    case QEvent::ShortcutOverride: {
+      // Keys the grid moves with must reach it even where a shortcut would take them.
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) event->accept();
+      return false;
+    }
+    case QEvent::FocusIn:
+      FocusChanged(true, static_cast<QFocusEvent*>(event)->reason());
+      break;
+    case QEvent::FocusOut:
+      FocusChanged(false, static_cast<QFocusEvent*>(event)->reason());
+      break;
+    case QEvent::MouseButtonDblClick:
+      emit cellDoubleClicked(col_, row_);
+      break;
+    default:
+      break;
+  }
+  return QAbstractScrollArea::eventFilter(watched, event);
+}
+
+// ---- Focus ----
+
+void TStringGrid1::focusInEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusInEvent(event);
+  FocusChanged(true, event->reason());
+  if (focusProxy() == editor_ && editor_->isVisible()) editor_->setFocus(Qt::OtherFocusReason);
+  InvalidateCell(col_, row_);
+}
+
+void TStringGrid1::focusOutEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusOutEvent(event);
+  FocusChanged(false, event->reason());
+  InvalidateCell(col_, row_);
+}
+
+// entered/exited follow the focus into and out of the grid and its editor
+// together; switching windows is neither.
+void TStringGrid1::FocusChanged(bool in, Qt::FocusReason reason) {
+  if (in) {
+    if (!hadFocus_) {
+      hadFocus_ = true;
+      NotifyAccessibleFocus();
+      emit entered();
+    }
+    return;
+  }
+  if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
+  QWidget* next = QApplication::focusWidget();
+  if (next == this || next == editor_) return;
+  if (hadFocus_) {
+    hadFocus_ = false;
+    emit exited();
+  }
+}
+
+// ---- Mouse ----
+
+void TStringGrid1::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mousePressEvent(event);
+  if (!hasFocus() && !editor_->hasFocus()) setFocus(Qt::MouseFocusReason);
+  int col = -1;
+  int row = -1;
+  if (!MouseToCell(event->position().toPoint(), col, row)) return;
+  const bool fixedCol = col < fixedCols_;
+  const bool fixedRow = row < fixedRows_;
+  if (fixedCol || fixedRow) {
+    if (fixedCol && !fixedRow && HasOption(goRowMoving)) {
+      drag_ = std::make_unique<TDrag>(TDrag{true, row, row});
+    } else if (fixedRow && !fixedCol && HasOption(goColMoving)) {
+      drag_ = std::make_unique<TDrag>(TDrag{false, col, col});
+    }
+    return;
+  }
+  SetCurrentCell(col, row);
+  if (editor_->isVisible()) editor_->setFocus(Qt::MouseFocusReason);
+}
+
+void TStringGrid1::mouseMoveEvent(QMouseEvent* event) {
+  if (!drag_) {
+    event->accept();
+    return;
+  }
+  const QPoint point = event->position().toPoint();
+  // Dragging beyond the edge scrolls.
+  if (drag_->rows) {
+    if (point.y() >= viewport()->height()) SetTopRow(topRow_ + 1);
+    if (point.y() < FixedHeight()) SetTopRow(topRow_ - 1);
+  } else {
+    if (point.x() >= viewport()->width()) SetLeftCol(leftCol_ + 1);
+    if (point.x() < FixedWidth()) SetLeftCol(leftCol_ - 1);
+  }
+  int to = drag_->to;
+  if (drag_->rows) {
+    const std::vector<TSpan> rows = VisibleRows();
+    for (const TSpan& span : rows)
+      if (span.index >= fixedRows_ && point.y() >= span.start) to = span.index;
+    if (point.y() < FixedHeight()) to = topRow_;
+  } else {
+    const std::vector<TSpan> cols = VisibleCols();
+    for (const TSpan& span : cols)
+      if (span.index >= fixedCols_ && point.x() >= span.start) to = span.index;
+    if (point.x() < FixedWidth()) to = leftCol_;
+  }
+  if (to != drag_->to) {
+    drag_->to = to;
+    viewport()->update();
+  }
+}
+
+void TStringGrid1::mouseReleaseEvent(QMouseEvent* event) {
+  if (!drag_) {
+    event->setAccepted(event->button() == Qt::LeftButton);
+    return;
+  }
+  const TDrag drag = *drag_;
+  drag_.reset();
+  viewport()->update();
+  if (drag.from == drag.to) return;
+  if (drag.rows)
+    MoveRow(drag.from, drag.to);
+  else
+    MoveColumn(drag.from, drag.to);
+}
+
+void TStringGrid1::mouseDoubleClickEvent(QMouseEvent* event) {
+  int col = -1;
+  int row = -1;
+  if (event->button() == Qt::LeftButton && MouseToCell(event->position().toPoint(), col, row))
+    emit cellDoubleClicked(col, row);
+}
