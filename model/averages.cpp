@@ -38,6 +38,16 @@ EntryKind ReadPercent(const TGradebook& book, const TGrade& grade, std::string_v
   return kind;
 }
 
+constexpr int kPrefetchRows = 16;
+
+inline void Prefetch(const void* address) {
+#if defined(__GNUC__)
+  __builtin_prefetch(address);
+#else
+  (void)address;
+#endif
+}
+
 // The mean of `count` finite values summed into `sum`; when the sum itself
 // left the range of a double the mean is taken from the scaled values.
 template <typename Values>
@@ -137,6 +147,12 @@ std::string ComputeClassAverage(TGradebook& book, int column) {
   double sum = 0;
   int n = 0;
   for (int r = 2; r <= lastRow; ++r) {
+    // A column's cells lie in different rows' storage: ask for later ones
+    // early so that the walk does not wait for memory at every row.
+    if (r + kPrefetchRows <= lastRow) {
+      Prefetch(&book.Table.Cell(column, r + kPrefetchRows));
+      Prefetch(book.StudentOf(r + kPrefetchRows));
+    }
     TStudent* s = book.StudentOf(r);
     if (!s) continue;
     s->HasEntry = false;

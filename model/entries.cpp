@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "letter_tables.h"
@@ -16,6 +17,26 @@ bool StartsLikeNumber(char c) {
   return c == '+' || c == '-' || c == '.' || IsDigit(c);
 }
 
+// The rare numbers that the short path of ReadNumber cannot convert exactly;
+// kept out of line so that the short path stays small. `body` is a valid
+// unsigned number, `magnitude` the decimal magnitude of its first digit.
+[[gnu::noinline]] std::optional<double> ConvertLongNumber(std::string_view body, bool negative,
+                                                          long magnitude) {
+  // from_chars takes no leading "+" and wants a digit before a leading point.
+  std::string digits = "0";
+  digits.append(body);
+  double value = 0;
+  const char* end = digits.data() + digits.size();
+  const auto result = std::from_chars(digits.data(), end, value);
+  if (result.ec == std::errc::result_out_of_range) {
+    // Beyond the range of a double is not a number; below it is as good as 0.
+    if (magnitude > 0) return std::nullopt;
+    return 0.0;
+  }
+  if (result.ec != std::errc() || result.ptr != end || !std::isfinite(value)) return std::nullopt;
+  return negative ? -value : value;
+}
+
 }  // namespace
 
 std::string_view FirstWord(std::string_view text) {
@@ -24,24 +45,46 @@ std::string_view FirstWord(std::string_view text) {
 }
 
 // The syntax: [sign] digits with at most one point (either side may be
-// empty, so "." and "-." are 0) [E|e [sign] digit+], nothing after. The
-// conversion itself is std::from_chars, which does not depend on the locale.
+// empty, so "." and "-." are 0) [E|e [sign] digit+], nothing after.
+//
+// Entries are read for every average, so the common short forms are converted
+// here: a mantissa of at most 19 digits below 2^53 scaled by an exact power of
+// ten up to 10^22 is one correctly rounded operation. Longer or larger texts
+// go to std::from_chars. Neither depends on the locale.
 std::optional<double> ReadNumber(std::string_view text) {
+  static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   size_t i = 0;
   const size_t n = text.size();
   bool negative = false;
   if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   const size_t mantissaStart = i;
   bool point = false;
-  bool nonZeroDigit = false;
-  // Decimal magnitude of the first non-zero digit, to tell overflow from underflow.
-  long magnitude = 0;
+  uint64_t mantissa = 0;
+  int significant = 0;  // digits kept in `mantissa`, leading zeros not counted
+  bool truncated = false;
+  long scale = 0;      // value = mantissa * 10^scale (before the exponent)
+  long magnitude = 0;  // decimal magnitude of the first non-zero digit
   for (; i < n; ++i) {
     const char c = text[i];
     if (IsDigit(c)) {
-      if (!point && (nonZeroDigit || c != '0')) ++magnitude;
-      if (point && !nonZeroDigit && c == '0') --magnitude;
-      nonZeroDigit = nonZeroDigit || c != '0';
+      if (mantissa == 0 && c == '0') {
+        if (point) {
+          --scale;
+          --magnitude;
+        }
+        continue;
+      }
+      if (!point) ++magnitude;
+      if (significant < 19) {
+        mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
+        ++significant;
+        if (point) --scale;
+      } else {
+        truncated = true;
+        if (!point) ++scale;
+      }
     } else if (c == '.' && !point) {
       point = true;
     } else {
@@ -61,36 +104,16 @@ std::optional<double> ReadNumber(std::string_view text) {
     if (negativeExponent) exponent = -exponent;
   }
   if (i != n) return std::nullopt;
-  if (!nonZeroDigit) return 0.0;  // "0", ".", "-.", "0e999"
+  if (mantissa == 0) return 0.0;  // "0", ".", "-.", "0e999"
 
-  // from_chars takes no leading "+" and wants a digit before a leading point.
-  const std::string_view body = text.substr(mantissaStart);
-  char local[64];
-  std::string heap;
-  const char* first = body.data();
-  const char* last = body.data() + body.size();
-  if (body[0] == '.') {
-    if (body.size() + 1 <= sizeof local) {
-      local[0] = '0';
-      std::memcpy(local + 1, body.data(), body.size());
-      first = local;
-      last = local + 1 + body.size();
-    } else {
-      heap = "0";
-      heap.append(body);
-      first = heap.data();
-      last = heap.data() + heap.size();
-    }
+  const long power = scale + exponent;
+  if (!truncated && mantissa <= (uint64_t{1} << 53) && power >= -22 && power <= 22) {
+    const double m = static_cast<double>(mantissa);
+    const double value = power < 0 ? m / kPowers[-power] : m * kPowers[power];
+    return negative ? -value : value;
   }
-  double value = 0;
-  const auto result = std::from_chars(first, last, value);
-  if (result.ec == std::errc::result_out_of_range) {
-    // Beyond the range of a double is not a number; below it is as good as 0.
-    if (magnitude + exponent > 0) return std::nullopt;
-    return 0.0;
-  }
-  if (result.ec != std::errc() || result.ptr != last || !std::isfinite(value)) return std::nullopt;
-  return negative ? -value : value;
+
+  return ConvertLongNumber(text.substr(mantissaStart), negative, magnitude + exponent);
 }
 
 double ParseNumber(std::string_view text) {
@@ -101,7 +124,9 @@ double ParseNumber(std::string_view text) {
 
 EntryKind ParseEntry(std::string_view text, double& value, const TRealList& letterToNumber) {
   if (text.empty() || text[0] == ' ') return EntryKind::ekBlank;
-  const std::string_view word = FirstWord(text);
+  size_t end = 1;
+  while (end < text.size() && text[end] != ' ') ++end;
+  const std::string_view word = text.substr(0, end);
   if (StartsLikeNumber(text[0])) {
     const std::optional<double> number = ReadNumber(word);
     if (!number) return EntryKind::ekInvalid;

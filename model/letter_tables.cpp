@@ -18,15 +18,6 @@ std::string_view TrimBlanks(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// NormalizeKey(a) == NormalizeKey(b) for already trimmed texts, without
-// building either key: the lookup runs for every letter entry read.
-bool SameKey(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (UpperAscii(a[i]) != UpperAscii(b[i])) return false;
-  return true;
-}
-
 // The letter order: byte by byte with a to z upper-cased (so it ignores case
 // and does not depend on the locale), shorter first on a common prefix, and
 // texts equal in that order by their plain bytes, so 'B' precedes 'b'.
@@ -46,17 +37,36 @@ bool LetterLess(const std::string& a, const std::string& b) {
 }  // namespace
 
 int TRealList::Add(std::string text) {
+  keys_.push_back(NormalizeKey(text));
   entries_.push_back(Entry{std::move(text), std::nullopt});
   return Count() - 1;
 }
 
 int TRealList::Add(std::string text, double value) {
+  keys_.push_back(NormalizeKey(text));
   entries_.push_back(Entry{std::move(text), TReal{value}});
   return Count() - 1;
 }
 
+void TRealList::SetText(int i, std::string text) {
+  keys_.at(i) = NormalizeKey(text);
+  entries_.at(i).Text = std::move(text);
+}
+
 void TRealList::Delete(int i) {
-  if (i >= 0 && i < Count()) entries_.erase(entries_.begin() + i);
+  if (i < 0 || i >= Count()) return;
+  entries_.erase(entries_.begin() + i);
+  keys_.erase(keys_.begin() + i);
+}
+
+void TRealList::Clear() {
+  entries_.clear();
+  keys_.clear();
+}
+
+void TRealList::RebuildKeys() {
+  keys_.clear();
+  for (const Entry& entry : entries_) keys_.push_back(NormalizeKey(entry.Text));
 }
 
 double TRealList::ValueAt(int i) const {
@@ -80,14 +90,19 @@ void TRealList::SetValueText(int i, std::string_view text) {
 
 void TRealList::AssignTable(const TRealList& source) {
   if (&source == this) return;
-  entries_.clear();
+  Clear();
   for (int i = 0; i < source.Count(); ++i) Add(source.Text(i), source.ValueAt(i));
 }
 
 double TRealList::NumberForLetter(std::string_view text) const {
   const std::string_view key = TrimBlanks(text);
-  for (int i = Count() - 1; i >= 0; --i)
-    if (SameKey(key, TrimBlanks(entries_[i].Text))) return ValueAt(i);
+  for (int i = Count() - 1; i >= 0; --i) {
+    const std::string& candidate = keys_[i];
+    if (candidate.size() != key.size()) continue;
+    if (std::equal(key.begin(), key.end(), candidate.begin(),
+                   [](char a, char b) { return UpperAscii(a) == b; }))
+      return ValueAt(i);
+  }
   return -1;
 }
 
@@ -110,12 +125,16 @@ void TRealList::SortDescending() {
   if (count < 2) return;
   for (int i = 0; i <= count - 2; ++i)
     for (int j = i; j <= count - 1; ++j)
-      if (ValueAt(j) > ValueAt(i)) std::swap(entries_[i], entries_[j]);
+      if (ValueAt(j) > ValueAt(i)) {
+        std::swap(entries_[i], entries_[j]);
+        std::swap(keys_[i], keys_[j]);
+      }
 }
 
 void TRealList::SortByLetter() {
   std::stable_sort(entries_.begin(), entries_.end(),
                    [](const Entry& a, const Entry& b) { return LetterLess(a.Text, b.Text); });
+  RebuildKeys();
 }
 
 void TRealList::ShowInGrid(TTable& grid, bool numbersFirst) const {
@@ -136,7 +155,7 @@ void TRealList::ShowInGrid(TTable& grid, bool numbersFirst) const {
 }
 
 void TRealList::LoadFromGrid(const TTable& grid, bool numbersFirst) {
-  entries_.clear();
+  Clear();
   const int numbers = numbersFirst ? 0 : 1;
   const int letters = 1 - numbers;
   for (int row = 1; row < grid.RowCount(); ++row) {

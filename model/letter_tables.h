@@ -22,14 +22,14 @@ class TRealList {
 
   int Count() const { return static_cast<int>(entries_.size()); }
   const std::string& Text(int i) const { return entries_.at(i).Text; }
-  void SetText(int i, std::string text) { entries_.at(i).Text = std::move(text); }
+  void SetText(int i, std::string text);
   const std::vector<Entry>& Entries() const { return entries_; }
 
   // Adds an entry without a number; returns its index.
   int Add(std::string text);
   int Add(std::string text, double value);
   void Delete(int i);
-  void Clear() { entries_.clear(); }
+  void Clear();
 
   double ValueAt(int i) const;
   void SetValueAt(int i, double x);
@@ -54,5 +54,10 @@ class TRealList {
   bool operator==(const TRealList& other) const;
 
  private:
+  void RebuildKeys();
+
   std::vector<Entry> entries_;
+  // NormalizeKey of each entry's text, kept beside the entries so that reading
+  // a letter entry builds no string.
+  std::vector<std::string> keys_;
 };

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+const std::string TTable::kEmpty;
+
 namespace {
-const std::string kEmpty;
 
 template <typename T>
 void MoveElement(std::vector<T>& items, int from, int to) {
@@ -35,24 +36,9 @@ void TTable::SetRowCount(int count) {
   students_.resize(count);
 }
 
-const std::string& TTable::Cell(int col, int row) const {
-  if (col < 0 || row < 0 || col >= colCount_ || row >= RowCount()) return kEmpty;
-  return rows_[row][col];
-}
-
 void TTable::SetCell(int col, int row, std::string text) {
   if (col < 0 || row < 0 || col >= colCount_ || row >= RowCount()) return;
   rows_[row][col] = std::move(text);
-}
-
-TStudent* TTable::StudentAt(int row) const {
-  if (row < 0 || row >= RowCount()) return nullptr;
-  return students_[row].get();
-}
-
-TGrade* TTable::GradeAt(int col) const {
-  if (col < 0 || col >= colCount_) return nullptr;
-  return grades_[col].get();
 }
 
 void TTable::SetStudent(int row, std::unique_ptr<TStudent> student) {

@@ -23,12 +23,20 @@ class TTable {
   void SetRowCount(int count);
 
   // Out-of-range reads give an empty text; out-of-range writes are ignored.
-  const std::string& Cell(int col, int row) const;
+  // Inline: the averages read every entry through it.
+  const std::string& Cell(int col, int row) const {
+    if (col < 0 || row < 0 || col >= colCount_ || row >= RowCount()) return kEmpty;
+    return rows_[row][col];
+  }
   void SetCell(int col, int row, std::string text);
 
   // The records; nullptr when the row or column carries none.
-  TStudent* StudentAt(int row) const;
-  TGrade* GradeAt(int col) const;
+  TStudent* StudentAt(int row) const {
+    return row < 0 || row >= RowCount() ? nullptr : students_[row].get();
+  }
+  TGrade* GradeAt(int col) const {
+    return col < 0 || col >= colCount_ ? nullptr : grades_[col].get();
+  }
   void SetStudent(int row, std::unique_ptr<TStudent> student);
   void SetGrade(int col, std::unique_ptr<TGrade> grade);
   std::unique_ptr<TStudent> TakeStudent(int row);
@@ -45,6 +53,7 @@ class TTable {
   void Clear();
 
  private:
+  static const std::string kEmpty;
   int colCount_ = 0;
   std::vector<std::vector<std::string>> rows_;       // rows_[row][col]
   std::vector<std::unique_ptr<TStudent>> students_;  // per row

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 
 #include "letter_tables.h"
 
@@ -91,6 +94,31 @@ TEST(ReadNumber, Syntax) {
       {"0x10", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(ReadNumber(c.text), c.value) << '"' << c.text << '"';
+}
+
+// ReadNumber converts short texts itself; its result must be the correctly
+// rounded one that std::from_chars gives, for every form of the syntax.
+TEST(ReadNumber, ConvertsLikeCorrectRounding) {
+  uint64_t state = 12345;
+  auto next = [&state](int below) {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<int>((state >> 33) % static_cast<uint64_t>(below));
+  };
+  for (int i = 0; i < 20000; ++i) {
+    std::string text;
+    const int before = next(12), after = next(12);
+    for (int d = 0; d < before; ++d) text += static_cast<char>('0' + next(10));
+    if (after > 0 || before == 0) text += '.';
+    for (int d = 0; d < after; ++d) text += static_cast<char>('0' + next(10));
+    if (next(3) == 0) text += "e" + std::to_string(next(60) - 30);
+    double expected = 0;
+    const std::string full = "0" + text;
+    std::from_chars(full.data(), full.data() + full.size(), expected);
+    const std::optional<double> value = ReadNumber(text);
+    ASSERT_TRUE(value.has_value()) << text;
+    EXPECT_EQ(*value, expected) << text;
+    EXPECT_EQ(ReadNumber("-" + text), -expected) << text;
+  }
 }
 
 TEST(ParseNumber, SkipsLeadingBlanksAndGivesZeroForNonNumbers) {
