@@ -2,6 +2,7 @@
 // the grid, the message boxes and file dialogs answered through their hooks.
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +20,7 @@
 #include "gradebook_file.h"
 #include "help.h"
 #include "help_map.h"
+#include "help_viewer.h"
 #include "letter_table_file.h"
 #include "main_window.h"
 #include "message_box.h"
@@ -68,11 +70,12 @@ class MainWindowTest : public QObject {
   }
 
   // Writes a gradebook file with the given students and grades.
-  QString WriteBook(const QString& name, int students, int grades) {
+  QString WriteBook(const QString& name, int students, int grades, bool editNames = true) {
     TGradebook book;
     book.NewGradebook();
-    book.Table.SetColCount(grades + 3);
-    book.Table.SetRowCount(students + 3);
+    book.EditNamesMode = editNames;
+    book.Table.SetColCount(grades + (editNames ? 3 : 2));
+    book.Table.SetRowCount(students + (editNames ? 3 : 2));
     for (int g = 0; g < grades; ++g) {
       book.Table.SetCell(g + 2, 1, "G" + std::to_string(g + 1));
       book.Table.SetGrade(g + 2, book.NewGrade());
@@ -120,6 +123,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(Current(), QPoint(1, 2));
     QCOMPARE(Panel(0), QString());
     QCOMPARE(Panel(1), QStringLiteral("Edit Names"));
+    QCOMPARE(Panel(2), QStringLiteral("Enter a student name, then press Tab or Enter"));
     QVERIFY(Form().EnterAddNames1->isChecked());
     QVERIFY(!Form().Modified);
   }
@@ -318,9 +322,28 @@ class MainWindowTest : public QObject {
     QVERIFY(!Form().Modified);
   }
 
+  void theWindowsKeysComeBeforeTheEditors() {
+    TypeClass({"Ann"}, {});
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Grid().Editor()));
+    FileChooserHook::QueuePath(QString());
+    Press(Qt::Key_A, Qt::ControlModifier);  // Save As, not "select all"
+    QCOMPARE(FileChooserHook::Shown().size(), 1);
+    QVERIFY(FileChooserHook::Shown().first().save);
+    // The menu key opens the grid's pop-up menu, also from the editor.
+    // (The window system turns the key into this event.)
+    QWidget* editor = Grid().Editor();
+    const QPoint centre = editor->rect().center();
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, centre, editor->mapToGlobal(centre));
+    QApplication::sendEvent(editor, &menuKey);
+    QTRY_VERIFY(Form().GradebookPopup->isVisible());
+    Form().GradebookPopup->hide();
+  }
+
   void f1OpensTheHelpOfTheWindow() {
     Press(Qt::Key_F1);
     QCOMPARE(LastHelpTarget(), HelpTargetForContext(1));
+    QVERIFY(THelpViewer::Current() && THelpViewer::Current()->isVisible());
+    THelpViewer::Current()->close();
   }
 
   void hidingAveragesCollapsesRowAndColumnZero() {
@@ -399,16 +422,43 @@ class MainWindowTest : public QObject {
     QCOMPARE(FileChooserHook::Shown().size(), 1);
   }
 
+  void openingShowsTheFile_data() {
+    QTest::addColumn<bool>("editNames");
+    QTest::addColumn<int>("students");
+    QTest::addColumn<int>("grades");
+    QTest::addColumn<QPoint>("current");
+    QTest::newRow("Edit Names") << true << 2 << 3 << QPoint(1, 2);
+    QTest::newRow("Move Names") << false << 2 << 3 << QPoint(2, 2);
+    QTest::newRow("Move Names, empty") << false << 0 << 0 << QPoint(-1, -1);
+  }
+
   void openingShowsTheFile() {
-    const QString path = WriteBook("Period.2.gbd", 2, 3);
-    Form().OpenFile(path);
+    QFETCH(bool, editNames);
+    QFETCH(int, students);
+    QFETCH(int, grades);
+    QFETCH(QPoint, current);
+    TypeClass({"Ann"}, {});
+    const QString path = WriteBook("Period.2.gbd", students, grades, editNames);
+    MessageBoxHook::QueueAnswer(MessageButton::No);
+    FileChooserHook::QueuePath(path);
+    Press(Qt::Key_O, Qt::ControlModifier);  // asks to save, then for the file
+    QCOMPARE(MessageBoxHook::Shown().size(), 1);
+    QCOMPARE(FileChooserHook::Shown().size(), 1);
+    QVERIFY(!FileChooserHook::Shown().first().save);
     QCOMPARE(Form().windowTitle(), QStringLiteral("Quillmark - Period"));
     QCOMPARE(Form().FilePath, path);
-    QCOMPARE(Grid().RowCount(), 5);
-    QCOMPARE(Grid().ColCount(), 6);
-    QCOMPARE(Cell(1, 3), QStringLiteral("S2"));
-    QVERIFY(Grid().ColWidth(1) >= Grid().fontMetrics().horizontalAdvance("S2") + 10);
+    const int trailing = editNames ? 1 : 0;
+    QCOMPARE(Grid().RowCount(), students + 2 + trailing);
+    QCOMPARE(Grid().ColCount(), grades + 2 + trailing);
+    QCOMPARE(Grid().FixedCols(), editNames ? 1 : 2);
+    QCOMPARE(Panel(1), editNames ? QStringLiteral("Edit Names") : QStringLiteral("Move Names"));
+    if (current.x() >= 0) QCOMPARE(Current(), current);
+    if (students > 0) {
+      QCOMPARE(Cell(1, 3), QStringLiteral("S2"));
+      QVERIFY(Grid().ColWidth(1) >= Grid().fontMetrics().horizontalAdvance("S2") + 10);
+    }
     QVERIFY(!Form().Modified);
+    Grid().viewport()->repaint();
   }
 
   void recentFilesHoldSixWithoutDuplicates() {
