@@ -2,6 +2,7 @@
 // the window's actions with the dialogs and message boxes answered by tests.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -298,6 +299,33 @@ class StudentGradeCommandsTest : public QObject {
     QCOMPARE(Book().GradeOf(2)->Points, 50.0);
     QCOMPARE(Cell(0, 2).toDouble(), 80.0);
     QVERIFY(Form().Modified);
+  }
+
+  // Switching a curve on shows the entries curved and stops their editing at
+  // once; switching it off gives the editing back.
+  void curveSwitchedInGradeProperties() {
+    Open(BookBytes(1, 1, true, {{1, 1, "80 late"}}));
+    QVERIFY(Grid().SetCurrentCell(2, 2));
+    QVERIFY(Grid().HasOption(goEditing));
+    TGradeDlg& dlg = *Commands().GradeDlg;
+    ModalDriver on(dlg, [&] {
+      dlg.GradeBox1->CurveBox->click();
+      dlg.GradeBox1->CurveAmountEdit->setText("5");
+      dlg.OKBtn->click();
+    });
+    Form().Grade3->trigger();
+    QVERIFY(!Grid().HasOption(goEditing));
+    QCOMPARE(Grid().DisplayText(2, 2), QString("85 late"));
+    QCOMPARE(Cell(2, 2), QString("80 late"));
+    QCOMPARE(Cell(0, 2).toDouble(), 85.0);
+
+    ModalDriver off(dlg, [&] {
+      dlg.GradeBox1->CurveBox->click();
+      dlg.OKBtn->click();
+    });
+    Form().Grade3->trigger();
+    QVERIFY(Grid().HasOption(goEditing));
+    QCOMPARE(Cell(0, 2).toDouble(), 80.0);
   }
 
   void untouchedGradePropertiesKeepTheGrade() {
