@@ -23,8 +23,10 @@
 
 #include "help.h"
 #include "message_box.h"
+#include "password_command.h"
 #include "password_dlg.h"
 #include "string_grid.h"
+#include "student_grade_commands.h"
 
 namespace {
 
@@ -110,6 +112,8 @@ TSDIAppForm::TSDIAppForm(QWidget* parent) : QMainWindow(parent) {
   PasswordPrompt = [this](const std::string& expected) {
     return PasswordDlg->Ask(QString::fromStdString(expected));
   };
+  new TPasswordCommand(*this);
+  new TStudentGradeCommands(*this);
 }
 
 TSDIAppForm::~TSDIAppForm() {

@@ -580,8 +580,7 @@ class MainWindowTest : public QObject {
   }
 
   void theCommandsWaitingForTheirDialogsAreDisabled() {
-    for (QAction* action : {Form().Print1, Form().Password1, Form().Paste1, Form().Student3,
-                            Form().Grade4, Form().Student2, Form().Grade3, Form().Categories1,
+    for (QAction* action : {Form().Print1, Form().Paste1, Form().Categories1,
                             Form().CheckAllEntries1, Form().ChartStatistics1})
       QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
     QVERIFY(!Form().GradeBook1->menuAction()->isEnabled());
