@@ -12,6 +12,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QToolBar>
 
 #include <memory>
 
@@ -351,9 +353,42 @@ class MainWindowTest : public QObject {
     QCOMPARE(Grid().RowHeight(0), 0);
     QCOMPARE(Grid().ColWidth(0), 0);
     QVERIFY(!Form().Modified);
+    // A new font refits the rows and keeps row 0 collapsed.
+    QFont bigger = Grid().font();
+    bigger.setPointSize(bigger.pointSize() + 6);
+    Form().setFont(bigger);
+    Click(1, 2);
+    QCOMPARE(Grid().DefaultRowHeight(), QFontMetrics(bigger).height() + 4);
+    QCOMPARE(Grid().RowHeight(0), 0);
+    QVERIFY(Grid().EditorMode());
     Form().ShowAverages->trigger();
-    QVERIFY(Grid().RowHeight(0) > 0);
+    QCOMPARE(Grid().RowHeight(0), Grid().DefaultRowHeight());
     QVERIFY(Grid().ColWidth(0) > 0);
+  }
+
+  void theToolAndStatusBarsFollowTheirItems() {
+    Form().ToolBar2->trigger();
+    QVERIFY(!Form().ToolBar1->isVisible());
+    Form().StatusBar2->trigger();
+    QVERIFY(!Form().StatusPanel(0)->isVisible());
+    Form().ToolBar2->trigger();
+    Form().StatusBar2->trigger();
+    QVERIFY(Form().ToolBar1->isVisible());
+    QVERIFY(Form().StatusPanel(0)->isVisible());
+    QVERIFY(!Form().Modified);
+  }
+
+  void theAboutBoxShowsTheVersion() {
+    QString shown;
+    QTimer::singleShot(0, this, [&shown] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (!box) return;
+      for (QLabel* label : box->findChildren<QLabel*>()) shown += label->text();
+      box->close();
+    });
+    Form().About2->trigger();
+    QVERIFY(shown.contains(QCoreApplication::applicationVersion()));
+    QVERIFY(shown.contains(QStringLiteral("Quillmark")));
   }
 
   void letterEntriesWorkOnFirstStart() {
