@@ -254,6 +254,9 @@ class MainWindowTest : public QObject {
     Form().Modified = false;
     Press(Qt::Key_T, Qt::ControlModifier);
     QVERIFY(Book().EditNamesMode);
+    Form().MoveViewNames1->trigger();
+    QVERIFY(Book().EditNamesMode);
+    QVERIFY(Form().EnterAddNames1->isChecked());
     QVERIFY(!Form().Modified);
 
     TypeClass({}, {"Q1"});
@@ -279,6 +282,23 @@ class MainWindowTest : public QObject {
     QCOMPARE(Current(), QPoint(1, 2));
     QCOMPARE(Panel(1), QStringLiteral("Edit Names"));
     QVERIFY(!Grid().HasOption(goRowMoving));
+  }
+
+  void movedRowsAndColumnsBecomeTheUsersOrder() {
+    TypeClass({"Ann", "Bob"}, {"Q1", "Q2"});
+    Press(Qt::Key_T, Qt::ControlModifier);
+    Form().ClearSortChecks();
+    Book().SetStudentsInUserOrder(false);
+    Book().SetGradesInUserOrder(false);
+    Grid().MoveRow(3, 2);
+    QCOMPARE(Cell(1, 2), QStringLiteral("Bob"));
+    QVERIFY(Book().StudentsInUserOrder);
+    QVERIFY(Form().UserInput1->isChecked());
+    QVERIFY(!Form().UserInput2->isChecked());
+    Grid().MoveColumn(3, 2);
+    QCOMPARE(Cell(2, 1), QStringLiteral("Q2"));
+    QVERIFY(Book().GradesInUserOrder);
+    QVERIFY(Form().UserInput2->isChecked());
   }
 
   void aCurvedColumnIsShownCurvedAndNotEditable() {
