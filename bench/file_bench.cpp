@@ -62,6 +62,16 @@ void BM_OpenLargeGradebook(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenLargeGradebook)->Unit(benchmark::kMillisecond);
 
+// The reading alone, from bytes in memory, without recomputing.
+void BM_LoadLargeGradebookBytes(benchmark::State& state) {
+  TGradebook book;
+  for (auto _ : state) {
+    if (!LoadGradebook(book, LargeFileBytes(), Accept)) state.SkipWithError("not loaded");
+    benchmark::DoNotOptimize(book.Table.Cell(0, 1));
+  }
+}
+BENCHMARK(BM_LoadLargeGradebookBytes)->Unit(benchmark::kMillisecond);
+
 // Writing the bytes only, then the whole save: bytes, temporary file, flush
 // to disk, rename.
 void BM_SaveLargeGradebookBytes(benchmark::State& state) {

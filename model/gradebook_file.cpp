@@ -202,7 +202,6 @@ TLoadResult ReadGradebook(TGradebook& book, std::string_view data, const TPasswo
   fresh.ShowLetters = book.ShowLetters;
   fresh.GradesInUserOrder = book.GradesInUserOrder;
   fresh.StudentsInUserOrder = book.StudentsInUserOrder;
-  fresh.Teacher = book.Teacher;
 
   if (!CheckFilePassword(fresh, storedPassword, prompt)) return TLoadResult::lrPasswordRefused;
   if (version == kVersion2) {

@@ -30,16 +30,20 @@ void OpenTarget(const QString& target, THelpViewer::Side side = THelpViewer::Sid
 }
 
 // The context of the highlighted item of an open menu or of the menu bar in
-// keyboard navigation, or 0.
+// keyboard navigation: the item's own, else that of the menu it opens from,
+// and so on up to the menu bar; 0 when none carries one or `receiver` is no menu.
 int MenuContext(QObject* receiver) {
-  QAction* action = nullptr;
-  if (auto* menu = qobject_cast<QMenu*>(receiver)) {
-    action = menu->activeAction();
-    if (!action || HelpContextOf(action) == 0) action = menu->menuAction();
-  } else if (auto* bar = qobject_cast<QMenuBar*>(receiver)) {
-    action = bar->activeAction();
+  if (auto* bar = qobject_cast<QMenuBar*>(receiver)) {
+    return bar->activeAction() ? HelpContextOf(bar->activeAction()) : 0;
   }
-  return action ? HelpContextOf(action) : 0;
+  for (auto* menu = qobject_cast<QMenu*>(receiver); menu;
+       menu = qobject_cast<QMenu*>(menu->parentWidget())) {
+    if (QAction* active = menu->activeAction(); active && HelpContextOf(active)) {
+      return HelpContextOf(active);
+    }
+    if (const int context = HelpContextOf(menu->menuAction())) return context;
+  }
+  return 0;
 }
 
 class THelpKeyFilter : public QObject {
@@ -54,6 +58,10 @@ class THelpKeyFilter : public QObject {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget) return false;
     // The key reaches the focused widget first; a menu takes it while open.
+    if (qobject_cast<THelpViewer*>(widget->window())) {
+      ShowHelpOnHelp();
+      return true;
+    }
     int context = MenuContext(watched);
     if (context == 0) context = EffectiveHelpContext(widget);
     if (context != 0) {
@@ -111,7 +119,9 @@ int HelpContextOf(const QObject* object) {
 }
 
 int EffectiveHelpContext(const QWidget* widget) {
-  for (; widget; widget = widget->parentWidget()) {
+  // A window's controls share its context, never that of the window it opens
+  // from.
+  for (; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
     if (const int context = HelpContextOf(widget)) return context;
   }
   return 0;

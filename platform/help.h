@@ -33,11 +33,12 @@ void SetHelpContext(QWidget* widget, int context);
 void SetHelpContext(QAction* action, int context);
 // The number an object carries itself, or 0.
 int HelpContextOf(const QObject* object);
-// The number that F1 on a widget opens: its own, else the nearest parent's; 0
-// when none carries one.
+// The number that F1 on a widget opens: its own, else that of the nearest
+// parent within its window; 0 when none carries one.
 int EffectiveHelpContext(const QWidget* widget);
 
 // Installs, once, an application-wide handler that makes F1 open the help
-// context of the focused control (walking up its parents), or of the item under
-// the highlight of an open menu. Without any context it opens the contents.
+// context of the focused control (walking up its parents within its window),
+// or of the item under the highlight of an open menu. Without any context it
+// opens the contents; in the help window, the section on using it.
 void InstallHelpKey();

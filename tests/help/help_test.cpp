@@ -47,6 +47,7 @@ class THelpTest : public QObject {
   void f1InAnOpenMenuOpensTheHighlightedItem();
   void helpCanBeUsedWhileAModalDialogIsOpen();
   void helpSurvivesTheDialogItWasShownOver();
+  void f1InTheHelpWindowExplainsIt();
   void indexNarrowsToTheTypedTextAndOpensTheEntry();
   void searchFindsSectionsHoldingEveryWord_data();
   void searchFindsSectionsHoldingEveryWord();
@@ -159,27 +160,31 @@ void THelpTest::f1OpensTheFocusedControlsContext_data() {
   QTest::newRow("own context") << 1 << 32 << QStringLiteral("grade_properties.html#points");
   QTest::newRow("parent's context") << 669 << 0 << QStringLiteral("grade_properties.html");
   QTest::newRow("none") << 0 << 0 << QStringLiteral("index.html");
+  QTest::newRow("only the opening window's") << -1 << 0 << QStringLiteral("index.html");
 }
 
 void THelpTest::f1OpensTheFocusedControlsContext() {
   QFETCH(int, windowContext);
   QFETCH(int, editContext);
   QFETCH(QString, shown);
-  QWidget window;
+  // -1: the context stands on the window that the window opens from.
+  QWidget opener;
+  SetHelpContext(&opener, 1);
+  QWidget window(windowContext < 0 ? &opener : nullptr, Qt::Window);
   auto* layout = new QVBoxLayout(&window);
   auto* panel = new QWidget(&window);
   auto* panelLayout = new QVBoxLayout(panel);
   auto* edit = new QLineEdit(panel);
   panelLayout->addWidget(edit);
   layout->addWidget(panel);
-  SetHelpContext(&window, windowContext);
+  SetHelpContext(&window, std::max(windowContext, 0));
   SetHelpContext(edit, editContext);
   InstallHelpKey();
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   edit->setFocus();
   edit->setText(QStringLiteral("85"));
-  QCOMPARE(EffectiveHelpContext(edit), editContext ? editContext : windowContext);
+  QCOMPARE(EffectiveHelpContext(edit), editContext ? editContext : std::max(windowContext, 0));
 
   QTest::keyClick(edit, Qt::Key_F1);
   QCOMPARE(LastHelpTarget(), shown);
@@ -207,6 +212,17 @@ void THelpTest::f1InAnOpenMenuOpensTheHighlightedItem() {
   menu.setActiveAction(reopen);
   QTest::keyClick(&menu, Qt::Key_F1);
   QCOMPARE(LastHelpTarget(), QStringLiteral("commands.html#file-menu"));
+
+  // An item of a submenu that carries no context of its own or on its submenu.
+  QMenu* recent = menu.addMenu(QStringLiteral("Recent"));
+  QAction* file = recent->addAction(QStringLiteral("/tmp/Period 1.gbd"));
+  menu.setActiveAction(recent->menuAction());
+  recent->popup(window.mapToGlobal(QPoint(60, 10)));
+  QTRY_VERIFY(recent->isVisible());
+  recent->setActiveAction(file);
+  QTest::keyClick(recent, Qt::Key_F1);
+  QCOMPARE(LastHelpTarget(), QStringLiteral("commands.html#file-menu"));
+  recent->close();
   menu.close();
 }
 
@@ -253,6 +269,12 @@ void THelpTest::helpSurvivesTheDialogItWasShownOver() {
   ShowHelpContext(21);
   QCOMPARE(Viewer(), viewer.data());
   QCOMPARE(Viewer()->CurrentTarget(), QStringLiteral("options.html#letters"));
+}
+
+void THelpTest::f1InTheHelpWindowExplainsIt() {
+  ShowHelpContext(2);
+  QTest::keyClick(Viewer()->Browser(), Qt::Key_F1);
+  QCOMPARE(Viewer()->CurrentTarget(), QStringLiteral("using_help.html#viewer"));
 }
 
 void THelpTest::indexNarrowsToTheTypedTextAndOpensTheEntry() {

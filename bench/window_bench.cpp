@@ -1,0 +1,135 @@
+// The main window driven offscreen on the large gradebook: opening it until
+// the grid is shown with its columns sized, one keystroke in an entry cell
+// until the averages are repainted, and a page-down.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "bench_data.h"
+#include "file_io.h"
+#include "gradebook.h"
+#include "gradebook_file.h"
+#include "main_window.h"
+#include "string_grid.h"
+
+namespace {
+
+constexpr int kStudents = 2000;
+constexpr int kGrades = 300;
+
+QTemporaryDir& Folder() {
+  static QTemporaryDir folder;
+  return folder;
+}
+
+// The large gradebook, written once as a file.
+const QString& LargeBookPath() {
+  static const QString path = [] {
+    TGradebook book;
+    MakeBenchGradebook(book, kStudents, kGrades);
+    const QString file = QDir(Folder().path()).filePath(QStringLiteral("large.gbd"));
+    SaveFileAtomically(QFile::encodeName(file).toStdString(), SaveGradebook(book));
+    return file;
+  }();
+  return path;
+}
+
+std::unique_ptr<TSDIAppForm> ShownWindow() {
+  auto form = std::make_unique<TSDIAppForm>();
+  form->resize(1280, 800);
+  form->show();
+  QApplication::processEvents();
+  return form;
+}
+
+void Key(QWidget* target, int key, const QString& text = QString()) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &release);
+}
+
+// The first entry cell of an uncurved grade, made current.
+bool GoToEntryCell(TSDIAppForm& form) {
+  TGradebook& book = form.Book();
+  for (int col = 2; col <= book.LastGradeColumn(); ++col) {
+    const TGrade* grade = book.GradeOf(col);
+    if (grade && !grade->Curve) return form.GradeBook->SetCurrentCell(col, 2);
+  }
+  return false;
+}
+
+void BM_OpenLargeGradebook(benchmark::State& state) {
+  const QString path = LargeBookPath();
+  auto form = ShownWindow();
+  for (auto _ : state) {
+    if (!form->OpenFile(path)) state.SkipWithError("the gradebook did not open");
+    form->GradeBook->viewport()->repaint();
+  }
+  form->Modified = false;
+}
+BENCHMARK(BM_OpenLargeGradebook)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_KeystrokeInEntryCell(benchmark::State& state) {
+  auto form = ShownWindow();
+  form->OpenFile(LargeBookPath());
+  if (!GoToEntryCell(*form)) state.SkipWithError("no entry cell");
+  QWidget* editor = form->GradeBook->Editor();
+  const int col = form->GradeBook->Col();
+  const std::string before = form->Book().Table.Cell(col, 2);
+  Key(editor, Qt::Key_5, QStringLiteral("5"));
+  if (form->Book().Table.Cell(col, 2) == before)
+    state.SkipWithError("the keystroke did not reach the cell");
+  Key(editor, Qt::Key_Backspace);
+  bool typed = false;
+  for (auto _ : state) {
+    // Typing and rubbing out, so the entry stays short.
+    if (typed) {
+      Key(editor, Qt::Key_Backspace);
+    } else {
+      Key(editor, Qt::Key_5, QStringLiteral("5"));
+    }
+    typed = !typed;
+    form->GradeBook->viewport()->repaint();
+  }
+  form->Modified = false;
+}
+BENCHMARK(BM_KeystrokeInEntryCell)->Unit(benchmark::kMillisecond);
+
+void BM_PageDown(benchmark::State& state) {
+  auto form = ShownWindow();
+  form->OpenFile(LargeBookPath());
+  if (!GoToEntryCell(*form)) state.SkipWithError("no entry cell");
+  TStringGrid1* grid = form->GradeBook;
+  int key = Qt::Key_PageDown;
+  Key(grid->Editor(), key);
+  if (grid->Row() == 2) state.SkipWithError("page-down did not move the current cell");
+  for (auto _ : state) {
+    if (grid->Row() >= grid->RowCount() - 2) key = Qt::Key_PageUp;
+    if (grid->Row() <= 2) key = Qt::Key_PageDown;
+    Key(grid->Editor()->isVisible() ? static_cast<QWidget*>(grid->Editor()) : grid, key);
+    grid->viewport()->repaint();
+  }
+  form->Modified = false;
+}
+BENCHMARK(BM_PageDown)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  TSDIAppForm::PrepareApplication();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,648 @@
+// The main window driven as a user drives it: key presses and mouse clicks on
+// the grid, the message boxes and file dialogs answered through their hooks.
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+#include <memory>
+
+#include "file_chooser.h"
+#include "file_io.h"
+#include "gradebook_file.h"
+#include "help.h"
+#include "help_map.h"
+#include "help_viewer.h"
+#include "letter_table_file.h"
+#include "main_window.h"
+#include "message_box.h"
+#include "string_grid.h"
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TSDIAppForm> form_;
+  std::unique_ptr<QTemporaryDir> dir_;
+
+  TSDIAppForm& Form() { return *form_; }
+  TStringGrid1& Grid() { return *form_->GradeBook; }
+  TGradebook& Book() { return form_->Book(); }
+  QString Cell(int col, int row) { return QString::fromStdString(Book().Table.Cell(col, row)); }
+  QString Path(const QString& name) { return dir_->filePath(name); }
+  QString Panel(int i) { return Form().StatusPanel(i)->text(); }
+
+  void Type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+  void Press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, mods);
+  }
+  void Click(int col, int row) {
+    Grid().SetLeftCol(Grid().FixedCols());
+    Grid().SetTopRow(Grid().FixedRows());
+    const QRect rect = Grid().CellRect(col, row);
+    QVERIFY2(!rect.isEmpty(), "cell not shown");
+    QTest::mouseClick(Grid().viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+  }
+  QPoint Current() { return {Grid().Col(), Grid().Row()}; }
+
+  // Types a class the way a teacher does: names down column 1 with Enter,
+  // grade names across row 1 with Tab.
+  void TypeClass(const QStringList& students, const QStringList& grades) {
+    Click(1, 2);
+    for (const QString& name : students) {
+      Type(name);
+      Press(Qt::Key_Return);
+    }
+    if (grades.isEmpty()) return;
+    Click(2, 1);
+    for (const QString& name : grades) {
+      Type(name);
+      Press(Qt::Key_Tab);
+    }
+  }
+
+  // Writes a gradebook file with the given students and grades.
+  QString WriteBook(const QString& name, int students, int grades, bool editNames = true) {
+    TGradebook book;
+    book.NewGradebook();
+    book.EditNamesMode = editNames;
+    book.Table.SetColCount(grades + (editNames ? 3 : 2));
+    book.Table.SetRowCount(students + (editNames ? 3 : 2));
+    for (int g = 0; g < grades; ++g) {
+      book.Table.SetCell(g + 2, 1, "G" + std::to_string(g + 1));
+      book.Table.SetGrade(g + 2, book.NewGrade());
+    }
+    for (int s = 0; s < students; ++s) {
+      book.Table.SetCell(1, s + 2, "S" + std::to_string(s + 1));
+      book.Table.SetStudent(s + 2, std::make_unique<TStudent>());
+    }
+    const QString path = Path(name);
+    SaveFileAtomically(QFile::encodeName(path).toStdString(), SaveGradebook(book));
+    return path;
+  }
+
+ private slots:
+  void initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    TSDIAppForm::PrepareApplication();
+  }
+
+  void init() {
+    QDir(TSDIAppForm::UserDataFolder()).removeRecursively();
+    MessageBoxHook::Reset();
+    FileChooserHook::Reset();
+    dir_ = std::make_unique<QTemporaryDir>();
+    form_ = std::make_unique<TSDIAppForm>();
+    form_->show();
+    QApplication::setActiveWindow(form_.get());
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+  }
+
+  void cleanup() {
+    if (form_) form_->Modified = false;
+    form_.reset();
+    QCOMPARE(MessageBoxHook::QueuedAnswers(), 0);
+    QCOMPARE(FileChooserHook::QueuedPaths(), 0);
+  }
+
+  void startsEmptyAndUntitled() {
+    QCOMPARE(Form().windowTitle(), QStringLiteral("Quillmark - Untitled"));
+    QCOMPARE(Cell(0, 0), QStringLiteral("Average"));
+    QCOMPARE(Cell(1, 1), QStringLiteral("Name"));
+    QCOMPARE(Grid().ColCount(), 3);
+    QCOMPARE(Grid().RowCount(), 3);
+    QCOMPARE(Current(), QPoint(1, 2));
+    QCOMPARE(Panel(0), QString());
+    QCOMPARE(Panel(1), QStringLiteral("Edit Names"));
+    QCOMPARE(Panel(2), QStringLiteral("Enter a student name, then press Tab or Enter"));
+    QVERIFY(Form().EnterAddNames1->isChecked());
+    QVERIFY(!Form().Modified);
+  }
+
+  void typingANameAddsAStudentAtOnce() {
+    Type(QStringLiteral("A"));
+    QCOMPARE(Grid().RowCount(), 4);
+    QVERIFY(Book().StudentOf(2) != nullptr);
+    QVERIFY(Book().StudentOf(3) == nullptr);
+    QCOMPARE(Cell(1, 2), QStringLiteral("A"));
+    QVERIFY(Book().StudentsInUserOrder);
+    QVERIFY(Form().Modified);
+    QCOMPARE(Panel(0), QStringLiteral("Modified"));
+  }
+
+  void typingAGradeNameAddsAGradeWithDefaults() {
+    Book().Settings.DefaultPoints = 50;
+    Book().Settings.DefaultWeight = 2;
+    Click(2, 1);
+    QCOMPARE(Current(), QPoint(2, 1));
+    QCOMPARE(Panel(2), QStringLiteral("Enter a grade name, then press Tab or Enter"));
+    Type(QStringLiteral("Quiz"));
+    QCOMPARE(Grid().ColCount(), 4);
+    const TGrade* grade = Book().GradeOf(2);
+    QVERIFY(grade != nullptr);
+    QCOMPARE(grade->Points, 50.0);
+    QCOMPARE(grade->Weight, 2.0);
+    QVERIFY(Book().GradeOf(3) == nullptr);
+  }
+
+  void enterRunsDownAColumnAndTabAcrossTheNames() {
+    TypeClass({"Ann", "Bob", "Cy"}, {"Q1", "Q2"});
+    QCOMPARE(Grid().RowCount(), 6);
+    QCOMPARE(Grid().ColCount(), 5);
+    QCOMPARE(Current(), QPoint(4, 1));  // Tab left the last grade name for the blank one
+    Click(2, 2);
+    Type(QStringLiteral("90"));
+    Press(Qt::Key_Return);
+    QCOMPARE(Current(), QPoint(2, 3));
+    Type(QStringLiteral("80"));
+    Press(Qt::Key_Enter);
+    QCOMPARE(Current(), QPoint(2, 4));
+    // The averages followed every keystroke.
+    QCOMPARE(Cell(0, 2), QStringLiteral("90"));
+    QCOMPARE(Cell(0, 3), QStringLiteral("80"));
+    QCOMPARE(Cell(2, 0), QStringLiteral("85"));
+    // Enter on the last row is the grid's own: our rule does not move down.
+    Click(1, 5);
+    Press(Qt::Key_Return);
+    QVERIFY(Grid().Row() <= 5);
+    // Tab on a student's entry runs down too.
+    Click(3, 2);
+    Press(Qt::Key_Tab);
+    QCOMPARE(Current(), QPoint(3, 3));
+  }
+
+  void shiftTabRunsUpAndLeft() {
+    TypeClass({"Ann", "Bob"}, {"Q1", "Q2"});
+    Click(3, 3);
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(Current(), QPoint(3, 2));
+    // Row 2 is left to the grid: it does not move up into the names.
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(Grid().Row() == 2);
+    Click(3, 1);
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(Current(), QPoint(2, 1));
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(Grid().Row(), 1);
+    QVERIFY(Grid().Col() <= 2);
+  }
+
+  void cellsThatCannotBeSelected() {
+    TypeClass({"Ann"}, {"Q1"});
+    struct Case {
+      QPoint cell;
+      const char* why;
+    };
+    const Case cases[] = {
+        {{1, 1}, "the Name caption"},
+        {{3, 2}, "an entry under the blank grade name"},
+        {{2, 3}, "an entry of the blank student name"},
+    };
+    for (const Case& c : cases) {
+      Click(2, 2);
+      QCOMPARE(Current(), QPoint(2, 2));
+      Click(c.cell.x(), c.cell.y());
+      QVERIFY2(Current() == QPoint(2, 2), c.why);
+    }
+    // Keys cannot reach them either.
+    Click(2, 2);
+    Press(Qt::Key_Right);
+    QCOMPARE(Current(), QPoint(2, 2));
+    QVERIFY(MessageBoxHook::Shown().isEmpty());
+  }
+
+  void anEntryInTheTrailingColumnBlocksLeaving() {
+    TypeClass({"Ann"}, {"Q1"});
+    Click(2, 2);
+    Type(QStringLiteral("90"));
+    // The last grade is gone (as after deleting it): its entry stands in the
+    // trailing blank column.
+    Book().Table.SetCell(2, 0, "");
+    Book().Table.SetCell(2, 1, "");
+    Book().Table.TakeGrade(2);
+    Book().Table.SetColCount(3);
+    Grid().TableChanged();
+    QCOMPARE(Current(), QPoint(2, 2));
+    MessageBoxHook::QueueAnswer(MessageButton::Ok);
+    Click(1, 2);
+    QCOMPARE(Current(), QPoint(2, 2));
+    QCOMPARE(MessageBoxHook::LastText(),
+             QStringLiteral(" entry of \"90\" for student Ann is invalid"));
+    QCOMPARE(MessageBoxHook::Shown().first().kind, MessageKind::Error);
+    // Clearing the entry lets the cell go.
+    Grid().Editor()->selectAll();
+    Press(Qt::Key_Backspace);
+    QCOMPARE(Cell(2, 2), QString());
+    Click(1, 2);
+    QCOMPARE(Current(), QPoint(1, 2));
+  }
+
+  void togglingTheNamesMode() {
+    // No grade yet: nothing happens.
+    TypeClass({"Ann"}, {});
+    Form().Modified = false;
+    Press(Qt::Key_T, Qt::ControlModifier);
+    QVERIFY(Book().EditNamesMode);
+    Form().MoveViewNames1->trigger();
+    QVERIFY(Book().EditNamesMode);
+    QVERIFY(Form().EnterAddNames1->isChecked());
+    QVERIFY(!Form().Modified);
+
+    TypeClass({}, {"Q1"});
+    Form().ClearModified();
+    Press(Qt::Key_T, Qt::ControlModifier);
+    QVERIFY(!Book().EditNamesMode);
+    QCOMPARE(Grid().ColCount(), 3);
+    QCOMPARE(Grid().RowCount(), 3);
+    QCOMPARE(Grid().FixedCols(), 2);
+    QCOMPARE(Grid().FixedRows(), 2);
+    QCOMPARE(Current(), QPoint(2, 2));
+    QCOMPARE(Panel(1), QStringLiteral("Move Names"));
+    QVERIFY(Form().MoveViewNames1->isChecked());
+    QVERIFY(Grid().HasOption(goRowMoving));
+    QVERIFY(Form().Modified);
+
+    // Back through the radio item.
+    Form().EnterAddNames1->trigger();
+    QVERIFY(Book().EditNamesMode);
+    QCOMPARE(Grid().ColCount(), 4);
+    QCOMPARE(Grid().RowCount(), 4);
+    QCOMPARE(Grid().FixedCols(), 1);
+    QCOMPARE(Current(), QPoint(1, 2));
+    QCOMPARE(Panel(1), QStringLiteral("Edit Names"));
+    QVERIFY(!Grid().HasOption(goRowMoving));
+  }
+
+  void movedRowsAndColumnsBecomeTheUsersOrder() {
+    TypeClass({"Ann", "Bob"}, {"Q1", "Q2"});
+    Press(Qt::Key_T, Qt::ControlModifier);
+    Form().ClearSortChecks();
+    Book().SetStudentsInUserOrder(false);
+    Book().SetGradesInUserOrder(false);
+    Grid().MoveRow(3, 2);
+    QCOMPARE(Cell(1, 2), QStringLiteral("Bob"));
+    QVERIFY(Book().StudentsInUserOrder);
+    QVERIFY(Form().UserInput1->isChecked());
+    QVERIFY(!Form().UserInput2->isChecked());
+    Grid().MoveColumn(3, 2);
+    QCOMPARE(Cell(2, 1), QStringLiteral("Q2"));
+    QVERIFY(Book().GradesInUserOrder);
+    QVERIFY(Form().UserInput2->isChecked());
+  }
+
+  void aCurvedColumnIsShownCurvedAndNotEditable() {
+    TypeClass({"Ann"}, {"Q1"});
+    Click(2, 2);
+    Type(QStringLiteral("80 late"));
+    TGrade* grade = Book().GradeOf(2);
+    QVERIFY(grade != nullptr);
+    grade->Curve = true;
+    grade->CurveAmount = 5;
+    Form().SetColumnEditing(2);
+    Form().RefreshAverages();
+    QCOMPARE(Grid().DisplayText(2, 2), QStringLiteral("85 late"));
+    QCOMPARE(Cell(0, 2), QStringLiteral("85"));
+    Click(1, 2);
+    Click(2, 2);
+    QCOMPARE(Current(), QPoint(2, 2));
+    QVERIFY(!Grid().EditorMode());
+    Type(QStringLiteral("9"));
+    QCOMPARE(Cell(2, 2), QStringLiteral("80 late"));
+    // Other columns stay editable.
+    Click(1, 2);
+    QVERIFY(Grid().EditorMode());
+  }
+
+  void whatMarksTheGradebookModified() {
+    TypeClass({"Ann"}, {"Q1"});
+    Click(2, 2);
+    Form().ClearModified();
+    Press(Qt::Key_Backspace);  // nothing to rub out
+    QVERIFY(!Form().Modified);
+    Press(Qt::Key_5);
+    QVERIFY(Form().Modified);
+    Form().ClearModified();
+    // Rubbing out an entry is a change too, although no letter was typed.
+    Press(Qt::Key_Backspace);
+    QCOMPARE(Cell(2, 2), QString());
+    QVERIFY(Form().Modified);
+    QCOMPARE(Panel(0), QStringLiteral("Modified"));
+    Form().ClearModified();
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Up);
+    QVERIFY(!Form().Modified);
+  }
+
+  void theWindowsKeysComeBeforeTheEditors() {
+    TypeClass({"Ann"}, {});
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Grid().Editor()));
+    FileChooserHook::QueuePath(QString());
+    Press(Qt::Key_A, Qt::ControlModifier);  // Save As, not "select all"
+    QCOMPARE(FileChooserHook::Shown().size(), 1);
+    QVERIFY(FileChooserHook::Shown().first().save);
+    // The menu key opens the grid's pop-up menu, also from the editor.
+    // (The window system turns the key into this event.)
+    QWidget* editor = Grid().Editor();
+    const QPoint centre = editor->rect().center();
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, centre, editor->mapToGlobal(centre));
+    QApplication::sendEvent(editor, &menuKey);
+    QTRY_VERIFY(Form().GradebookPopup->isVisible());
+    Form().GradebookPopup->hide();
+  }
+
+  void f1OpensTheHelpOfTheWindow() {
+    Press(Qt::Key_F1);
+    QCOMPARE(LastHelpTarget(), HelpTargetForContext(1));
+    QVERIFY(THelpViewer::Current() && THelpViewer::Current()->isVisible());
+    THelpViewer::Current()->close();
+  }
+
+  void hidingAveragesCollapsesRowAndColumnZero() {
+    Form().ShowAverages->trigger();
+    QCOMPARE(Grid().RowHeight(0), 0);
+    QCOMPARE(Grid().ColWidth(0), 0);
+    QVERIFY(!Form().Modified);
+    // A new font refits the rows and keeps row 0 collapsed.
+    QFont bigger = Grid().font();
+    bigger.setPointSize(bigger.pointSize() + 6);
+    Form().setFont(bigger);
+    Click(1, 2);
+    QCOMPARE(Grid().DefaultRowHeight(), QFontMetrics(bigger).height() + 4);
+    QCOMPARE(Grid().RowHeight(0), 0);
+    QVERIFY(Grid().EditorMode());
+    Form().ShowAverages->trigger();
+    QCOMPARE(Grid().RowHeight(0), Grid().DefaultRowHeight());
+    QVERIFY(Grid().ColWidth(0) > 0);
+  }
+
+  void theToolAndStatusBarsFollowTheirItems() {
+    Form().ToolBar2->trigger();
+    QVERIFY(!Form().ToolBar1->isVisible());
+    Form().StatusBar2->trigger();
+    QVERIFY(!Form().StatusPanel(0)->isVisible());
+    Form().ToolBar2->trigger();
+    Form().StatusBar2->trigger();
+    QVERIFY(Form().ToolBar1->isVisible());
+    QVERIFY(Form().StatusPanel(0)->isVisible());
+    QVERIFY(!Form().Modified);
+  }
+
+  void theAboutBoxShowsTheVersion() {
+    QString shown;
+    QTimer::singleShot(0, this, [&shown] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (!box) return;
+      for (QLabel* label : box->findChildren<QLabel*>()) shown += label->text();
+      box->close();
+    });
+    Form().About2->trigger();
+    QVERIFY(shown.contains(QCoreApplication::applicationVersion()));
+    QVERIFY(shown.contains(QStringLiteral("Quillmark")));
+  }
+
+  void letterEntriesWorkOnFirstStart() {
+    TypeClass({"Ann"}, {"Q1"});
+    Click(2, 2);
+    Type(QStringLiteral("B"));
+    QCOMPARE(Cell(0, 2), QStringLiteral("85"));
+    Form().LetterAverages1->trigger();
+    QVERIFY(Book().ShowLetters);
+    QCOMPARE(Cell(0, 2), QStringLiteral("85=B"));
+  }
+
+  void theSavePrompt_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("savePath");  // the save dialog's answer after Yes
+    QTest::addColumn<bool>("newMade");
+    QTest::addColumn<bool>("fileWritten");
+    QTest::newRow("Cancel") << int(MessageButton::Cancel) << QString() << false << false;
+    QTest::newRow("No") << int(MessageButton::No) << QString() << true << false;
+    QTest::newRow("Yes, saved") << int(MessageButton::Yes) << QStringLiteral("class") << true
+                                << true;
+    QTest::newRow("Yes, save dialog cancelled")
+        << int(MessageButton::Yes) << QStringLiteral("") << false << false;
+  }
+
+  void theSavePrompt() {
+    QFETCH(int, answer);
+    QFETCH(QString, savePath);
+    QFETCH(bool, newMade);
+    QFETCH(bool, fileWritten);
+    TypeClass({"Ann"}, {});
+    QVERIFY(Form().Modified);
+    MessageBoxHook::QueueAnswer(MessageButton(answer));
+    const QString target = savePath.isEmpty() ? QString() : Path(savePath + ".gbd");
+    if (answer == int(MessageButton::Yes)) FileChooserHook::QueuePath(target);
+    Press(Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(MessageBoxHook::LastText(), QStringLiteral("Save Changes to Untitled"));
+    QCOMPARE(MessageBoxHook::Shown().first().buttons, MessageButtons::YesNoCancel);
+    QCOMPARE(Cell(1, 2) == QString(), newMade);
+    QCOMPARE(Form().Modified, !newMade);
+    QCOMPARE(!target.isEmpty() && QFileInfo::exists(target), fileWritten);
+    QCOMPARE(Form().windowTitle(), QStringLiteral("Quillmark - Untitled"));
+  }
+
+  void newOnAnUnmodifiedGradebookAsksNothing() {
+    Form().New1->trigger();
+    QVERIFY(MessageBoxHook::Shown().isEmpty());
+  }
+
+  void saveSetsTheTitleAndClearsModified() {
+    TypeClass({"Ann"}, {"Q1"});
+    QCOMPARE(Panel(0), QStringLiteral("Modified"));
+    const QString path = Path("Period.1.gbd");
+    FileChooserHook::QueuePath(path);
+    Form().SaveItem->trigger();  // untitled: through the save dialog
+    QVERIFY(QFileInfo::exists(path));
+    QCOMPARE(Form().windowTitle(), QStringLiteral("Quillmark - Period"));
+    QCOMPARE(Panel(0), QString());
+    QVERIFY(!Form().Modified);
+    QCOMPARE(Form().RecentFiles, QStringList{path});
+    QVERIFY(!Form().Reopen1->menuAction()->isVisible());  // the open file is not listed
+    // Save on a named, unmodified gradebook writes again without asking.
+    QFile::remove(path);
+    Press(Qt::Key_S, Qt::AltModifier);
+    QVERIFY(QFileInfo::exists(path));
+    QCOMPARE(FileChooserHook::Shown().size(), 1);
+  }
+
+  void openingShowsTheFile_data() {
+    QTest::addColumn<bool>("editNames");
+    QTest::addColumn<int>("students");
+    QTest::addColumn<int>("grades");
+    QTest::addColumn<QPoint>("current");
+    QTest::newRow("Edit Names") << true << 2 << 3 << QPoint(1, 2);
+    QTest::newRow("Move Names") << false << 2 << 3 << QPoint(2, 2);
+    QTest::newRow("Move Names, empty") << false << 0 << 0 << QPoint(-1, -1);
+  }
+
+  void openingShowsTheFile() {
+    QFETCH(bool, editNames);
+    QFETCH(int, students);
+    QFETCH(int, grades);
+    QFETCH(QPoint, current);
+    TypeClass({"Ann"}, {});
+    const QString path = WriteBook("Period.2.gbd", students, grades, editNames);
+    MessageBoxHook::QueueAnswer(MessageButton::No);
+    FileChooserHook::QueuePath(path);
+    Press(Qt::Key_O, Qt::ControlModifier);  // asks to save, then for the file
+    QCOMPARE(MessageBoxHook::Shown().size(), 1);
+    QCOMPARE(FileChooserHook::Shown().size(), 1);
+    QVERIFY(!FileChooserHook::Shown().first().save);
+    QCOMPARE(Form().windowTitle(), QStringLiteral("Quillmark - Period"));
+    QCOMPARE(Form().FilePath, path);
+    const int trailing = editNames ? 1 : 0;
+    QCOMPARE(Grid().RowCount(), students + 2 + trailing);
+    QCOMPARE(Grid().ColCount(), grades + 2 + trailing);
+    QCOMPARE(Grid().FixedCols(), editNames ? 1 : 2);
+    QCOMPARE(Panel(1), editNames ? QStringLiteral("Edit Names") : QStringLiteral("Move Names"));
+    if (current.x() >= 0) QCOMPARE(Current(), current);
+    if (students > 0) {
+      QCOMPARE(Cell(1, 3), QStringLiteral("S2"));
+      QVERIFY(Grid().ColWidth(1) >= Grid().fontMetrics().horizontalAdvance("S2") + 10);
+    }
+    QVERIFY(!Form().Modified);
+    Grid().viewport()->repaint();
+  }
+
+  void recentFilesHoldSixWithoutDuplicates() {
+    QStringList paths;
+    for (int i = 1; i <= 7; ++i) paths << WriteBook(QStringLiteral("book%1.gbd").arg(i), 1, 1);
+    for (const QString& path : paths) QVERIFY(Form().OpenFile(path));
+    QCOMPARE(Form().RecentFiles.size(), 6);
+    QCOMPARE(Form().RecentFiles.first(), paths[6]);
+    QVERIFY(!Form().RecentFiles.contains(paths[0]));
+    // The same file under another spelling keeps one entry, now on top.
+    QVERIFY(Form().OpenFile(dir_->path() + "/./book4.gbd"));
+    QCOMPARE(Form().RecentFiles.size(), 6);
+    QCOMPARE(Form().RecentFiles.count(paths[3]) +
+                 Form().RecentFiles.count(dir_->path() + "/./book4.gbd"),
+             1);
+    // The Reopen submenu lists the others, not the open file.
+    const QList<QAction*> items = Form().Reopen1->actions();
+    QCOMPARE(items.size(), 5);
+    for (QAction* item : items) QVERIFY(!item->text().contains("book4"));
+    // Reopen opens the chosen one; a file that has gone is skipped silently.
+    items.first()->trigger();
+    QCOMPARE(Form().FilePath, paths[6]);
+    QFile::remove(paths[5]);
+    Form().RebuildReopenMenu();
+    QCOMPARE(Form().Reopen1->actions().size(), 4);
+    Form().ReopenClick(Form().RecentFiles.indexOf(paths[5]));
+    QCOMPARE(Form().FilePath, paths[6]);
+    QVERIFY(MessageBoxHook::Shown().isEmpty());
+  }
+
+  void aFailedOpenChangesNothing_data() {
+    QTest::addColumn<QByteArray>("bytes");  // empty: no file at all
+    QTest::addColumn<bool>("errorShown");
+    QTest::newRow("missing file") << QByteArray() << true;
+    QTest::newRow("cut short") << QByteArray(
+                                      "\x00\x03"
+                                      "2.0\x02",
+                                      6)
+                               << true;
+    QTest::newRow("other version") << QByteArray(
+                                          "\x00\x03"
+                                          "3.0",
+                                          5)
+                                   << true;
+    QTest::newRow("password refused") << QByteArray(
+                                             "\x01\xbe\x03"
+                                             "2.0",
+                                             6)
+                                      << false;
+  }
+
+  void aFailedOpenChangesNothing() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, errorShown);
+    TypeClass({"Ann"}, {"Q1"});
+    const QString previous = Path("previous.gbd");
+    FileChooserHook::QueuePath(previous);
+    Form().SaveAs1->trigger();
+    Click(2, 2);
+    Type(QStringLiteral("77"));
+    const QString path = Path("broken.gbd");
+    if (!bytes.isEmpty()) {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(bytes);
+    }
+    bool asked = false;
+    Form().PasswordPrompt = [&asked](const std::string&) { return !(asked = true); };
+    if (errorShown) MessageBoxHook::QueueAnswer(MessageButton::Ok);
+    QVERIFY(!Form().OpenFile(path));
+    QCOMPARE(MessageBoxHook::Shown().size(), errorShown ? 1 : 0);
+    QCOMPARE(asked, QTest::currentDataTag() == QLatin1String("password refused"));
+    QCOMPARE(Form().FilePath, previous);
+    QCOMPARE(Form().windowTitle(), QStringLiteral("Quillmark - previous"));
+    QVERIFY(Form().Modified);
+    QCOMPARE(Cell(1, 2), QStringLiteral("Ann"));
+    QCOMPARE(Cell(2, 2), QStringLiteral("77"));
+    QCOMPARE(Form().RecentFiles, QStringList{previous});
+    QVERIFY(Grid().isVisible());
+  }
+
+  void aFailedSaveKeepsModifiedAndTitle() {
+    TypeClass({"Ann"}, {});
+    const QString path = Path("missing-folder/class.gbd");
+    FileChooserHook::QueuePath(path);
+    MessageBoxHook::QueueAnswer(MessageButton::Ok);
+    Form().SaveAs1->trigger();
+    QCOMPARE(MessageBoxHook::Shown().size(), 1);
+    QCOMPARE(MessageBoxHook::Shown().first().kind, MessageKind::Error);
+    QVERIFY(!MessageBoxHook::LastText().isEmpty());
+    QVERIFY(Form().Modified);
+    QCOMPARE(Panel(0), QStringLiteral("Modified"));
+    QCOMPARE(Form().windowTitle(), QStringLiteral("Quillmark - Untitled"));
+    QVERIFY(Form().RecentFiles.isEmpty());
+    // The save prompt does not drop changes that could not be saved.
+    MessageBoxHook::QueueAnswer(MessageButton::Yes);
+    FileChooserHook::QueuePath(path);
+    MessageBoxHook::QueueAnswer(MessageButton::Ok);
+    QVERIFY(!Form().QuerySaveChanges());
+  }
+
+  void closingWritesTheLetterTablesUnlessCancelled() {
+    const QString tables = QDir(TSDIAppForm::UserDataFolder()).filePath("default.ltd");
+    TypeClass({"Ann"}, {});
+    MessageBoxHook::QueueAnswer(MessageButton::Cancel);
+    QVERIFY(!Form().close());
+    QVERIFY(Form().isVisible());
+    QVERIFY(!QFileInfo::exists(tables));
+
+    Book().LetterToNumber.Add("Z", 42);
+    MessageBoxHook::QueueAnswer(MessageButton::No);
+    QVERIFY(Form().close());
+    QVERIFY(QFileInfo::exists(tables));
+
+    // The next start reads them back from the user's folder.
+    form_ = std::make_unique<TSDIAppForm>();
+    form_->show();
+    QCOMPARE(Book().LetterToNumber.NumberForLetter("Z"), 42.0);
+  }
+
+  void theCommandsWaitingForTheirDialogsAreDisabled() {
+    for (QAction* action : {Form().Print1, Form().Paste1, Form().Categories1,
+                            Form().CheckAllEntries1, Form().ChartStatistics1})
+      QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
+    QVERIFY(!Form().GradeBook1->menuAction()->isEnabled());
+    QVERIFY(!Form().Print2->isEnabled());
+    QVERIFY(Form().Save1->isEnabled());
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

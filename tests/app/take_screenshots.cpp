@@ -1,0 +1,115 @@
+// Takes the screenshots of the README: the main window with a small class,
+// and with a curved grade. Run it on a display (for example under xvfb-run):
+//   take_screenshots OUTPUT_FOLDER
+// It opens a gradebook file through the window, as a teacher would, and
+// writes screenshot-class.png and screenshot-curve.png.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPixmap>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <memory>
+
+#include "default_letter_tables.h"
+#include "file_io.h"
+#include "gradebook.h"
+#include "gradebook_file.h"
+#include "main_window.h"
+#include "string_grid.h"
+
+namespace {
+
+struct Pupil {
+  const char* name;
+  const char* entries[5];
+};
+
+// A small class: numbers of points, letters, a blank, a note.
+void MakeClass(TGradebook& book) {
+  const char* grades[] = {"Quiz 1", "Essay", "Quiz 2", "Lab", "Midterm"};
+  const double points[] = {20, 100, 20, 50, 100};
+  const Pupil pupils[] = {
+      {"Abbott, Lena", {"18", "B+", "17", "45", "88"}},
+      {"Barros, Tomas", {"15", "B", "19", "41 late", "79"}},
+      {"Chen, Mei", {"20", "A", "20", "48", "96"}},
+      {"Dubois, Claire", {"12", "C+", "", "38", "71"}},
+      {"Eriksen, Jonas", {"17", "A-", "16", "44", "84"}},
+      {"Fofana, Awa", {"19", "B+", "18", "47", "90"}},
+  };
+  book.NewGradebook();
+  TTable& table = book.Table;
+  table.SetColCount(static_cast<int>(std::size(grades)) + 3);
+  table.SetRowCount(static_cast<int>(std::size(pupils)) + 3);
+  for (int g = 0; g < static_cast<int>(std::size(grades)); ++g) {
+    table.SetCell(g + 2, 1, grades[g]);
+    auto grade = book.NewGrade();
+    grade->Points = points[g];
+    table.SetGrade(g + 2, std::move(grade));
+  }
+  for (int s = 0; s < static_cast<int>(std::size(pupils)); ++s) {
+    table.SetCell(1, s + 2, pupils[s].name);
+    table.SetStudent(s + 2, std::make_unique<TStudent>());
+    for (int g = 0; g < static_cast<int>(std::size(grades)); ++g)
+      table.SetCell(g + 2, s + 2, pupils[s].entries[g]);
+  }
+  book.ClassName = "Biology";
+}
+
+bool Shoot(TSDIAppForm& form, const QString& path) {
+  QApplication::processEvents();
+  QTest::qWait(200);
+  const QPixmap shot = form.grab();
+  if (!shot.save(path)) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+  }
+  std::printf("%s\n", qPrintable(path));
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+    return 2;
+  }
+  const QDir out(QString::fromLocal8Bit(argv[1]));
+  QStandardPaths::setTestModeEnabled(true);  // leave the user's letter tables alone
+  TSDIAppForm::PrepareApplication();
+
+  QTemporaryDir folder;
+  const QString file = QDir(folder.path()).filePath(QStringLiteral("Biology.gbd"));
+  {
+    TGradebook book;
+    FillShippedLetterTables(book.LetterToNumber, book.NumberToLetter);
+    MakeClass(book);
+    SaveFileAtomically(QFile::encodeName(file).toStdString(), SaveGradebook(book));
+  }
+
+  TSDIAppForm form;
+  form.resize(720, 330);
+  form.show();
+  if (!QTest::qWaitForWindowExposed(&form)) return 1;
+  if (!form.OpenFile(file)) return 1;
+  form.GradeBook->SetCurrentCell(3, 4);
+  if (!Shoot(form, out.filePath(QStringLiteral("screenshot-class.png")))) return 1;
+
+  // The essay curved by 5 points: its entries show curved, on a raised face.
+  TGrade* essay = form.Book().GradeOf(3);
+  essay->Curve = true;
+  essay->CurveAmount = 5;
+  form.SetColumnEditing(3);
+  form.RefreshAverages();
+  form.AutoSizeColumns();
+  form.LetterAverages1->trigger();
+  form.GradeBook->SetCurrentCell(5, 3);
+  if (!Shoot(form, out.filePath(QStringLiteral("screenshot-curve.png")))) return 1;
+  form.Modified = false;
+  return 0;
+}

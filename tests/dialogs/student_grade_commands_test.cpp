@@ -1,0 +1,480 @@
+// The student, grade and password commands of the main window, driven through
+// the window's actions with the dialogs and message boxes answered by tests.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include "file_io.h"
+#include "grade_box.h"
+#include "grade_dlg.h"
+#include "gradebook_file.h"
+#include "main_window.h"
+#include "message_box.h"
+#include "modal_driver.h"
+#include "new_password_dlg.h"
+#include "password_command.h"
+#include "password_dlg.h"
+#include "password_dlg1.h"
+#include "string_grid.h"
+#include "student_dlg.h"
+#include "student_grade_commands.h"
+
+namespace {
+
+// A gradebook file: students S1.. and grades G1.. (100 points, weight 1), in
+// Edit Names mode (a trailing blank row and column) or Move Names mode, and
+// the entries given as (grade, student, text) from 1.
+struct TEntry {
+  int grade;
+  int student;
+  const char* text;
+};
+
+std::string BookBytes(int students, int grades, bool editNames,
+                      std::initializer_list<TEntry> entries = {}) {
+  TGradebook book;
+  book.NewGradebook();
+  const int extra = editNames ? 1 : 0;
+  book.Table.SetColCount(grades + 2 + extra);
+  book.Table.SetRowCount(students + 2 + extra);
+  book.EditNamesMode = editNames;
+  for (int g = 1; g <= grades; ++g) {
+    book.Table.SetCell(g + 1, 1, "G" + std::to_string(g));
+    book.Table.SetGrade(g + 1, book.NewGrade());
+  }
+  for (int s = 1; s <= students; ++s) {
+    book.Table.SetCell(1, s + 1, "S" + std::to_string(s));
+    auto student = std::make_unique<TStudent>();
+    student->ID = "id" + std::to_string(s);
+    book.Table.SetStudent(s + 1, std::move(student));
+  }
+  for (const TEntry& e : entries) book.Table.SetCell(e.grade + 1, e.student + 1, e.text);
+  return SaveGradebook(book);
+}
+
+}  // namespace
+
+class StudentGradeCommandsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TSDIAppForm> form_;
+  std::unique_ptr<QTemporaryDir> dir_;
+
+  TSDIAppForm& Form() { return *form_; }
+  TStringGrid1& Grid() { return *form_->GradeBook; }
+  TGradebook& Book() { return form_->Book(); }
+  TStudentGradeCommands& Commands() { return *form_->findChild<TStudentGradeCommands*>(); }
+  TPasswordCommand& Password() { return *form_->findChild<TPasswordCommand*>(); }
+  QString Cell(int col, int row) { return QString::fromStdString(Book().Table.Cell(col, row)); }
+  QString Path(const QString& name) { return dir_->filePath(name); }
+  QPoint Current() { return {Grid().Col(), Grid().Row()}; }
+
+  QString WriteBook(const QString& name, const std::string& bytes) {
+    const QString path = Path(name);
+    SaveFileAtomically(QFile::encodeName(path).toStdString(), bytes);
+    return path;
+  }
+  void Open(const std::string& bytes) {
+    QVERIFY(Form().OpenFile(WriteBook("class.gbd", bytes)));
+    QVERIFY(!Form().Modified);
+  }
+  QStringList Column(int col) {
+    QStringList texts;
+    for (int row = 0; row < Grid().RowCount(); ++row) texts << Cell(col, row);
+    return texts;
+  }
+  QStringList Row(int row) {
+    QStringList texts;
+    for (int col = 0; col < Grid().ColCount(); ++col) texts << Cell(col, row);
+    return texts;
+  }
+  // Records follow their rows: each row's name and its student's ID.
+  QStringList StudentIds() {
+    QStringList ids;
+    for (int row = 2; row < Grid().RowCount(); ++row) {
+      const TStudent* s = Book().StudentOf(row);
+      ids << (s ? QString::fromStdString(s->ID) : QStringLiteral("-"));
+    }
+    return ids;
+  }
+
+ private slots:
+  void initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    TSDIAppForm::PrepareApplication();
+  }
+
+  void init() {
+    MessageBoxHook::Reset();
+    dir_ = std::make_unique<QTemporaryDir>();
+    form_ = std::make_unique<TSDIAppForm>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  }
+
+  void cleanup() {
+    if (form_) form_->Modified = false;
+    form_.reset();
+    QCOMPARE(MessageBoxHook::QueuedAnswers(), 0);
+  }
+
+  void commandsAreOffered() {
+    for (QAction* action : {Form().Student3, Form().Grade4, Form().Student2, Form().Grade3,
+                            Form().Student1, Form().Grade1, Form().Password1})
+      QVERIFY2(action->isEnabled(), qPrintable(action->text()));
+  }
+
+  void newStudentAtCurrentRow_data() {
+    QTest::addColumn<bool>("editNames");
+    QTest::addColumn<int>("currentRow");
+    QTest::addColumn<int>("target");
+    QTest::newRow("middle") << true << 5 << 5;
+    QTest::newRow("first") << true << 2 << 2;
+    QTest::newRow("names row") << true << 1 << 2;
+    QTest::newRow("blank row") << true << 8 << 8;
+    QTest::newRow("move names, last") << false << 7 << 7;
+  }
+
+  void newStudentAtCurrentRow() {
+    QFETCH(bool, editNames);
+    QFETCH(int, currentRow);
+    QFETCH(int, target);
+
+    Open(BookBytes(6, 2, editNames));
+    Book().StudentsInUserOrder = false;
+    Form().byName1->setChecked(true);
+    // The blank row takes the selection in its name cell only.
+    QVERIFY(Grid().SetCurrentCell(currentRow == 8 ? 1 : 2, currentRow));
+    const int rows = Grid().RowCount();
+    QStringList names = Column(1);
+    QStringList ids = StudentIds();
+
+    TStudentDlg& dlg = *Commands().StudentDlg;
+    QString caption;
+    ModalDriver driver(dlg, [&] {
+      caption = dlg.windowTitle();
+      dlg.NameEdit->setText("New One");
+      dlg.IDEdit->setText("n1");
+      dlg.OKBtn->click();
+    });
+    Form().Student3->trigger();
+    QVERIFY(!driver.TimedOut());
+
+    QCOMPARE(caption, QString("New Student Properties"));
+    QCOMPARE(Grid().RowCount(), rows + 1);
+    names.insert(target, "New One");
+    ids.insert(target - 2, "n1");
+    QCOMPARE(Column(1), names);
+    QCOMPARE(StudentIds(), ids);
+    QCOMPARE(Current().y(), target);
+    QVERIFY(Book().StudentsInUserOrder);
+    QVERIFY(Form().UserInput1->isChecked());
+    QVERIFY(Form().Modified);
+  }
+
+  void newGradeLandsAtCurrentColumn_data() {
+    QTest::addColumn<int>("currentCol");
+    QTest::addColumn<int>("target");
+    QTest::newRow("names column") << 1 << 2;
+    QTest::newRow("second grade") << 3 << 3;
+    QTest::newRow("blank column") << 4 << 4;
+  }
+
+  void newGradeLandsAtCurrentColumn() {
+    QFETCH(int, currentCol);
+    QFETCH(int, target);
+
+    Open(BookBytes(2, 2, true, {{1, 1, "80"}, {2, 1, "40"}}));
+    Book().Settings.DefaultPoints = 50;
+    // The blank column takes the selection in its name cell only.
+    QVERIFY(Grid().SetCurrentCell(currentCol, currentCol == 4 ? 1 : 2));
+    QStringList names = Row(1);
+
+    TGradeDlg& dlg = *Commands().GradeDlg;
+    QString caption;
+    QString pointsShown;
+    ModalDriver driver(dlg, [&] {
+      caption = dlg.windowTitle();
+      pointsShown = dlg.GradeBox1->PointsEdit->text();
+      dlg.NameEdit->setText("Quiz");
+      dlg.OKBtn->click();
+    });
+    Form().Grade4->trigger();
+    QVERIFY(!driver.TimedOut());
+
+    QCOMPARE(caption, QString("New Grade Properties"));
+    QCOMPARE(pointsShown, QString("50"));
+    names.insert(target, "Quiz");
+    QCOMPARE(Row(1), names);
+    const TGrade* grade = Book().GradeOf(target);
+    QVERIFY(grade);
+    QCOMPARE(grade->Points, 50.0);
+    QCOMPARE(Current().x(), target);
+    QVERIFY(Book().GradesInUserOrder);
+    QVERIFY(Form().Modified);
+    // The entries moved with their grades.
+    QCOMPARE(Cell(target == 2 ? 3 : 2, 2), QString("80"));
+  }
+
+  void cancelChangesNothing() {
+    Open(BookBytes(3, 2, true));
+    QVERIFY(Grid().SetCurrentCell(2, 3));
+    const QStringList names = Column(1);
+    const QStringList grades = Row(1);
+    for (QAction* action : {Form().Student3, Form().Student2}) {
+      ModalDriver driver(*Commands().StudentDlg, [&] {
+        Commands().StudentDlg->NameEdit->setText("x");
+        Commands().StudentDlg->CancelBtn->click();
+      });
+      action->trigger();
+    }
+    for (QAction* action : {Form().Grade4, Form().Grade3}) {
+      ModalDriver driver(*Commands().GradeDlg, [&] {
+        Commands().GradeDlg->NameEdit->setText("x");
+        Commands().GradeDlg->CancelBtn->click();
+      });
+      action->trigger();
+    }
+    QCOMPARE(Column(1), names);
+    QCOMPARE(Row(1), grades);
+    QVERIFY(!Form().Modified);
+  }
+
+  void studentPropertiesEditTheRow() {
+    Open(BookBytes(3, 1, true));
+    QVERIFY(Grid().SetCurrentCell(2, 3));
+    TStudentDlg& dlg = *Commands().StudentDlg;
+    QStringList shown;
+    QWidget* focused = nullptr;
+    ModalDriver driver(dlg, [&] {
+      shown << dlg.windowTitle() << dlg.NameEdit->text() << dlg.IDEdit->text();
+      focused = dlg.focusWidget();
+      dlg.NameEdit->setText("Renamed");
+      dlg.IDEdit->setText("new id");
+      dlg.OKBtn->click();
+    });
+    Form().Student2->trigger();
+    QCOMPARE(shown, (QStringList{"Student Properties", "S2", "id2"}));
+    QCOMPARE(focused, dlg.IDEdit);
+    QCOMPARE(Cell(1, 3), QString("Renamed"));
+    QCOMPARE(Book().StudentOf(3)->ID, std::string("new id"));
+    QVERIFY(Form().Modified);
+
+    // On the trailing blank row the command makes a new student.
+    QVERIFY(Grid().SetCurrentCell(1, 5));
+    QString caption;
+    ModalDriver again(dlg, [&] {
+      caption = dlg.windowTitle();
+      dlg.CancelBtn->click();
+    });
+    Form().Student2->trigger();
+    QCOMPARE(caption, QString("New Student Properties"));
+  }
+
+  // Grade properties take effect at once: the averages follow the new points.
+  void gradePropertiesRecomputeAtOnce() {
+    Open(BookBytes(1, 1, true, {{1, 1, "40"}}));
+    QCOMPARE(Cell(0, 2).toDouble(), 40.0);
+    QVERIFY(Grid().SetCurrentCell(2, 2));
+    TGradeDlg& dlg = *Commands().GradeDlg;
+    QString caption;
+    ModalDriver driver(dlg, [&] {
+      caption = dlg.windowTitle();
+      dlg.GradeBox1->PointsEdit->setText("50");
+      dlg.OKBtn->click();
+    });
+    Form().Grade3->trigger();
+    QCOMPARE(caption, QString("Grade Properties"));
+    QCOMPARE(Book().GradeOf(2)->Points, 50.0);
+    QCOMPARE(Cell(0, 2).toDouble(), 80.0);
+    QVERIFY(Form().Modified);
+  }
+
+  // Switching a curve on shows the entries curved and stops their editing at
+  // once; switching it off gives the editing back.
+  void curveSwitchedInGradeProperties() {
+    Open(BookBytes(1, 1, true, {{1, 1, "80 late"}}));
+    QVERIFY(Grid().SetCurrentCell(2, 2));
+    QVERIFY(Grid().HasOption(goEditing));
+    TGradeDlg& dlg = *Commands().GradeDlg;
+    ModalDriver on(dlg, [&] {
+      dlg.GradeBox1->CurveBox->click();
+      dlg.GradeBox1->CurveAmountEdit->setText("5");
+      dlg.OKBtn->click();
+    });
+    Form().Grade3->trigger();
+    QVERIFY(!Grid().HasOption(goEditing));
+    QCOMPARE(Grid().DisplayText(2, 2), QString("85 late"));
+    QCOMPARE(Cell(2, 2), QString("80 late"));
+    QCOMPARE(Cell(0, 2).toDouble(), 85.0);
+
+    ModalDriver off(dlg, [&] {
+      dlg.GradeBox1->CurveBox->click();
+      dlg.OKBtn->click();
+    });
+    Form().Grade3->trigger();
+    QVERIFY(Grid().HasOption(goEditing));
+    QCOMPARE(Cell(0, 2).toDouble(), 80.0);
+  }
+
+  void untouchedGradePropertiesKeepTheGrade() {
+    Open(BookBytes(1, 1, true));
+    TGrade& grade = *Book().GradeOf(2);
+    grade.Points = 1234;
+    grade.Weight = 0.1234;
+    Book().PointsAreWeights = true;
+    QVERIFY(Grid().SetCurrentCell(2, 2));
+    ModalDriver driver(*Commands().GradeDlg, [&] { Commands().GradeDlg->OKBtn->click(); });
+    Form().Grade3->trigger();
+    QCOMPARE(grade.Points, 1234.0);
+    QCOMPARE(grade.Weight, 0.1234);
+    QVERIFY(Book().PointsAreWeights);
+  }
+
+  void deleteStudent() {
+    Open(BookBytes(3, 1, true, {{1, 1, "100"}, {1, 2, "50"}, {1, 3, "60"}}));
+    QCOMPARE(Cell(2, 0).toDouble(), 70.0);
+    QVERIFY(Grid().SetCurrentCell(2, 2));
+
+    MessageBoxHook::QueueAnswer(MessageButton::Cancel);
+    Form().Student1->trigger();
+    QCOMPARE(MessageBoxHook::LastText(), QString("Delete Student-S1"));
+    QCOMPARE(Grid().RowCount(), 6);
+    QVERIFY(!Form().Modified);
+
+    MessageBoxHook::QueueAnswer(MessageButton::Ok);
+    Form().Student1->trigger();
+    QCOMPARE(Column(1).mid(1), (QStringList{"Name", "S2", "S3", ""}));
+    QCOMPARE(StudentIds(), (QStringList{"id2", "id3", "-"}));
+    // The class average no longer counts the deleted student.
+    QCOMPARE(Cell(2, 0).toDouble(), 55.0);
+    QVERIFY(Form().Modified);
+  }
+
+  void deleteOnlyStudentInEditNames() {
+    Open(BookBytes(1, 1, true, {{1, 1, "90"}}));
+    QVERIFY(Grid().SetCurrentCell(2, 1));  // a grade's name: not a student
+    Form().Student1->trigger();
+    QVERIFY(MessageBoxHook::Shown().isEmpty());
+    QVERIFY(Grid().SetCurrentCell(1, 3));  // the blank row
+    Form().Student1->trigger();
+    QVERIFY(MessageBoxHook::Shown().isEmpty());
+
+    QVERIFY(Grid().SetCurrentCell(1, 2));
+    MessageBoxHook::QueueAnswer(MessageButton::Ok);
+    Form().Student1->trigger();
+    QCOMPARE(Grid().RowCount(), 3);
+    QCOMPARE(Book().LastStudentRow(), 1);
+    QCOMPARE(Cell(1, 2), QString());
+    QVERIFY(Book().StudentOf(2) == nullptr);
+    QCOMPARE(Cell(2, 0), QString());  // no entry left to average
+    QCOMPARE(Current(), QPoint(1, 2));
+  }
+
+  void deleteInMoveNames() {
+    Open(BookBytes(2, 1, false));
+    QVERIFY(Grid().SetCurrentCell(2, 3));
+    MessageBoxHook::QueueAnswer(MessageButton::Ok);
+    Form().Student1->trigger();
+    QCOMPARE(Grid().RowCount(), 3);
+    QCOMPARE(Current(), QPoint(2, 2));  // the last row went: the cell moved up
+    // The only student and the only grade are not offered.
+    Form().Student1->trigger();
+    Form().Grade1->trigger();
+    QCOMPARE(MessageBoxHook::Shown().size(), 1);
+  }
+
+  void deleteGrade() {
+    Open(BookBytes(1, 3, true, {{1, 1, "100"}, {2, 1, "50"}, {3, 1, "20"}}));
+    Book().SetGradesInUserOrder(false);
+    QVERIFY(Grid().SetCurrentCell(3, 2));
+    MessageBoxHook::QueueAnswer(MessageButton::Ok);
+    Form().Grade1->trigger();
+    QCOMPARE(MessageBoxHook::LastText(), QString("Delete Grade-G2"));
+    QCOMPARE(Row(1).mid(2), (QStringList{"G1", "G3", ""}));
+    QCOMPARE(Row(2).mid(2), (QStringList{"100", "20", ""}));
+    QCOMPARE(Cell(0, 2).toDouble(), 60.0);  // the student's average at once
+    QVERIFY(!Book().GradesInUserOrder);     // deleting is no move of the user's
+    QVERIFY(Form().Modified);
+  }
+
+  void passwordSetAndChanged() {
+    TPasswordCommand& command = Password();
+    ModalDriver set(*command.NewPasswordDlg, [&] {
+      command.NewPasswordDlg->NewPass1->setText("Maple");
+      command.NewPasswordDlg->NewPass2->setText("Maple");
+      command.NewPasswordDlg->OKBtn->click();
+    });
+    Form().Password1->trigger();
+    QCOMPARE(Book().Password, std::string("Maple"));
+    QVERIFY(Form().Modified);
+    QCOMPARE(Form().StatusPanel(0)->text(), QString("Modified"));
+
+    Form().Modified = false;
+    MessageBoxHook::QueueAnswer(MessageButton::Cancel);
+    ModalDriver wrong(*command.PasswordDlg1, [&] {
+      command.PasswordDlg1->CurrentPass->setText("maple");
+      command.PasswordDlg1->NewPass1->setText("Oak");
+      command.PasswordDlg1->NewPass2->setText("Oak");
+      command.PasswordDlg1->OKBtn->click();
+    });
+    Form().Password1->trigger();
+    QCOMPARE(MessageBoxHook::LastText(), QString("Current Password is incorrect"));
+    QCOMPARE(Book().Password, std::string("Maple"));
+    QVERIFY(!Form().Modified);
+  }
+
+  // Set a password, save, open another gradebook, open the protected one:
+  // a wrong password, Retry, the right one, and the gradebook is there.
+  void passwordEndToEnd() {
+    Open(BookBytes(2, 1, true, {{1, 2, "77"}}));
+    TPasswordCommand& command = Password();
+    ModalDriver set(*command.NewPasswordDlg, [&] {
+      command.NewPasswordDlg->NewPass1->setText("Maple 7");
+      command.NewPasswordDlg->NewPass2->setText("Maple 7");
+      command.NewPasswordDlg->OKBtn->click();
+    });
+    Form().Password1->trigger();
+    const QString protectedPath = Path("protected.gbd");
+    QVERIFY(Form().SaveToFile(protectedPath));
+
+    QVERIFY(Form().OpenFile(WriteBook("other.gbd", BookBytes(1, 1, true))));
+    QCOMPARE(Book().Password, std::string());
+    QCOMPARE(Grid().RowCount(), 4);
+
+    TPasswordDlg& prompt = *Form().PasswordDlg;
+    MessageBoxHook::QueueAnswer(MessageButton::Retry);
+    bool stayedOpen = false;
+    ModalDriver open(prompt, [&] {
+      QTest::keyClicks(prompt.Password, "maple 7");
+      prompt.OKBtn->click();
+      stayedOpen = prompt.isVisible();
+      prompt.Password->clear();
+      QTest::keyClicks(prompt.Password, "Maple 7");
+      QTest::keyClick(prompt.Password, Qt::Key_Return);
+    });
+    QVERIFY(Form().OpenFile(protectedPath));
+    QVERIFY(!open.TimedOut());
+    QVERIFY(stayedOpen);
+    QCOMPARE(MessageBoxHook::Shown().size(), 1);
+    QCOMPARE(MessageBoxHook::LastText(), QString("Password is incorrect"));
+    QCOMPARE(Column(1).mid(1), (QStringList{"Name", "S1", "S2", ""}));
+    QCOMPARE(Cell(2, 3), QString("77"));
+    QCOMPARE(Book().Password, std::string("Maple 7"));
+    QVERIFY(prompt.Password->text().isEmpty());
+  }
+};
+
+QTEST_MAIN(StudentGradeCommandsTest)
+#include "student_grade_commands_test.moc"
