@@ -398,6 +398,9 @@ void TSDIAppForm::FitRowHeight() {
   GradeBook->SetOption(goEditing, false);
   GradeBook->HideEditor();
   GradeBook->SetDefaultRowHeight(height);
-  if (editing) GradeBook->SetOption(goEditing, true);
+  if (editing) {
+    GradeBook->SetOption(goEditing, true);
+    GradeBook->ShowEditor();
+  }
   if (!ShowAverages->isChecked()) GradeBook->SetRowHeight(0, 0);
 }

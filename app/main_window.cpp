@@ -414,6 +414,8 @@ void TSDIAppForm::showEvent(QShowEvent* event) {
 }
 
 void TSDIAppForm::FormShow() {
+  if (windowState() == Qt::WindowNoState && screen())
+    move(screen()->availableGeometry().center() - rect().center());
   ReadDefaultLetterTables();
   RebuildReopenMenu();
   GradeBook->setFocus();

@@ -82,6 +82,12 @@ void BM_KeystrokeInEntryCell(benchmark::State& state) {
   form->OpenFile(LargeBookPath());
   if (!GoToEntryCell(*form)) state.SkipWithError("no entry cell");
   QWidget* editor = form->GradeBook->Editor();
+  const int col = form->GradeBook->Col();
+  const std::string before = form->Book().Table.Cell(col, 2);
+  Key(editor, Qt::Key_5, QStringLiteral("5"));
+  if (form->Book().Table.Cell(col, 2) == before)
+    state.SkipWithError("the keystroke did not reach the cell");
+  Key(editor, Qt::Key_Backspace);
   bool typed = false;
   for (auto _ : state) {
     // Typing and rubbing out, so the entry stays short.
@@ -103,6 +109,8 @@ void BM_PageDown(benchmark::State& state) {
   if (!GoToEntryCell(*form)) state.SkipWithError("no entry cell");
   TStringGrid1* grid = form->GradeBook;
   int key = Qt::Key_PageDown;
+  Key(grid->Editor(), key);
+  if (grid->Row() == 2) state.SkipWithError("page-down did not move the current cell");
   for (auto _ : state) {
     if (grid->Row() >= grid->RowCount() - 2) key = Qt::Key_PageUp;
     if (grid->Row() <= 2) key = Qt::Key_PageDown;

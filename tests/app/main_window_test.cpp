@@ -2,6 +2,7 @@
 // the grid, the message boxes and file dialogs answered through their hooks.
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QToolBar>
 
 #include <memory>
 
@@ -19,6 +22,7 @@
 #include "gradebook_file.h"
 #include "help.h"
 #include "help_map.h"
+#include "help_viewer.h"
 #include "letter_table_file.h"
 #include "main_window.h"
 #include "message_box.h"
@@ -68,11 +72,12 @@ class MainWindowTest : public QObject {
   }
 
   // Writes a gradebook file with the given students and grades.
-  QString WriteBook(const QString& name, int students, int grades) {
+  QString WriteBook(const QString& name, int students, int grades, bool editNames = true) {
     TGradebook book;
     book.NewGradebook();
-    book.Table.SetColCount(grades + 3);
-    book.Table.SetRowCount(students + 3);
+    book.EditNamesMode = editNames;
+    book.Table.SetColCount(grades + (editNames ? 3 : 2));
+    book.Table.SetRowCount(students + (editNames ? 3 : 2));
     for (int g = 0; g < grades; ++g) {
       book.Table.SetCell(g + 2, 1, "G" + std::to_string(g + 1));
       book.Table.SetGrade(g + 2, book.NewGrade());
@@ -120,6 +125,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(Current(), QPoint(1, 2));
     QCOMPARE(Panel(0), QString());
     QCOMPARE(Panel(1), QStringLiteral("Edit Names"));
+    QCOMPARE(Panel(2), QStringLiteral("Enter a student name, then press Tab or Enter"));
     QVERIFY(Form().EnterAddNames1->isChecked());
     QVERIFY(!Form().Modified);
   }
@@ -248,6 +254,9 @@ class MainWindowTest : public QObject {
     Form().Modified = false;
     Press(Qt::Key_T, Qt::ControlModifier);
     QVERIFY(Book().EditNamesMode);
+    Form().MoveViewNames1->trigger();
+    QVERIFY(Book().EditNamesMode);
+    QVERIFY(Form().EnterAddNames1->isChecked());
     QVERIFY(!Form().Modified);
 
     TypeClass({}, {"Q1"});
@@ -273,6 +282,23 @@ class MainWindowTest : public QObject {
     QCOMPARE(Current(), QPoint(1, 2));
     QCOMPARE(Panel(1), QStringLiteral("Edit Names"));
     QVERIFY(!Grid().HasOption(goRowMoving));
+  }
+
+  void movedRowsAndColumnsBecomeTheUsersOrder() {
+    TypeClass({"Ann", "Bob"}, {"Q1", "Q2"});
+    Press(Qt::Key_T, Qt::ControlModifier);
+    Form().ClearSortChecks();
+    Book().SetStudentsInUserOrder(false);
+    Book().SetGradesInUserOrder(false);
+    Grid().MoveRow(3, 2);
+    QCOMPARE(Cell(1, 2), QStringLiteral("Bob"));
+    QVERIFY(Book().StudentsInUserOrder);
+    QVERIFY(Form().UserInput1->isChecked());
+    QVERIFY(!Form().UserInput2->isChecked());
+    Grid().MoveColumn(3, 2);
+    QCOMPARE(Cell(2, 1), QStringLiteral("Q2"));
+    QVERIFY(Book().GradesInUserOrder);
+    QVERIFY(Form().UserInput2->isChecked());
   }
 
   void aCurvedColumnIsShownCurvedAndNotEditable() {
@@ -318,9 +344,28 @@ class MainWindowTest : public QObject {
     QVERIFY(!Form().Modified);
   }
 
+  void theWindowsKeysComeBeforeTheEditors() {
+    TypeClass({"Ann"}, {});
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Grid().Editor()));
+    FileChooserHook::QueuePath(QString());
+    Press(Qt::Key_A, Qt::ControlModifier);  // Save As, not "select all"
+    QCOMPARE(FileChooserHook::Shown().size(), 1);
+    QVERIFY(FileChooserHook::Shown().first().save);
+    // The menu key opens the grid's pop-up menu, also from the editor.
+    // (The window system turns the key into this event.)
+    QWidget* editor = Grid().Editor();
+    const QPoint centre = editor->rect().center();
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, centre, editor->mapToGlobal(centre));
+    QApplication::sendEvent(editor, &menuKey);
+    QTRY_VERIFY(Form().GradebookPopup->isVisible());
+    Form().GradebookPopup->hide();
+  }
+
   void f1OpensTheHelpOfTheWindow() {
     Press(Qt::Key_F1);
     QCOMPARE(LastHelpTarget(), HelpTargetForContext(1));
+    QVERIFY(THelpViewer::Current() && THelpViewer::Current()->isVisible());
+    THelpViewer::Current()->close();
   }
 
   void hidingAveragesCollapsesRowAndColumnZero() {
@@ -328,9 +373,42 @@ class MainWindowTest : public QObject {
     QCOMPARE(Grid().RowHeight(0), 0);
     QCOMPARE(Grid().ColWidth(0), 0);
     QVERIFY(!Form().Modified);
+    // A new font refits the rows and keeps row 0 collapsed.
+    QFont bigger = Grid().font();
+    bigger.setPointSize(bigger.pointSize() + 6);
+    Form().setFont(bigger);
+    Click(1, 2);
+    QCOMPARE(Grid().DefaultRowHeight(), QFontMetrics(bigger).height() + 4);
+    QCOMPARE(Grid().RowHeight(0), 0);
+    QVERIFY(Grid().EditorMode());
     Form().ShowAverages->trigger();
-    QVERIFY(Grid().RowHeight(0) > 0);
+    QCOMPARE(Grid().RowHeight(0), Grid().DefaultRowHeight());
     QVERIFY(Grid().ColWidth(0) > 0);
+  }
+
+  void theToolAndStatusBarsFollowTheirItems() {
+    Form().ToolBar2->trigger();
+    QVERIFY(!Form().ToolBar1->isVisible());
+    Form().StatusBar2->trigger();
+    QVERIFY(!Form().StatusPanel(0)->isVisible());
+    Form().ToolBar2->trigger();
+    Form().StatusBar2->trigger();
+    QVERIFY(Form().ToolBar1->isVisible());
+    QVERIFY(Form().StatusPanel(0)->isVisible());
+    QVERIFY(!Form().Modified);
+  }
+
+  void theAboutBoxShowsTheVersion() {
+    QString shown;
+    QTimer::singleShot(0, this, [&shown] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (!box) return;
+      for (QLabel* label : box->findChildren<QLabel*>()) shown += label->text();
+      box->close();
+    });
+    Form().About2->trigger();
+    QVERIFY(shown.contains(QCoreApplication::applicationVersion()));
+    QVERIFY(shown.contains(QStringLiteral("Quillmark")));
   }
 
   void letterEntriesWorkOnFirstStart() {
@@ -399,16 +477,43 @@ class MainWindowTest : public QObject {
     QCOMPARE(FileChooserHook::Shown().size(), 1);
   }
 
+  void openingShowsTheFile_data() {
+    QTest::addColumn<bool>("editNames");
+    QTest::addColumn<int>("students");
+    QTest::addColumn<int>("grades");
+    QTest::addColumn<QPoint>("current");
+    QTest::newRow("Edit Names") << true << 2 << 3 << QPoint(1, 2);
+    QTest::newRow("Move Names") << false << 2 << 3 << QPoint(2, 2);
+    QTest::newRow("Move Names, empty") << false << 0 << 0 << QPoint(-1, -1);
+  }
+
   void openingShowsTheFile() {
-    const QString path = WriteBook("Period.2.gbd", 2, 3);
-    Form().OpenFile(path);
+    QFETCH(bool, editNames);
+    QFETCH(int, students);
+    QFETCH(int, grades);
+    QFETCH(QPoint, current);
+    TypeClass({"Ann"}, {});
+    const QString path = WriteBook("Period.2.gbd", students, grades, editNames);
+    MessageBoxHook::QueueAnswer(MessageButton::No);
+    FileChooserHook::QueuePath(path);
+    Press(Qt::Key_O, Qt::ControlModifier);  // asks to save, then for the file
+    QCOMPARE(MessageBoxHook::Shown().size(), 1);
+    QCOMPARE(FileChooserHook::Shown().size(), 1);
+    QVERIFY(!FileChooserHook::Shown().first().save);
     QCOMPARE(Form().windowTitle(), QStringLiteral("Quillmark - Period"));
     QCOMPARE(Form().FilePath, path);
-    QCOMPARE(Grid().RowCount(), 5);
-    QCOMPARE(Grid().ColCount(), 6);
-    QCOMPARE(Cell(1, 3), QStringLiteral("S2"));
-    QVERIFY(Grid().ColWidth(1) >= Grid().fontMetrics().horizontalAdvance("S2") + 10);
+    const int trailing = editNames ? 1 : 0;
+    QCOMPARE(Grid().RowCount(), students + 2 + trailing);
+    QCOMPARE(Grid().ColCount(), grades + 2 + trailing);
+    QCOMPARE(Grid().FixedCols(), editNames ? 1 : 2);
+    QCOMPARE(Panel(1), editNames ? QStringLiteral("Edit Names") : QStringLiteral("Move Names"));
+    if (current.x() >= 0) QCOMPARE(Current(), current);
+    if (students > 0) {
+      QCOMPARE(Cell(1, 3), QStringLiteral("S2"));
+      QVERIFY(Grid().ColWidth(1) >= Grid().fontMetrics().horizontalAdvance("S2") + 10);
+    }
     QVERIFY(!Form().Modified);
+    Grid().viewport()->repaint();
   }
 
   void recentFilesHoldSixWithoutDuplicates() {
