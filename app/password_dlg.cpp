@@ -1,45 +1,27 @@
 #include "password_dlg.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "dialog_parts.h"
 #include "help.h"
 #include "message_box.h"
+#include "password_form.h"
 
 TPasswordDlg::TPasswordDlg(QWidget* parent) : QDialog(parent) {
   setObjectName("PasswordDlg");
   setWindowTitle(tr("Password Dialog"));
   SetHelpContext(this, 6);
 
-  auto* label = new QLabel(tr("Enter password:"), this);
-  Password = new QLineEdit(this);
-  Password->setObjectName("Password");
-  Password->setEchoMode(QLineEdit::Password);
-  Password->setMinimumWidth(220);
-  label->setBuddy(Password);
-
-  OKBtn = new QPushButton(tr("&OK"), this);
-  OKBtn->setObjectName("OKBtn");
-  OKBtn->setDefault(true);
-  CancelBtn = new QPushButton(tr("&Cancel"), this);
-  CancelBtn->setObjectName("CancelBtn");
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(OKBtn);
-  buttons->addWidget(CancelBtn);
-
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(label);
-  layout->addWidget(Password);
-  layout->addLayout(buttons);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  Password = AddPasswordField(this, layout, tr("Enter password:"), "Password");
 
-  connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+  const TDialogButtons buttons = MakeDialogButtons(this);
+  OKBtn = buttons.OK;
+  CancelBtn = buttons.Cancel;
+  layout->addLayout(buttons.Row);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 bool TPasswordDlg::Ask(const QString& expected) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 #include "text_encoding.h"
@@ -25,6 +26,15 @@ inline QString FileCannotHoldMessage() {
   return QStringLiteral(
       "A password may have at most 255 characters, and only letters, digits and signs "
       "of Western European languages");
+}
+
+// What is wrong with a new password typed twice, or an empty text when it
+// can be taken.
+inline QString NewPasswordProblem(const QString& first, const QString& second) {
+  if (first != second) return QObject::tr("New passwords don't match");
+  if (IsBlank(first)) return QObject::tr("Password can not be blank");
+  if (!FileCanHold(first)) return FileCannotHoldMessage();
+  return QString();
 }
 
 }  // namespace password_text

@@ -3,18 +3,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "dialog_parts.h"
 #include "entries.h"
 #include "grade_box.h"
 #include "gradebook.h"
@@ -88,18 +87,14 @@ TGradeDlg::TGradeDlg(QWidget* parent) : QDialog(parent) {
   DateTimePicker1->setDisplayFormat(ShortDateFormat());
   dateLabel->setBuddy(DateTimePicker1);
   SetHelpContext(DateTimePicker1, 674);
-  auto* notesLabel = new QLabel(tr("Notes"), information);
-  Memo1 = new QPlainTextEdit(information);
-  Memo1->setObjectName("Memo1");
-  Memo1->setTabChangesFocus(true);
-  notesLabel->setBuddy(Memo1);
-  SetHelpContext(Memo1, 672);
+  const TNotesField notes = MakeNotesField(information);
+  Memo1 = notes.Edit;
   auto* dateRow = new QHBoxLayout;
   dateRow->addWidget(dateLabel);
   dateRow->addWidget(DateTimePicker1);
   dateRow->addStretch(1);
   informationLayout->addLayout(dateRow);
-  informationLayout->addWidget(notesLabel);
+  informationLayout->addWidget(notes.Label);
   informationLayout->addWidget(Memo1, 1);
   PageControl1->addTab(information, tr("Information"));
 
@@ -131,30 +126,16 @@ TGradeDlg::TGradeDlg(QWidget* parent) : QDialog(parent) {
   allLayout->setColumnStretch(2, 1);
   PageControl1->addTab(allGrades, tr("All Grades"));
 
-  OKBtn = new QPushButton(tr("&OK"), this);
-  OKBtn->setObjectName("OKBtn");
-  OKBtn->setDefault(true);
-  SetHelpContext(OKBtn, 47);
-  CancelBtn = new QPushButton(tr("&Cancel"), this);
-  CancelBtn->setObjectName("CancelBtn");
-  SetHelpContext(CancelBtn, 48);
-  Button1 = new QPushButton(tr("&Help"), this);
-  Button1->setObjectName("Button1");
-  SetHelpContext(Button1, 49);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(OKBtn);
-  buttons->addWidget(CancelBtn);
-  buttons->addWidget(Button1);
+  const TDialogButtons buttons = MakeDialogButtons(this, 669);
+  OKBtn = buttons.OK;
+  CancelBtn = buttons.Cancel;
+  Button1 = buttons.Help;
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(PageControl1, 1);
-  layout->addLayout(buttons);
+  layout->addLayout(buttons.Row);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(OKBtn, &QPushButton::clicked, this, &TGradeDlg::accept);
-  connect(CancelBtn, &QPushButton::clicked, this, &TGradeDlg::reject);
-  connect(Button1, &QPushButton::clicked, this, [] { ShowHelpContext(669); });
   connect(PageControl1, &QTabWidget::currentChanged, this, &TGradeDlg::PageControl1Change);
 
   setTabOrder(NameEdit, PageControl1);

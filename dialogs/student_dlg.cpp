@@ -1,14 +1,13 @@
 #include "student_dlg.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "dialog_parts.h"
 #include "help.h"
 #include "notes_text.h"
 
@@ -28,45 +27,26 @@ TStudentDlg::TStudentDlg(QWidget* parent) : QDialog(parent) {
   IDEdit->setObjectName("IDEdit");
   idLabel->setBuddy(IDEdit);
   SetHelpContext(IDEdit, 671);
-  auto* notesLabel = new QLabel(tr("Notes"), this);
-  Memo1 = new QPlainTextEdit(this);
-  Memo1->setObjectName("Memo1");
-  Memo1->setTabChangesFocus(true);
-  notesLabel->setBuddy(Memo1);
-  SetHelpContext(Memo1, 672);
+  const TNotesField notes = MakeNotesField(this);
+  Memo1 = notes.Edit;
 
-  OKBtn = new QPushButton(tr("&OK"), this);
-  OKBtn->setObjectName("OKBtn");
-  OKBtn->setDefault(true);
-  SetHelpContext(OKBtn, 47);
-  CancelBtn = new QPushButton(tr("&Cancel"), this);
-  CancelBtn->setObjectName("CancelBtn");
-  SetHelpContext(CancelBtn, 48);
-  Button1 = new QPushButton(tr("&Help"), this);
-  Button1->setObjectName("Button1");
-  SetHelpContext(Button1, 49);
+  const TDialogButtons buttons = MakeDialogButtons(this, 670);
+  OKBtn = buttons.OK;
+  CancelBtn = buttons.Cancel;
+  Button1 = buttons.Help;
 
   auto* fields = new QGridLayout;
   fields->addWidget(nameLabel, 0, 0);
   fields->addWidget(NameEdit, 0, 1);
   fields->addWidget(idLabel, 1, 0);
   fields->addWidget(IDEdit, 1, 1);
-  fields->addWidget(notesLabel, 2, 0, Qt::AlignTop);
+  fields->addWidget(notes.Label, 2, 0, Qt::AlignTop);
   fields->addWidget(Memo1, 2, 1);
   fields->setColumnMinimumWidth(1, 280);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(OKBtn);
-  buttons->addWidget(CancelBtn);
-  buttons->addWidget(Button1);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(fields);
-  layout->addLayout(buttons);
+  layout->addLayout(buttons.Row);
   layout->setSizeConstraint(QLayout::SetFixedSize);
-
-  connect(OKBtn, &QPushButton::clicked, this, &TStudentDlg::accept);
-  connect(CancelBtn, &QPushButton::clicked, this, &TStudentDlg::reject);
-  connect(Button1, &QPushButton::clicked, this, [] { ShowHelpContext(670); });
 }
 
 void TStudentDlg::showEvent(QShowEvent* event) {

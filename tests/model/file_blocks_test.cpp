@@ -5,6 +5,7 @@
 
 #include "byte_stream.h"
 #include "category_file.h"
+#include "file_fixtures.h"
 #include "gradebook.h"
 #include "letter_table_file.h"
 #include "records_io.h"
@@ -16,11 +17,7 @@ using namespace std::string_literals;
 
 namespace {
 
-std::string Bytes(std::initializer_list<int> values) {
-  std::string result;
-  for (int v : values) result += static_cast<char>(v);
-  return result;
-}
+using fixtures::Bytes;
 
 TEST(TextEncoding, ConvertsBetweenUtf8AndWindows1252) {
   struct Case {

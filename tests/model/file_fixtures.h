@@ -1,8 +1,10 @@
 #pragma once
 
-// Gradebooks and version 1.0 files shared by the file tests and the fuzz seeds.
+// Byte strings, gradebooks and version 1.0 files shared by the file tests and
+// the fuzz seeds.
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,13 @@
 #include "stream_blocks.h"
 
 namespace fixtures {
+
+// A byte string written as numbers, for bytes that have no readable form.
+inline std::string Bytes(std::initializer_list<int> values) {
+  std::string result;
+  for (int v : values) result += static_cast<char>(v);
+  return result;
+}
 
 // Sizes the table for `grades` x `students` in the given names mode (with the
 // blank last column and row in Edit Names mode).

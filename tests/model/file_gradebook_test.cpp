@@ -13,11 +13,7 @@ using namespace std::string_literals;
 
 namespace {
 
-std::string Bytes(std::initializer_list<int> values) {
-  std::string result;
-  for (int v : values) result += static_cast<char>(v);
-  return result;
-}
+using fixtures::Bytes;
 
 // A prompt that records what it was asked and gives a fixed answer.
 struct TPromptSpy {
