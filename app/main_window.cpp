@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
@@ -70,6 +71,9 @@ class TAboutBox : public QDialog {
                                  "<p>A gradebook for teachers.</p>")
                       .arg(QCoreApplication::applicationVersion()));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    // Like the OK of every other dialog: a plain button with its mnemonic.
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("&OK"));
+    buttons->button(QDialogButtonBox::Ok)->setIcon(QIcon());
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto* row = new QHBoxLayout;
     row->addWidget(icon, 0, Qt::AlignTop);

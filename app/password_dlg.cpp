@@ -16,6 +16,7 @@ TPasswordDlg::TPasswordDlg(QWidget* parent) : QDialog(parent) {
 
   auto* layout = new QVBoxLayout(this);
   Password = AddPasswordField(this, layout, tr("Enter password:"), "Password");
+  layout->addSpacing(6);
 
   const TDialogButtons buttons = MakeDialogButtons(this);
   OKBtn = buttons.OK;

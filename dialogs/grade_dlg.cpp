@@ -138,6 +138,15 @@ TGradeDlg::TGradeDlg(QWidget* parent) : QDialog(parent) {
 
   connect(PageControl1, &QTabWidget::currentChanged, this, &TGradeDlg::PageControl1Change);
 
+  // Both name slots keep the room of the name field, wherever it stands, so
+  // the dialog keeps one size on every page. (A spacer would not do: the
+  // layouts leave no spacing around one.)
+  for (QGridLayout* top : {averageTop_, informationTop_}) {
+    auto* slot = new QWidget(top->parentWidget());
+    slot->setFixedHeight(NameEdit->sizeHint().height());
+    top->addWidget(slot, 1, 0);
+  }
+
   setTabOrder(NameEdit, PageControl1);
   ResetGrade();
 }

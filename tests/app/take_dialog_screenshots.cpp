@@ -1,0 +1,171 @@
+// Takes pictures of every window a user sees, for looking them over: the main
+// window with a small class, its menus, the help window, the grade and
+// student dialogs, the three password dialogs and the about box. Run it on a
+// display (for example under xvfb-run) or with QT_QPA_PLATFORM=offscreen:
+//   take_dialog_screenshots OUTPUT_FOLDER
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+
+#include "grade_dlg.h"
+#include "gradebook.h"
+#include "help_viewer.h"
+#include "main_window.h"
+#include "new_password_dlg.h"
+#include "password_dlg.h"
+#include "password_dlg1.h"
+#include "string_grid.h"
+#include "student_dlg.h"
+
+namespace {
+
+struct Pupil {
+  const char* name;
+  const char* entries[4];
+};
+
+// A small class, typed into the window's gradebook.
+void MakeClass(TSDIAppForm& form) {
+  const char* grades[] = {"Quiz 1", "Essay", "Quiz 2", "Midterm"};
+  const Pupil pupils[] = {
+      {"Abbott, Lena", {"18", "B+", "17", "88"}},
+      {"Barros, Tomas", {"15", "B", "19", "79"}},
+      {"Chen, Mei", {"20", "A", "", "96"}},
+  };
+  TGradebook& book = form.Book();
+  TTable& table = book.Table;
+  table.SetColCount(static_cast<int>(std::size(grades)) + 3);
+  table.SetRowCount(static_cast<int>(std::size(pupils)) + 3);
+  for (int g = 0; g < static_cast<int>(std::size(grades)); ++g) {
+    table.SetCell(g + 2, 1, grades[g]);
+    auto grade = book.NewGrade();
+    grade->Points = g % 2 == 1 ? 100 : 20;
+    table.SetGrade(g + 2, std::move(grade));
+  }
+  for (int s = 0; s < static_cast<int>(std::size(pupils)); ++s) {
+    table.SetCell(1, s + 2, pupils[s].name);
+    table.SetStudent(s + 2, std::make_unique<TStudent>());
+    for (int g = 0; g < static_cast<int>(std::size(grades)); ++g)
+      table.SetCell(g + 2, s + 2, pupils[s].entries[g]);
+  }
+  form.RefreshAverages();
+  form.AutoSizeColumns();
+}
+
+class Camera {
+ public:
+  explicit Camera(const QDir& out) : out_(out) {}
+
+  void Shoot(QWidget* widget, const char* name) {
+    QApplication::processEvents();
+    QTest::qWait(100);
+    const QString path = out_.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
+    if (!widget->grab().save(path)) {
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+      failed_ = true;
+      return;
+    }
+    std::printf("%s\n", qPrintable(path));
+  }
+
+  // Shows a dialog without a modal loop, takes it and hides it again.
+  void ShootDialog(QWidget* dialog, const char* name) {
+    dialog->show();
+    if (!QTest::qWaitForWindowExposed(dialog)) failed_ = true;
+    Shoot(dialog, name);
+    dialog->hide();
+  }
+
+  bool Failed() const { return failed_; }
+
+ private:
+  QDir out_;
+  bool failed_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+    return 2;
+  }
+  const QDir out(QString::fromLocal8Bit(argv[1]));
+  QStandardPaths::setTestModeEnabled(true);  // leave the user's settings alone
+  TSDIAppForm::PrepareApplication();
+  Camera camera(out);
+
+  TSDIAppForm form;
+  form.resize(640, 300);
+  form.show();
+  if (!QTest::qWaitForWindowExposed(&form)) return 1;
+  MakeClass(form);
+  form.GradeBook->SetCurrentCell(3, 3);
+  camera.Shoot(&form, "main-window");
+
+  const std::pair<QMenu*, const char*> menus[] = {
+      {form.FileMenu, "menu-file"},      {form.Edit1, "menu-edit"}, {form.View1, "menu-view"},
+      {form.GradeBook1, "menu-options"}, {form.Help2, "menu-help"},
+  };
+  for (const auto& [menu, name] : menus) {
+    menu->popup(form.mapToGlobal(QPoint(10, 30)));
+    camera.Shoot(menu, name);
+    menu->hide();
+  }
+
+  THelpViewer::ShowPage(QStringLiteral("index.html"), THelpViewer::Side::Contents);
+  camera.Shoot(THelpViewer::Current(), "help-contents");
+  THelpViewer::ShowPage(QStringLiteral("entries.html"), THelpViewer::Side::Contents);
+  camera.Shoot(THelpViewer::Current(), "help-entries");
+  THelpViewer::Current()->hide();
+
+  TGradeDlg grade(&form);
+  grade.CategoryNames = {"Homework", "Tests"};
+  grade.ResetGrade();
+  grade.WorkingGrade.Name = "Midterm";
+  grade.WorkingGrade.Notes = "Chapters 1 to 4";
+  grade.show();
+  if (!QTest::qWaitForWindowExposed(&grade)) return 1;
+  const char* pages[] = {"grade-average", "grade-information", "grade-all-grades"};
+  for (int page = 0; page < 3; ++page) {
+    grade.PageControl1->setCurrentIndex(page);
+    camera.Shoot(&grade, pages[page]);
+  }
+  grade.hide();
+
+  TStudentDlg student(&form);
+  student.WorkingStudent.Name = "Abbott, Lena";
+  student.WorkingStudent.ID = "20417";
+  student.WorkingStudent.Notes = "Joined in October.";
+  camera.ShootDialog(&student, "student");
+
+  TPasswordDlg password(&form);
+  camera.ShootDialog(&password, "password");
+  TPasswordDlg1 change(&form);
+  camera.ShootDialog(&change, "password-change");
+  TNewPasswordDlg fresh(&form);
+  camera.ShootDialog(&fresh, "password-new");
+
+  // The about box runs its own modal loop: take it from inside.
+  QTimer::singleShot(300, [&camera] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box) {
+      camera.Shoot(box, "about");
+      box->close();
+    }
+  });
+  form.About2->trigger();
+
+  form.Modified = false;
+  return camera.Failed() ? 1 : 0;
+}
