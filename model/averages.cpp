@@ -39,6 +39,7 @@ EntryKind ReadPercent(const TGradebook& book, const TGrade& grade, int column, i
 }
 
 constexpr int kPrefetchRows = 16;
+constexpr int kPrefetchColumns = 8;
 
 inline void Prefetch(const void* address) {
 #if defined(__GNUC__)
@@ -82,6 +83,8 @@ std::string ComputeStudentAverage(TGradebook& book, int row) {
   categories.TotalPercent = 0;
 
   for (int c = 2; c <= lastColumn; ++c) {
+    // The cells of a row lie in different columns' storage: ask early.
+    if (c + kPrefetchColumns <= lastColumn) book.Table.PrefetchCell(c + kPrefetchColumns, row);
     TGrade* g = book.GradeOf(c);
     if (!g) continue;
     const double w = book.EffectiveWeight(*g);
@@ -147,8 +150,7 @@ std::string ComputeClassAverage(TGradebook& book, int column) {
   double sum = 0;
   int n = 0;
   for (int r = 2; r <= lastRow; ++r) {
-    // A column's cells lie in different rows' storage: ask for later ones
-    // early so that the walk does not wait for memory at every row.
+    // Ask for later rows early so that the walk does not wait for memory.
     if (r + kPrefetchRows <= lastRow) {
       book.Table.PrefetchCell(column, r + kPrefetchRows);
       Prefetch(book.StudentOf(r + kPrefetchRows));

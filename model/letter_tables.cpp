@@ -1,6 +1,7 @@
 #include "letter_tables.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 #include "entries.h"
@@ -36,37 +37,65 @@ bool LetterLess(const std::string& a, const std::string& b) {
 
 }  // namespace
 
+TRealList::TRealList(TRealList&& other) noexcept
+    : entries_(std::move(other.entries_)),
+      keys_(std::move(other.keys_)),
+      generation_(other.generation_) {
+  other.Clear();
+}
+
+TRealList& TRealList::operator=(TRealList&& other) noexcept {
+  if (&other != this) {
+    entries_ = std::move(other.entries_);
+    keys_ = std::move(other.keys_);
+    generation_ = other.generation_;
+    other.Clear();
+  }
+  return *this;
+}
+
 int TRealList::Add(std::string text) {
   keys_.push_back(NormalizeKey(text));
   entries_.push_back(Entry{std::move(text), std::nullopt});
+  Changed();
   return Count() - 1;
 }
 
 int TRealList::Add(std::string text, double value) {
   keys_.push_back(NormalizeKey(text));
   entries_.push_back(Entry{std::move(text), TReal{value}});
+  Changed();
   return Count() - 1;
 }
 
 void TRealList::SetText(int i, std::string text) {
   keys_.at(i) = NormalizeKey(text);
   entries_.at(i).Text = std::move(text);
+  Changed();
 }
 
 void TRealList::Delete(int i) {
   if (i < 0 || i >= Count()) return;
   entries_.erase(entries_.begin() + i);
   keys_.erase(keys_.begin() + i);
+  Changed();
 }
 
 void TRealList::Clear() {
   entries_.clear();
   keys_.clear();
+  Changed();
+}
+
+void TRealList::Changed() {
+  static std::atomic<uint64_t> counter{0};
+  generation_ = ++counter;
 }
 
 void TRealList::RebuildKeys() {
   keys_.clear();
   for (const Entry& entry : entries_) keys_.push_back(NormalizeKey(entry.Text));
+  Changed();
 }
 
 double TRealList::ValueAt(int i) const {
@@ -78,6 +107,7 @@ void TRealList::SetValueAt(int i, double x) {
   auto& number = entries_.at(i).Number;
   if (!number) number.emplace();
   number->Value = x;
+  Changed();
 }
 
 std::string TRealList::ValueText(int i) const {
@@ -128,6 +158,7 @@ void TRealList::SortDescending() {
       if (ValueAt(j) > ValueAt(i)) {
         std::swap(entries_[i], entries_[j]);
         std::swap(keys_[i], keys_[j]);
+        Changed();
       }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,13 @@ class TRealList {
     std::string Text;
     std::optional<TReal> Number;
   };
+
+  TRealList() = default;
+  TRealList(const TRealList&) = default;
+  TRealList& operator=(const TRealList&) = default;
+  // A list moved from is left empty, with a generation of its own.
+  TRealList(TRealList&& other) noexcept;
+  TRealList& operator=(TRealList&& other) noexcept;
 
   int Count() const { return static_cast<int>(entries_.size()); }
   const std::string& Text(int i) const { return entries_.at(i).Text; }
@@ -53,11 +61,17 @@ class TRealList {
 
   bool operator==(const TRealList& other) const;
 
+  // Changes with every change of the list (and differs between lists that
+  // were changed apart), so that readings made with it can be remembered.
+  uint64_t Generation() const { return generation_; }
+
  private:
   void RebuildKeys();
+  void Changed();
 
   std::vector<Entry> entries_;
   // NormalizeKey of each entry's text, kept beside the entries so that reading
   // a letter entry builds no string.
   std::vector<std::string> keys_;
+  uint64_t generation_ = 0;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "letter_tables.h"
+
 const std::string TTable::kEmpty;
 
 namespace {
@@ -27,43 +29,45 @@ void TTable::SetColCount(int count) {
   count = std::max(count, 0);
   colCount_ = count;
   for (auto& row : rows_) row.resize(count);
+  readings_.resize(count, std::vector<TReading>(rows_.size()));
   grades_.resize(count);
 }
 
 void TTable::SetRowCount(int count) {
   count = std::max(count, 0);
-  rows_.resize(count, std::vector<TSlot>(colCount_));
+  rows_.resize(count, std::vector<std::string>(colCount_));
+  for (auto& column : readings_) column.resize(count);
   students_.resize(count);
 }
 
 void TTable::SetCell(int col, int row, std::string text) {
   if (col < 0 || row < 0 || col >= colCount_ || row >= RowCount()) return;
-  TSlot& slot = rows_[row][col];
-  slot.Text = std::move(text);
-  slot.Reading = kUnread;
+  rows_[row][col] = std::move(text);
+  readings_[col][row].Stamp = 0;
 }
 
 EntryKind TTable::Entry(int col, int row, double& value, const TRealList& letterToNumber) const {
   if (col < 0 || row < 0 || col >= colCount_ || row >= RowCount()) return EntryKind::ekBlank;
-  const TSlot& slot = rows_[row][col];
-  if (slot.Reading == kLetterText) return ParseEntry(slot.Text, value, letterToNumber);
-  if (slot.Reading != kUnread) {
-    const auto kind = static_cast<EntryKind>(slot.Reading);
-    if (kind == EntryKind::ekNumber) value = slot.Value;
-    return kind;
+  if (letterToNumber.Generation() != letterGeneration_) {
+    ForgetReadings();
+    letterGeneration_ = letterToNumber.Generation();
   }
-  const EntryKind kind = ParseEntry(slot.Text, slot.Value, letterToNumber);
-  const char first = slot.Text.empty() ? ' ' : slot.Text[0];
-  const bool numeric =
-      first == '+' || first == '-' || first == '.' || (first >= '0' && first <= '9');
-  if (kind == EntryKind::ekBlank || numeric) {
-    slot.Reading = static_cast<uint8_t>(kind);
-    if (kind == EntryKind::ekNumber) value = slot.Value;
-  } else {
-    slot.Reading = kLetterText;
-    value = slot.Value;
+  TReading& reading = readings_[col][row];
+  if (reading.Stamp != generation_) {
+    reading.Kind = static_cast<uint8_t>(ParseEntry(rows_[row][col], reading.Value, letterToNumber));
+    reading.Stamp = generation_;
   }
+  const auto kind = static_cast<EntryKind>(reading.Kind);
+  if (kind == EntryKind::ekNumber || kind == EntryKind::ekLetter) value = reading.Value;
   return kind;
+}
+
+void TTable::ForgetReadings() const {
+  if (++generation_ != 0) return;
+  // The stamps would repeat after 2^32 - 1 generations: clear them all.
+  for (auto& column : readings_)
+    for (auto& reading : column) reading.Stamp = 0;
+  generation_ = 1;
 }
 
 void TTable::SetStudent(int row, std::unique_ptr<TStudent> student) {
@@ -88,23 +92,29 @@ void TTable::MoveRow(int from, int to) {
   if (from < 0 || to < 0 || from >= RowCount() || to >= RowCount()) return;
   MoveElement(rows_, from, to);
   MoveElement(students_, from, to);
+  // Moving the readings would cost a pass over every column; they are read
+  // again on demand instead.
+  ForgetReadings();
 }
 
 void TTable::MoveColumn(int from, int to) {
   if (from < 0 || to < 0 || from >= colCount_ || to >= colCount_) return;
   for (auto& row : rows_) MoveElement(row, from, to);
+  MoveElement(readings_, from, to);
   MoveElement(grades_, from, to);
 }
 
 void TTable::ClearRow(int row) {
   if (row < 0 || row >= RowCount()) return;
-  for (auto& slot : rows_[row]) slot = TSlot{};
+  for (auto& text : rows_[row]) text.clear();
+  for (auto& column : readings_) column[row].Stamp = 0;
   students_[row].reset();
 }
 
 void TTable::Clear() {
   for (auto& row : rows_)
-    for (auto& slot : row) slot = TSlot{};
+    for (auto& text : row) text.clear();
+  ForgetReadings();
   for (auto& s : students_) s.reset();
   for (auto& g : grades_) g.reset();
 }

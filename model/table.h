@@ -28,23 +28,21 @@ class TTable {
   // Inline: the averages read every entry through it.
   const std::string& Cell(int col, int row) const {
     if (col < 0 || row < 0 || col >= colCount_ || row >= RowCount()) return kEmpty;
-    return rows_[row][col].Text;
+    return rows_[row][col];
   }
   void SetCell(int col, int row, std::string text);
 
   // The cell read as an entry, exactly as ParseEntry(Cell(col, row), ...)
-  // reads it. How a blank text or one that starts like a number reads is
-  // remembered until the cell changes, so that the averages do not parse the
-  // same entries again; a letter is looked up each time, since it depends on
-  // the letter table. Not thread-safe, like the rest of the model.
+  // reads it (`value` is written for numbers and letters). The reading is
+  // remembered until the cell changes or another letter table (or another
+  // state of it) is used, so that the averages do not parse the same entries
+  // again. Not thread-safe, like the rest of the model.
   EntryKind Entry(int col, int row, double& value, const TRealList& letterToNumber) const;
-  // A hint that cell (col, row) will be read soon (walking down a column).
+  // A hint that Entry(col, row) will be asked for soon.
   void PrefetchCell(int col, int row) const {
 #if defined(__GNUC__)
     if (col < 0 || row < 0 || col >= colCount_ || row >= RowCount()) return;
-    const char* slot = reinterpret_cast<const char*>(&rows_[row][col]);
-    __builtin_prefetch(slot);
-    __builtin_prefetch(slot + sizeof(TSlot) - 1);
+    __builtin_prefetch(&readings_[col][row]);
 #else
     (void)col;
     (void)row;
@@ -74,18 +72,23 @@ class TTable {
   void Clear();
 
  private:
-  // A cell: its text and the remembered reading of it as an entry.
-  struct TSlot {
-    std::string Text;
-    mutable double Value = 0;
-    mutable uint8_t Reading = kUnread;  // an EntryKind, kUnread or kLetterText
+  // The remembered reading of a cell as an entry; valid while Stamp equals
+  // generation_. Readings are held by column, so that walking down a column
+  // (a class average) reads contiguous memory.
+  struct TReading {
+    double Value = 0;
+    uint32_t Stamp = 0;
+    uint8_t Kind = 0;  // an EntryKind
   };
-  static constexpr uint8_t kUnread = 0xFF;      // not read since it changed
-  static constexpr uint8_t kLetterText = 0xFE;  // looked up in the letter table each time
+  // Forgets every reading at once (after rows move, for example).
+  void ForgetReadings() const;
 
   static const std::string kEmpty;
   int colCount_ = 0;
-  std::vector<std::vector<TSlot>> rows_;             // rows_[row][col]
+  std::vector<std::vector<std::string>> rows_;           // rows_[row][col]
+  mutable std::vector<std::vector<TReading>> readings_;  // readings_[col][row]
+  mutable uint32_t generation_ = 1;
+  mutable uint64_t letterGeneration_ = 0;            // of the letter table read with
   std::vector<std::unique_ptr<TStudent>> students_;  // per row
   std::vector<std::unique_ptr<TGrade>> grades_;      // per column
 };

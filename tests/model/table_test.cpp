@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "entries.h"
 #include "letter_tables.h"
 
@@ -54,6 +56,24 @@ TEST(TableEntry, ReadsTheCurrentTextAfterEveryChange) {
 
   double value = 0;
   EXPECT_EQ(table.Entry(9, 9, value, letters), EntryKind::ekBlank);
+}
+
+TEST(TableEntry, FollowsTheLetterTableItIsGiven) {
+  TRealList letters;
+  letters.Add("A", 95);
+  TTable table(1, 1);
+  table.SetCell(0, 0, "A");
+  double value = 0;
+  EXPECT_EQ(table.Entry(0, 0, value, letters), EntryKind::ekLetter);
+
+  const TRealList copy = letters;
+  EXPECT_EQ(table.Entry(0, 0, value, copy), EntryKind::ekLetter);
+  const TRealList empty;
+  EXPECT_EQ(table.Entry(0, 0, value, empty), EntryKind::ekInvalid);
+  TRealList moved = std::move(letters);
+  EXPECT_EQ(table.Entry(0, 0, value, moved), EntryKind::ekLetter);
+  EXPECT_EQ(value, 95);
+  EXPECT_EQ(table.Entry(0, 0, value, letters), EntryKind::ekInvalid);  // NOLINT: moved from
 }
 
 }  // namespace
