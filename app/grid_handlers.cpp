@@ -371,8 +371,14 @@ void TSDIAppForm::AutoSizeColumn(int column) {
   int width = GradeBook->DefaultColWidth();
   const TGrade* grade = column >= 2 ? book_.GradeOf(column) : nullptr;
   for (int row = 0; row < table.RowCount(); ++row) {
-    std::string text = table.Cell(column, row);
-    if (CurvedEntry(column, row)) text = AddCurve(text, grade->CurveAmount, book_.LetterToNumber);
+    // Only a curved entry needs a text of its own; others are measured in place.
+    std::string curved;
+    const std::string* shown = &table.Cell(column, row);
+    if (CurvedEntry(column, row)) {
+      curved = AddCurve(*shown, grade->CurveAmount, book_.LetterToNumber);
+      shown = &curved;
+    }
+    const std::string& text = *shown;
     if (text.empty()) continue;
     if (static_cast<int>(text.size()) * widestChar + 10 <= width) continue;
     auto [it, inserted] = measured.try_emplace(text, 0);

@@ -82,8 +82,8 @@ void TStudentGradeCommands::Grade4Click() {
   // A curved new grade's column is read-only from the start; the values of
   // "All Grades" may have changed how every average is computed.
   form_.SetColumnEditing(grid.Col());
-  form_.AutoSizeColumns();
   form_.RefreshAverages();
+  form_.AutoSizeColumns();
   form_.SetModified();
 }
 
@@ -130,9 +130,9 @@ void TStudentGradeCommands::Grade2Click() {
   CopyGrade(*grade, dlg.WorkingGrade);
   grid.SetCellText(col, 1, QString::fromStdString(grade->Name));
   if (grade->Curve != curve) form_.SetColumnEditing(col);
+  form_.RefreshAverages();
   form_.AutoSizeColumn(col);
   grid.viewport()->update();
-  form_.RefreshAverages();
   form_.SetModified();
 }
 
@@ -177,9 +177,10 @@ void TStudentGradeCommands::DeleteGrade1Click() {
   grid.TableChanged();
   if (grid.Col() >= grid.ColCount()) grid.SetCurrentCellUnchecked(grid.ColCount() - 1, grid.Row());
   form_.SetColumnEditing(grid.Col());
-  form_.AutoSizeColumns();
-  // Every student's average counted the deleted grade.
+  // Every student's average counted the deleted grade; size the columns to
+  // the new averages.
   form_.RefreshAverages();
+  form_.AutoSizeColumns();
   form_.SetModified();
 }
 
