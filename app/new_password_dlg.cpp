@@ -10,55 +10,57 @@
 #include "password_form.h"
 #include "password_text.h"
 
-TNewPasswordDlg::TNewPasswordDlg(QWidget* parent) : QDialog(parent) {
-  setObjectName("NewPasswordDlg");
+SetPasswordDialog::SetPasswordDialog(QWidget* parent) : QDialog(parent) {
+  setObjectName("SetPasswordDialog");
   setWindowTitle(tr("New Password"));
   SetHelpContext(this, 6);
 
   auto* layout = new QVBoxLayout(this);
-  NewPass1 = AddPasswordField(this, layout, tr("Enter new password:"), "NewPass1");
-  NewPass2 = AddPasswordField(this, layout, tr("Reenter new password:"), "NewPass2");
+  NewPasswordEdit = AddPasswordField(this, layout, tr("Enter new password:"), "NewPasswordEdit");
+  ConfirmPasswordEdit =
+      AddPasswordField(this, layout, tr("Reenter new password:"), "ConfirmPasswordEdit");
   layout->addSpacing(6);
 
-  const TDialogButtons buttons = MakeDialogButtons(this);
-  OKBtn = buttons.OK;
-  CancelBtn = buttons.Cancel;
+  const DialogButtons buttons = MakeDialogButtons(this);
+  OkButton = buttons.Ok;
+  CancelButton = buttons.Cancel;
   layout->addLayout(buttons.Row);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-QString TNewPasswordDlg::TakeNewPassword() {
+QString SetPasswordDialog::TakeNewPassword() {
   QString password = accepted_;
   accepted_.clear();
   return password;
 }
 
-void TNewPasswordDlg::showEvent(QShowEvent* event) {
+void SetPasswordDialog::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {
     accepted_.clear();
-    NewPass1->clear();
-    NewPass2->clear();
-    NewPass1->setFocus();
+    NewPasswordEdit->clear();
+    ConfirmPasswordEdit->clear();
+    NewPasswordEdit->setFocus();
   }
   QDialog::showEvent(event);
 }
 
 // Closing with Cancel, Escape or the close button runs no checks.
-void TNewPasswordDlg::done(int result) {
+void SetPasswordDialog::done(int result) {
   if (result == QDialog::Accepted) {
-    const QString problem = password_text::NewPasswordProblem(NewPass1->text(), NewPass2->text());
+    const QString problem =
+        password_text::NewPasswordProblem(NewPasswordEdit->text(), ConfirmPasswordEdit->text());
     if (!problem.isEmpty()) {
       if (ShowMessage(MessageKind::Warning, problem, MessageButtons::RetryCancel, this) ==
           MessageButton::Retry) {
-        NewPass1->setFocus();
+        NewPasswordEdit->setFocus();
         return;
       }
       result = QDialog::Rejected;
     } else {
-      accepted_ = NewPass1->text();
+      accepted_ = NewPasswordEdit->text();
     }
   }
-  NewPass1->clear();
-  NewPass2->clear();
+  NewPasswordEdit->clear();
+  ConfirmPasswordEdit->clear();
   QDialog::done(result);
 }

@@ -10,46 +10,49 @@
 #include "password_form.h"
 #include "password_text.h"
 
-TPasswordDlg1::TPasswordDlg1(QWidget* parent) : QDialog(parent) {
-  setObjectName("PasswordDlg1");
+ChangePasswordDialog::ChangePasswordDialog(QWidget* parent) : QDialog(parent) {
+  setObjectName("ChangePasswordDialog");
   setWindowTitle(tr("Change Password"));
   SetHelpContext(this, 6);
 
   auto* layout = new QVBoxLayout(this);
-  CurrentPass = AddPasswordField(this, layout, tr("Enter current password:"), "CurrentPass");
-  NewPass1 = AddPasswordField(this, layout, tr("Enter new password:"), "NewPass1");
-  NewPass2 = AddPasswordField(this, layout, tr("Reenter new password:"), "NewPass2");
+  CurrentPasswordEdit =
+      AddPasswordField(this, layout, tr("Enter current password:"), "CurrentPasswordEdit");
+  NewPasswordEdit = AddPasswordField(this, layout, tr("Enter new password:"), "NewPasswordEdit");
+  ConfirmPasswordEdit =
+      AddPasswordField(this, layout, tr("Reenter new password:"), "ConfirmPasswordEdit");
   layout->addSpacing(6);
 
-  const TDialogButtons buttons = MakeDialogButtons(this);
-  OKBtn = buttons.OK;
-  CancelBtn = buttons.Cancel;
+  const DialogButtons buttons = MakeDialogButtons(this);
+  OkButton = buttons.Ok;
+  CancelButton = buttons.Cancel;
   layout->addLayout(buttons.Row);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-bool TPasswordDlg1::Ask(const QString& current) {
+bool ChangePasswordDialog::Ask(const QString& current) {
   current_ = current;
   const bool changed = exec() == QDialog::Accepted;
   current_.clear();
   return changed;
 }
 
-QString TPasswordDlg1::TakeNewPassword() {
+QString ChangePasswordDialog::TakeNewPassword() {
   QString password = accepted_;
   accepted_.clear();
   return password;
 }
 
-QLineEdit* TPasswordDlg1::FirstField() const {
-  return CurrentPass->isEnabled() ? CurrentPass : NewPass1;
+QLineEdit* ChangePasswordDialog::FirstField() const {
+  return CurrentPasswordEdit->isEnabled() ? CurrentPasswordEdit : NewPasswordEdit;
 }
 
-void TPasswordDlg1::showEvent(QShowEvent* event) {
+void ChangePasswordDialog::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {
     accepted_.clear();
-    CurrentPass->setEnabled(!password_text::IsBlank(current_));
-    for (QLineEdit* edit : {CurrentPass, NewPass1, NewPass2}) edit->clear();
+    CurrentPasswordEdit->setEnabled(!password_text::IsBlank(current_));
+    for (QLineEdit* edit : {CurrentPasswordEdit, NewPasswordEdit, ConfirmPasswordEdit})
+      edit->clear();
     FirstField()->setFocus();
   }
   QDialog::showEvent(event);
@@ -58,12 +61,13 @@ void TPasswordDlg1::showEvent(QShowEvent* event) {
 // Closing with Cancel, Escape or the close button runs no checks. A blank
 // current password cannot be typed (its box is disabled), so it is not asked
 // for; otherwise such a gradebook could never have its password changed.
-void TPasswordDlg1::done(int result) {
+void ChangePasswordDialog::done(int result) {
   if (result == QDialog::Accepted) {
     const QString problem =
-        CurrentPass->isEnabled() && CurrentPass->text() != current_
+        CurrentPasswordEdit->isEnabled() && CurrentPasswordEdit->text() != current_
             ? tr("Current Password is incorrect")
-            : password_text::NewPasswordProblem(NewPass1->text(), NewPass2->text());
+            : password_text::NewPasswordProblem(NewPasswordEdit->text(),
+                                                ConfirmPasswordEdit->text());
     if (!problem.isEmpty()) {
       if (ShowMessage(MessageKind::Warning, problem, MessageButtons::RetryCancel, this) ==
           MessageButton::Retry) {
@@ -72,9 +76,9 @@ void TPasswordDlg1::done(int result) {
       }
       result = QDialog::Rejected;
     } else {
-      accepted_ = NewPass1->text();
+      accepted_ = NewPasswordEdit->text();
     }
   }
-  for (QLineEdit* edit : {CurrentPass, NewPass1, NewPass2}) edit->clear();
+  for (QLineEdit* edit : {CurrentPasswordEdit, NewPasswordEdit, ConfirmPasswordEdit}) edit->clear();
   QDialog::done(result);
 }

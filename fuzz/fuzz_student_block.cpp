@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   try {
     ReadStudentBlock(bytes);
-  } catch (const TFileReadError&) {
+  } catch (const FileReadError&) {
   }
   return 0;
 }

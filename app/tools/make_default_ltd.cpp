@@ -13,8 +13,8 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: %s OUTPUT\n", argv[0]);
     return 2;
   }
-  TRealList letterToNumber;
-  TRealList numberToLetter;
+  LetterTable letterToNumber;
+  LetterTable numberToLetter;
   FillShippedLetterTables(letterToNumber, numberToLetter);
   try {
     SaveFileAtomically(argv[1], SaveLetterTables(letterToNumber, numberToLetter));
