@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "letter_tables.h"
+#include "letter_table.h"
 
 namespace {
 

@@ -6,26 +6,22 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QFile>
-#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
-#include <QVBoxLayout>
 
+#include "about_dialog.h"
 #include "help.h"
 #include "message_box.h"
 #include "password_command.h"
-#include "password_dlg.h"
+#include "password_prompt_dialog.h"
 #include "string_grid.h"
 #include "student_grade_commands.h"
 
@@ -42,11 +38,6 @@ QIcon ToolImage(int index) {
   return QFile::exists(path) ? QIcon(path) : QIcon();
 }
 
-QIcon ProgramIcon() {
-  const QString path = QStringLiteral(":/icons/quillmark.svg");
-  return QFile::exists(path) ? QIcon(path) : QIcon();
-}
-
 // A submenu is enabled while at least one of its items is: no menu leads only
 // to commands that cannot run.
 void FollowItems(QMenu* menu) {
@@ -58,31 +49,6 @@ void FollowItems(QMenu* menu) {
   for (QAction* item : menu->actions()) QObject::connect(item, &QAction::changed, menu, update);
   update();
 }
-
-// The about box: the program's icon, title and version.
-class AboutDialog : public QDialog {
- public:
-  explicit AboutDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("About Quillmark"));
-    auto* icon = new QLabel(this);
-    icon->setPixmap(ProgramIcon().pixmap(64, 64));
-    auto* text = new QLabel(this);
-    text->setText(QStringLiteral("<h2>Quillmark</h2><p>Version %1</p>"
-                                 "<p>A gradebook for teachers.</p>")
-                      .arg(QCoreApplication::applicationVersion()));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    // Like the OK of every other dialog: a plain button with its mnemonic.
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("&OK"));
-    buttons->button(QDialogButtonBox::Ok)->setIcon(QIcon());
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    auto* row = new QHBoxLayout;
-    row->addWidget(icon, 0, Qt::AlignTop);
-    row->addWidget(text, 1);
-    auto* column = new QVBoxLayout(this);
-    column->addLayout(row);
-    column->addWidget(buttons);
-  }
-};
 
 }  // namespace
 

@@ -3,10 +3,10 @@
 #include <QAction>
 #include <QString>
 
+#include "change_password_dialog.h"
 #include "gradebook.h"
 #include "main_window.h"
-#include "new_password_dlg.h"
-#include "password_dlg1.h"
+#include "set_password_dialog.h"
 
 PasswordCommand::PasswordCommand(MainWindow& form) : QObject(&form), form_(form) {
   setObjectName("PasswordCommand");

@@ -6,12 +6,12 @@
 #include <QAction>
 #include <QLineEdit>
 
-#include "grade_dlg.h"
+#include "grade_dialog.h"
 #include "gradebook.h"
 #include "main_window.h"
 #include "message_box.h"
 #include "string_grid.h"
-#include "student_dlg.h"
+#include "student_dialog.h"
 
 // Every command here marks the gradebook modified once it has changed it. A
 // student or grade added or edited through its dialog is a change like any

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "byte_stream.h"
+#include "letter_table.h"
 #include "letter_table_file.h"
-#include "letter_tables.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "letter_tables.h"
+#include "letter_table.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "letter_tables.h"
+#include "cell_table.h"
+#include "letter_table.h"
 #include "records.h"
-#include "table.h"
 
 // The program settings the model reads. The settings store fills them.
 struct ModelSettings {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "letter_tables.h"
+#include "letter_table.h"
 #include "records_io.h"
 
 std::string SaveLetterTables(const LetterTable& letterToNumber, const LetterTable& numberToLetter) {

@@ -5,7 +5,7 @@
 
 #include "entries.h"
 #include "gradebook.h"
-#include "letter_tables.h"
+#include "letter_table.h"
 #include "stream_blocks.h"
 
 void WriteStudent(ByteWriter& writer, const Student& student) {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "table.h"
+#include "cell_table.h"
 
 class QLineEdit;
 class QKeyEvent;

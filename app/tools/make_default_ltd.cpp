@@ -5,8 +5,8 @@
 
 #include "default_letter_tables.h"
 #include "file_io.h"
+#include "letter_table.h"
 #include "letter_table_file.h"
-#include "letter_tables.h"
 
 int main(int argc, char* argv[]) {
   if (argc != 2) {

@@ -16,15 +16,15 @@
 #include <cstdio>
 #include <memory>
 
-#include "grade_dlg.h"
+#include "change_password_dialog.h"
+#include "grade_dialog.h"
 #include "gradebook.h"
 #include "help_viewer.h"
 #include "main_window.h"
-#include "new_password_dlg.h"
-#include "password_dlg.h"
-#include "password_dlg1.h"
+#include "password_prompt_dialog.h"
+#include "set_password_dialog.h"
 #include "string_grid.h"
-#include "student_dlg.h"
+#include "student_dialog.h"
 
 namespace {
 

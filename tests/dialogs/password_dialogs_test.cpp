@@ -2,12 +2,12 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "change_password_dialog.h"
 #include "message_box.h"
 #include "modal_driver.h"
-#include "new_password_dlg.h"
-#include "password_dlg.h"
-#include "password_dlg1.h"
+#include "password_prompt_dialog.h"
 #include "password_text.h"
+#include "set_password_dialog.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "grade_box.h"
-#include "grade_dlg.h"
+#include "grade_dialog.h"
+#include "grade_editor_panel.h"
 #include "gradebook.h"
 #include "modal_driver.h"
-#include "student_dlg.h"
+#include "student_dialog.h"
 
 namespace {
 

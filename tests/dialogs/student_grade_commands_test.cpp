@@ -14,19 +14,19 @@
 
 #include <memory>
 
+#include "change_password_dialog.h"
 #include "file_io.h"
-#include "grade_box.h"
-#include "grade_dlg.h"
+#include "grade_dialog.h"
+#include "grade_editor_panel.h"
 #include "gradebook_file.h"
 #include "main_window.h"
 #include "message_box.h"
 #include "modal_driver.h"
-#include "new_password_dlg.h"
 #include "password_command.h"
-#include "password_dlg.h"
-#include "password_dlg1.h"
+#include "password_prompt_dialog.h"
+#include "set_password_dialog.h"
 #include "string_grid.h"
-#include "student_dlg.h"
+#include "student_dialog.h"
 #include "student_grade_commands.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "letter_tables.h"
+#include "letter_table.h"
 
 namespace {
 

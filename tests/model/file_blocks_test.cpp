@@ -5,12 +5,12 @@
 
 #include "byte_stream.h"
 #include "category_file.h"
+#include "clipboard_students.h"
 #include "file_fixtures.h"
 #include "gradebook.h"
 #include "letter_table_file.h"
 #include "records_io.h"
 #include "stream_blocks.h"
-#include "student_block.h"
 #include "text_encoding.h"
 
 using namespace std::string_literals;

@@ -12,12 +12,12 @@
 
 #include "averages.h"
 #include "category_file.h"
+#include "clipboard_students.h"
 #include "file_fixtures.h"
 #include "file_io.h"
 #include "gradebook.h"
 #include "gradebook_file.h"
 #include "letter_table_file.h"
-#include "student_block.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ std::vector<Seed> Seeds() {
          return SaveLetterTables(book.LetterToNumber, book.NumberToLetter);
        },
        letters},
-      {"student_block/three.bin",
+      {"clipboard_students/three.bin",
        [] {
          Gradebook book;
          fixtures::MakeRichGradebook(book, true);

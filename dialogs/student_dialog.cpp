@@ -1,4 +1,4 @@
-#include "student_dlg.h"
+#include "student_dialog.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "grade_dlg.h"
+#include "grade_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,7 +15,7 @@
 
 #include "dialog_parts.h"
 #include "entries.h"
-#include "grade_box.h"
+#include "grade_editor_panel.h"
 #include "gradebook.h"
 #include "help.h"
 #include "notes_text.h"

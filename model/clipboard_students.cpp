@@ -1,4 +1,4 @@
-#include "student_block.h"
+#include "clipboard_students.h"
 
 #include <cstdint>
 #include <limits>

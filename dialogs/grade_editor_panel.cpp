@@ -1,4 +1,4 @@
-#include "grade_box.h"
+#include "grade_editor_panel.h"
 
 #include <algorithm>
 

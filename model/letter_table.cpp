@@ -1,11 +1,11 @@
-#include "letter_tables.h"
+#include "letter_table.h"
 
 #include <algorithm>
 #include <atomic>
 #include <utility>
 
+#include "cell_table.h"
 #include "entries.h"
-#include "table.h"
 
 namespace {
 

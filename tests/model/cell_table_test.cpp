@@ -1,11 +1,11 @@
-#include "table.h"
+#include "cell_table.h"
 
 #include <gtest/gtest.h>
 
 #include <utility>
 
 #include "entries.h"
-#include "letter_tables.h"
+#include "letter_table.h"
 
 namespace {
 

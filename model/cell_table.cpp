@@ -1,9 +1,9 @@
-#include "table.h"
+#include "cell_table.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "letter_tables.h"
+#include "letter_table.h"
 
 const std::string CellTable::kEmpty;
 

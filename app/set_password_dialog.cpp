@@ -1,4 +1,4 @@
-#include "new_password_dlg.h"
+#include "set_password_dialog.h"
 
 #include <QLineEdit>
 #include <QShowEvent>
@@ -7,7 +7,7 @@
 #include "dialog_parts.h"
 #include "help.h"
 #include "message_box.h"
-#include "password_form.h"
+#include "password_field.h"
 #include "password_text.h"
 
 SetPasswordDialog::SetPasswordDialog(QWidget* parent) : QDialog(parent) {

@@ -1,4 +1,4 @@
-#include "letter_tables.h"
+#include "letter_table.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "table.h"
+#include "cell_table.h"
 
 namespace {
 
