@@ -27,7 +27,7 @@ class PageDrawer {
   void Draw(const ReportPage& page) {
     for (const PageImage& image : page.Images) DrawImage(image);
     painter_.setBrush(Qt::NoBrush);
-    for (const PageShape& shape : page.Shapes) DrawShape(shape);
+    DrawShapes(page.Shapes);
     painter_.setPen(Qt::black);
     for (const PageText& text : page.Texts) DrawText(text);
   }
@@ -58,26 +58,42 @@ class PageDrawer {
     }
   }
 
-  void DrawShape(const PageShape& shape) {
-    QPen pen(Qt::black);
-    pen.setWidthF(Px(shape.PenWidthMm));
-    pen.setCapStyle(Qt::SquareCap);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter_.setPen(pen);
-    const QRectF box = Px(shape.BoxMm);
-    switch (shape.Kind) {
-      case ShapeKind::Rectangle:
-        painter_.drawRect(box);
-        break;
-      case ShapeKind::HorizontalLine:
-        painter_.drawLine(QPointF(box.left(), box.center().y()),
-                          QPointF(box.right(), box.center().y()));
-        break;
-      case ShapeKind::VerticalLine:
-        painter_.drawLine(QPointF(box.center().x(), box.top()),
-                          QPointF(box.center().x(), box.bottom()));
-        break;
+  // Shapes are drawn in runs of one pen width, rectangles and lines each in
+  // one call, which keeps printer and PDF output small and quick.
+  void DrawShapes(const std::vector<PageShape>& shapes) {
+    QList<QRectF> rects;
+    QList<QLineF> lines;
+    double penWidth = -1;
+    auto flush = [&] {
+      if (!rects.isEmpty()) painter_.drawRects(rects.constData(), int(rects.size()));
+      if (!lines.isEmpty()) painter_.drawLines(lines.constData(), int(lines.size()));
+      rects.clear();
+      lines.clear();
+    };
+    for (const PageShape& shape : shapes) {
+      if (shape.PenWidthMm != penWidth) {
+        flush();
+        penWidth = shape.PenWidthMm;
+        QPen pen(Qt::black);
+        pen.setWidthF(Px(penWidth));
+        pen.setCapStyle(Qt::SquareCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter_.setPen(pen);
+      }
+      const QRectF box = Px(shape.BoxMm);
+      switch (shape.Kind) {
+        case ShapeKind::Rectangle:
+          rects.append(box);
+          break;
+        case ShapeKind::HorizontalLine:
+          lines.append(QLineF(box.left(), box.center().y(), box.right(), box.center().y()));
+          break;
+        case ShapeKind::VerticalLine:
+          lines.append(QLineF(box.center().x(), box.top(), box.center().x(), box.bottom()));
+          break;
+      }
     }
+    flush();
   }
 
   void DrawText(const PageText& text) {
