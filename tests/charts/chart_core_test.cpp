@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chart_histogram.h"
@@ -59,6 +60,30 @@ TEST(SortDescending, KeepsEveryValueWithItsLabel) {
     EXPECT_EQ(items[i].Value, double((number * 37) % 11));
     if (i > 0) {
       EXPECT_GE(items[i - 1].Value, items[i].Value);
+    }
+  }
+}
+
+// The exchanges as plainly written, to check the sort that skips work.
+void PlainExchangeSort(ChartItems& items) {
+  for (std::size_t i = 0; i + 1 < items.size(); ++i)
+    for (std::size_t j = i + 1; j < items.size(); ++j)
+      if (items[j].Value > items[i].Value) std::swap(items[i], items[j]);
+}
+
+TEST(SortDescending, SameOrderAsThePlainExchangesOnLongListsWithTies) {
+  unsigned state = 7;
+  for (const int count : {2, 15, 16, 17, 33, 100, 517}) {
+    for (const int distinct : {1, 3, 40, 100000}) {
+      ChartItems items;
+      for (int i = 0; i < count; ++i) {
+        state = state * 1103515245u + 12345u;
+        items.push_back({std::to_string(i), double((state >> 8) % distinct) - 5});
+      }
+      ChartItems expected = items;
+      PlainExchangeSort(expected);
+      SortDescending(items);
+      EXPECT_EQ(items, expected) << count << " items, " << distinct << " values";
     }
   }
 }
