@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class LetterTable;
+
+// The user's default letter tables: read at start from the per-user data
+// folder, else from the program's folder, else the tables the program ships
+// with; written at exit to the per-user data folder.
+QString DefaultLetterTablesName();
+QString UserDataFolder();
+void ReadDefaultLetterTables(LetterTable& letterToNumber, LetterTable& numberToLetter);
+bool WriteDefaultLetterTables(const LetterTable& letterToNumber, const LetterTable& numberToLetter,
+                              QString* error = nullptr);
