@@ -25,8 +25,8 @@ class FileCommands : public QObject {
   // the stored one.
   using AskPasswordFn = std::function<bool(const std::string& expected)>;
 
-  FileCommands(GradebookDocument& document, GradeGridController& grid,
-               const MainActions& actions, QMenu* reopenMenu, QWidget* parent);
+  FileCommands(GradebookDocument& document, GradeGridController& grid, const MainActions& actions,
+               QMenu* reopenMenu, QWidget* parent);
 
   // True when the caller may go on: nothing to save, the changes were saved,
   // or the user chose to drop them.

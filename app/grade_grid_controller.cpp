@@ -57,15 +57,12 @@ GradeGridController::GradeGridController(GradebookDocument& document, StringGrid
   connect(&grid_, &StringGrid::exited, this, &GradeGridController::CommitCurrentCell);
   grid_.installEventFilter(this);
 
-  connect(&document_, &GradebookDocument::bookReplaced, this,
-          &GradeGridController::OnBookReplaced);
+  connect(&document_, &GradebookDocument::bookReplaced, this, &GradeGridController::OnBookReplaced);
   connect(&document_, &GradebookDocument::tableReset, this, &GradeGridController::OnTableReset);
   connect(&document_, &GradebookDocument::averagesChanged, this,
           &GradeGridController::OnAveragesChanged);
-  connect(&document_, &GradebookDocument::cellsChanged, this,
-          &GradeGridController::OnCellsChanged);
-  connect(&document_, &GradebookDocument::gradeChanged, this,
-          &GradeGridController::OnGradeChanged);
+  connect(&document_, &GradebookDocument::cellsChanged, this, &GradeGridController::OnCellsChanged);
+  connect(&document_, &GradebookDocument::gradeChanged, this, &GradeGridController::OnGradeChanged);
   connect(&document_, &GradebookDocument::studentMoved, &grid_, &StringGrid::FollowRowMove);
   connect(&document_, &GradebookDocument::gradeMoved, &grid_, &StringGrid::FollowColumnMove);
   OnBookReplaced();
@@ -300,7 +297,8 @@ bool GradeGridController::OnGridKey(QKeyEvent* event) {
   // Digits, letters and keypad digits.
   const bool typed =
       (key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z);
-  if (typed && !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) document_.SetModified(true);
+  if (typed && !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+    document_.SetModified(true);
   return false;
 }
 

@@ -139,7 +139,8 @@ void MainWindow::CreateActions() {
       {&actions_.NewGrade, "Grade...", QKeySequence(), 58, false},
       {&actions_.StudentProperties, "&Student...", QKeySequence(Qt::CTRL | Qt::Key_S), 59, false},
       {&actions_.GradeProperties, "&Grade...", QKeySequence(Qt::CTRL | Qt::Key_G), 60, false},
-      {&actions_.ToggleNamesMode, "&Toggle Edit Mode", QKeySequence(Qt::CTRL | Qt::Key_T), 17, true},
+      {&actions_.ToggleNamesMode, "&Toggle Edit Mode", QKeySequence(Qt::CTRL | Qt::Key_T), 17,
+       true},
       {&actions_.EditNamesMode, "&Edit Names", QKeySequence(), 0, true},
       {&actions_.MoveNamesMode, "Move Names", QKeySequence(), 0, true},
       {&actions_.CheckGradebook, "Check Gradebook", QKeySequence(Qt::ALT | Qt::Key_C), 18, false},
@@ -156,10 +157,13 @@ void MainWindow::CreateActions() {
       {&actions_.SortGradesByDate, "by Date", QKeySequence(), 0, false},
       {&actions_.SortGradesByCategory, "by Category", QKeySequence(), 0, false},
       {&actions_.ChartStatistics, "Chart/Statistics...", QKeySequence(), 0, false},
-      {&actions_.OptionsCategories, "&Categories...", QKeySequence(Qt::CTRL | Qt::Key_5), 19, false},
+      {&actions_.OptionsCategories, "&Categories...", QKeySequence(Qt::CTRL | Qt::Key_5), 19,
+       false},
       {&actions_.OptionsWeights, "&Weights...", QKeySequence(), 20, false},
-      {&actions_.OptionsLetters, "&Letter grades...", QKeySequence(Qt::CTRL | Qt::Key_L), 21, false},
-      {&actions_.OptionsDescription, "&Description...", QKeySequence(Qt::CTRL | Qt::Key_D), 22, false},
+      {&actions_.OptionsLetters, "&Letter grades...", QKeySequence(Qt::CTRL | Qt::Key_L), 21,
+       false},
+      {&actions_.OptionsDescription, "&Description...", QKeySequence(Qt::CTRL | Qt::Key_D), 22,
+       false},
       {&actions_.OptionsDisplay, "Dis&play...", QKeySequence(), 0, false},
       {&actions_.HelpTopics, "Help &Topics", QKeySequence(), 0, true},
       {&actions_.HelpContents, "&Contents", QKeySequence(), 0, true},
@@ -176,8 +180,9 @@ void MainWindow::CreateActions() {
     *item.target = action;
   }
   // The tags of the options commands select the dialog's first page.
-  const QList<QAction*> optionItems{actions_.OptionsCategories, actions_.OptionsWeights, actions_.OptionsLetters,
-                                    actions_.OptionsDescription, actions_.OptionsDisplay};
+  const QList<QAction*> optionItems{actions_.OptionsCategories, actions_.OptionsWeights,
+                                    actions_.OptionsLetters, actions_.OptionsDescription,
+                                    actions_.OptionsDisplay};
   for (int i = 0; i < optionItems.size(); ++i) optionItems[i]->setData(i);
   // Hints.
   actions_.New->setToolTip(QStringLiteral("New Gradebook"));
@@ -212,22 +217,24 @@ void MainWindow::CreateActions() {
 
   // Check marks and radio groups.
   for (QAction* a :
-       {actions_.EditNamesMode, actions_.MoveNamesMode, actions_.ShowToolBar, actions_.ShowStatusBar, actions_.ShowAverages, actions_.ShowLetterAverages,
-        actions_.SortStudentsByUserInput, actions_.SortStudentsByName, actions_.SortStudentsByAverage, actions_.SortStudentsById,
-        actions_.SortGradesByUserInput, actions_.SortGradesByName, actions_.SortGradesByDate, actions_.SortGradesByCategory})
+       {actions_.EditNamesMode, actions_.MoveNamesMode, actions_.ShowToolBar,
+        actions_.ShowStatusBar, actions_.ShowAverages, actions_.ShowLetterAverages,
+        actions_.SortStudentsByUserInput, actions_.SortStudentsByName,
+        actions_.SortStudentsByAverage, actions_.SortStudentsById, actions_.SortGradesByUserInput,
+        actions_.SortGradesByName, actions_.SortGradesByDate, actions_.SortGradesByCategory})
     a->setCheckable(true);
   auto* namesGroup = new QActionGroup(this);
   namesGroup->addAction(actions_.EditNamesMode);
   namesGroup->addAction(actions_.MoveNamesMode);
   actions_.EditNamesMode->setChecked(true);
   auto* studentSort = new QActionGroup(this);
-  for (QAction* a :
-       {actions_.SortStudentsByUserInput, actions_.SortStudentsByName, actions_.SortStudentsByAverage, actions_.SortStudentsById})
+  for (QAction* a : {actions_.SortStudentsByUserInput, actions_.SortStudentsByName,
+                     actions_.SortStudentsByAverage, actions_.SortStudentsById})
     studentSort->addAction(a);
   studentSort->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
   auto* gradeSort = new QActionGroup(this);
-  for (QAction* a :
-       {actions_.SortGradesByUserInput, actions_.SortGradesByName, actions_.SortGradesByDate, actions_.SortGradesByCategory})
+  for (QAction* a : {actions_.SortGradesByUserInput, actions_.SortGradesByName,
+                     actions_.SortGradesByDate, actions_.SortGradesByCategory})
     gradeSort->addAction(a);
   gradeSort->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
   actions_.SortStudentsByUserInput->setChecked(true);
@@ -247,7 +254,8 @@ void MainWindow::CreateActions() {
     if (document_->Book().EditNamesMode) gridController_->ToggleNamesMode();
     ShowNamesMode(document_->Book().EditNamesMode);
   });
-  connect(actions_.ShowToolBar, &QAction::triggered, this, [this](bool on) { menus_.MainToolBar->setVisible(on); });
+  connect(actions_.ShowToolBar, &QAction::triggered, this,
+          [this](bool on) { menus_.MainToolBar->setVisible(on); });
   connect(actions_.ShowStatusBar, &QAction::triggered, this,
           [this](bool on) { statusBar()->setVisible(on); });
   connect(actions_.ShowAverages, &QAction::triggered, gridController_,
@@ -310,18 +318,20 @@ void MainWindow::CreateMenus() {
   menus_.ViewMenu->addAction(actions_.ShowLetterAverages);
   menus_.ViewMenu->addSeparator();
   menus_.SortStudentsMenu = menus_.ViewMenu->addMenu(QStringLiteral("Sort Students"));
-  menus_.SortStudentsMenu->addActions(
-      {actions_.SortStudentsByUserInput, actions_.SortStudentsByName, actions_.SortStudentsByAverage, actions_.SortStudentsById});
+  menus_.SortStudentsMenu->addActions({actions_.SortStudentsByUserInput,
+                                       actions_.SortStudentsByName, actions_.SortStudentsByAverage,
+                                       actions_.SortStudentsById});
   menus_.SortGradesMenu = menus_.ViewMenu->addMenu(QStringLiteral("Sort Grades"));
-  menus_.SortGradesMenu->addActions(
-      {actions_.SortGradesByUserInput, actions_.SortGradesByName, actions_.SortGradesByDate, actions_.SortGradesByCategory});
+  menus_.SortGradesMenu->addActions({actions_.SortGradesByUserInput, actions_.SortGradesByName,
+                                     actions_.SortGradesByDate, actions_.SortGradesByCategory});
   menus_.ViewMenu->addSeparator();
   menus_.ViewMenu->addAction(actions_.ChartStatistics);
 
   menus_.OptionsMenu = bar->addMenu(QStringLiteral("&Options"));
   SetHelpContext(menus_.OptionsMenu->menuAction(), 54);
-  menus_.OptionsMenu->addActions(
-      {actions_.OptionsCategories, actions_.OptionsWeights, actions_.OptionsLetters, actions_.OptionsDescription, actions_.OptionsDisplay});
+  menus_.OptionsMenu->addActions({actions_.OptionsCategories, actions_.OptionsWeights,
+                                  actions_.OptionsLetters, actions_.OptionsDescription,
+                                  actions_.OptionsDisplay});
 
   menus_.HelpMenu = bar->addMenu(QStringLiteral("&Help"));
   SetHelpContext(menus_.HelpMenu->menuAction(), 53);
@@ -331,7 +341,8 @@ void MainWindow::CreateMenus() {
   menus_.HelpMenu->addSeparator();
   menus_.HelpMenu->addAction(actions_.About);
 
-  for (QMenu* menu : {menus_.CopyMenu, menus_.DeleteMenu, menus_.NewMenu, menus_.SortStudentsMenu, menus_.SortGradesMenu})
+  for (QMenu* menu : {menus_.CopyMenu, menus_.DeleteMenu, menus_.NewMenu, menus_.SortStudentsMenu,
+                      menus_.SortGradesMenu})
     FollowItems(menu);
   FollowItems(menus_.OptionsMenu);
 }
@@ -342,11 +353,14 @@ void MainWindow::CreateToolBar() {
   menus_.MainToolBar->setMovable(false);
   menus_.MainToolBar->setFloatable(false);
   menus_.MainToolBar->setContentsMargins(2, 2, 2, 2);
-  menus_.MainToolBar->addActions({actions_.New, actions_.Open, actions_.Save, actions_.Password, actions_.Print});
+  menus_.MainToolBar->addActions(
+      {actions_.New, actions_.Open, actions_.Save, actions_.Password, actions_.Print});
   menus_.MainToolBar->addSeparator();
-  menus_.MainToolBar->addActions({actions_.StudentProperties, actions_.GradeProperties, actions_.ToggleNamesMode, actions_.CheckGradebook});
+  menus_.MainToolBar->addActions({actions_.StudentProperties, actions_.GradeProperties,
+                                  actions_.ToggleNamesMode, actions_.CheckGradebook});
   menus_.MainToolBar->addSeparator();
-  menus_.MainToolBar->addActions({actions_.OptionsCategories, actions_.OptionsWeights, actions_.OptionsLetters, actions_.OptionsDescription});
+  menus_.MainToolBar->addActions({actions_.OptionsCategories, actions_.OptionsWeights,
+                                  actions_.OptionsLetters, actions_.OptionsDescription});
   // Tool buttons take no focus: the grid keeps it, and every command has a key.
   for (QAction* a : menus_.MainToolBar->actions())
     if (QWidget* w = menus_.MainToolBar->widgetForAction(a)) w->setFocusPolicy(Qt::NoFocus);
@@ -373,12 +387,16 @@ void MainWindow::CreatePopup() {
   menus_.GridPopup->addSeparator();
   actions_.PopupNewStudent = PopupItem(QStringLiteral("New Stu&dent"), actions_.NewStudent);
   actions_.PopupNewGrade = PopupItem(QStringLiteral("&New Grade"), actions_.NewGrade);
-  actions_.PopupStudentProperties = PopupItem(QStringLiteral("&Student Properties"), actions_.StudentProperties);
-  actions_.PopupGradeProperties = PopupItem(QStringLiteral("&Grade Properties"), actions_.GradeProperties);
+  actions_.PopupStudentProperties =
+      PopupItem(QStringLiteral("&Student Properties"), actions_.StudentProperties);
+  actions_.PopupGradeProperties =
+      PopupItem(QStringLiteral("&Grade Properties"), actions_.GradeProperties);
   menus_.GridPopup->addSeparator();
-  actions_.PopupToggleNamesMode = PopupItem(QStringLiteral("&Toggle Edit Mode"), actions_.ToggleNamesMode);
+  actions_.PopupToggleNamesMode =
+      PopupItem(QStringLiteral("&Toggle Edit Mode"), actions_.ToggleNamesMode);
   menus_.GridPopup->addSeparator();
-  actions_.PopupChartStatistics = PopupItem(QStringLiteral("C&hart/Statistics"), actions_.ChartStatistics);
+  actions_.PopupChartStatistics =
+      PopupItem(QStringLiteral("C&hart/Statistics"), actions_.ChartStatistics);
 
   // Right click and the menu key, on the grid and on its editor.
   for (QWidget* w : {static_cast<QWidget*>(grid_), static_cast<QWidget*>(grid_->Editor())}) {

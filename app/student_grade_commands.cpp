@@ -16,9 +16,8 @@
 // the gradebook modified: a student or grade added or edited through its
 // dialog must not be lost without the save prompt.
 
-StudentGradeCommands::StudentGradeCommands(GradebookDocument& document,
-                                           GradeGridController& grid, const MainActions& actions,
-                                           QWidget* parent)
+StudentGradeCommands::StudentGradeCommands(GradebookDocument& document, GradeGridController& grid,
+                                           const MainActions& actions, QWidget* parent)
     : QObject(parent), document_(document), grid_(grid), parent_(parent) {
   setObjectName("StudentGradeCommands");
   StudentPropertiesDialog = new StudentDialog(parent);

@@ -18,8 +18,8 @@
 #include <memory>
 
 #include "file_chooser.h"
-#include "file_io.h"
 #include "file_commands.h"
+#include "file_io.h"
 #include "gradebook_document.h"
 #include "gradebook_file.h"
 #include "help.h"
@@ -648,8 +648,9 @@ class MainWindowTest : public QObject {
   }
 
   void theCommandsWaitingForTheirDialogsAreDisabled() {
-    for (QAction* action : {Form().Actions().Print, Form().Actions().Paste, Form().Actions().OptionsCategories,
-                            Form().Actions().CheckGradebook, Form().Actions().ChartStatistics})
+    for (QAction* action :
+         {Form().Actions().Print, Form().Actions().Paste, Form().Actions().OptionsCategories,
+          Form().Actions().CheckGradebook, Form().Actions().ChartStatistics})
       QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
     QVERIFY(!Form().Menus().OptionsMenu->menuAction()->isEnabled());
     QVERIFY(!Form().Actions().PopupPrint->isEnabled());

@@ -17,12 +17,12 @@
 #include <memory>
 
 #include "change_password_dialog.h"
-#include "grade_dialog.h"
-#include "gradebook.h"
-#include "help_viewer.h"
 #include "file_commands.h"
+#include "grade_dialog.h"
 #include "grade_grid_controller.h"
+#include "gradebook.h"
 #include "gradebook_document.h"
+#include "help_viewer.h"
 #include "main_window.h"
 #include "password_prompt_dialog.h"
 #include "set_password_dialog.h"

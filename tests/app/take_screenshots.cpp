@@ -15,12 +15,12 @@
 #include <memory>
 
 #include "default_letter_tables.h"
-#include "file_io.h"
-#include "gradebook.h"
-#include "gradebook_file.h"
 #include "file_commands.h"
+#include "file_io.h"
 #include "grade_grid_controller.h"
+#include "gradebook.h"
 #include "gradebook_document.h"
+#include "gradebook_file.h"
 #include "main_window.h"
 #include "string_grid.h"
 

@@ -15,10 +15,10 @@
 #include <memory>
 
 #include "change_password_dialog.h"
+#include "file_commands.h"
 #include "file_io.h"
 #include "grade_dialog.h"
 #include "grade_editor_panel.h"
-#include "file_commands.h"
 #include "gradebook_document.h"
 #include "gradebook_file.h"
 #include "main_window.h"
@@ -133,7 +133,8 @@ class StudentGradeCommandsTest : public QObject {
 
   void commandsAreOffered() {
     for (QAction* action :
-         {Form().Actions().NewStudent, Form().Actions().NewGrade, Form().Actions().StudentProperties, Form().Actions().GradeProperties,
+         {Form().Actions().NewStudent, Form().Actions().NewGrade,
+          Form().Actions().StudentProperties, Form().Actions().GradeProperties,
           Form().Actions().DeleteStudent, Form().Actions().DeleteGrade, Form().Actions().Password})
       QVERIFY2(action->isEnabled(), qPrintable(action->text()));
   }
