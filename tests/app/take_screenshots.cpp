@@ -109,6 +109,7 @@ int main(int argc, char* argv[]) {
   essay.Curve = true;
   essay.CurveAmount = 5;
   form.Document().ApplyGradeProperties(3, essay);
+  form.Document().SetModified(false);
   form.Actions().ShowLetterAverages->trigger();
   form.Grid()->SetCurrentCell(5, 3);
   if (!Shoot(form, out.filePath(QStringLiteral("screenshot-curve.png")))) return 1;
