@@ -1,0 +1,27 @@
+#include "report.h"
+
+#include "report_layout.h"
+
+QSizeF PageSetup::PaperMm() const {
+  const QSizeF size = QPageSize::size(Paper, QPageSize::Millimeter);
+  return Orientation == QPageLayout::Landscape ? size.transposed() : size;
+}
+
+double PageSetup::ColumnWidthMm() const {
+  const int columns = Columns > 0 ? Columns : 1;
+  return (ContentWidthMm() - ColumnGapMm * (columns - 1)) / columns;
+}
+
+Report::Report() = default;
+
+void Report::NewColumn() {
+  if (run_) run_->NewColumn();
+}
+
+void Report::NewPage() {
+  if (run_) run_->NewPage();
+}
+
+int Report::CurrentColumn() const {
+  return run_ ? run_->column_ : 0;
+}

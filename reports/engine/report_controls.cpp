@@ -1,0 +1,114 @@
+#include "report_controls.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "report_units.h"
+
+namespace {
+
+// Rounding slack, so that text exactly as high as its box still fits.
+constexpr double kFitSlackMm = 0.01;
+
+double AlignedX(const QRectF& box, double textWidth, Qt::Alignment alignment) {
+  if (alignment & Qt::AlignHCenter) return box.left() + (box.width() - textWidth) / 2;
+  if (alignment & Qt::AlignRight) return box.right() - textWidth;
+  return box.left();
+}
+
+void AddLine(ReportPage& page, const QRectF& box, double top, const QString& line,
+             const ReportFont& font, Qt::Alignment alignment, TextMeasure& measure) {
+  if (line.isEmpty()) return;
+  const double width = measure.WidthMm(font, line);
+  page.Texts.push_back(
+      PageText{line, font, box, AlignedX(box, width, alignment), top + measure.AscentMm(font), 0});
+}
+
+}  // namespace
+
+void AddWrappedText(ReportPage& page, const QRectF& box, const QString& text,
+                    const ReportFont& font, Qt::Alignment alignment, TextMeasure& measure) {
+  QStringList lines = measure.WrappedLines(font, text, box.width());
+  const double lineHeight = measure.LineHeightMm(font);
+  const auto fitting = static_cast<qsizetype>(
+      std::max(1.0, (box.height() + kFitSlackMm) / std::max(lineHeight, kFitSlackMm)));
+  if (lines.size() > fitting) {
+    lines.resize(fitting);
+    const QString ellipsis(QChar(0x2026));
+    lines.back() = measure.Elided(font, lines.back() + ellipsis, box.width());
+  }
+  double top = box.top();
+  for (const QString& line : lines) {
+    AddLine(page, box, top, line, font, alignment, measure);
+    top += lineHeight;
+  }
+}
+
+ReportLabel::ReportLabel(const QRectF& boxMm, const QString& text, ReportFont font)
+    : ReportControl(boxMm), text_(text), font_(std::move(font)) {}
+
+void ReportLabel::AddTo(ReportPage& page, QPointF bandMm, TextMeasure& measure) const {
+  QRectF box = Box().translated(bandMm);
+  if (box.height() <= 0) box.setHeight(measure.LineHeightMm(font_));
+  if (wordWrap_) {
+    AddWrappedText(page, box, text_, font_, alignment_, measure);
+    return;
+  }
+  QString shown = text_;
+  if (autoSize_) {
+    double width = measure.WidthMm(font_, text_);
+    if (maxWidth_ > 0 && width > maxWidth_) {
+      shown = measure.Elided(font_, text_, maxWidth_);
+      width = measure.WidthMm(font_, shown);
+    }
+    box.setWidth(width);
+  } else {
+    shown = measure.Elided(font_, text_, box.width());
+  }
+  AddLine(page, box, box.top(), shown, font_, alignment_, measure);
+}
+
+RotatedLabel::RotatedLabel(const QRectF& boxMm, const QString& text, ReportFont font)
+    : ReportControl(boxMm), text_(text), font_(std::move(font)) {}
+
+void RotatedLabel::AddTo(ReportPage& page, QPointF bandMm, TextMeasure& measure) const {
+  const QRectF box = Box().translated(bandMm);
+  const QString shown = measure.Elided(font_, text_, box.height());
+  if (shown.isEmpty()) return;
+  // Turned counter-clockwise, the text's top faces left: the line box is
+  // centred across the box's width and the baseline lies right of its ascent.
+  const double lineLeft = box.left() + (box.width() - measure.LineHeightMm(font_)) / 2;
+  page.Texts.push_back(
+      PageText{shown, font_, box, lineLeft + measure.AscentMm(font_), box.bottom(), 90});
+}
+
+ReportShape::ReportShape(const QRectF& boxMm, ShapeKind kind, double penWidth)
+    : ReportControl(boxMm), kind_(kind), penWidth_(penWidth) {}
+
+void ReportShape::AddTo(ReportPage& page, QPointF bandMm, TextMeasure&) const {
+  page.Shapes.push_back(
+      PageShape{kind_, Box().translated(bandMm), penWidth_ * report_units::kPenWidthUnitMm});
+}
+
+ReportMemo::ReportMemo(const QRectF& boxMm, ReportFont font)
+    : ReportControl(boxMm), font_(std::move(font)) {}
+
+void ReportMemo::AddTo(ReportPage& page, QPointF bandMm, TextMeasure& measure) const {
+  AddWrappedText(page, Box().translated(bandMm), lines_.join(QLatin1Char('\n')), font_,
+                 Qt::AlignLeft, measure);
+}
+
+void ReportImage::SetImage(const QImage& image) {
+  image_ = std::make_shared<const QImage>(image);
+  picture_.reset();
+}
+
+void ReportImage::SetPicture(const QPicture& picture) {
+  picture_ = std::make_shared<const QPicture>(picture);
+  image_.reset();
+}
+
+void ReportImage::AddTo(ReportPage& page, QPointF bandMm, TextMeasure&) const {
+  if (IsEmpty()) return;
+  page.Images.push_back(PageImage{Box().translated(bandMm), image_, picture_});
+}

@@ -1,0 +1,142 @@
+#include "report_font.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QImage>
+
+#include "report_units.h"
+
+namespace {
+
+// Texts are measured at ten times their size on a 72 dots-an-inch image, so
+// one pixel is a tenth of a point and rounding stays far below 0.01 mm.
+constexpr double kMeasureScale = 100.0;
+
+const QImage& MeasureDevice() {
+  static const QImage image = [] {
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(2835);  // reads back as 72 dots an inch
+    device.setDotsPerMeterY(2835);
+    return device;
+  }();
+  return image;
+}
+
+double PixelsToMm(double pixels) {
+  return report_units::PointsToMm(pixels / kMeasureScale);
+}
+
+}  // namespace
+
+QString DrawingFamily(const QString& family) {
+  if (family.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0)
+    return QStringLiteral("Liberation Sans");
+  return family;
+}
+
+void EnsureReportFonts() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  if (QFontDatabase::hasFamily(QStringLiteral("Liberation Sans"))) return;
+  for (const char* folder :
+       {"/usr/share/fonts/truetype/liberation2", "/usr/share/fonts/truetype/liberation"}) {
+    const QDir dir(QString::fromLatin1(folder));
+    for (const QString& file : dir.entryList({QStringLiteral("LiberationSans-*.ttf")}))
+      QFontDatabase::addApplicationFont(dir.filePath(file));
+  }
+}
+
+QFont MakeQFont(const ReportFont& font, double pointSize) {
+  QFont qfont(DrawingFamily(font.Family));
+  qfont.setPointSizeF(pointSize);
+  qfont.setBold(font.Bold);
+  qfont.setItalic(font.Italic);
+  qfont.setHintingPreference(QFont::PreferNoHinting);
+  qfont.setKerning(false);
+  return qfont;
+}
+
+TextMeasure::FontEntry& TextMeasure::Entry(const ReportFont& font) {
+  for (auto& [key, entry] : fonts_)
+    if (key == font) return entry;
+  FontEntry entry;
+  entry.Font = MakeQFont(font, font.PointSize * kMeasureScale);
+  const QFontMetricsF metrics(entry.Font, &MeasureDevice());
+  entry.Ascent = PixelsToMm(metrics.ascent());
+  entry.Height = PixelsToMm(metrics.ascent() + metrics.descent());
+  fonts_.append({font, entry});
+  return fonts_.back().second;
+}
+
+double TextMeasure::WidthMm(const ReportFont& font, const QString& text) {
+  FontEntry& entry = Entry(font);
+  auto found = entry.Widths.constFind(text);
+  if (found != entry.Widths.constEnd()) return *found;
+  const QFontMetricsF metrics(entry.Font, &MeasureDevice());
+  const double width = PixelsToMm(metrics.horizontalAdvance(text));
+  entry.Widths.insert(text, width);
+  return width;
+}
+
+double TextMeasure::AscentMm(const ReportFont& font) {
+  return Entry(font).Ascent;
+}
+
+double TextMeasure::LineHeightMm(const ReportFont& font) {
+  return Entry(font).Height;
+}
+
+QString TextMeasure::Elided(const ReportFont& font, const QString& text, double widthMm) {
+  if (WidthMm(font, text) <= widthMm) return text;
+  const QString ellipsis(QChar(0x2026));
+  if (WidthMm(font, ellipsis) > widthMm) return QString();
+  // The longest head that fits with the ellipsis, found by halving.
+  qsizetype low = 0;
+  qsizetype high = text.size();
+  while (low < high) {
+    const qsizetype middle = (low + high + 1) / 2;
+    if (WidthMm(font, text.left(middle) + ellipsis) <= widthMm)
+      low = middle;
+    else
+      high = middle - 1;
+  }
+  QString head = text.left(low);
+  if (!head.isEmpty() && head.back().isHighSurrogate()) head.chop(1);
+  while (!head.isEmpty() && head.back().isSpace()) head.chop(1);
+  return head + ellipsis;
+}
+
+QStringList TextMeasure::WrappedLines(const ReportFont& font, const QString& text, double widthMm) {
+  QStringList lines;
+  for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+    QString line;
+    bool firstPiece = true;
+    qsizetype at = 0;
+    while (at < paragraph.size()) {
+      // The next piece: a run of blanks and the word after it.
+      qsizetype end = at;
+      while (end < paragraph.size() && paragraph[end].isSpace()) ++end;
+      const qsizetype wordStart = end;
+      while (end < paragraph.size() && !paragraph[end].isSpace()) ++end;
+      if (wordStart == end) break;  // blanks at the end of the paragraph
+      const QString piece = paragraph.mid(at, end - at);
+      const QString word = paragraph.mid(wordStart, end - wordStart);
+      at = end;
+      if (firstPiece) {
+        line = WidthMm(font, piece) <= widthMm ? piece : word;
+        firstPiece = false;
+      } else if (WidthMm(font, line + piece) <= widthMm) {
+        line += piece;
+        continue;
+      } else {
+        lines.append(line);
+        line = word;
+      }
+      if (WidthMm(font, line) > widthMm) line = Elided(font, line, widthMm);
+    }
+    lines.append(line);
+  }
+  return lines;
+}

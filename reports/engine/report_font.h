@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QFont>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+// A font as a report design names it. "Arial" is drawn with Liberation Sans,
+// which has the same metrics and is embedded in every PDF the engine writes.
+struct ReportFont {
+  QString Family = QStringLiteral("Arial");
+  double PointSize = 10.0;
+  bool Bold = false;
+  bool Italic = false;
+
+  bool operator==(const ReportFont&) const = default;
+};
+
+// The family that draws `family` ("Arial" becomes "Liberation Sans").
+QString DrawingFamily(const QString& family);
+
+// Makes sure the families that stand in for the report fonts are known to
+// Qt, loading the Liberation files from the system's font folder if the font
+// database has not found them. Needs a QGuiApplication.
+void EnsureReportFonts();
+
+// A QFont for `font` at `pointSize` points (the size a device needs so that the
+// text comes out at the font's size in millimetres). Never hinted, so widths
+// scale exactly with the size on every device.
+QFont MakeQFont(const ReportFont& font, double pointSize);
+
+// Measures texts in millimetres, the same on every device, and shapes them to
+// boxes: cut with an ellipsis, broken into lines at blanks. Widths are cached,
+// since a report repeats the same few texts many times.
+class TextMeasure {
+ public:
+  double WidthMm(const ReportFont& font, const QString& text);
+  double AscentMm(const ReportFont& font);
+  double LineHeightMm(const ReportFont& font);  // ascent + descent
+
+  // `text` unchanged when it fits `widthMm`, otherwise as much of it as fits
+  // followed by an ellipsis (an ellipsis alone, or nothing, when even that
+  // does not fit).
+  QString Elided(const ReportFont& font, const QString& text, double widthMm);
+
+  // `text` broken into lines no wider than `widthMm`: at line breaks, and at
+  // runs of blanks, which vanish where a line ends. A single word wider than
+  // the box is cut with an ellipsis.
+  QStringList WrappedLines(const ReportFont& font, const QString& text, double widthMm);
+
+ private:
+  struct FontEntry {
+    QFont Font;
+    double Ascent = 0;
+    double Height = 0;
+    QHash<QString, double> Widths;
+  };
+  FontEntry& Entry(const ReportFont& font);
+
+  QList<std::pair<ReportFont, FontEntry>> fonts_;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QImage>
+#include <QPicture>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "report_font.h"
+
+// A laid-out page: everything it shows, placed in millimetres from the
+// paper's top left corner. Drawing needs nothing else (see report_painter.h).
+
+// One line of text. Positions are final: the layout has applied alignment,
+// cut the text to its box and broken lines, so every device draws the same.
+struct PageText {
+  QString Text;
+  ReportFont Font;
+  QRectF BoxMm;        // the control's box, which the text never leaves
+  double OriginXMm;    // start of the baseline; for turned text see Rotation
+  double BaselineYMm;  // for text turned by 90 degrees, where it begins at the bottom
+  int Rotation = 0;    // 0, or 90: turned counter-clockwise, reading upwards
+};
+
+enum class ShapeKind { Rectangle, HorizontalLine, VerticalLine };
+
+struct PageShape {
+  ShapeKind Kind = ShapeKind::Rectangle;
+  QRectF BoxMm;  // a line runs through the middle of its box
+  double PenWidthMm = 0;
+};
+
+// A picture stretched to fill its box: a bitmap or recorded drawing.
+struct PageImage {
+  QRectF BoxMm;
+  std::shared_ptr<const QImage> Image;
+  std::shared_ptr<const QPicture> Picture;
+};
+
+struct ReportPage {
+  QSizeF PaperMm;  // in the page's orientation
+  std::vector<PageText> Texts;
+  std::vector<PageShape> Shapes;
+  std::vector<PageImage> Images;
+};

@@ -1,0 +1,185 @@
+#include "report_painter.h"
+
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <optional>
+
+#include "report_units.h"
+
+namespace {
+
+// PDF pages are drawn at this resolution; PDF itself is resolution-free.
+constexpr int kPdfDotsPerInch = 1200;
+
+class PageDrawer {
+ public:
+  PageDrawer(QPainter& painter, double pixelsPerMm)
+      : painter_(painter),
+        scale_(pixelsPerMm),
+        // A font of p points must come out p/72 inch high at our scale,
+        // whatever resolution the device reports for point sizes.
+        pointFactor_(pixelsPerMm * report_units::kMillimetresPerInch /
+                     painter.device()->logicalDpiY()) {}
+
+  void Draw(const ReportPage& page) {
+    for (const PageImage& image : page.Images) DrawImage(image);
+    painter_.setBrush(Qt::NoBrush);
+    DrawShapes(page.Shapes);
+    painter_.setPen(Qt::black);
+    for (const PageText& text : page.Texts) DrawText(text);
+  }
+
+ private:
+  double Px(double mm) const { return mm * scale_; }
+  QRectF Px(const QRectF& mm) const {
+    return QRectF(Px(mm.left()), Px(mm.top()), Px(mm.width()), Px(mm.height()));
+  }
+
+  void DrawImage(const PageImage& image) {
+    const QRectF target = Px(image.BoxMm);
+    if (image.Image) {
+      painter_.drawImage(target, *image.Image);
+    } else if (image.Picture) {
+      const QRectF source = image.Picture->boundingRect();
+      if (source.isEmpty()) return;
+      painter_.save();
+      painter_.translate(target.topLeft());
+      // Playing a picture scales it from its resolution to the device's.
+      const QPaintDevice* device = painter_.device();
+      painter_.scale(
+          target.width() / source.width() * image.Picture->logicalDpiX() / device->logicalDpiX(),
+          target.height() / source.height() * image.Picture->logicalDpiY() / device->logicalDpiY());
+      painter_.translate(-source.topLeft());
+      painter_.drawPicture(0, 0, *image.Picture);
+      painter_.restore();
+    }
+  }
+
+  // Shapes are drawn in runs of one pen width, rectangles and lines each in
+  // one call, which keeps printer and PDF output small and quick.
+  void DrawShapes(const std::vector<PageShape>& shapes) {
+    QList<QRectF> rects;
+    QList<QLineF> lines;
+    double penWidth = -1;
+    auto flush = [&] {
+      if (!rects.isEmpty()) painter_.drawRects(rects.constData(), int(rects.size()));
+      if (!lines.isEmpty()) painter_.drawLines(lines.constData(), int(lines.size()));
+      rects.clear();
+      lines.clear();
+    };
+    for (const PageShape& shape : shapes) {
+      if (shape.PenWidthMm != penWidth) {
+        flush();
+        penWidth = shape.PenWidthMm;
+        QPen pen(Qt::black);
+        pen.setWidthF(Px(penWidth));
+        pen.setCapStyle(Qt::SquareCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter_.setPen(pen);
+      }
+      const QRectF box = Px(shape.BoxMm);
+      switch (shape.Kind) {
+        case ShapeKind::Rectangle:
+          rects.append(box);
+          break;
+        case ShapeKind::HorizontalLine:
+          lines.append(QLineF(box.left(), box.center().y(), box.right(), box.center().y()));
+          break;
+        case ShapeKind::VerticalLine:
+          lines.append(QLineF(box.center().x(), box.top(), box.center().x(), box.bottom()));
+          break;
+      }
+    }
+    flush();
+  }
+
+  void DrawText(const PageText& text) {
+    if (!font_ || !(*font_ == text.Font)) {
+      font_ = text.Font;
+      painter_.setFont(MakeQFont(text.Font, text.Font.PointSize * pointFactor_));
+    }
+    const QPointF origin(Px(text.OriginXMm), Px(text.BaselineYMm));
+    if (text.Rotation == 0) {
+      painter_.drawText(origin, text.Text);
+      return;
+    }
+    painter_.save();
+    painter_.translate(origin);
+    painter_.rotate(-text.Rotation);
+    painter_.drawText(QPointF(0, 0), text.Text);
+    painter_.restore();
+  }
+
+  QPainter& painter_;
+  double scale_;
+  double pointFactor_;
+  std::optional<ReportFont> font_;
+};
+
+}  // namespace
+
+void DrawReportPage(QPainter& painter, const ReportPage& page, double pixelsPerMm) {
+  if (pixelsPerMm <= 0)
+    pixelsPerMm = painter.device()->logicalDpiX() / report_units::kMillimetresPerInch;
+  PageDrawer(painter, pixelsPerMm).Draw(page);
+}
+
+namespace {
+
+QPageLayout LayoutFor(const ReportPage& page) {
+  const QSizeF paper = page.PaperMm;
+  const bool landscape = paper.width() > paper.height();
+  const QPageSize size(landscape ? paper.transposed() : paper, QPageSize::Millimeter, QString(),
+                       QPageSize::FuzzyOrientationMatch);
+  return QPageLayout(size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                     QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+}  // namespace
+
+bool DrawReportPages(QPagedPaintDevice& device, const std::vector<ReportPage>& pages) {
+  if (pages.empty()) return true;
+  device.setPageLayout(LayoutFor(pages.front()));
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  for (size_t i = 0; i < pages.size(); ++i) {
+    if (i > 0) {
+      device.setPageLayout(LayoutFor(pages[i]));
+      if (!device.newPage()) return false;
+    }
+    DrawReportPage(painter, pages[i]);
+  }
+  return painter.end();
+}
+
+bool WriteReportPdf(const std::vector<ReportPage>& pages, const QString& path, const QString& title,
+                    QString* error) {
+  // Written beside the target and renamed over it only when complete.
+  QSaveFile file(path);
+  if (pages.empty() || !file.open(QIODevice::WriteOnly)) {
+    if (error)
+      *error = pages.empty() ? QStringLiteral("There is nothing to print.") : file.errorString();
+    return false;
+  }
+  bool drawn = false;
+  {
+    QPdfWriter writer(&file);
+    writer.setResolution(kPdfDotsPerInch);
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("Quillmark"));
+    drawn = DrawReportPages(writer, pages);
+  }
+  if (!drawn) {
+    file.cancelWriting();
+    if (error) *error = QStringLiteral("The PDF could not be drawn.");
+    return false;
+  }
+  if (!file.commit()) {
+    if (error) *error = file.errorString();
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "report_page.h"
+
+class QPainter;
+class QPagedPaintDevice;
+
+// Draws a laid-out page with `painter`, whose device has its origin at the
+// paper's top left corner (a printer in full-page mode, a PDF writer without
+// margins, a preview widget or a recording device). `pixelsPerMm` is the
+// scale; 0 takes the device's own resolution.
+void DrawReportPage(QPainter& painter, const ReportPage& page, double pixelsPerMm = 0);
+
+// Draws every page on a paged device (printer or PDF writer), setting its page
+// layout to each page's paper without margins. Returns false when the device
+// could not be painted on.
+bool DrawReportPages(QPagedPaintDevice& device, const std::vector<ReportPage>& pages);
+
+// Writes the pages as a PDF file (fonts embedded). On failure returns false
+// and, when `error` is given, says why.
+bool WriteReportPdf(const std::vector<ReportPage>& pages, const QString& path, const QString& title,
+                    QString* error = nullptr);
