@@ -15,6 +15,7 @@
 #include "chart_view.h"
 #include "gradebook.h"
 #include "help.h"
+#include "print_chart_dialog.h"
 
 namespace {
 
@@ -80,9 +81,7 @@ void ChartWindow::BuildToolBar() {
   toolBar_->addSeparator();
   helpButton_ = add(tr("Help"), "HelpButton", false);
 
-  connect(printButton_, &QAction::triggered, this, [this] {
-    if (OnPrintRequested) OnPrintRequested(*this);
-  });
+  connect(printButton_, &QAction::triggered, this, &ChartWindow::OnPrint);
   connect(closeButton_, &QAction::triggered, this, &QDialog::accept);
   connect(initialsButton_, &QAction::triggered, this, &ChartWindow::OnInitialsToggled);
   connect(histogramButton_, &QAction::triggered, this, &ChartWindow::OnHistogramToggled);
@@ -201,6 +200,28 @@ QString ChartWindow::WriteChartImage(const QString& path) {
   chart_->SetDrawMode(ChartView::DrawMode::WriteImage);
   chart_->SetDrawMode(ChartView::DrawMode::Draw);
   return chart_->ImageError();
+}
+
+PrintChartDialog& ChartWindow::PrintDialog() {
+  if (!printDialog_) printDialog_ = new PrintChartDialog(this);
+  return *printDialog_;
+}
+
+void ChartWindow::OnPrint() { PrintDialog().Run(*this); }
+
+ChartPrintData ChartWindow::PrintData() const {
+  ChartPrintData data;
+  data.Series = series_;
+  data.Options = Options();
+  data.ItemsAreGrades = itemsAreGrades_;
+  data.Choice = Choice();
+  data.ItemText = ChosenItemText();
+  data.ChartTypeName = ChartTypeName();
+  data.Horizontal = Horizontal();
+  for (const ChartItem& item : series_.Data)
+    data.FullNames.push_back(
+        book_ ? QString::fromStdString(NameForLabel(*book_, itemsAreGrades_, item.Label)) : QString());
+  return data;
 }
 
 void ChartWindow::OnDataTypeChosen() {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 
+#include "chart_print_reports.h"
 #include "chart_series.h"
 #include "chart_source.h"
 
@@ -14,6 +15,7 @@ class QGroupBox;
 class QRadioButton;
 class QToolBar;
 class ChartView;
+class PrintChartDialog;
 class TGradebook;
 
 // How the chart window opens: the display settings it takes and the item
@@ -52,16 +54,20 @@ class ChartWindow : public QDialog {
   const TGradebook* Book() const { return book_; }
   ChartView& Chart() { return *chart_; }
 
+  // A snapshot of the chart for its printed pages.
+  ChartPrintData PrintData() const;
+
   // Writes the chart as shown to `path` (SVG, or PNG for ".png"); returns an
   // empty text or why it could not.
   QString WriteChartImage(const QString& path);
 
-  // Opens the chart print dialog; set by the command that owns printing.
-  std::function<void(ChartWindow&)> OnPrintRequested;
+  // The chart print dialog, made on first use and kept.
+  PrintChartDialog& PrintDialog();
 
  private:
   void BuildToolBar();
   void BuildChoices();
+  void OnPrint();
   void OnDataTypeChosen();
   void OnGradeChosen();
   void OnStudentChosen();
@@ -94,4 +100,5 @@ class ChartWindow : public QDialog {
   QComboBox* chartTypeChoice_ = nullptr;
   QCheckBox* horizontalBox_ = nullptr;
   ChartView* chart_ = nullptr;
+  PrintChartDialog* printDialog_ = nullptr;
 };
