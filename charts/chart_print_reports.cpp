@@ -7,12 +7,16 @@
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("ChartPrint", text); }
+QString Tr(const char* text) {
+  return QCoreApplication::translate("ChartPrint", text);
+}
 
 constexpr double kMarginMm = 12.7;
 const ReportFont kArial10{QStringLiteral("Arial"), 10.0};
 
-QString Number(double x) { return QString::fromStdString(FormatNumber(x)); }
+QString Number(double x) {
+  return QString::fromStdString(FormatNumber(x));
+}
 
 }  // namespace
 
@@ -43,14 +47,17 @@ QStringList ChartDescriptionLines(const ChartPrintData& data) {
                  : Tr(" valid grade entries for ") + data.ItemText + QLatin1Char('.');
   QStringList lines{first};
   if (data.Choice.Type == ChartDataType::Student && !all)
-    lines << Tr("The average and other statistics are completely unweighted and do not compare "
-                "to the weighted average for a student.");
+    lines << Tr(
+        "The average and other statistics are completely unweighted and do not compare "
+        "to the weighted average for a student.");
   if (data.Options.Histogram) {
-    lines << Tr("The ranges for the histogram come from the number to letter table in the letter "
-                "option.");
+    lines << Tr(
+        "The ranges for the histogram come from the number to letter table in the letter "
+        "option.");
     if (data.Options.SingleLetter)
-      lines << Tr("The histogram ranges for consecutive first letters which are same have been "
-                  "combined.");
+      lines << Tr(
+          "The histogram ranges for consecutive first letters which are same have been "
+          "combined.");
     if (data.Options.LetterStats)
       lines << Tr("The statistics are computed based upon letter equivalents of the histogram "
                   "data") +

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QPicture>
-#include <utility>
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 #include "chart_series.h"

@@ -207,7 +207,9 @@ PrintChartDialog& ChartWindow::PrintDialog() {
   return *printDialog_;
 }
 
-void ChartWindow::OnPrint() { PrintDialog().Run(*this); }
+void ChartWindow::OnPrint() {
+  PrintDialog().Run(*this);
+}
 
 ChartPrintData ChartWindow::PrintData() const {
   ChartPrintData data;
@@ -220,7 +222,8 @@ ChartPrintData ChartWindow::PrintData() const {
   data.Horizontal = Horizontal();
   for (const ChartItem& item : series_.Data)
     data.FullNames.push_back(
-        book_ ? QString::fromStdString(NameForLabel(*book_, itemsAreGrades_, item.Label)) : QString());
+        book_ ? QString::fromStdString(NameForLabel(*book_, itemsAreGrades_, item.Label))
+              : QString());
   return data;
 }
 

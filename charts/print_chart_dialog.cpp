@@ -73,7 +73,9 @@ PrintChartDialog::Layout PrintChartDialog::ChosenLayout() const {
   return descriptionRadio_->isChecked() ? Layout::Description : Layout::ChartGraphic;
 }
 
-bool PrintChartDialog::Preview() const { return previewBox_->isChecked(); }
+bool PrintChartDialog::Preview() const {
+  return previewBox_->isChecked();
+}
 
 QString ReadChartPicture(ChartWindow& window, const QString& folder, QPicture& picture) {
   const QString path = QDir(folder).filePath(QStringLiteral("chart.svg"));

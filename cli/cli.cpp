@@ -8,6 +8,7 @@
 
 #include "averages.h"
 #include "byte_stream.h"
+#include "chart_command.h"
 #include "entries.h"
 #include "file_io.h"
 #include "gradebook_file.h"
@@ -23,6 +24,7 @@ struct TOptions {
   bool PasswordFromStdin = false;
   std::optional<bool> OmitZeros;
   bool Help = false;
+  ChartCommandOptions Chart;
 };
 
 struct TContext {
@@ -45,6 +47,7 @@ struct TCommand {
 int RunShow(TContext& context, std::span<const std::string> arguments);
 int RunConvert(TContext& context, std::span<const std::string> arguments);
 int RunHelp(TContext& context, std::span<const std::string> arguments);
+int RunChart(TContext& context, std::span<const std::string> arguments);
 
 const TCommand kCommands[] = {
     {"show", "FILE", 1, "print the gradebook's table as the window shows it",
@@ -62,6 +65,8 @@ const TCommand kCommands[] = {
      "nothing is written. A file that the program has just saved converts to the\n"
      "same bytes.\n",
      RunConvert},
+    {"chart", "FILE", 1, "draw a chart of the gradebook as SVG or PNG, with its statistics",
+     kChartCommandHelp, RunChart},
     {"help", "[COMMAND]", -1, "show this help, or the help of one command",
      "Shows the tool's help, or the help of COMMAND.\n", RunHelp},
 };
@@ -191,6 +196,12 @@ int RunConvert(TContext& context, std::span<const std::string> arguments) {
   return esSuccess;
 }
 
+int RunChart(TContext& context, std::span<const std::string> arguments) {
+  TGradebook book;
+  if (const auto failure = OpenGradebook(context, arguments[0], book)) return *failure;
+  return RunChartCommand(book, context.Options.Chart, context.Out(), context.Err());
+}
+
 int RunHelp(TContext& context, std::span<const std::string> arguments) {
   if (arguments.empty()) {
     PrintToolHelp(context.Out());
@@ -240,6 +251,8 @@ std::optional<std::string> ParseArguments(const std::vector<std::string>& argume
         options.OmitZeros = false;
       else
         return "--omit-zeros takes on or off";
+    } else if (const auto chart = ParseChartOption(name, value, options.Chart)) {
+      if (!chart->empty()) return *chart;
     } else {
       return "unknown option '" + name + "'";
     }
@@ -275,6 +288,8 @@ int RunQuillmarkCli(const std::vector<std::string>& arguments, TCliEnvironment& 
     PrintCommandHelp(context.Out(), *command);
     return esSuccess;
   }
+  if (context.Options.Chart.Given && command->Run != RunChart)
+    return UsageError(context, "the chart options belong to the chart command", command);
   const std::span<const std::string> commandArguments(words.begin() + 1, words.end());
   if (command->ArgumentCount >= 0 &&
       commandArguments.size() != static_cast<size_t>(command->ArgumentCount))

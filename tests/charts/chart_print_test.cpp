@@ -102,8 +102,9 @@ void ChartPrintTest::DescriptionLinesFollowTheChoices() {
   data.Options = {.Histogram = true};
   data.Choice = {ChartDataType::Grade, 2};
   data.ItemText = "Quiz";
-  QCOMPARE(ChartDescriptionLines(data).first(),
-           QString("An line graph of  histogram data derived from  valid student results for Quiz."));
+  QCOMPARE(
+      ChartDescriptionLines(data).first(),
+      QString("An line graph of  histogram data derived from  valid student results for Quiz."));
 
   data.Options = {};
   data.Choice = {ChartDataType::Student, 0};
