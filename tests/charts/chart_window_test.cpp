@@ -9,6 +9,7 @@
 #include "book_builder.h"
 #include "chart_view.h"
 #include "chart_window.h"
+#include "entries.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ class ChartWindowTest : public QObject {
   void HorizontalOnlyForBars();
   void OneValueIsNotDrawnButStated();
   void AnEmptyGradebookShowsNoData();
+  void AClassHistogramCountsEveryStudent();
 };
 
 void ChartWindowTest::OpensOnTheGradeOfTheCurrentColumn() {
@@ -240,6 +242,48 @@ void ChartWindowTest::AnEmptyGradebookShowsNoData() {
   QCOMPARE(window.Chart().PointCount(), 0);
   Find<QAction>(window, "HistogramButton")->trigger();
   QCOMPARE(window.Chart().PointCount(), 0);
+}
+
+// A class of 24 with a thirteen-letter table, for the manual's pictures too.
+void ChartWindowTest::AClassHistogramCountsEveryStudent() {
+  const char* names[] = {"Avery Lane", "Blake Moss",  "Casey Hart",  "Devon Price", "Emery Stone",
+                         "Finley Cole", "Gray Walsh", "Harper Fox",  "Indigo Reed", "Jordan Hale",
+                         "Kai Brooks",  "Logan Pike", "Morgan Shaw", "Noel Grant",  "Oakley Dunn",
+                         "Parker Vale", "Quinn Ford", "Riley Knox",  "Sage Bishop", "Tatum Lowe",
+                         "Umber West",  "Val Carter", "Wren Ellis",  "Yael Monroe"};
+  const double scores[] = {94, 88, 76, 91, 83, 67, 85, 79, 98, 72, 81, 89,
+                           58, 93, 77, 84, 70, 86, 95, 63, 80, 74, 90, 87};
+  std::vector<std::vector<std::string>> entries;
+  for (double score : scores) entries.push_back({FormatNumber(score)});
+  TGradebook book;
+  FillBook(book, {G{}}, entries);
+  for (int s = 0; s < 24; ++s) book.Table.SetCell(1, s + 2, names[s]);
+  book.Table.SetCell(2, 1, "Midterm Exam");
+  book.NumberToLetter.Clear();
+  for (const auto& [letter, value] :
+       {std::pair{"A+", 97.0}, {"A", 93.0}, {"A-", 90.0}, {"B+", 87.0}, {"B", 83.0}, {"B-", 80.0},
+        {"C+", 77.0}, {"C", 73.0}, {"C-", 70.0}, {"D+", 67.0}, {"D", 63.0}, {"D-", 60.0},
+        {"F", 0.0}})
+    book.NumberToLetter.Add(letter, value);
+  RefreshAverages(book);
+
+  ChartWindow window;
+  window.resize(900, 600);
+  window.Prepare(book, {.CurrentGrade = 1});
+  window.show();
+  QCOMPARE(window.Chart().BottomTitle(), QString("Count 24, Mean 81.7, Std Dev 10.2"));
+  Find<QAction>(window, "InitialsButton")->trigger();
+  Choose(Find<QComboBox>(window, "ChartTypeChoice"), 1);
+  Keep(window, "manual-chart-window");
+  Find<QAction>(window, "HistogramButton")->trigger();
+  Find<QAction>(window, "SingleLetterButton")->trigger();
+  const ChartSeries& series = window.Series();
+  QCOMPARE(series.Bins.size(), std::size_t(5));
+  double counted = 0;
+  for (const ChartItem& count : series.Counts) counted += count.Value;
+  QCOMPARE(counted, 24.0);
+  QCOMPARE(PointLabels(window.Chart()), (QStringList{"A", "B", "C", "D", "F"}));
+  Keep(window, "manual-chart-histogram");
 }
 
 QTEST_MAIN(ChartWindowTest)
