@@ -151,7 +151,7 @@ void ChartWindow::BuildChoices() {
   connect(horizontalBox_, &QCheckBox::clicked, this, &ChartWindow::OnChartTypeChanged);
 }
 
-void ChartWindow::Prepare(TGradebook& book, const ChartWindowStart& start) {
+void ChartWindow::Prepare(Gradebook& book, const ChartWindowStart& start) {
   book_ = &book;
   for (QAction* action : toolBar_->actions())
     if (auto* button = qobject_cast<QToolButton*>(toolBar_->widgetForAction(action)))

@@ -16,7 +16,7 @@ class QRadioButton;
 class QToolBar;
 class ChartView;
 class PrintChartDialog;
-class TGradebook;
+class Gradebook;
 
 // How the chart window opens: the display settings it takes and the item
 // that follows the grid's current cell.
@@ -40,7 +40,7 @@ class ChartWindow : public QDialog {
 
   // Fills the choices from the gradebook and charts the grade that follows
   // the grid's current cell. The gradebook must outlive the showing.
-  void Prepare(TGradebook& book, const ChartWindowStart& start);
+  void Prepare(Gradebook& book, const ChartWindowStart& start);
 
   // What the chart shows, for printing it.
   const ChartSeries& Series() const { return series_; }
@@ -51,7 +51,7 @@ class ChartWindow : public QDialog {
   QString ChosenItemText() const;
   QString ChartTypeName() const;
   bool Horizontal() const;
-  const TGradebook* Book() const { return book_; }
+  const Gradebook* Book() const { return book_; }
   ChartView& Chart() { return *chart_; }
 
   // A snapshot of the chart for its printed pages.
@@ -81,7 +81,7 @@ class ChartWindow : public QDialog {
   void FeedChart();
   void ShowChart();
 
-  TGradebook* book_ = nullptr;
+  Gradebook* book_ = nullptr;
   ChartSeries series_;
   bool itemsAreGrades_ = false;
 

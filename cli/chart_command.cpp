@@ -24,7 +24,7 @@ std::optional<int> WholeNumber(const std::string& text) {
 }
 
 // grades, students, grade:N or student:N, where N is a number from 1 or a name.
-std::optional<ChartChoice> ParseData(const TGradebook& book, const std::string& data) {
+std::optional<ChartChoice> ParseData(const Gradebook& book, const std::string& data) {
   if (data == "grades") return ChartChoice{ChartDataType::Grade, 0};
   if (data == "students") return ChartChoice{ChartDataType::Student, 0};
   const std::size_t colon = data.find(':');
@@ -122,17 +122,17 @@ std::optional<std::string> ParseChartOption(
   return std::string();
 }
 
-int RunChartCommand(TGradebook& book, const ChartCommandOptions& options, std::ostream& out,
-                    std::ostream& err) {
+ExitStatus RunChartCommand(Gradebook& book, const ChartCommandOptions& options, std::ostream& out,
+                           std::ostream& err) {
   if (options.Output.empty()) {
     err << kTool << ": chart needs -o OUT.svg or -o OUT.png\n";
-    return 64;
+    return ExitStatus::Usage;
   }
   const std::optional<ChartChoice> choice = ParseData(book, options.Data);
   if (!choice) {
     err << kTool << ": --data: no grades, students, grade:N or student:N called '" << options.Data
         << "' in this gradebook\n";
-    return 64;
+    return ExitStatus::Usage;
   }
   const ChartOptions chartOptions{options.Histogram, options.SingleLetter, options.LetterStats};
   ChartData data = CollectChartData(book, *choice);
@@ -159,9 +159,9 @@ int RunChartCommand(TGradebook& book, const ChartCommandOptions& options, std::o
                                         QString::fromLocal8Bit(options.Output.c_str()));
   if (!error.isEmpty()) {
     err << kTool << ": " << error.toStdString() << "\n";
-    return 1;
+    return ExitStatus::FileError;
   }
   out << series.StatisticsText() << '\n';
   out.flush();
-  return out ? 0 : 1;
+  return out ? ExitStatus::Success : ExitStatus::FileError;
 }

@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 
-class TGradebook;
+#include "cli.h"
+
+class Gradebook;
 
 // The choices of the chart window, as options of the chart command.
 struct ChartCommandOptions {
@@ -33,5 +35,5 @@ extern const char* const kChartCommandHelp;
 
 // Charts the gradebook as the chart window would, writes the picture to the
 // output file and the statistics line to `out`. Returns the exit status.
-int RunChartCommand(TGradebook& book, const ChartCommandOptions& options, std::ostream& out,
-                    std::ostream& err);
+ExitStatus RunChartCommand(Gradebook& book, const ChartCommandOptions& options, std::ostream& out,
+                           std::ostream& err);

@@ -5,8 +5,8 @@
 
 #include "chart_items.h"
 
-class TGradebook;
-class TRealList;
+class Gradebook;
+class LetterTable;
 
 // What the chart window charts: the grades or the students, all of them
 // (item 0) or one (item i, the i-th grade or student from 1).
@@ -30,15 +30,15 @@ struct ChartData {
 
 // The short labels are made anew first; the averages the choice needs are
 // computed anew, so no value is left over from an earlier computation.
-ChartData CollectChartData(TGradebook& book, const ChartChoice& choice);
+ChartData CollectChartData(Gradebook& book, const ChartChoice& choice);
 
 // The names offered for the choice, in table order.
-std::vector<std::string> GradeNames(const TGradebook& book);
-std::vector<std::string> StudentNames(const TGradebook& book);
+std::vector<std::string> GradeNames(const Gradebook& book);
+std::vector<std::string> StudentNames(const Gradebook& book);
 
 // The full name of the grade or student with this short label; empty when
 // none has it.
-std::string NameForLabel(const TGradebook& book, bool itemsAreGrades, const std::string& label);
+std::string NameForLabel(const Gradebook& book, bool itemsAreGrades, const std::string& label);
 
 // The number-to-letter table as histogram ranges: letter and lowest value.
-ChartItems LetterRanges(const TRealList& numberToLetter);
+ChartItems LetterRanges(const LetterTable& numberToLetter);

@@ -192,7 +192,7 @@ void ChartPrintTest::TheChartPageHoldsTheImageInItsBox() {
 }
 
 void ChartPrintTest::OkPrintsThroughAPrivateFolderThatIsRemoved() {
-  TGradebook book;
+  Gradebook book;
   FillBook(book, {G{}}, {{"95"}, {"72"}, {"88"}});
   book.NumberToLetter.Add("A", 90);
   book.NumberToLetter.Add("B", 80);

@@ -15,7 +15,7 @@ namespace {
 
 // Five students, three grades: a test of 100 points, a quiz of 20 points with
 // a letter entry, and an extra-credit grade.
-void MakeClass(TGradebook& book) {
+void MakeClass(Gradebook& book) {
   FillBook(
       book, {G{}, G{.Points = 20}, G{.ExtraCredit = true}},
       {{"95", "10", "5"}, {"72", "B", ""}, {"88", "", "3"}, {"61", "18", "x"}, {"", "20", ""}});
@@ -84,7 +84,7 @@ class ChartWindowTest : public QObject {
 };
 
 void ChartWindowTest::OpensOnTheGradeOfTheCurrentColumn() {
-  TGradebook book;
+  Gradebook book;
   MakeClass(book);
   ChartWindow window;
   window.Prepare(book, {.CurrentGrade = 1});
@@ -104,7 +104,7 @@ void ChartWindowTest::OpensOnTheGradeOfTheCurrentColumn() {
 }
 
 void ChartWindowTest::AllGradesAndAllStudents() {
-  TGradebook book;
+  Gradebook book;
   MakeClass(book);
   ChartWindow window;
   window.Prepare(book, {});
@@ -121,7 +121,7 @@ void ChartWindowTest::AllGradesAndAllStudents() {
 }
 
 void ChartWindowTest::OneStudentsEntriesAreGrades() {
-  TGradebook book;
+  Gradebook book;
   MakeClass(book);
   ChartWindow window;
   window.Prepare(book, {.CurrentStudent = 2});
@@ -136,7 +136,7 @@ void ChartWindowTest::OneStudentsEntriesAreGrades() {
 }
 
 void ChartWindowTest::AnExtraCreditGradeShowsNoValues() {
-  TGradebook book;
+  Gradebook book;
   MakeClass(book);
   ChartWindow window;
   window.Prepare(book, {.CurrentGrade = 1});
@@ -148,7 +148,7 @@ void ChartWindowTest::AnExtraCreditGradeShowsNoValues() {
 }
 
 void ChartWindowTest::InitialsFollowTheSortedValues() {
-  TGradebook book;
+  Gradebook book;
   MakeClass(book);
   ChartWindow window;
   window.Prepare(book, {.CurrentGrade = 1});
@@ -165,7 +165,7 @@ void ChartWindowTest::InitialsFollowTheSortedValues() {
 }
 
 void ChartWindowTest::HistogramSwitchesTheChartTypeAndCountsRanges() {
-  TGradebook book;
+  Gradebook book;
   MakeClass(book);
   ChartWindow window;
   window.Prepare(book, {.CurrentGrade = 1});
@@ -184,7 +184,7 @@ void ChartWindowTest::HistogramSwitchesTheChartTypeAndCountsRanges() {
 }
 
 void ChartWindowTest::LetterStatsGiveRanksOutOfTheTopRank() {
-  TGradebook book;
+  Gradebook book;
   MakeClass(book);
   ChartWindow window;
   window.Prepare(book, {.CurrentGrade = 1});
@@ -199,7 +199,7 @@ void ChartWindowTest::LetterStatsGiveRanksOutOfTheTopRank() {
 }
 
 void ChartWindowTest::HorizontalOnlyForBars() {
-  TGradebook book;
+  Gradebook book;
   MakeClass(book);
   ChartWindow window;
   window.Prepare(book, {.CurrentGrade = 1});
@@ -220,7 +220,7 @@ void ChartWindowTest::HorizontalOnlyForBars() {
 }
 
 void ChartWindowTest::OneValueIsNotDrawnButStated() {
-  TGradebook book;
+  Gradebook book;
   FillBook(book, {G{}}, {{"73.5"}, {""}});
   RefreshAverages(book);
   ChartWindow window;
@@ -230,7 +230,7 @@ void ChartWindowTest::OneValueIsNotDrawnButStated() {
 }
 
 void ChartWindowTest::AnEmptyGradebookShowsNoData() {
-  TGradebook book;
+  Gradebook book;
   book.NewGradebook();
   RefreshAverages(book);
   ChartWindow window;
@@ -246,7 +246,7 @@ void ChartWindowTest::AnEmptyGradebookShowsNoData() {
 
 // A class of 24 with a thirteen-letter table, for the manual's pictures too.
 void ChartWindowTest::AClassHistogramCountsEveryStudent() {
-  const char* names[] = {"Avery Lane", "Blake Moss",  "Casey Hart",  "Devon Price", "Emery Stone",
+  const char* names[] = {"Avery Lane",  "Blake Moss", "Casey Hart",  "Devon Price", "Emery Stone",
                          "Finley Cole", "Gray Walsh", "Harper Fox",  "Indigo Reed", "Jordan Hale",
                          "Kai Brooks",  "Logan Pike", "Morgan Shaw", "Noel Grant",  "Oakley Dunn",
                          "Parker Vale", "Quinn Ford", "Riley Knox",  "Sage Bishop", "Tatum Lowe",
@@ -255,15 +255,24 @@ void ChartWindowTest::AClassHistogramCountsEveryStudent() {
                            58, 93, 77, 84, 70, 86, 95, 63, 80, 74, 90, 87};
   std::vector<std::vector<std::string>> entries;
   for (double score : scores) entries.push_back({FormatNumber(score)});
-  TGradebook book;
+  Gradebook book;
   FillBook(book, {G{}}, entries);
   for (int s = 0; s < 24; ++s) book.Table.SetCell(1, s + 2, names[s]);
   book.Table.SetCell(2, 1, "Midterm Exam");
   book.NumberToLetter.Clear();
-  for (const auto& [letter, value] :
-       {std::pair{"A+", 97.0}, {"A", 93.0}, {"A-", 90.0}, {"B+", 87.0}, {"B", 83.0}, {"B-", 80.0},
-        {"C+", 77.0}, {"C", 73.0}, {"C-", 70.0}, {"D+", 67.0}, {"D", 63.0}, {"D-", 60.0},
-        {"F", 0.0}})
+  for (const auto& [letter, value] : {std::pair{"A+", 97.0},
+                                      {"A", 93.0},
+                                      {"A-", 90.0},
+                                      {"B+", 87.0},
+                                      {"B", 83.0},
+                                      {"B-", 80.0},
+                                      {"C+", 77.0},
+                                      {"C", 73.0},
+                                      {"C-", 70.0},
+                                      {"D+", 67.0},
+                                      {"D", 63.0},
+                                      {"D-", 60.0},
+                                      {"F", 0.0}})
     book.NumberToLetter.Add(letter, value);
   RefreshAverages(book);
 
