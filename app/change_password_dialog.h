@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QLineEdit;
+class QPushButton;
+
+// Changes the password of a protected gradebook: the current password first,
+// then the new one twice. OK with the right current password and two equal,
+// non-blank new entries closes with Accepted; the caller then takes the new
+// password with TakeNewPassword. Wrong input is answered by a warning with
+// Retry (stay) and Cancel (close, nothing changed).
+class ChangePasswordDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit ChangePasswordDialog(QWidget* parent = nullptr);
+
+  // Shows the dialog modally for a gradebook protected by `current`; true
+  // when a new password was accepted.
+  bool Ask(const QString& current);
+  // The password accepted by the last OK, handed over once.
+  QString TakeNewPassword();
+
+  void done(int result) override;
+
+  QLineEdit* CurrentPasswordEdit;
+  QLineEdit* NewPasswordEdit;
+  QLineEdit* ConfirmPasswordEdit;
+  QPushButton* OkButton;
+  QPushButton* CancelButton;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QLineEdit* FirstField() const;
+
+  QString current_;
+  QString accepted_;
+};

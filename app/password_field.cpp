@@ -1,0 +1,18 @@
+#include "password_field.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+QLineEdit* AddPasswordField(QWidget* dialog, QBoxLayout* layout, const QString& label,
+                            const QString& objectName) {
+  auto* caption = new QLabel(label, dialog);
+  auto* edit = new QLineEdit(dialog);
+  edit->setObjectName(objectName);
+  edit->setEchoMode(QLineEdit::Password);
+  edit->setMinimumWidth(220);
+  caption->setBuddy(edit);
+  layout->addWidget(caption);
+  layout->addWidget(edit);
+  return edit;
+}

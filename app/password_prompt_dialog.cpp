@@ -1,0 +1,57 @@
+#include "password_prompt_dialog.h"
+
+#include <QLineEdit>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "dialog_parts.h"
+#include "help.h"
+#include "message_box.h"
+#include "password_field.h"
+
+PasswordPromptDialog::PasswordPromptDialog(QWidget* parent) : QDialog(parent) {
+  setObjectName("PasswordPromptDialog");
+  setWindowTitle(tr("Password Dialog"));
+  SetHelpContext(this, 6);
+
+  auto* layout = new QVBoxLayout(this);
+  PasswordEdit = AddPasswordField(this, layout, tr("Enter password:"), "PasswordEdit");
+  layout->addSpacing(6);
+
+  const DialogButtons buttons = MakeDialogButtons(this);
+  OkButton = buttons.Ok;
+  CancelButton = buttons.Cancel;
+  layout->addLayout(buttons.Row);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+bool PasswordPromptDialog::Ask(const QString& expected) {
+  expected_ = expected;
+  const bool unlocked = exec() == QDialog::Accepted;
+  expected_.clear();
+  return unlocked;
+}
+
+void PasswordPromptDialog::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) {
+    PasswordEdit->clear();
+    PasswordEdit->setFocus();
+  }
+  QDialog::showEvent(event);
+}
+
+// Every way of closing (OK, Cancel, Escape, the window's close button) ends
+// here, so a wrong password is always reported.
+void PasswordPromptDialog::done(int result) {
+  if (PasswordEdit->text() != expected_) {
+    if (ShowMessage(MessageKind::Error, tr("Password is incorrect"), MessageButtons::RetryCancel,
+                    this) == MessageButton::Retry) {
+      PasswordEdit->selectAll();
+      PasswordEdit->setFocus();
+      return;
+    }
+    result = QDialog::Rejected;
+  }
+  PasswordEdit->clear();
+  QDialog::done(result);
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QFrame>
+
+#include "records.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+// The grade editor panel: points, weight, category, extra credit, curve and
+// "Don't compute class average" of one grade. It edits a private copy of the
+// grade; callers read the result through StoreGrade. Used by the grade dialog
+// and by the options dialog's "Weights" page.
+class GradeEditorPanel : public QFrame {
+  Q_OBJECT
+
+ public:
+  explicit GradeEditorPanel(QWidget* parent = nullptr);
+
+  // Whether the gradebook's points serve as weights. LoadGrade then shows the
+  // points in the weight field, and StoreGrade never writes the weight.
+  void SetPointsAreWeights(bool on) { pointsAreWeights_ = on; }
+  bool PointsAreWeights() const { return pointsAreWeights_; }
+
+  // Shows or hides the weight field and the category field, each with its
+  // label. Hidden fields keep their contents.
+  void SetFieldsVisible(bool showWeight, bool showCategory);
+
+  // Copies `grade` (the panel keeps no reference to it) and fills the
+  // controls from the copy. Fill CategoryCombo first: item i is category i.
+  void LoadGrade(const Grade& grade);
+  // The working grade, with the controls written into it when the user has
+  // changed any of them since LoadGrade. Copy what you need out of it at once.
+  const Grade& StoreGrade();
+  // Empties the points and weight and unselects the category; not an edit.
+  void ClearFields();
+
+  // True only while the panel fills its own controls.
+  bool Loading() const { return loading_; }
+  // True once the user changed a control since the last LoadGrade.
+  bool Edited() const { return edited_; }
+
+  QLineEdit* PointsEdit;
+  QLabel* WeightLabel;  // "Weight"
+  QLineEdit* WeightEdit;
+  QLabel* CategoryLabel;  // "Category"
+  QComboBox* CategoryCombo;
+  QCheckBox* ExtraCreditBox;
+  QCheckBox* CurveBox;
+  QLineEdit* CurveAmountEdit;
+  QCheckBox* OmitAverageBox;
+
+ signals:
+  // Any control changed by the user (not by LoadGrade or ClearFields).
+  void Changed();
+
+ private:
+  void OnFieldEdited();
+
+  Grade workingGrade_;
+  bool pointsAreWeights_ = false;
+  bool loading_ = false;
+  bool edited_ = false;
+};

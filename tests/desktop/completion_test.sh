@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The bash completion of quillmark-cli, driven as bash drives it: for each
+# command line typed so far, the words it offers.
+# Usage: completion_test.sh COMPLETION_SCRIPT. Exits 77 without bash-completion.
+set -uo pipefail
+script=$1
+library=/usr/share/bash-completion/bash_completion
+[ -r "$library" ] || { echo "SKIP: bash-completion is not installed"; exit 77; }
+
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+mkdir "$folder/term1"
+touch "$folder/class.gbd" "$folder/OLD.GBD" "$folder/notes.txt"
+
+# Prints the completions of a command line, sorted, on one line.
+complete_line() {
+  (
+    # shellcheck source=/dev/null
+    source "$library"
+    # shellcheck source=/dev/null
+    source "$script"
+    cd "$folder" || exit 1
+    COMP_LINE="quillmark-cli $1"
+    COMP_POINT=${#COMP_LINE}
+    read -ra COMP_WORDS <<<"$COMP_LINE"
+    [[ $COMP_LINE == *" " ]] && COMP_WORDS+=("")
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    _quillmark_cli quillmark-cli "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+    printf '%s\n' "${COMPREPLY[@]}" | LC_ALL=C sort | paste -sd' '
+  )
+}
+
+failures=0
+while IFS='|' read -r typed expected; do
+  got=$(complete_line "$typed")
+  if [ "$got" != "$expected" ]; then
+    echo "FAIL: 'quillmark-cli $typed' offers '$got', expected '$expected'"
+    failures=$((failures + 1))
+  fi
+done <<'CASES'
+|convert help show
+s|show
+--|--help --omit-zeros --password --password-stdin
+--omit-zeros |off on
+--omit-zeros o|off on
+--password |
+--password secret |convert help show
+--password-stdin sh|show
+help |convert help show
+help show |
+show |OLD.GBD class.gbd term1
+show class.gbd |
+convert class.gbd |OLD.GBD class.gbd term1
+convert class.gbd new.gbd |
+CASES
+
+[ "$failures" -eq 0 ] || exit 1
+echo "completion: all cases passed"
