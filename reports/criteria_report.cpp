@@ -8,7 +8,9 @@
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("CriteriaReport", text); }
+QString Tr(const char* text) {
+  return QCoreApplication::translate("CriteriaReport", text);
+}
 
 constexpr double kBandWidth = 175.9;
 constexpr double kLabelTop = 1.69;

@@ -15,7 +15,9 @@ constexpr double kCellWidth = 15.45;
 constexpr double kHeadHeight = 32.6;
 constexpr double kDetailHeight = 6.99;
 
-QString Tr(const char* text) { return QCoreApplication::translate("GradebookReport", text); }
+QString Tr(const char* text) {
+  return QCoreApplication::translate("GradebookReport", text);
+}
 
 }  // namespace
 
@@ -61,8 +63,7 @@ void GradebookReport::BuildBands() {
 
   Band& columnHeader = report_.ColumnHeader();
   columnHeader.SetHeight(32.17);
-  columnHeader.Add<ReportShape>(QRectF(37.25, 0, kCellWidth, kHeadHeight), ShapeKind::Rectangle,
-                                2);
+  columnHeader.Add<ReportShape>(QRectF(37.25, 0, kCellWidth, kHeadHeight), ShapeKind::Rectangle, 2);
   ReportFont bold;
   bold.Bold = true;
   columnHeader.Add<RotatedLabel>(QRectF(42.76, 0, 4.02, 30.48), Tr("Student Average"), bold);
@@ -78,8 +79,8 @@ void GradebookReport::BuildBands() {
   for (int k = 0; k < kSlots; ++k) {
     const double left = kSlotLeft + k * kSlotPitch;
     Slot& slot = slots_[static_cast<size_t>(k)];
-    slot.Head = columnHeader.Add<ReportShape>(
-        QRectF(left, 0, kCellWidth, k < 7 ? kHeadHeight : 32.39));
+    slot.Head =
+        columnHeader.Add<ReportShape>(QRectF(left, 0, kCellWidth, k < 7 ? kHeadHeight : 32.39));
     slot.Name = columnHeader.Add<RotatedLabel>(QRectF(58.0 + k * kSlotPitch, 0, 4.02, 30.48),
                                                QString(), bold);
     slot.Cell = detail.Add<ReportShape>(QRectF(left, 0, kCellWidth, kDetailHeight));
@@ -104,8 +105,7 @@ void GradebookReport::OnBeforePrint() {
 
   firstGrade_ = 0;
   line_ = 0;
-  report_.Page().Orientation =
-      options_.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+  report_.Page().Orientation = options_.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
   columnsPerPage_ = options_.Landscape ? 12 : 8;
   for (int k = 8; k < kSlots; ++k) slots_[static_cast<size_t>(k)].SetEnabled(options_.Landscape);
 
@@ -162,9 +162,9 @@ bool GradebookReport::NextRecord() {
     slot.Cell->SetPenWidth(1);
     const int grade = firstGrade_ + k;
     if (grade > lastGrade_) continue;
-    slot.Entry->SetText(FromModel(PrintedEntry(EntryText(book, student, grade),
-                                               GradeRecord(book, grade).Points, options_.Grades,
-                                               book.LetterToNumber, book.NumberToLetter)));
+    slot.Entry->SetText(
+        FromModel(PrintedEntry(EntryText(book, student, grade), GradeRecord(book, grade).Points,
+                               options_.Grades, book.LetterToNumber, book.NumberToLetter)));
   }
   name_->SetText(FromModel(options_.StudentIds ? StudentIdText(book, student)
                                                : StudentNameText(book, student)));

@@ -8,7 +8,9 @@
 #include "report_reading.h"
 
 namespace {
-QString Tr(const char* text) { return QCoreApplication::translate("ProgressReport", text); }
+QString Tr(const char* text) {
+  return QCoreApplication::translate("ProgressReport", text);
+}
 constexpr double kGap = 1.5;  // between a value and the next caption
 }  // namespace
 

@@ -11,8 +11,8 @@ ReportLabel* AddAutoLabel(Band& band, double left, double top, const QString& te
   return label;
 }
 
-ReportLabel* AddCentredLabel(Band& band, double left, double top, double width,
-                             const QString& text, bool bold) {
+ReportLabel* AddCentredLabel(Band& band, double left, double top, double width, const QString& text,
+                             bool bold) {
   ReportFont font;
   font.Bold = bold;
   auto* label = band.Add<ReportLabel>(QRectF(left, top, width, 0), text, font);

@@ -17,4 +17,6 @@ ReportLabel* AddCentredLabel(Band& band, double left, double top, double width,
                              const QString& text = QString(), bool bold = false);
 
 // Text of the model (UTF-8) for a label.
-inline QString FromModel(const std::string& text) { return QString::fromStdString(text); }
+inline QString FromModel(const std::string& text) {
+  return QString::fromStdString(text);
+}
