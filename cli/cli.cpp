@@ -9,6 +9,7 @@
 
 #include "averages.h"
 #include "byte_stream.h"
+#include "chart_command.h"
 #include "entries.h"
 #include "file_io.h"
 #include "gradebook_file.h"
@@ -27,6 +28,8 @@ struct CliOptions {
   bool Help = false;
   ReportCommandOptions Report;
   bool ReportOptionGiven = false;  // only the report command takes them
+  ChartCommandOptions Chart;
+  std::optional<std::string> Output;  // -o: the chart and report commands
 };
 
 struct RunContext {
@@ -50,6 +53,7 @@ ExitStatus RunShow(RunContext& context, std::span<const std::string> arguments);
 ExitStatus RunConvert(RunContext& context, std::span<const std::string> arguments);
 ExitStatus RunHelp(RunContext& context, std::span<const std::string> arguments);
 ExitStatus RunReport(RunContext& context, std::span<const std::string> arguments);
+ExitStatus RunChart(RunContext& context, std::span<const std::string> arguments);
 
 const CliCommand kCommands[] = {
     {"show", "FILE", 1, "print the gradebook's table as the window shows it",
@@ -88,6 +92,8 @@ const CliCommand kCommands[] = {
      "When there is nothing to print (no student, or no grade for the progress\n"
      "report), no file is written and the status is 3.\n",
      RunReport},
+    {"chart", "FILE", 1, "draw a chart of the gradebook as SVG or PNG, with its statistics",
+     kChartCommandHelp, RunChart},
     {"help", "[COMMAND]", -1, "show this help, or the help of one command",
      "Shows the tool's help, or the help of COMMAND.\n", RunHelp},
 };
@@ -242,6 +248,12 @@ ExitStatus RunReport(RunContext& context, std::span<const std::string> arguments
   return ExitStatus::FileError;
 }
 
+ExitStatus RunChart(RunContext& context, std::span<const std::string> arguments) {
+  Gradebook book;
+  if (const auto failure = OpenGradebook(context, arguments[0], book)) return *failure;
+  return RunChartCommand(book, context.Options.Chart, context.Out(), context.Err());
+}
+
 ExitStatus RunHelp(RunContext& context, std::span<const std::string> arguments) {
   if (arguments.empty()) {
     PrintToolHelp(context.Out());
@@ -277,9 +289,7 @@ bool ParseReportOption(const std::string& name, Value& value, CliOptions& option
     else
       error = name + " needs a value";
   };
-  if (name == "-o" || name == "--output") {
-    text(report.Output);
-  } else if (name == "--orientation") {
+  if (name == "--orientation") {
     choice("portrait", "landscape", report.Landscape);
   } else if (name == "--print-student") {
     choice("names", "ids", report.StudentIds);
@@ -337,6 +347,12 @@ std::optional<std::string> ParseArguments(const std::vector<std::string>& argume
         options.OmitZeros = false;
       else
         return "--omit-zeros takes on or off";
+    } else if (name == "-o" || name == "--output") {
+      options.Output = value();
+      if (!options.Output) return name + " needs a value";
+      options.Report.Output = options.Chart.Output = *options.Output;
+    } else if (const auto chart = ParseChartOption(name, value, options.Chart)) {
+      if (!chart->empty()) return *chart;
     } else if (!ParseReportOption(name, value, options, error)) {
       return error.empty() ? "unknown option '" + name + "'" : error;
     } else if (!error.empty()) {
@@ -376,6 +392,10 @@ ExitStatus RunQuillmarkCli(const std::vector<std::string>& arguments, CliEnviron
   }
   if (context.Options.ReportOptionGiven && command->Run != RunReport)
     return UsageError(context, "the report options belong to the report command", command);
+  if (context.Options.Chart.Given && command->Run != RunChart)
+    return UsageError(context, "the chart options belong to the chart command", command);
+  if (context.Options.Output && command->Run != RunChart && command->Run != RunReport)
+    return UsageError(context, "-o belongs to the chart and report commands", command);
   const std::span<const std::string> commandArguments(words.begin() + 1, words.end());
   if (command->ArgumentCount >= 0 &&
       commandArguments.size() != static_cast<size_t>(command->ArgumentCount))
