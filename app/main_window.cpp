@@ -25,6 +25,7 @@
 #include "help.h"
 #include "message_box.h"
 #include "password_commands.h"
+#include "print_commands.h"
 #include "string_grid.h"
 #include "student_grade_commands.h"
 #include "user_letter_tables.h"
@@ -90,6 +91,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   files_ = new FileCommands(*document_, *gridController_, actions_, menus_.ReopenMenu, this);
   passwords_ = new PasswordCommands(*document_, *gridController_, actions_, this);
   studentGrade_ = new StudentGradeCommands(*document_, *gridController_, actions_, this);
+  // Reads the one gradebook, which lives as long as the window.
+  prints_ = new PrintCommands(document_->Book(), actions_.Print, this);
   document_->New();
 }
 
