@@ -62,8 +62,7 @@ FileCommands::FileCommands(GradebookDocument& document, GradeGridController& gri
   connect(actions.Open, &QAction::triggered, this, &FileCommands::OnOpen);
   connect(actions.Save, &QAction::triggered, this, &FileCommands::OnSave);
   connect(actions.SaveAs, &QAction::triggered, this, &FileCommands::OnSaveAs);
-  // Closing the window asks QuerySaveChanges.
-  connect(actions.Exit, &QAction::triggered, parent, &QWidget::close);
+  connect(actions.Exit, &QAction::triggered, this, &FileCommands::OnExit);
   connect(&document_, &GradebookDocument::fileNameChanged, this, &FileCommands::AddToRecentFiles);
   RebuildReopenMenu();
 }
@@ -170,4 +169,8 @@ void FileCommands::OnSaveAs() {
   const QString path = ChooseSaveFile(parent_, QStringLiteral("Save As"), SaveFilter(), QString(),
                                       QStringLiteral("gbd"));
   if (!path.isEmpty()) SaveToFile(path);
+}
+
+void FileCommands::OnExit() {
+  parent_->close();
 }

@@ -246,25 +246,18 @@ void MainWindow::CreateActions() {
   actions_.ShowStatusBar->setChecked(true);
   actions_.ShowAverages->setChecked(true);
 
-  connect(actions_.ToggleNamesMode, &QAction::triggered, this,
-          [this] { gridController_->ToggleNamesMode(); });
-  // The radio items are checked by the click already; act when the mode differs.
-  connect(actions_.EditNamesMode, &QAction::triggered, this, [this] {
-    if (!document_->Book().EditNamesMode) gridController_->ToggleNamesMode();
-    ShowNamesMode(document_->Book().EditNamesMode);
-  });
-  connect(actions_.MoveNamesMode, &QAction::triggered, this, [this] {
-    if (document_->Book().EditNamesMode) gridController_->ToggleNamesMode();
-    ShowNamesMode(document_->Book().EditNamesMode);
-  });
+  connect(actions_.ToggleNamesMode, &QAction::triggered, gridController_,
+          &GradeGridController::OnToggleNamesMode);
+  connect(actions_.EditNamesMode, &QAction::triggered, this, &MainWindow::OnEditNamesMode);
+  connect(actions_.MoveNamesMode, &QAction::triggered, this, &MainWindow::OnMoveNamesMode);
   connect(actions_.ShowToolBar, &QAction::triggered, this,
           [this](bool on) { menus_.MainToolBar->setVisible(on); });
   connect(actions_.ShowStatusBar, &QAction::triggered, this,
           [this](bool on) { statusBar()->setVisible(on); });
   connect(actions_.ShowAverages, &QAction::triggered, gridController_,
-          &GradeGridController::SetAveragesShown);
-  connect(actions_.ShowLetterAverages, &QAction::triggered, document_,
-          &GradebookDocument::SetShowLetters);
+          &GradeGridController::OnShowAverages);
+  connect(actions_.ShowLetterAverages, &QAction::triggered, this,
+          &MainWindow::OnShowLetterAverages);
   connect(actions_.HelpTopics, &QAction::triggered, this, [] { ShowHelpFinder(); });
   connect(actions_.HelpContents, &QAction::triggered, this, [] { ShowHelpContents(); });
   connect(actions_.HelpKeyboard, &QAction::triggered, this,
@@ -496,6 +489,21 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   if (!WriteDefaultLetterTables(book.LetterToNumber, book.NumberToLetter, &error))
     ShowWarning(tr("The letter tables could not be kept for the next start.\n%1").arg(error), this);
   event->accept();
+}
+
+// The radio items are checked by the click already; act when the mode differs.
+void MainWindow::OnEditNamesMode() {
+  if (!document_->Book().EditNamesMode) gridController_->OnToggleNamesMode();
+  ShowNamesMode(document_->Book().EditNamesMode);
+}
+
+void MainWindow::OnMoveNamesMode() {
+  if (document_->Book().EditNamesMode) gridController_->OnToggleNamesMode();
+  ShowNamesMode(document_->Book().EditNamesMode);
+}
+
+void MainWindow::OnShowLetterAverages(bool on) {
+  document_->SetShowLetters(on);
 }
 
 void MainWindow::OnAbout() {

@@ -76,6 +76,9 @@ class MainWindow : public QMainWindow {
   void ShowSortOrder();
   void OnStudentMoved();
   void OnGradeMoved();
+  void OnEditNamesMode();
+  void OnMoveNamesMode();
+  void OnShowLetterAverages(bool on);
   void OnAbout();
 
   MainActions actions_;
