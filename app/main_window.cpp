@@ -64,7 +64,7 @@ void MainWindow::PrepareApplication() {
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("MainWindow"));
   resize(564, 404);
-  SetHelpContext(this, 1);
+  SetHelpContext(this, HelpContext::MainWindow);
   setContextMenuPolicy(Qt::NoContextMenu);  // no menu for hiding the tool bar
 
   CreateGrid();
@@ -100,62 +100,71 @@ void MainWindow::CreateActions() {
     QAction** target;
     const char* text;
     QKeySequence key;
-    int help;
+    HelpContext help;
     bool enabled;
   };
   // Ctrl+W stands on Password only: Weights shares the key in the command
   // table, but a key may open one command, and Password comes first.
   const Item items[] = {
-      {&New, "&New", QKeySequence(Qt::CTRL | Qt::Key_N), 2, true},
-      {&Open, "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O), 3, true},
-      {&Save, "&Save", QKeySequence(Qt::ALT | Qt::Key_S), 4, true},
-      {&SaveAs, "Save &As...", QKeySequence(Qt::CTRL | Qt::Key_A), 5, true},
-      {&Password, "Pass&word...", QKeySequence(Qt::CTRL | Qt::Key_W), 6, false},
-      {&Print, "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P), 7, false},
-      {&Exit, "E&xit", QKeySequence(Qt::ALT | Qt::Key_X), 8, true},
-      {&CopyAverages, "&Averages", QKeySequence(Qt::ALT | Qt::Key_A), 12, false},
-      {&CopyStudents, "&Students", QKeySequence(Qt::ALT | Qt::Key_N), 13, false},
-      {&Paste, "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), 56, false},
-      {&DeleteStudent, "&Student", QKeySequence(), 15, false},
-      {&DeleteGrade, "&Grade", QKeySequence(), 16, false},
-      {&NewStudent, "Student...", QKeySequence(), 57, false},
-      {&NewGrade, "Grade...", QKeySequence(), 58, false},
-      {&StudentProperties, "&Student...", QKeySequence(Qt::CTRL | Qt::Key_S), 59, false},
-      {&GradeProperties, "&Grade...", QKeySequence(Qt::CTRL | Qt::Key_G), 60, false},
-      {&ToggleNamesMode, "&Toggle Edit Mode", QKeySequence(Qt::CTRL | Qt::Key_T), 17, true},
-      {&EditNamesMode, "&Edit Names", QKeySequence(), 0, true},
-      {&MoveNamesMode, "Move Names", QKeySequence(), 0, true},
-      {&CheckGradebook, "Check Gradebook", QKeySequence(Qt::ALT | Qt::Key_C), 18, false},
-      {&ShowToolBar, "&Tool Bar", QKeySequence(), 0, true},
-      {&ShowStatusBar, "&Status Bar", QKeySequence(), 0, true},
-      {&ShowAverages, "&Averages", QKeySequence(), 0, true},
-      {&ShowLetterAverages, "&Letter Averages", QKeySequence(), 0, true},
-      {&SortStudentsByUserInput, "by User Input", QKeySequence(), 0, false},
-      {&SortStudentsByName, "by Name", QKeySequence(), 0, false},
-      {&SortStudentsByAverage, "by Average", QKeySequence(), 0, false},
-      {&SortStudentsById, "by ID", QKeySequence(), 0, false},
-      {&SortGradesByUserInput, "by User Input", QKeySequence(), 0, false},
-      {&SortGradesByName, "by Name", QKeySequence(), 0, false},
-      {&SortGradesByDate, "by Date", QKeySequence(), 0, false},
-      {&SortGradesByCategory, "by Category", QKeySequence(), 0, false},
-      {&ChartStatistics, "Chart/Statistics...", QKeySequence(), 0, false},
-      {&OptionsCategories, "&Categories...", QKeySequence(Qt::CTRL | Qt::Key_5), 19, false},
-      {&OptionsWeights, "&Weights...", QKeySequence(), 20, false},
-      {&OptionsLetters, "&Letter grades...", QKeySequence(Qt::CTRL | Qt::Key_L), 21, false},
-      {&OptionsDescription, "&Description...", QKeySequence(Qt::CTRL | Qt::Key_D), 22, false},
-      {&OptionsDisplay, "Dis&play...", QKeySequence(), 0, false},
-      {&HelpTopics, "Help &Topics", QKeySequence(), 0, true},
-      {&HelpContents, "&Contents", QKeySequence(), 0, true},
-      {&HelpKeyboard, "&Keyboard", QKeySequence(), 0, true},
-      {&HowToUseHelp, "&How to Use Quillmark Help", QKeySequence(), 0, true},
-      {&HowToUseHelpWindow, "How to Use the Help &Window", QKeySequence(), 0, true},
-      {&About, "&About...", QKeySequence(), 0, true},
+      {&New, "&New", QKeySequence(Qt::CTRL | Qt::Key_N), HelpContext::New, true},
+      {&Open, "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O), HelpContext::Open, true},
+      {&Save, "&Save", QKeySequence(Qt::ALT | Qt::Key_S), HelpContext::Save, true},
+      {&SaveAs, "Save &As...", QKeySequence(Qt::CTRL | Qt::Key_A), HelpContext::SaveAs, true},
+      {&Password, "Pass&word...", QKeySequence(Qt::CTRL | Qt::Key_W), HelpContext::Password, false},
+      {&Print, "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P), HelpContext::Print, false},
+      {&Exit, "E&xit", QKeySequence(Qt::ALT | Qt::Key_X), HelpContext::Exit, true},
+      {&CopyAverages, "&Averages", QKeySequence(Qt::ALT | Qt::Key_A), HelpContext::CopyAverages,
+       false},
+      {&CopyStudents, "&Students", QKeySequence(Qt::ALT | Qt::Key_N), HelpContext::CopyStudents,
+       false},
+      {&Paste, "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), HelpContext::Paste, false},
+      {&DeleteStudent, "&Student", QKeySequence(), HelpContext::DeleteStudent, false},
+      {&DeleteGrade, "&Grade", QKeySequence(), HelpContext::DeleteGrade, false},
+      {&NewStudent, "Student...", QKeySequence(), HelpContext::NewStudent, false},
+      {&NewGrade, "Grade...", QKeySequence(), HelpContext::NewGrade, false},
+      {&StudentProperties, "&Student...", QKeySequence(Qt::CTRL | Qt::Key_S),
+       HelpContext::StudentProperties, false},
+      {&GradeProperties, "&Grade...", QKeySequence(Qt::CTRL | Qt::Key_G),
+       HelpContext::GradeProperties, false},
+      {&ToggleNamesMode, "&Toggle Edit Mode", QKeySequence(Qt::CTRL | Qt::Key_T),
+       HelpContext::ToggleNamesMode, true},
+      {&EditNamesMode, "&Edit Names", QKeySequence(), HelpContext::None, true},
+      {&MoveNamesMode, "Move Names", QKeySequence(), HelpContext::None, true},
+      {&CheckGradebook, "Check Gradebook", QKeySequence(Qt::ALT | Qt::Key_C),
+       HelpContext::CheckGradebook, false},
+      {&ShowToolBar, "&Tool Bar", QKeySequence(), HelpContext::None, true},
+      {&ShowStatusBar, "&Status Bar", QKeySequence(), HelpContext::None, true},
+      {&ShowAverages, "&Averages", QKeySequence(), HelpContext::None, true},
+      {&ShowLetterAverages, "&Letter Averages", QKeySequence(), HelpContext::None, true},
+      {&SortStudentsByUserInput, "by User Input", QKeySequence(), HelpContext::None, false},
+      {&SortStudentsByName, "by Name", QKeySequence(), HelpContext::None, false},
+      {&SortStudentsByAverage, "by Average", QKeySequence(), HelpContext::None, false},
+      {&SortStudentsById, "by ID", QKeySequence(), HelpContext::None, false},
+      {&SortGradesByUserInput, "by User Input", QKeySequence(), HelpContext::None, false},
+      {&SortGradesByName, "by Name", QKeySequence(), HelpContext::None, false},
+      {&SortGradesByDate, "by Date", QKeySequence(), HelpContext::None, false},
+      {&SortGradesByCategory, "by Category", QKeySequence(), HelpContext::None, false},
+      {&ChartStatistics, "Chart/Statistics...", QKeySequence(), HelpContext::None, false},
+      {&OptionsCategories, "&Categories...", QKeySequence(Qt::CTRL | Qt::Key_5),
+       HelpContext::OptionsCategories, false},
+      {&OptionsWeights, "&Weights...", QKeySequence(), HelpContext::OptionsWeights, false},
+      {&OptionsLetters, "&Letter grades...", QKeySequence(Qt::CTRL | Qt::Key_L),
+       HelpContext::OptionsLetters, false},
+      {&OptionsDescription, "&Description...", QKeySequence(Qt::CTRL | Qt::Key_D),
+       HelpContext::OptionsDescription, false},
+      {&OptionsDisplay, "Dis&play...", QKeySequence(), HelpContext::None, false},
+      {&HelpTopics, "Help &Topics", QKeySequence(), HelpContext::None, true},
+      {&HelpContents, "&Contents", QKeySequence(), HelpContext::None, true},
+      {&HelpKeyboard, "&Keyboard", QKeySequence(), HelpContext::None, true},
+      {&HowToUseHelp, "&How to Use Quillmark Help", QKeySequence(), HelpContext::None, true},
+      {&HowToUseHelpWindow, "How to Use the Help &Window", QKeySequence(), HelpContext::None, true},
+      {&About, "&About...", QKeySequence(), HelpContext::None, true},
   };
   for (const Item& item : items) {
     auto* action = new QAction(QString::fromUtf8(item.text), this);
     action->setShortcut(item.key);
     action->setEnabled(item.enabled);
-    if (item.help) SetHelpContext(action, item.help);
+    SetHelpContext(action, item.help);
     *item.target = action;
   }
   // The tags of the options commands select the dialog's first page.
@@ -245,7 +254,7 @@ void MainWindow::CreateActions() {
 void MainWindow::CreateMenus() {
   QMenuBar* bar = menuBar();
   FileMenu = bar->addMenu(QStringLiteral("&File"));
-  SetHelpContext(FileMenu->menuAction(), 51);
+  SetHelpContext(FileMenu->menuAction(), HelpContext::FileMenu);
   FileMenu->addAction(New);
   FileMenu->addAction(Open);
   ReopenMenu = FileMenu->addMenu(QStringLiteral("&Reopen..."));
@@ -257,7 +266,7 @@ void MainWindow::CreateMenus() {
   FileMenu->addAction(Exit);
 
   EditMenu = bar->addMenu(QStringLiteral("&Edit"));
-  SetHelpContext(EditMenu->menuAction(), 55);
+  SetHelpContext(EditMenu->menuAction(), HelpContext::EditMenu);
   CopyMenu = EditMenu->addMenu(QStringLiteral("&Copy"));
   CopyMenu->addAction(CopyAverages);
   CopyMenu->addAction(CopyStudents);
@@ -280,7 +289,7 @@ void MainWindow::CreateMenus() {
   EditMenu->addAction(CheckGradebook);
 
   ViewMenu = bar->addMenu(QStringLiteral("&View"));
-  SetHelpContext(ViewMenu->menuAction(), 52);
+  SetHelpContext(ViewMenu->menuAction(), HelpContext::ViewMenu);
   ViewMenu->addAction(ShowToolBar);
   ViewMenu->addAction(ShowStatusBar);
   ViewMenu->addSeparator();
@@ -297,12 +306,12 @@ void MainWindow::CreateMenus() {
   ViewMenu->addAction(ChartStatistics);
 
   OptionsMenu = bar->addMenu(QStringLiteral("&Options"));
-  SetHelpContext(OptionsMenu->menuAction(), 54);
+  SetHelpContext(OptionsMenu->menuAction(), HelpContext::OptionsMenu);
   OptionsMenu->addActions(
       {OptionsCategories, OptionsWeights, OptionsLetters, OptionsDescription, OptionsDisplay});
 
   HelpMenu = bar->addMenu(QStringLiteral("&Help"));
-  SetHelpContext(HelpMenu->menuAction(), 53);
+  SetHelpContext(HelpMenu->menuAction(), HelpContext::HelpMenu);
   HelpMenu->addActions({HelpTopics, HelpContents, HelpKeyboard});
   HelpMenu->addSeparator();
   HelpMenu->addActions({HowToUseHelp, HowToUseHelpWindow});
