@@ -106,62 +106,72 @@ void MainWindow::CreateActions() {
   // Ctrl+W stands on Password only: Weights shares the key in the command
   // table, but a key may open one command, and Password comes first.
   const Item items[] = {
-      {&New, "&New", QKeySequence(Qt::CTRL | Qt::Key_N), HelpContext::New, true},
-      {&Open, "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O), HelpContext::Open, true},
-      {&Save, "&Save", QKeySequence(Qt::ALT | Qt::Key_S), HelpContext::Save, true},
-      {&SaveAs, "Save &As...", QKeySequence(Qt::CTRL | Qt::Key_A), HelpContext::SaveAs, true},
-      {&Password, "Pass&word...", QKeySequence(Qt::CTRL | Qt::Key_W), HelpContext::Password, false},
-      {&Print, "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P), HelpContext::Print, false},
-      {&Exit, "E&xit", QKeySequence(Qt::ALT | Qt::Key_X), HelpContext::Exit, true},
-      {&CopyAverages, "&Averages", QKeySequence(Qt::ALT | Qt::Key_A), HelpContext::CopyAverages,
+      {&New, QT_TR_NOOP("&New"), QKeySequence(Qt::CTRL | Qt::Key_N), HelpContext::New, true},
+      {&Open, QT_TR_NOOP("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O), HelpContext::Open, true},
+      {&Save, QT_TR_NOOP("&Save"), QKeySequence(Qt::ALT | Qt::Key_S), HelpContext::Save, true},
+      {&SaveAs, QT_TR_NOOP("Save &As..."), QKeySequence(Qt::CTRL | Qt::Key_A), HelpContext::SaveAs,
+       true},
+      {&Password, QT_TR_NOOP("Pass&word..."), QKeySequence(Qt::CTRL | Qt::Key_W),
+       HelpContext::Password, false},
+      {&Print, QT_TR_NOOP("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P), HelpContext::Print,
        false},
-      {&CopyStudents, "&Students", QKeySequence(Qt::ALT | Qt::Key_N), HelpContext::CopyStudents,
-       false},
-      {&Paste, "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), HelpContext::Paste, false},
-      {&DeleteStudent, "&Student", QKeySequence(), HelpContext::DeleteStudent, false},
-      {&DeleteGrade, "&Grade", QKeySequence(), HelpContext::DeleteGrade, false},
-      {&NewStudent, "Student...", QKeySequence(), HelpContext::NewStudent, false},
-      {&NewGrade, "Grade...", QKeySequence(), HelpContext::NewGrade, false},
-      {&StudentProperties, "&Student...", QKeySequence(Qt::CTRL | Qt::Key_S),
+      {&Exit, QT_TR_NOOP("E&xit"), QKeySequence(Qt::ALT | Qt::Key_X), HelpContext::Exit, true},
+      {&CopyAverages, QT_TR_NOOP("&Averages"), QKeySequence(Qt::ALT | Qt::Key_A),
+       HelpContext::CopyAverages, false},
+      {&CopyStudents, QT_TR_NOOP("&Students"), QKeySequence(Qt::ALT | Qt::Key_N),
+       HelpContext::CopyStudents, false},
+      {&Paste, QT_TR_NOOP("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), HelpContext::Paste, false},
+      {&DeleteStudent, QT_TR_NOOP("&Student"), QKeySequence(), HelpContext::DeleteStudent, false},
+      {&DeleteGrade, QT_TR_NOOP("&Grade"), QKeySequence(), HelpContext::DeleteGrade, false},
+      {&NewStudent, QT_TR_NOOP("Student..."), QKeySequence(), HelpContext::NewStudent, false},
+      {&NewGrade, QT_TR_NOOP("Grade..."), QKeySequence(), HelpContext::NewGrade, false},
+      {&StudentProperties, QT_TR_NOOP("&Student..."), QKeySequence(Qt::CTRL | Qt::Key_S),
        HelpContext::StudentProperties, false},
-      {&GradeProperties, "&Grade...", QKeySequence(Qt::CTRL | Qt::Key_G),
+      {&GradeProperties, QT_TR_NOOP("&Grade..."), QKeySequence(Qt::CTRL | Qt::Key_G),
        HelpContext::GradeProperties, false},
-      {&ToggleNamesMode, "&Toggle Edit Mode", QKeySequence(Qt::CTRL | Qt::Key_T),
+      {&ToggleNamesMode, QT_TR_NOOP("&Toggle Edit Mode"), QKeySequence(Qt::CTRL | Qt::Key_T),
        HelpContext::ToggleNamesMode, true},
-      {&EditNamesMode, "&Edit Names", QKeySequence(), HelpContext::None, true},
-      {&MoveNamesMode, "Move Names", QKeySequence(), HelpContext::None, true},
-      {&CheckGradebook, "Check Gradebook", QKeySequence(Qt::ALT | Qt::Key_C),
+      {&EditNamesMode, QT_TR_NOOP("&Edit Names"), QKeySequence(), HelpContext::None, true},
+      {&MoveNamesMode, QT_TR_NOOP("Move Names"), QKeySequence(), HelpContext::None, true},
+      {&CheckGradebook, QT_TR_NOOP("Check Gradebook"), QKeySequence(Qt::ALT | Qt::Key_C),
        HelpContext::CheckGradebook, false},
-      {&ShowToolBar, "&Tool Bar", QKeySequence(), HelpContext::None, true},
-      {&ShowStatusBar, "&Status Bar", QKeySequence(), HelpContext::None, true},
-      {&ShowAverages, "&Averages", QKeySequence(), HelpContext::None, true},
-      {&ShowLetterAverages, "&Letter Averages", QKeySequence(), HelpContext::None, true},
-      {&SortStudentsByUserInput, "by User Input", QKeySequence(), HelpContext::None, false},
-      {&SortStudentsByName, "by Name", QKeySequence(), HelpContext::None, false},
-      {&SortStudentsByAverage, "by Average", QKeySequence(), HelpContext::None, false},
-      {&SortStudentsById, "by ID", QKeySequence(), HelpContext::None, false},
-      {&SortGradesByUserInput, "by User Input", QKeySequence(), HelpContext::None, false},
-      {&SortGradesByName, "by Name", QKeySequence(), HelpContext::None, false},
-      {&SortGradesByDate, "by Date", QKeySequence(), HelpContext::None, false},
-      {&SortGradesByCategory, "by Category", QKeySequence(), HelpContext::None, false},
-      {&ChartStatistics, "Chart/Statistics...", QKeySequence(), HelpContext::None, false},
-      {&OptionsCategories, "&Categories...", QKeySequence(Qt::CTRL | Qt::Key_5),
+      {&ShowToolBar, QT_TR_NOOP("&Tool Bar"), QKeySequence(), HelpContext::None, true},
+      {&ShowStatusBar, QT_TR_NOOP("&Status Bar"), QKeySequence(), HelpContext::None, true},
+      {&ShowAverages, QT_TR_NOOP("&Averages"), QKeySequence(), HelpContext::None, true},
+      {&ShowLetterAverages, QT_TR_NOOP("&Letter Averages"), QKeySequence(), HelpContext::None,
+       true},
+      {&SortStudentsByUserInput, QT_TR_NOOP("by User Input"), QKeySequence(), HelpContext::None,
+       false},
+      {&SortStudentsByName, QT_TR_NOOP("by Name"), QKeySequence(), HelpContext::None, false},
+      {&SortStudentsByAverage, QT_TR_NOOP("by Average"), QKeySequence(), HelpContext::None, false},
+      {&SortStudentsById, QT_TR_NOOP("by ID"), QKeySequence(), HelpContext::None, false},
+      {&SortGradesByUserInput, QT_TR_NOOP("by User Input"), QKeySequence(), HelpContext::None,
+       false},
+      {&SortGradesByName, QT_TR_NOOP("by Name"), QKeySequence(), HelpContext::None, false},
+      {&SortGradesByDate, QT_TR_NOOP("by Date"), QKeySequence(), HelpContext::None, false},
+      {&SortGradesByCategory, QT_TR_NOOP("by Category"), QKeySequence(), HelpContext::None, false},
+      {&ChartStatistics, QT_TR_NOOP("Chart/Statistics..."), QKeySequence(), HelpContext::None,
+       false},
+      {&OptionsCategories, QT_TR_NOOP("&Categories..."), QKeySequence(Qt::CTRL | Qt::Key_5),
        HelpContext::OptionsCategories, false},
-      {&OptionsWeights, "&Weights...", QKeySequence(), HelpContext::OptionsWeights, false},
-      {&OptionsLetters, "&Letter grades...", QKeySequence(Qt::CTRL | Qt::Key_L),
+      {&OptionsWeights, QT_TR_NOOP("&Weights..."), QKeySequence(), HelpContext::OptionsWeights,
+       false},
+      {&OptionsLetters, QT_TR_NOOP("&Letter grades..."), QKeySequence(Qt::CTRL | Qt::Key_L),
        HelpContext::OptionsLetters, false},
-      {&OptionsDescription, "&Description...", QKeySequence(Qt::CTRL | Qt::Key_D),
+      {&OptionsDescription, QT_TR_NOOP("&Description..."), QKeySequence(Qt::CTRL | Qt::Key_D),
        HelpContext::OptionsDescription, false},
-      {&OptionsDisplay, "Dis&play...", QKeySequence(), HelpContext::None, false},
-      {&HelpTopics, "Help &Topics", QKeySequence(), HelpContext::None, true},
-      {&HelpContents, "&Contents", QKeySequence(), HelpContext::None, true},
-      {&HelpKeyboard, "&Keyboard", QKeySequence(), HelpContext::None, true},
-      {&HowToUseHelp, "&How to Use Quillmark Help", QKeySequence(), HelpContext::None, true},
-      {&HowToUseHelpWindow, "How to Use the Help &Window", QKeySequence(), HelpContext::None, true},
-      {&About, "&About...", QKeySequence(), HelpContext::None, true},
+      {&OptionsDisplay, QT_TR_NOOP("Dis&play..."), QKeySequence(), HelpContext::None, false},
+      {&HelpTopics, QT_TR_NOOP("Help &Topics"), QKeySequence(), HelpContext::None, true},
+      {&HelpContents, QT_TR_NOOP("&Contents"), QKeySequence(), HelpContext::None, true},
+      {&HelpKeyboard, QT_TR_NOOP("&Keyboard"), QKeySequence(), HelpContext::None, true},
+      {&HowToUseHelp, QT_TR_NOOP("&How to Use Quillmark Help"), QKeySequence(), HelpContext::None,
+       true},
+      {&HowToUseHelpWindow, QT_TR_NOOP("How to Use the Help &Window"), QKeySequence(),
+       HelpContext::None, true},
+      {&About, QT_TR_NOOP("&About..."), QKeySequence(), HelpContext::None, true},
   };
   for (const Item& item : items) {
-    auto* action = new QAction(QString::fromUtf8(item.text), this);
+    auto* action = new QAction(tr(item.text), this);
     action->setShortcut(item.key);
     action->setEnabled(item.enabled);
     SetHelpContext(action, item.help);
@@ -172,19 +182,19 @@ void MainWindow::CreateActions() {
                                     OptionsDescription, OptionsDisplay};
   for (int i = 0; i < optionItems.size(); ++i) optionItems[i]->setData(i);
   // Hints.
-  New->setToolTip(QStringLiteral("New Gradebook"));
-  Open->setToolTip(QStringLiteral("Open Gradebook"));
-  Save->setToolTip(QStringLiteral("Save Gradebook"));
-  Password->setToolTip(QStringLiteral("Password"));
-  Print->setToolTip(QStringLiteral("Print"));
-  StudentProperties->setToolTip(QStringLiteral("Student properties"));
-  GradeProperties->setToolTip(QStringLiteral("Grade properties"));
-  ToggleNamesMode->setToolTip(QStringLiteral("Toggle edit mode"));
-  CheckGradebook->setToolTip(QStringLiteral("Check gradebook"));
-  OptionsCategories->setToolTip(QStringLiteral("Categories"));
-  OptionsWeights->setToolTip(QStringLiteral("Weights"));
-  OptionsLetters->setToolTip(QStringLiteral("Letter grades"));
-  OptionsDescription->setToolTip(QStringLiteral("Description"));
+  New->setToolTip(tr("New Gradebook"));
+  Open->setToolTip(tr("Open Gradebook"));
+  Save->setToolTip(tr("Save Gradebook"));
+  Password->setToolTip(tr("Password"));
+  Print->setToolTip(tr("Print"));
+  StudentProperties->setToolTip(tr("Student properties"));
+  GradeProperties->setToolTip(tr("Grade properties"));
+  ToggleNamesMode->setToolTip(tr("Toggle edit mode"));
+  CheckGradebook->setToolTip(tr("Check gradebook"));
+  OptionsCategories->setToolTip(tr("Categories"));
+  OptionsWeights->setToolTip(tr("Weights"));
+  OptionsLetters->setToolTip(tr("Letter grades"));
+  OptionsDescription->setToolTip(tr("Description"));
   const std::pair<QAction*, int> images[] = {
       {New, 0},
       {Open, 1},
@@ -253,11 +263,11 @@ void MainWindow::CreateActions() {
 
 void MainWindow::CreateMenus() {
   QMenuBar* bar = menuBar();
-  FileMenu = bar->addMenu(QStringLiteral("&File"));
+  FileMenu = bar->addMenu(tr("&File"));
   SetHelpContext(FileMenu->menuAction(), HelpContext::FileMenu);
   FileMenu->addAction(New);
   FileMenu->addAction(Open);
-  ReopenMenu = FileMenu->addMenu(QStringLiteral("&Reopen..."));
+  ReopenMenu = FileMenu->addMenu(tr("&Reopen..."));
   FileMenu->addAction(Save);
   FileMenu->addAction(SaveAs);
   FileMenu->addAction(Password);
@@ -265,16 +275,16 @@ void MainWindow::CreateMenus() {
   FileMenu->addSeparator();
   FileMenu->addAction(Exit);
 
-  EditMenu = bar->addMenu(QStringLiteral("&Edit"));
+  EditMenu = bar->addMenu(tr("&Edit"));
   SetHelpContext(EditMenu->menuAction(), HelpContext::EditMenu);
-  CopyMenu = EditMenu->addMenu(QStringLiteral("&Copy"));
+  CopyMenu = EditMenu->addMenu(tr("&Copy"));
   CopyMenu->addAction(CopyAverages);
   CopyMenu->addAction(CopyStudents);
   EditMenu->addAction(Paste);
-  DeleteMenu = EditMenu->addMenu(QStringLiteral("&Delete"));
+  DeleteMenu = EditMenu->addMenu(tr("&Delete"));
   DeleteMenu->addAction(DeleteStudent);
   DeleteMenu->addAction(DeleteGrade);
-  NewMenu = EditMenu->addMenu(QStringLiteral("New"));
+  NewMenu = EditMenu->addMenu(tr("New"));
   NewMenu->addAction(NewStudent);
   NewMenu->addAction(NewGrade);
   EditMenu->addSeparator();
@@ -288,7 +298,7 @@ void MainWindow::CreateMenus() {
   EditMenu->addSeparator();
   EditMenu->addAction(CheckGradebook);
 
-  ViewMenu = bar->addMenu(QStringLiteral("&View"));
+  ViewMenu = bar->addMenu(tr("&View"));
   SetHelpContext(ViewMenu->menuAction(), HelpContext::ViewMenu);
   ViewMenu->addAction(ShowToolBar);
   ViewMenu->addAction(ShowStatusBar);
@@ -296,21 +306,21 @@ void MainWindow::CreateMenus() {
   ViewMenu->addAction(ShowAverages);
   ViewMenu->addAction(ShowLetterAverages);
   ViewMenu->addSeparator();
-  SortStudentsMenu = ViewMenu->addMenu(QStringLiteral("Sort Students"));
+  SortStudentsMenu = ViewMenu->addMenu(tr("Sort Students"));
   SortStudentsMenu->addActions(
       {SortStudentsByUserInput, SortStudentsByName, SortStudentsByAverage, SortStudentsById});
-  SortGradesMenu = ViewMenu->addMenu(QStringLiteral("Sort Grades"));
+  SortGradesMenu = ViewMenu->addMenu(tr("Sort Grades"));
   SortGradesMenu->addActions(
       {SortGradesByUserInput, SortGradesByName, SortGradesByDate, SortGradesByCategory});
   ViewMenu->addSeparator();
   ViewMenu->addAction(ChartStatistics);
 
-  OptionsMenu = bar->addMenu(QStringLiteral("&Options"));
+  OptionsMenu = bar->addMenu(tr("&Options"));
   SetHelpContext(OptionsMenu->menuAction(), HelpContext::OptionsMenu);
   OptionsMenu->addActions(
       {OptionsCategories, OptionsWeights, OptionsLetters, OptionsDescription, OptionsDisplay});
 
-  HelpMenu = bar->addMenu(QStringLiteral("&Help"));
+  HelpMenu = bar->addMenu(tr("&Help"));
   SetHelpContext(HelpMenu->menuAction(), HelpContext::HelpMenu);
   HelpMenu->addActions({HelpTopics, HelpContents, HelpKeyboard});
   HelpMenu->addSeparator();
@@ -324,7 +334,7 @@ void MainWindow::CreateMenus() {
 }
 
 void MainWindow::CreateToolBar() {
-  MainToolBar = addToolBar(QStringLiteral("Tool Bar"));
+  MainToolBar = addToolBar(tr("Tool Bar"));
   MainToolBar->setObjectName(QStringLiteral("MainToolBar"));
   MainToolBar->setMovable(false);
   MainToolBar->setFloatable(false);
@@ -352,20 +362,20 @@ QAction* MainWindow::PopupItem(const QString& text, QAction* standsFor) {
 
 void MainWindow::CreatePopup() {
   GridPopup = new QMenu(this);
-  PopupSave = PopupItem(QStringLiteral("Sa&ve"), Save);
-  PopupPrint = PopupItem(QStringLiteral("&Print"), Print);
+  PopupSave = PopupItem(tr("Sa&ve"), Save);
+  PopupPrint = PopupItem(tr("&Print"), Print);
   GridPopup->addSeparator();
-  PopupCopyStudents = PopupItem(QStringLiteral("&Copy Students"), CopyStudents);
-  PopupCopyAverages = PopupItem(QStringLiteral("Copy &Averages"), CopyAverages);
+  PopupCopyStudents = PopupItem(tr("&Copy Students"), CopyStudents);
+  PopupCopyAverages = PopupItem(tr("Copy &Averages"), CopyAverages);
   GridPopup->addSeparator();
-  PopupNewStudent = PopupItem(QStringLiteral("New Stu&dent"), NewStudent);
-  PopupNewGrade = PopupItem(QStringLiteral("&New Grade"), NewGrade);
-  PopupStudentProperties = PopupItem(QStringLiteral("&Student Properties"), StudentProperties);
-  PopupGradeProperties = PopupItem(QStringLiteral("&Grade Properties"), GradeProperties);
+  PopupNewStudent = PopupItem(tr("New Stu&dent"), NewStudent);
+  PopupNewGrade = PopupItem(tr("&New Grade"), NewGrade);
+  PopupStudentProperties = PopupItem(tr("&Student Properties"), StudentProperties);
+  PopupGradeProperties = PopupItem(tr("&Grade Properties"), GradeProperties);
   GridPopup->addSeparator();
-  PopupToggleNamesMode = PopupItem(QStringLiteral("&Toggle Edit Mode"), ToggleNamesMode);
+  PopupToggleNamesMode = PopupItem(tr("&Toggle Edit Mode"), ToggleNamesMode);
   GridPopup->addSeparator();
-  PopupChartStatistics = PopupItem(QStringLiteral("C&hart/Statistics"), ChartStatistics);
+  PopupChartStatistics = PopupItem(tr("C&hart/Statistics"), ChartStatistics);
 
   // Right click and the menu key, on the grid and on its editor.
   for (QWidget* w : {static_cast<QWidget*>(grid_), static_cast<QWidget*>(grid_->Editor())}) {
@@ -445,9 +455,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   }
   QString error;
   if (!WriteDefaultLetterTables(&error))
-    ShowWarning(
-        QStringLiteral("The letter tables could not be kept for the next start.\n%1").arg(error),
-        this);
+    ShowWarning(tr("The letter tables could not be kept for the next start.\n%1").arg(error), this);
   event->accept();
 }
 
