@@ -21,11 +21,11 @@
 namespace {
 
 QString OpenFilter() {
-  return FilterFromPairs(QStringLiteral("Grade Book Files|*.gbd|All Files (*.*)|*.*"));
+  return FilterFromPairs(FileCommands::tr("Grade Book Files|*.gbd|All Files (*.*)|*.*"));
 }
 
 QString SaveFilter() {
-  return FilterFromPairs(QStringLiteral("Grade Book Files|*.GBD|All Files (*.*)|*.*"));
+  return FilterFromPairs(FileCommands::tr("Grade Book Files|*.GBD|All Files (*.*)|*.*"));
 }
 
 std::string LocalPath(const QString& path) {
@@ -104,8 +104,8 @@ bool FileCommands::QuerySaveChanges() {
   if (answer == MessageButton::No) return true;
   if (answer != MessageButton::Yes) return false;
   if (!document_.IsUntitled()) return SaveToFile(document_.FilePath());
-  const QString path = ChooseSaveFile(parent_, QStringLiteral("Save As"), SaveFilter(), QString(),
-                                      QStringLiteral("gbd"));
+  const QString path =
+      ChooseSaveFile(parent_, tr("Save As"), SaveFilter(), QString(), QStringLiteral("gbd"));
   // A failed save keeps the changes: the caller must not drop them.
   return !path.isEmpty() && SaveToFile(path);
 }
@@ -151,7 +151,7 @@ void FileCommands::OnNew() {
 void FileCommands::OnOpen() {
   grid_.CommitCurrentCell();
   if (document_.IsModified() && !QuerySaveChanges()) return;
-  const QString path = ChooseOpenFile(parent_, QStringLiteral("Open"), OpenFilter());
+  const QString path = ChooseOpenFile(parent_, tr("Open"), OpenFilter());
   if (!path.isEmpty()) OpenFile(path);
 }
 
@@ -166,8 +166,8 @@ void FileCommands::OnSave() {
 
 void FileCommands::OnSaveAs() {
   grid_.CommitCurrentCell();
-  const QString path = ChooseSaveFile(parent_, QStringLiteral("Save As"), SaveFilter(), QString(),
-                                      QStringLiteral("gbd"));
+  const QString path =
+      ChooseSaveFile(parent_, tr("Save As"), SaveFilter(), QString(), QStringLiteral("gbd"));
   if (!path.isEmpty()) SaveToFile(path);
 }
 

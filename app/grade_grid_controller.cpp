@@ -313,7 +313,7 @@ void GradeGridController::PaintCellOverlay(QPainter& painter, int col, int row, 
   };
   if (col == 1 && row == 1 && book.EditNamesMode) {
     StringGrid::DrawRaisedCell(painter, rect, threeD);
-    drawText(QStringLiteral("Name"));
+    drawText(tr("Name"));
     return;
   }
   if (CurvedEntry(col, row)) {
