@@ -100,6 +100,7 @@ TEST(StudentAverage, Cases) {
        {MakeCategory("A", 50), MakeCategory("B", 50)},
        "75"},
       {"percents totalling 0 give no average", {plain}, {"80"}, {MakeCategory("A", 0)}, ""},
+      {"percents totalling below 0 give no average", {plain}, {"80"}, {MakeCategory("A", -10)}, ""},
       {"letter is a percentage, not divided", {G{.Points = 50}}, {"B"}, {}, "85"},
       {"curve in points applies to letters",
        {G{.Points = 50, .Curve = true, .CurveAmount = 5}},
@@ -121,6 +122,11 @@ TEST(StudentAverage, Cases) {
        "85"},
       {"0 points: a blank stays blank", {zeroPoints}, {""}, {}, ""},
       {"a percentage beyond a double is invalid", {G{.Points = 1}}, {"1e307"}, {}, "*"},
+      {"a percentage beyond a double leaves the others",
+       {G{.Points = 1}, plain},
+       {"1e307", "80"},
+       {},
+       "*80"},
       {"sums beyond a double give no average",
        {G{.Weight = 1e300, .Points = 1e-5}},
        {"1e5"},
@@ -158,6 +164,17 @@ TEST(StudentAverage, LeavesEachGradesEntryForTheCaller) {
   EXPECT_EQ(book.GradeOf(2)->Value, 50);
   EXPECT_FALSE(book.GradeOf(3)->HasEntry);
   EXPECT_FALSE(book.GradeOf(4)->HasEntry);  // weight 0: not read
+}
+
+// A second student's blank entries leave nothing of the first one's behind.
+TEST(StudentAverage, BlankAfterAComputedRowLeavesNoStaleEntry) {
+  Gradebook book;
+  FillBook(book, {G{.Points = 20}, G{}}, {{"10", "70"}, {"", "90"}});
+  ComputeStudentAverage(book, 2);
+  EXPECT_EQ(ComputeStudentAverage(book, 3), "90");
+  EXPECT_FALSE(book.GradeOf(2)->HasEntry);
+  EXPECT_TRUE(book.GradeOf(3)->HasEntry);
+  EXPECT_EQ(book.GradeOf(3)->Value, 90);
 }
 
 TEST(StudentAverage, ShowsTheLetter) {
@@ -200,6 +217,7 @@ TEST(ClassAverage, Cases) {
        true,
        "47.5"},
       {"0 points: numbers invalid, letters count", G{.Points = 0}, {"5", "B"}, true, "*85"},
+      {"a percentage beyond a double is invalid", G{.Points = 1}, {"1e307", "0.8"}, true, "*80"},
   };
   for (const auto& c : cases) {
     Gradebook book;
@@ -236,6 +254,16 @@ TEST(ClassAverage, LeavesEachStudentsEntryForTheCaller) {
   EXPECT_TRUE(book.StudentOf(2)->HasEntry);
   EXPECT_EQ(book.StudentOf(2)->Value, 50);
   EXPECT_FALSE(book.StudentOf(3)->HasEntry);
+}
+
+TEST(ClassAverage, BlankAfterAComputedColumnLeavesNoStaleEntry) {
+  Gradebook book;
+  FillBook(book, {G{}, G{}}, {{"60", ""}, {"80", "40"}});
+  ComputeClassAverage(book, 2);
+  EXPECT_EQ(ComputeClassAverage(book, 3), "40");
+  EXPECT_FALSE(book.StudentOf(2)->HasEntry);
+  EXPECT_TRUE(book.StudentOf(3)->HasEntry);
+  EXPECT_EQ(book.StudentOf(3)->Value, 40);
 }
 
 TEST(OverallAverages, NeedTwoValidAverages) {
@@ -334,6 +362,10 @@ TEST(Shares, Cases) {
        {G{.Weight = 1}, G{.Weight = 3}},
        {},
        {0.25, 0.75}},
+      {"weight 0 is never the lowest dropped",
+       {G{.Weight = 0}, G{.Weight = 1}, G{.Weight = 1}},
+       {MakeCategory("Q", 100, true)},
+       {0, 1, 1}},
       {"drop lowest takes the smallest weight out",
        {G{.Weight = 2}, G{.Weight = 1}, G{.Weight = 1}},
        {MakeCategory("Q", 100, true)},

@@ -178,6 +178,7 @@ TEST(CategoryList, ItemsAndNames) {
   EXPECT_EQ(list.CategorySlots(), 2);
   EXPECT_EQ(list.CategoryAt(1).Name, "Homework");
   EXPECT_EQ(list.CategoryAt(5).Name, "Tests");  // outside the list: the first
+  EXPECT_EQ(list.CategoryAt(2).Name, "Tests");  // one past the last
   EXPECT_EQ(list.CategoryAt(-1).Name, "Tests");
   list.FillNames(names);
   EXPECT_EQ(names, (std::vector<std::string>{"Tests", "Homework"}));
@@ -223,8 +224,10 @@ TEST(GridRows, DeleteAndAppend) {
 
 TEST(ShortLabels, MakeAbbreviation) {
   const std::pair<const char*, const char*> cases[] = {
-      {"Quiz 1", "Q1"}, {"Test #2", "T2"}, {"final exam", "fe"}, {"Homework", "H"}, {"", ""},
-      {"#1", "#1"},     {"a--b", "ab"},    {"Ö Ärger x", "Ör"},  {"  lead", " l"},  {"x y z", "xy"},
+      {"Quiz 1", "Q1"},  {"Test #2", "T2"}, {"final exam", "fe"}, {"Homework", "H"},
+      {"", ""},          {"#1", "#1"},      {"a--b", "ab"},       {"Ö Ärger x", "Ör"},
+      {"  lead", " l"},  {"x y z", "xy"},   {"Ωμέγα", "Ω"},       {"Жанна Ким", "Ж"},
+      {"Ωμέγα 2", "Ω2"},
   };
   for (const auto& [name, label] : cases) EXPECT_EQ(MakeAbbreviation(name), label) << name;
 }
