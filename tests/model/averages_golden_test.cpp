@@ -9,11 +9,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "averages.h"
-#include "entries.h"
 #include "gradebook.h"
 #include "varied_books.h"
 
@@ -31,34 +31,35 @@ std::string Exact(double x) {
 
 std::string Describe(Gradebook& book, uint32_t seed) {
   RefreshAverages(book);
-  ComputeShares(book);
+  const ShareResult shares = ComputeShares(book);
   std::ostringstream out;
-  out << "book " << seed << ": " << book.LastStudentRow() - 1 << " x " << book.LastGradeColumn() - 1
+  out << "book " << seed << ": " << book.StudentCount() << " x " << book.GradeCount()
       << (book.EditNamesMode ? " edit" : " move") << " weights=points " << book.PointsAreWeights
       << " letters " << book.ShowLetters << " omit-zeros " << book.Settings.OmitZeros << "\n";
-  out << "  means [" << book.Table.Cell(0, 1) << "] [" << book.Table.Cell(1, 0) << "]\n";
-  for (int r = 2; r <= book.LastStudentRow(); ++r) {
-    const Student& s = *book.StudentOf(r);
-    out << "  student " << r - 2 << " [" << book.Table.Cell(0, r) << "] " << s.AverageValid << " "
-        << Exact(s.Average) << " " << s.InvalidEntry << "\n";
-  }
-  for (int c = 2; c <= book.LastGradeColumn(); ++c) {
-    const Grade& g = *book.GradeOf(c);
-    out << "  grade " << c - 2 << " [" << book.Table.Cell(c, 0) << "] " << g.ClassAverageValid
-        << " " << Exact(g.ClassAverage) << " " << g.InvalidEntry << " share " << Exact(g.Share)
+  out << "  means [" << book.StudentsMeanText() << "] [" << book.GradesMeanText() << "]\n";
+  for (int i = 0; i < book.StudentCount(); ++i) {
+    const std::optional<double> average = book.StudentAverage(i);
+    out << "  student " << i << " [" << book.StudentAverageText(i) << "] " << average.has_value()
+        << " " << Exact(average.value_or(0)) << " " << ComputeStudentAverage(book, i).InvalidEntry
         << "\n";
-    if (!g.Curve) continue;
+  }
+  for (int j = 0; j < book.GradeCount(); ++j) {
+    const std::optional<double> average = book.ClassAverage(j);
+    out << "  grade " << j << " [" << book.ClassAverageText(j) << "] " << average.has_value() << " "
+        << Exact(average.value_or(0)) << " " << ComputeClassAverage(book, j).InvalidEntry
+        << " share " << Exact(shares.Shares[static_cast<size_t>(j)]) << "\n";
+    if (!book.GradeAt(j)->Curve) continue;
     out << "   shown";
-    for (int r = 2; r <= book.LastStudentRow(); ++r)
-      out << " [" << CurvedEntryText(book.Table.Cell(c, r), g.CurveAmount, book.LetterToNumber)
-          << "]";
+    for (int i = 0; i < book.StudentCount(); ++i) out << " [" << book.ShownEntryText(i, j) << "]";
     out << "\n";
   }
-  out << "  categories " << Exact(book.Categories.TotalPercent) << " extra credit "
-      << book.Categories.HasExtraCredit;
+  out << "  categories " << Exact(shares.TotalPercent) << " extra credit " << shares.HasExtraCredit;
   for (int i = 0; i < book.Categories.Count(); ++i)
-    out << " " << book.Categories.Item(i).UnequalWeights;
+    out << " " << shares.Categories[static_cast<size_t>(i)].UnequalWeights;
   out << "\n";
+  // The means as numbers agree with their texts.
+  EXPECT_EQ(book.StudentsMean().has_value(), !book.StudentsMeanText().empty()) << seed;
+  EXPECT_EQ(book.GradesMean().has_value(), !book.GradesMeanText().empty()) << seed;
   return out.str();
 }
 
