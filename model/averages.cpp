@@ -48,6 +48,14 @@ EntryKind ReadPercent(const Gradebook& book, const Grade& grade, int column, int
 constexpr int kPrefetchRows = 16;
 constexpr int kPrefetchColumns = 8;
 
+inline void Prefetch(const void* address) {
+#if defined(__GNUC__)
+  __builtin_prefetch(address);
+#else
+  (void)address;
+#endif
+}
+
 // The mean of `count` finite values summed into `sum`; when the sum itself
 // left the range of a double the mean is taken from the scaled values.
 template <typename Values>
@@ -241,12 +249,25 @@ ClassAverageResult ComputeClassAverage(const Gradebook& book, int grade) {
   return result;
 }
 
+// The means read the records straight, as StudentAverage and ClassAverage
+// would: they run after every edit, over records that lie apart in memory.
 std::optional<double> ComputeStudentsMean(const Gradebook& book) {
-  return MeanOfValid(book.StudentCount(), [&](int i) { return book.StudentAverage(i); });
+  const int count = book.StudentCount();
+  return MeanOfValid(count, [&](int i) -> std::optional<double> {
+    if (i + kPrefetchRows < count)
+      Prefetch(book.StudentOf(Gradebook::StudentRow(i + kPrefetchRows)));
+    const Student* s = book.StudentOf(Gradebook::StudentRow(i));
+    if (!s || !s->AverageValid) return std::nullopt;
+    return s->Average;
+  });
 }
 
 std::optional<double> ComputeGradesMean(const Gradebook& book) {
-  return MeanOfValid(book.GradeCount(), [&](int j) { return book.ClassAverage(j); });
+  return MeanOfValid(book.GradeCount(), [&](int j) -> std::optional<double> {
+    const Grade* g = book.GradeOf(Gradebook::GradeColumn(j));
+    if (!g || !g->ClassAverageValid) return std::nullopt;
+    return g->ClassAverage;
+  });
 }
 
 ShareResult ComputeShares(const Gradebook& book) {
