@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -62,8 +64,14 @@ SettingsFiles& Files() {
 }
 
 std::unique_ptr<SettingsStore> OpenUserStore() {
-  if (Files().userStore.isEmpty()) return std::make_unique<SettingsStore>();
-  return std::make_unique<SettingsStore>(Files().userStore);
+  if (!Files().userStore.isEmpty()) return std::make_unique<SettingsStore>(Files().userStore);
+  if (QStandardPaths::isTestModeEnabled()) {
+    // A test that named no file of its own reads and writes a file that
+    // lives as long as the process: no run sees another run's settings.
+    static QTemporaryDir folder;
+    return std::make_unique<SettingsStore>(folder.filePath(QStringLiteral("settings.ini")));
+  }
+  return std::make_unique<SettingsStore>();
 }
 
 QString StartupIniPath() {

@@ -49,7 +49,9 @@ void WriteSettings(SettingsStore& store, const ProgramSettings& settings);
 
 // Where the settings live: the user's own store (QSettings for "Corvane" /
 // "Quillmark") and "QMARK.INI" in the program's folder. Tests point both at
-// files of their own; empty texts return to the real places.
+// files of their own; empty texts return to the real places. While
+// QStandardPaths' test mode is on, the user's store is a file that lives only
+// as long as the process.
 void UseSettingsFiles(const QString& userStoreFile, const QString& startupIni);
 // The start-up settings: the user's store when it holds settings of an
 // earlier run, else the window state and recent files of the INI file.
