@@ -16,7 +16,7 @@
 #include "gradebook.h"
 #include "message_box.h"
 #include "page_tool_bar.h"
-#include "restructure_bridge.h"
+#include "help.h"
 #include "string_grid.h"
 
 namespace {

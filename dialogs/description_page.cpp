@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "restructure_bridge.h"
+#include "help.h"
 
 namespace {
 

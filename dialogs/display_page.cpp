@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "font_chooser.h"
-#include "restructure_bridge.h"
+#include "help.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "letter_table_file.h"
 #include "message_box.h"
 #include "page_tool_bar.h"
-#include "restructure_bridge.h"
+#include "help.h"
 #include "string_grid.h"
 
 namespace {

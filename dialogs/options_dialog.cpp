@@ -11,7 +11,7 @@
 #include "dialog_parts.h"
 #include "display_page.h"
 #include "letters_page.h"
-#include "restructure_bridge.h"
+#include "help.h"
 #include "string_grid.h"
 #include "weights_page.h"
 

@@ -9,8 +9,8 @@
 
 #include "grade_editor_panel.h"
 #include "gradebook.h"
+#include "help.h"
 #include "page_tool_bar.h"
-#include "restructure_bridge.h"
 
 WeightsPage::WeightsPage(QWidget* parent) : DialogPage<OptionsValues>(parent) {
   setObjectName(QStringLiteral("WeightsPage"));
@@ -126,6 +126,5 @@ void WeightsPage::ShowCurrentGrade() {
 }
 
 void WeightsPage::FillCategoryChoices() {
-  SetPanelCategoryNames(*editor_,
-                        categoryChoices_ ? categoryChoices_() : std::vector<std::string>());
+  editor_->SetCategoryNames(categoryChoices_ ? categoryChoices_() : std::vector<std::string>());
 }
