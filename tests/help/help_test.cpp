@@ -270,7 +270,7 @@ void HelpTest::helpSurvivesTheDialogItWasShownOver() {
   QCOMPARE(viewer->CurrentTarget(), QStringLiteral("check.html"));
   ShowHelpContext(HelpContext::OptionsLetters);
   QCOMPARE(Viewer(), viewer.data());
-  QCOMPARE(Viewer()->CurrentTarget(), QStringLiteral("options.html#letters"));
+  QCOMPARE(Viewer()->CurrentTarget(), QStringLiteral("options_letters.html"));
 }
 
 void HelpTest::f1InTheHelpWindowExplainsIt() {
