@@ -216,7 +216,10 @@ void PreviewWindow::ShowPage(int page) {
   }
   current_ = std::clamp(page, 0, count - 1);
   const ReportPage& shown = layouter_->Pages()[static_cast<size_t>(current_)];
-  const QSize room = scroll_->viewport()->size() - QSize(24, 24);
+  // Room for the paper and its grey margin, leaving space for a scroll bar so
+  // that "Width" never needs a horizontal one.
+  const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const QSize room = scroll_->size() - QSize(24 + scrollBar + 4, 24 + 4);
   const double fullScale = logicalDpiX() / report_units::kMillimetresPerInch;
   const double widthScale = std::max(room.width(), 50) / shown.PaperMm.width();
   double scale = fullScale;

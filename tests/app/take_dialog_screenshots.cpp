@@ -29,6 +29,12 @@
 #include "string_grid.h"
 #include "student_dialog.h"
 
+#include "gradebook_report.h"
+#include "preview_window.h"
+#include "print_commands.h"
+#include "print_dialog.h"
+#include "report_printer.h"
+
 namespace {
 
 struct Pupil {
@@ -164,6 +170,29 @@ int main(int argc, char* argv[]) {
   camera.ShootDialog(&change, "password-change");
   SetPasswordDialog fresh(&form);
   camera.ShootDialog(&fresh, "password-new");
+
+  auto* print = form.findChild<PrintCommands*>();
+  PrintDialog* printDialog = print->Dialog();
+  printDialog->LoadFields({}, {QStringLiteral("Abbott, Lena"), QStringLiteral("Barros, Tomas")});
+  camera.ShootDialog(printDialog, "print-gradebook");
+  PrintDialogValues progress;
+  progress.Kind = ReportKind::Progress;
+  printDialog->LoadFields(progress, {QStringLiteral("Abbott, Lena")});
+  camera.ShootDialog(printDialog, "print-progress");
+
+  form.Book().Teacher = "Ms. Quill";
+  form.Book().ClassName = "Biology 2";
+  GradebookReport report;
+  report.SetSource(form.Book(), {});
+  ReportPrinter printer;
+  PreviewWindow preview(report.Engine(), printer, QStringLiteral("Gradebook"), &form);
+  preview.setWindowState(Qt::WindowNoState);
+  preview.resize(900, 650);
+  preview.show();
+  if (!QTest::qWaitForWindowExposed(&preview)) return 1;
+  preview.WidthAction()->trigger();
+  camera.Shoot(&preview, "print-preview");
+  preview.hide();
 
   // The about box runs its own modal loop: take it from inside.
   QTimer::singleShot(300, [&camera] {
