@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "accessibility_reports.h"
 #include "string_grid_accessible.h"
 
 namespace {
@@ -69,10 +70,10 @@ void StringGrid::TableChanged() {
     if (editor_->text() != text) editor_->setText(text);
   }
   viewport()->update();
-  if (StringGridReportsAccessibility()) {
+  if (AccessibilityReportsWanted()) {
     if (StringGridAccessible* table = Accessible()) table->TableReset();
     QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::ModelReset);
-    ReportStringGridAccessibility(&event);
+    SendAccessibilityReport(&event);
     UpdateEditorName();
     // The table's shrinking may have moved the current cell without a move.
     if (col != col_ || row != row_) NotifyAccessibleFocus();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "accessibility_reports.h"
 #include "string_grid.h"
 
 namespace {
@@ -20,8 +21,6 @@ qint64 Key(int col, int row) {
   return (static_cast<qint64>(row) << 32) | static_cast<quint32>(col);
 }
 
-StringGridAccessibilityListener listener = nullptr;
-
 bool GridHasFocus(const StringGrid* grid) {
   return grid->hasFocus() || (grid->Editor() && grid->Editor()->hasFocus());
 }
@@ -34,21 +33,6 @@ void InstallStringGridAccessibleFactory() {
     return true;
   }();
   (void)installed;
-}
-
-void ListenToStringGridAccessibility(StringGridAccessibilityListener newListener) {
-  listener = newListener;
-}
-
-bool StringGridReportsAccessibility() {
-  return listener || QAccessible::isActive();
-}
-
-void ReportStringGridAccessibility(QAccessibleEvent* event) {
-  if (listener)
-    listener(event);
-  else
-    QAccessible::updateAccessibility(event);
 }
 
 // ---- The table ----
@@ -161,7 +145,7 @@ void StringGridAccessible::AnnounceChangedTexts() {
     if (shown == it->told) continue;
     it->told = std::move(shown);
     QAccessibleEvent event(cell, QAccessible::NameChanged);
-    ReportStringGridAccessibility(&event);
+    SendAccessibilityReport(&event);
   }
 }
 
@@ -332,24 +316,24 @@ StringGridAccessible* StringGrid::Accessible() {
 }
 
 void StringGrid::AnnounceTextChanges() {
-  if (!StringGridReportsAccessibility()) return;
+  if (!AccessibilityReportsWanted()) return;
   UpdateEditorName();
   if (StringGridAccessible* table = Accessible()) table->AnnounceChangedTexts();
 }
 
 void StringGrid::NotifyAccessibleFocus() {
-  if (!StringGridReportsAccessibility() || accessibleFocusPending_) return;
+  if (!AccessibilityReportsWanted() || accessibleFocusPending_) return;
   accessibleFocusPending_ = true;
   QMetaObject::invokeMethod(this, &StringGrid::SendAccessibleFocus, Qt::QueuedConnection);
 }
 
 void StringGrid::SendAccessibleFocus() {
   accessibleFocusPending_ = false;
-  if (!StringGridReportsAccessibility() || !GridHasFocus(this)) return;
+  if (!AccessibilityReportsWanted() || !GridHasFocus(this)) return;
   QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
   QAccessibleInterface* cell =
       table && table->tableInterface() ? table->tableInterface()->cellAt(row_, col_) : nullptr;
   if (!cell) return;
   QAccessibleEvent event(cell, QAccessible::Focus);
-  ReportStringGridAccessibility(&event);
+  SendAccessibilityReport(&event);
 }

@@ -9,14 +9,6 @@ class StringGrid;
 // Makes every StringGrid answer QAccessible as a table. Safe to call often.
 void InstallStringGridAccessibleFactory();
 
-// Where the grids' reports to assistive tools go: to Qt while its
-// accessibility is active, or to a listener in its stead (tests listen where
-// no desktop bridge makes Qt's accessibility active); nullptr ends listening.
-using StringGridAccessibilityListener = void (*)(QAccessibleEvent* event);
-void ListenToStringGridAccessibility(StringGridAccessibilityListener listener);
-bool StringGridReportsAccessibility();
-void ReportStringGridAccessibility(QAccessibleEvent* event);
-
 // The grid as a table for assistive tools. Rows and columns are the grid's own,
 // fixed ones included, and every cell reports its true row and column: the
 // cells of the grid's header row are the column headers of the cells below and

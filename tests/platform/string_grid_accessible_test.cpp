@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "accessibility_reports.h"
 #include "string_grid.h"
-#include "string_grid_accessible.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ class StringGridAccessibleTest : public QObject {
 };
 
 void StringGridAccessibleTest::initTestCase() {
-  ListenToStringGridAccessibility(Record);
+  ListenToAccessibilityReports(Record);
 }
 
 void StringGridAccessibleTest::init() {
