@@ -8,6 +8,7 @@
 
 #include "averages.h"
 #include "byte_stream.h"
+#include "chart_command.h"
 #include "entries.h"
 #include "file_io.h"
 #include "gradebook_file.h"
@@ -23,6 +24,7 @@ struct CliOptions {
   bool PasswordFromStdin = false;
   std::optional<bool> OmitZeros;
   bool Help = false;
+  ChartCommandOptions Chart;
 };
 
 struct RunContext {
@@ -45,6 +47,7 @@ struct CliCommand {
 ExitStatus RunShow(RunContext& context, std::span<const std::string> arguments);
 ExitStatus RunConvert(RunContext& context, std::span<const std::string> arguments);
 ExitStatus RunHelp(RunContext& context, std::span<const std::string> arguments);
+ExitStatus RunChart(RunContext& context, std::span<const std::string> arguments);
 
 const CliCommand kCommands[] = {
     {"show", "FILE", 1, "print the gradebook's table as the window shows it",
@@ -62,6 +65,8 @@ const CliCommand kCommands[] = {
      "nothing is written. A file that the program has just saved converts to the\n"
      "same bytes.\n",
      RunConvert},
+    {"chart", "FILE", 1, "draw a chart of the gradebook as SVG or PNG, with its statistics",
+     kChartCommandHelp, RunChart},
     {"help", "[COMMAND]", -1, "show this help, or the help of one command",
      "Shows the tool's help, or the help of COMMAND.\n", RunHelp},
 };
@@ -192,6 +197,12 @@ ExitStatus RunConvert(RunContext& context, std::span<const std::string> argument
   return ExitStatus::Success;
 }
 
+ExitStatus RunChart(RunContext& context, std::span<const std::string> arguments) {
+  Gradebook book;
+  if (const auto failure = OpenGradebook(context, arguments[0], book)) return *failure;
+  return RunChartCommand(book, context.Options.Chart, context.Out(), context.Err());
+}
+
 ExitStatus RunHelp(RunContext& context, std::span<const std::string> arguments) {
   if (arguments.empty()) {
     PrintToolHelp(context.Out());
@@ -241,6 +252,8 @@ std::optional<std::string> ParseArguments(const std::vector<std::string>& argume
         options.OmitZeros = false;
       else
         return "--omit-zeros takes on or off";
+    } else if (const auto chart = ParseChartOption(name, value, options.Chart)) {
+      if (!chart->empty()) return *chart;
     } else {
       return "unknown option '" + name + "'";
     }
@@ -276,6 +289,8 @@ ExitStatus RunQuillmarkCli(const std::vector<std::string>& arguments, CliEnviron
     PrintCommandHelp(context.Out(), *command);
     return ExitStatus::Success;
   }
+  if (context.Options.Chart.Given && command->Run != RunChart)
+    return UsageError(context, "the chart options belong to the chart command", command);
   const std::span<const std::string> commandArguments(words.begin() + 1, words.end());
   if (command->ArgumentCount >= 0 &&
       commandArguments.size() != static_cast<size_t>(command->ArgumentCount))
