@@ -24,14 +24,16 @@
 
 namespace {
 
-const QString kUntitled = QStringLiteral("Untitled");
+QString Untitled() {
+  return MainWindow::tr("Untitled");
+}
 
 QString OpenFilter() {
-  return FilterFromPairs(QStringLiteral("Grade Book Files|*.gbd|All Files (*.*)|*.*"));
+  return FilterFromPairs(MainWindow::tr("Grade Book Files|*.gbd|All Files (*.*)|*.*"));
 }
 
 QString SaveFilter() {
-  return FilterFromPairs(QStringLiteral("Grade Book Files|*.GBD|All Files (*.*)|*.*"));
+  return FilterFromPairs(MainWindow::tr("Grade Book Files|*.GBD|All Files (*.*)|*.*"));
 }
 
 std::string LocalPath(const QString& path) {
@@ -55,7 +57,7 @@ bool FileExists(const QString& path) {
 
 void MainWindow::SetModified() {
   Modified = true;
-  StatusPanel(0)->setText(QStringLiteral("Modified"));
+  StatusPanel(0)->setText(tr("Modified"));
 }
 
 void MainWindow::ClearModified() {
@@ -68,7 +70,7 @@ void MainWindow::SetFileName(const QString& path) {
   const QString name = QFileInfo(path).fileName();
   DocumentName =
       name.left(name.indexOf(QLatin1Char('.')) < 0 ? name.size() : name.indexOf(QLatin1Char('.')));
-  setWindowTitle(QStringLiteral("Quillmark - ") + DocumentName);
+  setWindowTitle(tr("Quillmark - ") + DocumentName);
   AddToRecentFiles();
 }
 
@@ -109,13 +111,13 @@ void MainWindow::ClearSortChecks() {
 
 bool MainWindow::QuerySaveChanges() {
   if (!Modified) return true;
-  const MessageButton answer = AskConfirmation(QStringLiteral("Save Changes to ") + DocumentName,
-                                               MessageButtons::YesNoCancel, this);
+  const MessageButton answer =
+      AskConfirmation(tr("Save Changes to ") + DocumentName, MessageButtons::YesNoCancel, this);
   if (answer == MessageButton::No) return true;
   if (answer != MessageButton::Yes) return false;
-  if (DocumentName != kUntitled) return SaveToFile(FilePath);
-  const QString path = ChooseSaveFile(this, QStringLiteral("Save As"), SaveFilter(), QString(),
-                                      QStringLiteral("gbd"));
+  if (DocumentName != Untitled()) return SaveToFile(FilePath);
+  const QString path =
+      ChooseSaveFile(this, tr("Save As"), SaveFilter(), QString(), QStringLiteral("gbd"));
   // A failed save keeps the changes: the caller must not drop them.
   return !path.isEmpty() && SaveToFile(path);
 }
@@ -130,7 +132,7 @@ void MainWindow::NewGradebook() {
   SetNamesMode(true);
   ShowNamesMode();
   ClearModified();
-  SetFileName(kUntitled);
+  SetFileName(Untitled());
   TidyingSuspended = false;
   InvalidEntryAllowed = false;
   AutoSizeColumns();
@@ -196,13 +198,13 @@ void MainWindow::OnNew() {
 void MainWindow::OnOpen() {
   CommitCurrentCell();
   if (Modified && !QuerySaveChanges()) return;
-  const QString path = ChooseOpenFile(this, QStringLiteral("Open"), OpenFilter());
+  const QString path = ChooseOpenFile(this, tr("Open"), OpenFilter());
   if (!path.isEmpty()) OpenFile(path);
 }
 
 void MainWindow::OnSave() {
   CommitCurrentCell();
-  if (DocumentName != kUntitled) {
+  if (DocumentName != Untitled()) {
     SaveToFile(FilePath);
   } else {
     OnSaveAs();
@@ -211,8 +213,8 @@ void MainWindow::OnSave() {
 
 void MainWindow::OnSaveAs() {
   CommitCurrentCell();
-  const QString path = ChooseSaveFile(this, QStringLiteral("Save As"), SaveFilter(), QString(),
-                                      QStringLiteral("gbd"));
+  const QString path =
+      ChooseSaveFile(this, tr("Save As"), SaveFilter(), QString(), QStringLiteral("gbd"));
   if (!path.isEmpty()) SaveToFile(path);
 }
 

@@ -114,7 +114,7 @@ void MainWindow::SetNamesMode(bool edit) {
 
 void MainWindow::ShowNamesMode() {
   const bool edit = book_.EditNamesMode;
-  StatusPanel(1)->setText(edit ? QStringLiteral("Edit Names") : QStringLiteral("Move Names"));
+  StatusPanel(1)->setText(edit ? tr("Edit Names") : tr("Move Names"));
   (edit ? EditNamesMode : MoveNamesMode)->setChecked(true);
 }
 
@@ -185,10 +185,10 @@ bool MainWindow::CanEnterCell(int col, int row) {
     allowed = false;
   if (!allowed) return false;
 
-  QString hint = row == 1   ? QStringLiteral("Enter a grade name")
-                 : col == 1 ? QStringLiteral("Enter a student name")
-                            : QStringLiteral("Enter a grade value");
-  StatusPanel(2)->setText(hint + QStringLiteral(", then press Tab or Enter"));
+  QString hint = row == 1   ? tr("Enter a grade name")
+                 : col == 1 ? tr("Enter a student name")
+                            : tr("Enter a grade value");
+  StatusPanel(2)->setText(hint + tr(", then press Tab or Enter"));
   if (col >= 2 && row >= 2 && book_.GradeOf(col)) {
     const Grade* grade = book_.GradeOf(col);
     grid_->SetOption(GridOption::Editing, !grade->Curve);
@@ -294,7 +294,7 @@ void MainWindow::PaintCellOverlay(QPainter& painter, int col, int row, const QRe
   };
   if (col == 1 && row == 1 && book_.EditNamesMode) {
     StringGrid::DrawRaisedCell(painter, rect, threeD);
-    drawText(QStringLiteral("Name"));
+    drawText(tr("Name"));
     return;
   }
   if (CurvedEntry(col, row)) {

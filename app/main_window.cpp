@@ -65,7 +65,7 @@ void MainWindow::PrepareApplication() {
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("MainWindow"));
   resize(564, 404);
-  SetHelpContext(this, 1);
+  SetHelpContext(this, HelpContext::MainWindow);
   setContextMenuPolicy(Qt::NoContextMenu);  // no menu for hiding the tool bar
 
   CreateGrid();
@@ -102,62 +102,81 @@ void MainWindow::CreateActions() {
     QAction** target;
     const char* text;
     QKeySequence key;
-    int help;
+    HelpContext help;
     bool enabled;
   };
   // Ctrl+W stands on Password only: Weights shares the key in the command
   // table, but a key may open one command, and Password comes first.
   const Item items[] = {
-      {&New, "&New", QKeySequence(Qt::CTRL | Qt::Key_N), 2, true},
-      {&Open, "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O), 3, true},
-      {&Save, "&Save", QKeySequence(Qt::ALT | Qt::Key_S), 4, true},
-      {&SaveAs, "Save &As...", QKeySequence(Qt::CTRL | Qt::Key_A), 5, true},
-      {&Password, "Pass&word...", QKeySequence(Qt::CTRL | Qt::Key_W), 6, false},
-      {&Print, "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P), 7, false},
-      {&Exit, "E&xit", QKeySequence(Qt::ALT | Qt::Key_X), 8, true},
-      {&CopyAverages, "&Averages", QKeySequence(Qt::ALT | Qt::Key_A), 12, false},
-      {&CopyStudents, "&Students", QKeySequence(Qt::ALT | Qt::Key_N), 13, false},
-      {&Paste, "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), 56, false},
-      {&DeleteStudent, "&Student", QKeySequence(), 15, false},
-      {&DeleteGrade, "&Grade", QKeySequence(), 16, false},
-      {&NewStudent, "Student...", QKeySequence(), 57, false},
-      {&NewGrade, "Grade...", QKeySequence(), 58, false},
-      {&StudentProperties, "&Student...", QKeySequence(Qt::CTRL | Qt::Key_S), 59, false},
-      {&GradeProperties, "&Grade...", QKeySequence(Qt::CTRL | Qt::Key_G), 60, false},
-      {&ToggleNamesMode, "&Toggle Edit Mode", QKeySequence(Qt::CTRL | Qt::Key_T), 17, true},
-      {&EditNamesMode, "&Edit Names", QKeySequence(), 0, true},
-      {&MoveNamesMode, "Move Names", QKeySequence(), 0, true},
-      {&CheckGradebook, "Check Gradebook", QKeySequence(Qt::ALT | Qt::Key_C), 18, false},
-      {&ShowToolBar, "&Tool Bar", QKeySequence(), 0, true},
-      {&ShowStatusBar, "&Status Bar", QKeySequence(), 0, true},
-      {&ShowAverages, "&Averages", QKeySequence(), 0, true},
-      {&ShowLetterAverages, "&Letter Averages", QKeySequence(), 0, true},
-      {&SortStudentsByUserInput, "by User Input", QKeySequence(), 0, false},
-      {&SortStudentsByName, "by Name", QKeySequence(), 0, false},
-      {&SortStudentsByAverage, "by Average", QKeySequence(), 0, false},
-      {&SortStudentsById, "by ID", QKeySequence(), 0, false},
-      {&SortGradesByUserInput, "by User Input", QKeySequence(), 0, false},
-      {&SortGradesByName, "by Name", QKeySequence(), 0, false},
-      {&SortGradesByDate, "by Date", QKeySequence(), 0, false},
-      {&SortGradesByCategory, "by Category", QKeySequence(), 0, false},
-      {&ChartStatistics, "Chart/Statistics...", QKeySequence(), 0, false},
-      {&OptionsCategories, "&Categories...", QKeySequence(Qt::CTRL | Qt::Key_5), 19, false},
-      {&OptionsWeights, "&Weights...", QKeySequence(), 20, false},
-      {&OptionsLetters, "&Letter grades...", QKeySequence(Qt::CTRL | Qt::Key_L), 21, false},
-      {&OptionsDescription, "&Description...", QKeySequence(Qt::CTRL | Qt::Key_D), 22, false},
-      {&OptionsDisplay, "Dis&play...", QKeySequence(), 0, false},
-      {&HelpTopics, "Help &Topics", QKeySequence(), 0, true},
-      {&HelpContents, "&Contents", QKeySequence(), 0, true},
-      {&HelpKeyboard, "&Keyboard", QKeySequence(), 0, true},
-      {&HowToUseHelp, "&How to Use Quillmark Help", QKeySequence(), 0, true},
-      {&HowToUseHelpWindow, "How to Use the Help &Window", QKeySequence(), 0, true},
-      {&About, "&About...", QKeySequence(), 0, true},
+      {&New, QT_TR_NOOP("&New"), QKeySequence(Qt::CTRL | Qt::Key_N), HelpContext::New, true},
+      {&Open, QT_TR_NOOP("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O), HelpContext::Open, true},
+      {&Save, QT_TR_NOOP("&Save"), QKeySequence(Qt::ALT | Qt::Key_S), HelpContext::Save, true},
+      {&SaveAs, QT_TR_NOOP("Save &As..."), QKeySequence(Qt::CTRL | Qt::Key_A), HelpContext::SaveAs,
+       true},
+      {&Password, QT_TR_NOOP("Pass&word..."), QKeySequence(Qt::CTRL | Qt::Key_W),
+       HelpContext::Password, false},
+      {&Print, QT_TR_NOOP("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P), HelpContext::Print,
+       false},
+      {&Exit, QT_TR_NOOP("E&xit"), QKeySequence(Qt::ALT | Qt::Key_X), HelpContext::Exit, true},
+      {&CopyAverages, QT_TR_NOOP("&Averages"), QKeySequence(Qt::ALT | Qt::Key_A),
+       HelpContext::CopyAverages, false},
+      {&CopyStudents, QT_TR_NOOP("&Students"), QKeySequence(Qt::ALT | Qt::Key_N),
+       HelpContext::CopyStudents, false},
+      {&Paste, QT_TR_NOOP("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), HelpContext::Paste, false},
+      {&DeleteStudent, QT_TR_NOOP("&Student"), QKeySequence(), HelpContext::DeleteStudent, false},
+      {&DeleteGrade, QT_TR_NOOP("&Grade"), QKeySequence(), HelpContext::DeleteGrade, false},
+      {&NewStudent, QT_TR_NOOP("Student..."), QKeySequence(), HelpContext::NewStudent, false},
+      {&NewGrade, QT_TR_NOOP("Grade..."), QKeySequence(), HelpContext::NewGrade, false},
+      {&StudentProperties, QT_TR_NOOP("&Student..."), QKeySequence(Qt::CTRL | Qt::Key_S),
+       HelpContext::StudentProperties, false},
+      {&GradeProperties, QT_TR_NOOP("&Grade..."), QKeySequence(Qt::CTRL | Qt::Key_G),
+       HelpContext::GradeProperties, false},
+      {&ToggleNamesMode, QT_TR_NOOP("&Toggle Edit Mode"), QKeySequence(Qt::CTRL | Qt::Key_T),
+       HelpContext::ToggleNamesMode, true},
+      {&EditNamesMode, QT_TR_NOOP("&Edit Names"), QKeySequence(), HelpContext::None, true},
+      {&MoveNamesMode, QT_TR_NOOP("Move Names"), QKeySequence(), HelpContext::None, true},
+      {&CheckGradebook, QT_TR_NOOP("Check Gradebook"), QKeySequence(Qt::ALT | Qt::Key_C),
+       HelpContext::CheckGradebook, false},
+      {&ShowToolBar, QT_TR_NOOP("&Tool Bar"), QKeySequence(), HelpContext::None, true},
+      {&ShowStatusBar, QT_TR_NOOP("&Status Bar"), QKeySequence(), HelpContext::None, true},
+      {&ShowAverages, QT_TR_NOOP("&Averages"), QKeySequence(), HelpContext::None, true},
+      {&ShowLetterAverages, QT_TR_NOOP("&Letter Averages"), QKeySequence(), HelpContext::None,
+       true},
+      {&SortStudentsByUserInput, QT_TR_NOOP("by User Input"), QKeySequence(), HelpContext::None,
+       false},
+      {&SortStudentsByName, QT_TR_NOOP("by Name"), QKeySequence(), HelpContext::None, false},
+      {&SortStudentsByAverage, QT_TR_NOOP("by Average"), QKeySequence(), HelpContext::None, false},
+      {&SortStudentsById, QT_TR_NOOP("by ID"), QKeySequence(), HelpContext::None, false},
+      {&SortGradesByUserInput, QT_TR_NOOP("by User Input"), QKeySequence(), HelpContext::None,
+       false},
+      {&SortGradesByName, QT_TR_NOOP("by Name"), QKeySequence(), HelpContext::None, false},
+      {&SortGradesByDate, QT_TR_NOOP("by Date"), QKeySequence(), HelpContext::None, false},
+      {&SortGradesByCategory, QT_TR_NOOP("by Category"), QKeySequence(), HelpContext::None, false},
+      {&ChartStatistics, QT_TR_NOOP("Chart/Statistics..."), QKeySequence(), HelpContext::None,
+       false},
+      {&OptionsCategories, QT_TR_NOOP("&Categories..."), QKeySequence(Qt::CTRL | Qt::Key_5),
+       HelpContext::OptionsCategories, false},
+      {&OptionsWeights, QT_TR_NOOP("&Weights..."), QKeySequence(), HelpContext::OptionsWeights,
+       false},
+      {&OptionsLetters, QT_TR_NOOP("&Letter grades..."), QKeySequence(Qt::CTRL | Qt::Key_L),
+       HelpContext::OptionsLetters, false},
+      {&OptionsDescription, QT_TR_NOOP("&Description..."), QKeySequence(Qt::CTRL | Qt::Key_D),
+       HelpContext::OptionsDescription, false},
+      {&OptionsDisplay, QT_TR_NOOP("Dis&play..."), QKeySequence(), HelpContext::None, false},
+      {&HelpTopics, QT_TR_NOOP("Help &Topics"), QKeySequence(), HelpContext::None, true},
+      {&HelpContents, QT_TR_NOOP("&Contents"), QKeySequence(), HelpContext::None, true},
+      {&HelpKeyboard, QT_TR_NOOP("&Keyboard"), QKeySequence(), HelpContext::None, true},
+      {&HowToUseHelp, QT_TR_NOOP("&How to Use Quillmark Help"), QKeySequence(), HelpContext::None,
+       true},
+      {&HowToUseHelpWindow, QT_TR_NOOP("How to Use the Help &Window"), QKeySequence(),
+       HelpContext::None, true},
+      {&About, QT_TR_NOOP("&About..."), QKeySequence(), HelpContext::None, true},
   };
   for (const Item& item : items) {
-    auto* action = new QAction(QString::fromUtf8(item.text), this);
+    auto* action = new QAction(tr(item.text), this);
     action->setShortcut(item.key);
     action->setEnabled(item.enabled);
-    if (item.help) SetHelpContext(action, item.help);
+    SetHelpContext(action, item.help);
     *item.target = action;
   }
   // The tags of the options commands select the dialog's first page.
@@ -165,19 +184,19 @@ void MainWindow::CreateActions() {
                                     OptionsDescription, OptionsDisplay};
   for (int i = 0; i < optionItems.size(); ++i) optionItems[i]->setData(i);
   // Hints.
-  New->setToolTip(QStringLiteral("New Gradebook"));
-  Open->setToolTip(QStringLiteral("Open Gradebook"));
-  Save->setToolTip(QStringLiteral("Save Gradebook"));
-  Password->setToolTip(QStringLiteral("Password"));
-  Print->setToolTip(QStringLiteral("Print"));
-  StudentProperties->setToolTip(QStringLiteral("Student properties"));
-  GradeProperties->setToolTip(QStringLiteral("Grade properties"));
-  ToggleNamesMode->setToolTip(QStringLiteral("Toggle edit mode"));
-  CheckGradebook->setToolTip(QStringLiteral("Check gradebook"));
-  OptionsCategories->setToolTip(QStringLiteral("Categories"));
-  OptionsWeights->setToolTip(QStringLiteral("Weights"));
-  OptionsLetters->setToolTip(QStringLiteral("Letter grades"));
-  OptionsDescription->setToolTip(QStringLiteral("Description"));
+  New->setToolTip(tr("New Gradebook"));
+  Open->setToolTip(tr("Open Gradebook"));
+  Save->setToolTip(tr("Save Gradebook"));
+  Password->setToolTip(tr("Password"));
+  Print->setToolTip(tr("Print"));
+  StudentProperties->setToolTip(tr("Student properties"));
+  GradeProperties->setToolTip(tr("Grade properties"));
+  ToggleNamesMode->setToolTip(tr("Toggle edit mode"));
+  CheckGradebook->setToolTip(tr("Check gradebook"));
+  OptionsCategories->setToolTip(tr("Categories"));
+  OptionsWeights->setToolTip(tr("Weights"));
+  OptionsLetters->setToolTip(tr("Letter grades"));
+  OptionsDescription->setToolTip(tr("Description"));
   const std::pair<QAction*, int> images[] = {
       {New, 0},
       {Open, 1},
@@ -246,11 +265,11 @@ void MainWindow::CreateActions() {
 
 void MainWindow::CreateMenus() {
   QMenuBar* bar = menuBar();
-  FileMenu = bar->addMenu(QStringLiteral("&File"));
-  SetHelpContext(FileMenu->menuAction(), 51);
+  FileMenu = bar->addMenu(tr("&File"));
+  SetHelpContext(FileMenu->menuAction(), HelpContext::FileMenu);
   FileMenu->addAction(New);
   FileMenu->addAction(Open);
-  ReopenMenu = FileMenu->addMenu(QStringLiteral("&Reopen..."));
+  ReopenMenu = FileMenu->addMenu(tr("&Reopen..."));
   FileMenu->addAction(Save);
   FileMenu->addAction(SaveAs);
   FileMenu->addAction(Password);
@@ -258,16 +277,16 @@ void MainWindow::CreateMenus() {
   FileMenu->addSeparator();
   FileMenu->addAction(Exit);
 
-  EditMenu = bar->addMenu(QStringLiteral("&Edit"));
-  SetHelpContext(EditMenu->menuAction(), 55);
-  CopyMenu = EditMenu->addMenu(QStringLiteral("&Copy"));
+  EditMenu = bar->addMenu(tr("&Edit"));
+  SetHelpContext(EditMenu->menuAction(), HelpContext::EditMenu);
+  CopyMenu = EditMenu->addMenu(tr("&Copy"));
   CopyMenu->addAction(CopyAverages);
   CopyMenu->addAction(CopyStudents);
   EditMenu->addAction(Paste);
-  DeleteMenu = EditMenu->addMenu(QStringLiteral("&Delete"));
+  DeleteMenu = EditMenu->addMenu(tr("&Delete"));
   DeleteMenu->addAction(DeleteStudent);
   DeleteMenu->addAction(DeleteGrade);
-  NewMenu = EditMenu->addMenu(QStringLiteral("New"));
+  NewMenu = EditMenu->addMenu(tr("New"));
   NewMenu->addAction(NewStudent);
   NewMenu->addAction(NewGrade);
   EditMenu->addSeparator();
@@ -281,30 +300,30 @@ void MainWindow::CreateMenus() {
   EditMenu->addSeparator();
   EditMenu->addAction(CheckGradebook);
 
-  ViewMenu = bar->addMenu(QStringLiteral("&View"));
-  SetHelpContext(ViewMenu->menuAction(), 52);
+  ViewMenu = bar->addMenu(tr("&View"));
+  SetHelpContext(ViewMenu->menuAction(), HelpContext::ViewMenu);
   ViewMenu->addAction(ShowToolBar);
   ViewMenu->addAction(ShowStatusBar);
   ViewMenu->addSeparator();
   ViewMenu->addAction(ShowAverages);
   ViewMenu->addAction(ShowLetterAverages);
   ViewMenu->addSeparator();
-  SortStudentsMenu = ViewMenu->addMenu(QStringLiteral("Sort Students"));
+  SortStudentsMenu = ViewMenu->addMenu(tr("Sort Students"));
   SortStudentsMenu->addActions(
       {SortStudentsByUserInput, SortStudentsByName, SortStudentsByAverage, SortStudentsById});
-  SortGradesMenu = ViewMenu->addMenu(QStringLiteral("Sort Grades"));
+  SortGradesMenu = ViewMenu->addMenu(tr("Sort Grades"));
   SortGradesMenu->addActions(
       {SortGradesByUserInput, SortGradesByName, SortGradesByDate, SortGradesByCategory});
   ViewMenu->addSeparator();
   ViewMenu->addAction(ChartStatistics);
 
-  OptionsMenu = bar->addMenu(QStringLiteral("&Options"));
-  SetHelpContext(OptionsMenu->menuAction(), 54);
+  OptionsMenu = bar->addMenu(tr("&Options"));
+  SetHelpContext(OptionsMenu->menuAction(), HelpContext::OptionsMenu);
   OptionsMenu->addActions(
       {OptionsCategories, OptionsWeights, OptionsLetters, OptionsDescription, OptionsDisplay});
 
-  HelpMenu = bar->addMenu(QStringLiteral("&Help"));
-  SetHelpContext(HelpMenu->menuAction(), 53);
+  HelpMenu = bar->addMenu(tr("&Help"));
+  SetHelpContext(HelpMenu->menuAction(), HelpContext::HelpMenu);
   HelpMenu->addActions({HelpTopics, HelpContents, HelpKeyboard});
   HelpMenu->addSeparator();
   HelpMenu->addActions({HowToUseHelp, HowToUseHelpWindow});
@@ -317,7 +336,7 @@ void MainWindow::CreateMenus() {
 }
 
 void MainWindow::CreateToolBar() {
-  MainToolBar = addToolBar(QStringLiteral("Tool Bar"));
+  MainToolBar = addToolBar(tr("Tool Bar"));
   MainToolBar->setObjectName(QStringLiteral("MainToolBar"));
   MainToolBar->setMovable(false);
   MainToolBar->setFloatable(false);
@@ -345,20 +364,20 @@ QAction* MainWindow::PopupItem(const QString& text, QAction* standsFor) {
 
 void MainWindow::CreatePopup() {
   GridPopup = new QMenu(this);
-  PopupSave = PopupItem(QStringLiteral("Sa&ve"), Save);
-  PopupPrint = PopupItem(QStringLiteral("&Print"), Print);
+  PopupSave = PopupItem(tr("Sa&ve"), Save);
+  PopupPrint = PopupItem(tr("&Print"), Print);
   GridPopup->addSeparator();
-  PopupCopyStudents = PopupItem(QStringLiteral("&Copy Students"), CopyStudents);
-  PopupCopyAverages = PopupItem(QStringLiteral("Copy &Averages"), CopyAverages);
+  PopupCopyStudents = PopupItem(tr("&Copy Students"), CopyStudents);
+  PopupCopyAverages = PopupItem(tr("Copy &Averages"), CopyAverages);
   GridPopup->addSeparator();
-  PopupNewStudent = PopupItem(QStringLiteral("New Stu&dent"), NewStudent);
-  PopupNewGrade = PopupItem(QStringLiteral("&New Grade"), NewGrade);
-  PopupStudentProperties = PopupItem(QStringLiteral("&Student Properties"), StudentProperties);
-  PopupGradeProperties = PopupItem(QStringLiteral("&Grade Properties"), GradeProperties);
+  PopupNewStudent = PopupItem(tr("New Stu&dent"), NewStudent);
+  PopupNewGrade = PopupItem(tr("&New Grade"), NewGrade);
+  PopupStudentProperties = PopupItem(tr("&Student Properties"), StudentProperties);
+  PopupGradeProperties = PopupItem(tr("&Grade Properties"), GradeProperties);
   GridPopup->addSeparator();
-  PopupToggleNamesMode = PopupItem(QStringLiteral("&Toggle Edit Mode"), ToggleNamesMode);
+  PopupToggleNamesMode = PopupItem(tr("&Toggle Edit Mode"), ToggleNamesMode);
   GridPopup->addSeparator();
-  PopupChartStatistics = PopupItem(QStringLiteral("C&hart/Statistics"), ChartStatistics);
+  PopupChartStatistics = PopupItem(tr("C&hart/Statistics"), ChartStatistics);
 
   // Right click and the menu key, on the grid and on its editor.
   for (QWidget* w : {static_cast<QWidget*>(grid_), static_cast<QWidget*>(grid_->Editor())}) {
@@ -438,9 +457,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   }
   QString error;
   if (!WriteDefaultLetterTables(&error))
-    ShowWarning(
-        QStringLiteral("The letter tables could not be kept for the next start.\n%1").arg(error),
-        this);
+    ShowWarning(tr("The letter tables could not be kept for the next start.\n%1").arg(error), this);
   event->accept();
 }
 

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include <QAction>
-#include <QLineEdit>
 
 #include "grade_dialog.h"
 #include "gradebook.h"
@@ -39,18 +38,18 @@ StudentGradeCommands::StudentGradeCommands(MainWindow& form) : QObject(&form), f
 void StudentGradeCommands::OnNewStudent() {
   StudentDialog& dlg = *StudentPropertiesDialog;
   dlg.setWindowTitle(tr("New Student Properties"));
-  dlg.ResetStudent();
-  dlg.SetActiveControl(dlg.NameEdit);
+  dlg.LoadFields(Student(), StudentDialog::FirstField::Name);
   if (dlg.exec() != QDialog::Accepted) return;
+  const Student edited = dlg.StoreFields();
 
   StringGrid& grid = *form_.Grid();
   Gradebook& book = form_.Book();
   const int target = std::max(grid.Row(), 2);
   const int last = grid.RowCount();
   grid.SetRowCount(last + 1);
-  grid.SetCellText(1, last, QString::fromStdString(dlg.WorkingStudent.Name));
+  grid.SetCellText(1, last, QString::fromStdString(edited.Name));
   auto student = std::make_unique<Student>();
-  CopyStudent(*student, dlg.WorkingStudent);
+  CopyStudent(*student, edited);
   book.Table.SetStudent(last, std::move(student));
   if (last != target) grid.MoveRow(last, target);
   grid.SetRow(target);
@@ -62,19 +61,21 @@ void StudentGradeCommands::OnNewStudent() {
 void StudentGradeCommands::OnNewGrade() {
   GradeDialog& dlg = *GradePropertiesDialog;
   dlg.setWindowTitle(tr("New Grade Properties"));
-  PrepareGradeDialog();
-  dlg.ResetGrade();
+  GradeValues values = GradeValuesFor(Grade());
+  values.Properties = NewGradeFromDefaults(values.AllGrades);
+  dlg.LoadFields(values);
   if (dlg.exec() != QDialog::Accepted) return;
-  ApplyAllGrades();
+  const GradeValues edited = dlg.StoreFields();
+  ApplyAllGrades(edited.AllGrades);
 
   StringGrid& grid = *form_.Grid();
   Gradebook& book = form_.Book();
   const int target = std::max(grid.Col(), 2);
   const int last = grid.ColCount();
   grid.SetColCount(last + 1);
-  grid.SetCellText(last, 1, QString::fromStdString(dlg.WorkingGrade.Name));
+  grid.SetCellText(last, 1, QString::fromStdString(edited.Properties.Name));
   std::unique_ptr<Grade> grade = book.NewGrade();
-  CopyGrade(*grade, dlg.WorkingGrade);
+  CopyGrade(*grade, edited.Properties);
   book.Table.SetGrade(last, std::move(grade));
   if (last != target) grid.MoveColumn(last, target);
   grid.SetCol(target);
@@ -98,13 +99,15 @@ void StudentGradeCommands::OnStudentProperties() {
   }
   StudentDialog& dlg = *StudentPropertiesDialog;
   dlg.setWindowTitle(tr("Student Properties"));
-  dlg.SetActiveControl(dlg.IDEdit);
-  CopyStudent(dlg.WorkingStudent, *student);
-  dlg.WorkingStudent.Name = book.Table.Cell(1, row);
+  Student shown;
+  CopyStudent(shown, *student);
+  shown.Name = book.Table.Cell(1, row);
+  dlg.LoadFields(shown, StudentDialog::FirstField::Id);
   if (dlg.exec() != QDialog::Accepted) return;
+  const Student edited = dlg.StoreFields();
 
-  CopyStudent(*student, dlg.WorkingStudent);
-  grid.SetCellText(1, row, QString::fromStdString(dlg.WorkingStudent.Name));
+  CopyStudent(*student, edited);
+  grid.SetCellText(1, row, QString::fromStdString(edited.Name));
   form_.AutoSizeColumn(1);
   form_.SetModified();
 }
@@ -120,14 +123,15 @@ void StudentGradeCommands::OnGradeProperties() {
   }
   GradeDialog& dlg = *GradePropertiesDialog;
   dlg.setWindowTitle(tr("Grade Properties"));
-  PrepareGradeDialog();
-  CopyGrade(dlg.WorkingGrade, *grade);
-  dlg.WorkingGrade.Name = book.Table.Cell(col, 1);
-  const bool curve = dlg.WorkingGrade.Curve;
+  GradeValues values = GradeValuesFor(*grade);
+  values.Properties.Name = book.Table.Cell(col, 1);
+  const bool curve = grade->Curve;
+  dlg.LoadFields(values);
   if (dlg.exec() != QDialog::Accepted) return;
-  ApplyAllGrades();
+  const GradeValues edited = dlg.StoreFields();
+  ApplyAllGrades(edited.AllGrades);
 
-  CopyGrade(*grade, dlg.WorkingGrade);
+  CopyGrade(*grade, edited.Properties);
   grid.SetCellText(col, 1, QString::fromStdString(grade->Name));
   if (grade->Curve != curve) form_.SetColumnEditing(col);
   form_.RefreshAverages();
@@ -184,17 +188,18 @@ void StudentGradeCommands::OnDeleteGrade() {
   form_.SetModified();
 }
 
-void StudentGradeCommands::PrepareGradeDialog() {
+GradeValues StudentGradeCommands::GradeValuesFor(const Grade& grade) const {
   const Gradebook& book = form_.Book();
-  GradePropertiesDialog->AllGrades = {book.Settings.DefaultPoints, book.Settings.DefaultWeight,
-                                      book.Settings.OmitZeros, book.PointsAreWeights};
-  GradePropertiesDialog->CategoryNames.clear();
-  book.Categories.FillNames(GradePropertiesDialog->CategoryNames);
+  GradeValues values;
+  CopyGrade(values.Properties, grade);
+  values.AllGrades = {book.Settings.DefaultPoints, book.Settings.DefaultWeight,
+                      book.Settings.OmitZeros, book.PointsAreWeights};
+  book.Categories.FillNames(values.CategoryNames);
+  return values;
 }
 
-void StudentGradeCommands::ApplyAllGrades() {
+void StudentGradeCommands::ApplyAllGrades(const AllGradesValues& values) {
   Gradebook& book = form_.Book();
-  const AllGradesValues& values = GradePropertiesDialog->AllGrades;
   book.Settings.DefaultPoints = values.DefaultPoints;
   book.Settings.DefaultWeight = values.DefaultWeight;
   book.Settings.OmitZeros = values.OmitZeros;

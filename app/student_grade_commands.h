@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include "grade_values.h"
+
 class GradeDialog;
 class MainWindow;
 class StudentDialog;
@@ -33,11 +35,11 @@ class StudentGradeCommands : public QObject {
   GradeDialog* GradePropertiesDialog;
 
  private:
-  // Fills the grade dialog's page of values for all grades, and its
-  // categories, from the gradebook and the settings.
-  void PrepareGradeDialog();
-  // Puts the values of that page into effect after OK.
-  void ApplyAllGrades();
+  // What the grade dialog shows for `grade`: the values for all grades and
+  // the category names come from the gradebook and the settings.
+  GradeValues GradeValuesFor(const Grade& grade) const;
+  // Puts the values for all grades into effect after OK.
+  void ApplyAllGrades(const AllGradesValues& values);
 
   MainWindow& form_;
 };

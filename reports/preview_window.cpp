@@ -29,7 +29,6 @@ namespace {
 // Later pages are laid out in slices of this many milliseconds, so the
 // window stays responsive while a large report is laid out.
 constexpr int kLayoutSliceMs = 30;
-constexpr int kPreviewHelpContext = 666;
 
 QIcon ThemeIcon(const char* name, QStyle::StandardPixmap fallback, const QStyle* style) {
   return QIcon::fromTheme(QString::fromLatin1(name), style->standardIcon(fallback));
@@ -44,7 +43,7 @@ PreviewWindow::PreviewWindow(Report& report, ReportPrinter& printer, const QStri
   setWindowTitle(title);
   setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
   setAttribute(Qt::WA_DeleteOnClose, false);
-  SetHelpContext(this, kPreviewHelpContext);
+  SetHelpContext(this, HelpContext::PreviewWindow);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

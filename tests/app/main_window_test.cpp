@@ -363,7 +363,7 @@ class MainWindowTest : public QObject {
 
   void f1OpensTheHelpOfTheWindow() {
     Press(Qt::Key_F1);
-    QCOMPARE(LastHelpTarget(), HelpTargetForContext(1));
+    QCOMPARE(LastHelpTarget(), HelpTargetForContext(HelpContext::MainWindow));
     QVERIFY(HelpViewer::Current() && HelpViewer::Current()->isVisible());
     HelpViewer::Current()->close();
   }

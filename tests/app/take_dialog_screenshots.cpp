@@ -131,23 +131,28 @@ int main(int argc, char* argv[]) {
   HelpViewer::Current()->hide();
 
   GradeDialog grade(&form);
-  grade.CategoryNames = {"Homework", "Tests"};
-  grade.ResetGrade();
-  grade.WorkingGrade.Name = "Midterm";
-  grade.WorkingGrade.Notes = "Chapters 1 to 4";
+  GradeValues values;
+  values.CategoryNames = {"Homework", "Tests"};
+  values.Properties = NewGradeFromDefaults(values.AllGrades);
+  values.Properties.Name = "Midterm";
+  values.Properties.Notes = "Chapters 1 to 4";
+  grade.LoadFields(values);
   grade.show();
   if (!QTest::qWaitForWindowExposed(&grade)) return 1;
+  auto* gradePages = grade.findChild<QTabWidget*>(QStringLiteral("Pages"));
   const char* pages[] = {"grade-average", "grade-information", "grade-all-grades"};
   for (int page = 0; page < 3; ++page) {
-    grade.Pages->setCurrentIndex(page);
+    gradePages->setCurrentIndex(page);
     camera.Shoot(&grade, pages[page]);
   }
   grade.hide();
 
   StudentDialog student(&form);
-  student.WorkingStudent.Name = "Abbott, Lena";
-  student.WorkingStudent.ID = "20417";
-  student.WorkingStudent.Notes = "Joined in October.";
+  Student lena;
+  lena.Name = "Abbott, Lena";
+  lena.ID = "20417";
+  lena.Notes = "Joined in October.";
+  student.LoadFields(lena);
   camera.ShootDialog(&student, "student");
 
   PasswordPromptDialog password(&form);

@@ -21,14 +21,11 @@
 
 namespace {
 
-// Beside this source file: tests/model/../../fuzz/seeds.
-const std::string kSeeds = [] {
-  const std::string source = __FILE__;
-  return source.substr(0, source.rfind('/')) + "/../../fuzz/seeds/";
-}();
+// The fixture folder, tests/data.
+const std::string kSeeds = QM_TEST_DATA "/";
 
 struct Seed {
-  std::string path;  // below fuzz/seeds
+  std::string path;  // below tests/data
   std::function<std::string()> make;
   std::function<void(const std::string&)> load;  // throws when it cannot
 };
