@@ -12,6 +12,7 @@
 #include "averages.h"
 #include "byte_stream.h"
 #include "chart_command.h"
+#include "check_command.h"
 #include "entries.h"
 #include "file_io.h"
 #include "gradebook_file.h"
@@ -67,6 +68,7 @@ ExitStatus RunConvert(RunContext& context, std::span<const std::string> argument
 ExitStatus RunHelp(RunContext& context, std::span<const std::string> arguments);
 ExitStatus RunReport(RunContext& context, std::span<const std::string> arguments);
 ExitStatus RunChart(RunContext& context, std::span<const std::string> arguments);
+ExitStatus RunCheck(RunContext& context, std::span<const std::string> arguments);
 
 const CliCommand kCommands[] = {
     {"show", "FILE", 1,
@@ -118,6 +120,9 @@ const CliCommand kCommands[] = {
      QT_TRANSLATE_NOOP("QuillmarkCli",
                        "draw a chart of the gradebook as SVG or PNG, with its statistics"),
      kChartCommandHelp, RunChart},
+    {"check", "FILE", 1,
+     QT_TRANSLATE_NOOP("QuillmarkCli", "list the gradebook's invalid entries and other problems"),
+     kCheckCommandHelp, RunCheck},
     {"help", "[COMMAND]", -1,
      QT_TRANSLATE_NOOP("QuillmarkCli", "show this help, or the help of one command"),
      QT_TRANSLATE_NOOP("QuillmarkCli", "Shows the tool's help, or the help of COMMAND.\n"),
@@ -152,9 +157,9 @@ void PrintToolHelp(std::ostream& out) {
   }
   out << "\n"
       << Tr(kOptionsHelp) << "\n"
-      << Tr("Exit status: 0 success; 1 a file could not be read or written; 2 a protected\n"
-            "gradebook without its password; 3 a report with nothing to print; 64 a command\n"
-            "line that is not understood.\n");
+      << Tr("Exit status: 0 success; 1 a file could not be read or written, or the check\n"
+            "found an error; 2 a protected gradebook without its password; 3 a report\n"
+            "with nothing to print; 64 a command line that is not understood.\n");
 }
 
 void PrintCommandHelp(std::ostream& out, const CliCommand& command) {
@@ -281,6 +286,12 @@ ExitStatus RunChart(RunContext& context, std::span<const std::string> arguments)
   Gradebook book;
   if (const auto failure = OpenGradebook(context, arguments[0], book)) return *failure;
   return RunChartCommand(book, context.Options.Chart, context.Out(), context.Err());
+}
+
+ExitStatus RunCheck(RunContext& context, std::span<const std::string> arguments) {
+  Gradebook book;
+  if (const auto failure = OpenGradebook(context, arguments[0], book)) return *failure;
+  return RunCheckCommand(book, context.Out());
 }
 
 ExitStatus RunHelp(RunContext& context, std::span<const std::string> arguments) {
