@@ -222,21 +222,22 @@ std::optional<ExitStatus> OpenGradebook(RunContext& context, const std::string& 
 ExitStatus RunShow(RunContext& context, std::span<const std::string> arguments) {
   Gradebook book;
   if (const auto failure = OpenGradebook(context, arguments[0], book)) return *failure;
-  const int lastColumn = book.LastGradeColumn();
+  // The table as the grid shows it: the class averages, the names of the
+  // grades, then one line per student.
   std::string line;
-  for (int row = 0; row <= book.LastStudentRow(); ++row) {
-    line.clear();
-    for (int col = 0; col <= lastColumn; ++col) {
-      if (col > 0) line += '\t';
-      const std::string& text = book.Table.Cell(col, row);
-      const Grade* grade = book.GradeOf(col);
-      if (col >= 2 && row >= 2 && grade != nullptr && grade->Curve)
-        line += TabSafe(CurvedEntryText(text, grade->CurveAmount, book.LetterToNumber));
-      else
-        line += TabSafe(text);
-    }
+  const auto printLine = [&](const std::string& average, const std::string& name,
+                             const auto& cell) {
+    line = TabSafe(average) + '\t' + TabSafe(name);
+    for (int grade = 0; grade < book.GradeCount(); ++grade) line += '\t' + TabSafe(cell(grade));
     context.Out() << line << '\n';
-  }
+  };
+  printLine(book.AveragesHeading(), book.GradesMeanText(),
+            [&](int grade) { return book.ClassAverageText(grade); });
+  printLine(book.StudentsMeanText(), book.NamesHeading(),
+            [&](int grade) { return book.GradeName(grade); });
+  for (int student = 0; student < book.StudentCount(); ++student)
+    printLine(book.StudentAverageText(student), book.StudentName(student),
+              [&](int grade) { return book.ShownEntryText(student, grade); });
   context.Out().flush();
   return context.Out() ? ExitStatus::Success : ExitStatus::FileError;
 }

@@ -94,7 +94,6 @@ std::vector<Seed> Seeds() {
          Gradebook book;
          fixtures::MakeRichGradebook(book, true);
          RefreshAverages(book);
-         for (int row = 2; row <= book.LastStudentRow(); ++row) ComputeStudentAverage(book, row);
          return WriteStudentBlock(book);
        },
        [](const std::string& data) { ReadStudentBlock(data); }},
