@@ -180,10 +180,10 @@ int main(int argc, char* argv[]) {
   printDialog->LoadFields(progress, {QStringLiteral("Abbott, Lena")});
   camera.ShootDialog(printDialog, "print-progress");
 
-  form.Book().Teacher = "Ms. Quill";
-  form.Book().ClassName = "Biology 2";
+  form.Document().MutableBook().Teacher = "Ms. Quill";
+  form.Document().MutableBook().ClassName = "Biology 2";
   GradebookReport report;
-  report.SetSource(form.Book(), {});
+  report.SetSource(form.Document().Book(), {});
   ReportPrinter printer;
   PreviewWindow preview(report.Engine(), printer, QStringLiteral("Gradebook"), &form);
   preview.setWindowState(Qt::WindowNoState);
