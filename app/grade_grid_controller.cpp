@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "entries.h"
@@ -36,6 +37,8 @@ GradeGridController::GradeGridController(GradebookDocument& document, StringGrid
   grid_.setToolTip(QString());
 
   grid_.SetOnSelectCell([this](int col, int row) { return CanEnterCell(col, row); });
+  // Typing goes to the document, which keeps the text before it as a step.
+  grid_.SetHostStoresEdits(true);
   grid_.SetOnSetEditText(
       [this](int col, int row, const QString& text) { OnCellTextEdited(col, row, text); });
   grid_.SetOnKeyDown([this](QKeyEvent* event) { return OnGridKey(event); });
@@ -63,6 +66,9 @@ GradeGridController::GradeGridController(GradebookDocument& document, StringGrid
           &GradeGridController::OnAveragesChanged);
   connect(&document_, &GradebookDocument::cellsChanged, this, &GradeGridController::OnCellsChanged);
   connect(&document_, &GradebookDocument::gradeChanged, this, &GradeGridController::OnGradeChanged);
+  connect(&document_, &GradebookDocument::namesModeChanged, this,
+          &GradeGridController::OnNamesModeChanged);
+  connect(&document_, &GradebookDocument::stepReplayed, this, &GradeGridController::OnStepReplayed);
   connect(&document_, &GradebookDocument::studentMoved, &grid_, &StringGrid::FollowRowMove);
   connect(&document_, &GradebookDocument::gradeMoved, &grid_, &StringGrid::FollowColumnMove);
   OnBookReplaced();
@@ -71,6 +77,7 @@ GradeGridController::GradeGridController(GradebookDocument& document, StringGrid
 GradeGridController::~GradeGridController() {
   grid_.SetOnSelectCell(nullptr);
   grid_.SetOnSetEditText(nullptr);
+  grid_.SetHostStoresEdits(false);
   grid_.SetOnKeyDown(nullptr);
   grid_.SetOnDrawCell(nullptr);
   grid_.SetOnCanEditCell(nullptr);
@@ -108,7 +115,7 @@ void GradeGridController::OnBookReplaced() {
   invalidEntryAllowed_ = true;
   grid_.TableChanged();
   ParkSelection();
-  SetNamesMode(document_.Book().EditNamesMode);
+  ShowNamesMode(document_.Book().EditNamesMode);
   tidyingSuspended_ = false;
   invalidEntryAllowed_ = false;
   AutoSizeColumns();
@@ -151,9 +158,31 @@ void GradeGridController::OnGradeChanged(int col) {
     SetColumnEditing(col);
 }
 
+void GradeGridController::OnNamesModeChanged(bool edit) {
+  // Opening a file or starting anew sets the grid up as a whole afterwards.
+  if (grid_.FixedRows() != (edit ? 1 : 2)) ShowNamesMode(edit);
+}
+
+// A step undone or redone: its cell becomes current and is shown, without the
+// rules of leaving a cell (the step's cell may be one the rules refuse now).
+void GradeGridController::OnStepReplayed(int col, int row) {
+  if (col < 0) col = grid_.Col();
+  if (row < 0) row = grid_.Row();
+  col = std::clamp(col, std::min(grid_.FixedCols(), grid_.ColCount() - 1), grid_.ColCount() - 1);
+  row = std::clamp(row, std::min(grid_.FixedRows(), grid_.RowCount() - 1), grid_.RowCount() - 1);
+  selectionIgnored_ = true;
+  grid_.SetCurrentCellUnchecked(col, row);
+  selectionIgnored_ = false;
+  const Grade* grade = col >= 2 && row >= 2 ? document_.Book().GradeOf(col) : nullptr;
+  grid_.SetOption(GridOption::Editing, !(grade && grade->Curve));
+  grid_.ShowEditor();
+  AutoSizeColumn(0);
+  AutoSizeColumn(col);
+}
+
 // ---- Names modes and selection ----
 
-void GradeGridController::SetNamesMode(bool edit) {
+void GradeGridController::ShowNamesMode(bool edit) {
   tidyingSuspended_ = true;
   invalidEntryAllowed_ = true;
   grid_.HideEditor();
@@ -170,7 +199,6 @@ void GradeGridController::SetNamesMode(bool edit) {
     grid_.SetFixedCols(2);
     grid_.SetFixedRows(2);
   }
-  document_.SetNamesMode(edit);
   grid_.ShowEditor();
   tidyingSuspended_ = false;
   invalidEntryAllowed_ = false;
@@ -184,6 +212,7 @@ void GradeGridController::ParkSelection() {
 }
 
 bool GradeGridController::CommitCurrentCell() {
+  document_.EndTyping();
   if (tidyingSuspended_) return true;
   const Gradebook& book = document_.Book();
   const CellTable& table = book.Table;
@@ -250,7 +279,11 @@ void GradeGridController::SetColumnEditing(int column) {
 }
 
 void GradeGridController::OnCellTextEdited(int col, int row, const QString& text) {
-  if (col != grid_.Col() || row != grid_.Row() || selectionIgnored_) return;
+  if (col != grid_.Col() || row != grid_.Row() || selectionIgnored_) {
+    // Only the cell changes, as the grid would have written it.
+    document_.MutableBook().Table.SetCell(col, row, text.toStdString());
+    return;
+  }
   document_.SetCellText(col, row, text.toStdString());
 }
 
@@ -294,11 +327,8 @@ bool GradeGridController::OnGridKey(QKeyEvent* event) {
     }
     return false;
   }
-  // Digits, letters and keypad digits.
-  const bool typed =
-      (key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z);
-  if (typed && !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
-    document_.SetModified(true);
+  // Whatever a key changes in the cell is a step of the document's, which
+  // marks the gradebook modified; a key that changes nothing marks nothing.
   return false;
 }
 
@@ -399,10 +429,9 @@ void GradeGridController::OnToggleNamesMode() {
   const Gradebook& book = document_.Book();
   if (book.EditNamesMode && (book.Table.RowCount() < 4 || book.Table.ColCount() < 4)) return;
   CommitCurrentCell();
-  SetNamesMode(!book.EditNamesMode);
+  document_.SwitchNamesMode(!book.EditNamesMode);
   CommitCurrentCell();
   AutoSizeColumns();
-  document_.SetModified(true);
 }
 
 void GradeGridController::OnShowAverages(bool shown) {

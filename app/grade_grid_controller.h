@@ -37,8 +37,7 @@ class GradeGridController : public QObject {
 
   // Commits the current cell; false when it holds an entry that may not stay.
   bool CommitCurrentCell();
-  // Switches the names mode: the grid's fixed rows and columns, moving, and
-  // the trailing blank row and column; marks the gradebook modified.
+  // Switches the names mode (a step of the document's); the grid follows.
   void OnToggleNamesMode();
   void OnShowAverages(bool shown);
   void AutoSizeColumn(int column);
@@ -57,7 +56,9 @@ class GradeGridController : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void SetNamesMode(bool edit);
+  // The grid set up for a names mode: fixed rows and columns, moving, the
+  // current cell.
+  void ShowNamesMode(bool edit);
   void ParkSelection();
   bool CanEnterCell(int col, int row);
   void OnCellTextEdited(int col, int row, const QString& text);
@@ -79,6 +80,8 @@ class GradeGridController : public QObject {
   void OnAveragesChanged(int col, int row);
   void OnCellsChanged(int col, int row);
   void OnGradeChanged(int col);
+  void OnNamesModeChanged(bool edit);
+  void OnStepReplayed(int col, int row);
 
   GradebookDocument& document_;
   StringGrid& grid_;

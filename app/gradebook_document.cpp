@@ -7,6 +7,18 @@
 #include "averages.h"
 #include "entries.h"
 #include "grade_values.h"
+#include "undo/all_grades_step.h"
+#include "undo/edit_cell_step.h"
+#include "undo/grade_properties_step.h"
+#include "undo/insert_grade_step.h"
+#include "undo/insert_student_step.h"
+#include "undo/move_grade_step.h"
+#include "undo/move_student_step.h"
+#include "undo/remove_grade_step.h"
+#include "undo/remove_student_step.h"
+#include "undo/step_group.h"
+#include "undo/student_properties_step.h"
+#include "undo/switch_names_mode_step.h"
 
 namespace {
 
@@ -14,13 +26,34 @@ QString Untitled() {
   return GradebookDocument::tr("Untitled");
 }
 
+// The properties a dialog gives back, compared as the file keeps them.
+bool SameStudentProperties(const Student& a, const Student& b) {
+  return a.Name == b.Name && a.ID == b.ID && a.Notes == b.Notes && a.UserOrder == b.UserOrder;
+}
+
+bool SameGradeProperties(const Grade& a, const Grade& b) {
+  return a.Name == b.Name && a.Weight == b.Weight && a.Points == b.Points &&
+         a.CategoryIndex == b.CategoryIndex && a.Notes == b.Notes &&
+         a.ExtraCredit == b.ExtraCredit && a.OmitClassAverage == b.OmitClassAverage &&
+         a.Curve == b.Curve && a.CurveAmount == b.CurveAmount && a.Date == b.Date &&
+         a.UserOrder == b.UserOrder;
+}
+
 }  // namespace
 
 GradebookDocument::GradebookDocument(QObject* parent) : QObject(parent) {
   // Opening a file sets the mode from inside the model.
   book_.Categories.OnModeChange = [this] { emit namesModeChanged(book_.EditNamesMode); };
+  history_.setUndoLimit(kMostSteps);
+  connect(&history_, &QUndoStack::cleanChanged, this,
+          [this](bool clean) { emit modifiedChanged(!clean); });
   book_.NewGradebook();
   SetFilePath(Untitled());
+}
+
+GradebookDocument::~GradebookDocument() {
+  // The history clears itself as it goes: nobody is to hear of it.
+  history_.disconnect();
 }
 
 bool GradebookDocument::IsUntitled() const {
@@ -28,13 +61,11 @@ bool GradebookDocument::IsUntitled() const {
 }
 
 void GradebookDocument::SetModified(bool modified) {
-  modified_ = modified;
-  // Always told, so a listener may rely on one announcement per change.
-  emit modifiedChanged(modified);
-}
-
-void GradebookDocument::Changed() {
-  SetModified(true);
+  if (modified) {
+    history_.resetClean();
+  } else {
+    history_.setClean();
+  }
 }
 
 void GradebookDocument::SetFilePath(const QString& path) {
@@ -45,47 +76,89 @@ void GradebookDocument::SetFilePath(const QString& path) {
   emit fileNameChanged(documentName_);
 }
 
+// ---- Undo ----
+
+void GradebookDocument::Push(UndoStep* step) {
+  EndTypingUnlessTyping(step);
+  if (openGroup_) {
+    step->redo();  // a child of the open group, applied now
+  } else {
+    history_.push(step);
+  }
+}
+
+void GradebookDocument::EndTypingUnlessTyping(const UndoStep* step) {
+  // Any other change between two keystrokes ends the typing.
+  if (step->id() != EditCellStep::kId) EndTyping();
+}
+
+void GradebookDocument::Undo() {
+  EndTyping();
+  if (!history_.canUndo()) return;
+  const auto* step = static_cast<const UndoStep*>(history_.command(history_.index() - 1));
+  const CellPlace place = step->Place();
+  history_.undo();
+  emit stepReplayed(place.Col, place.Row);
+}
+
+void GradebookDocument::Redo() {
+  EndTyping();
+  if (!history_.canRedo()) return;
+  history_.redo();
+  // Read after the redo: some steps learn where they land only then.
+  const auto* step = static_cast<const UndoStep*>(history_.command(history_.index() - 1));
+  const CellPlace place = step->Place();
+  emit stepReplayed(place.Col, place.Row);
+}
+
+void GradebookDocument::BeginStep(const QString& name) {
+  if (groupDepth_++ == 0) openGroup_ = new StepGroup(*this, name);
+}
+
+void GradebookDocument::EndStep() {
+  if (groupDepth_ == 0 || --groupDepth_ > 0) return;
+  UndoStep* group = openGroup_;
+  openGroup_ = nullptr;
+  if (group->childCount() == 0) {
+    delete group;
+    return;
+  }
+  EndTyping();
+  history_.push(group);  // its first redo does nothing: the children ran
+}
+
+void GradebookDocument::ForgetHistory() {
+  EndTyping();
+  history_.clear();  // also the saved state
+}
+
 // ---- The whole gradebook ----
 
 void GradebookDocument::New() {
+  ForgetHistory();
   book_.NewGradebook();
   emit bookReplaced();
-  SetModified(false);
   SetFilePath(Untitled());
 }
 
 LoadResult GradebookDocument::Load(std::string_view data, const PasswordPrompt& prompt) {
   const LoadResult result = ReadGradebook(book_, data, prompt);
   if (result != LoadResult::Loaded) return result;
+  // The steps belong to the gradebook read over.
+  ForgetHistory();
   ::RefreshAverages(book_);
   emit bookReplaced();
-  SetModified(false);
   return result;
 }
 
 // ---- Cells ----
 
 void GradebookDocument::SetCellText(int col, int row, const std::string& text) {
-  CellTable& table = book_.Table;
+  const CellTable& table = book_.Table;
   if (col < 0 || row < 0 || col >= table.ColCount() || row >= table.RowCount()) return;
-  // The grid's editor has usually stored the text already.
-  if (table.Cell(col, row) != text) table.SetCell(col, row, text);
-  Changed();
-  const bool edit = book_.EditNamesMode;
-  if (edit && !text.empty() && col == 1 && row == table.RowCount() - 1) {
-    table.SetRowCount(table.RowCount() + 1);
-    table.SetStudent(row, std::make_unique<Student>());
-    book_.SetStudentsInUserOrder(true);
-    emit tableReset();
-  } else if (edit && !text.empty() && row == 1 && col == table.ColCount() - 1) {
-    table.SetColCount(table.ColCount() + 1);
-    table.SetGrade(col, book_.NewGrade());
-    book_.SetGradesInUserOrder(true);
-    emit tableReset();
-  }
-  if (row <= 1 || col <= 1) return;
-  RefreshAfterEdit(book_, col, row);
-  emit averagesChanged(col, row);
+  const std::string& before = table.Cell(col, row);
+  if (before == text) return;
+  Push(new EditCellStep(*this, col, row, before, text, typingSession_, openGroup_));
 }
 
 void GradebookDocument::TidyTrailingCells() {
@@ -117,122 +190,72 @@ void GradebookDocument::TidyTrailingCells() {
 // ---- Students and grades ----
 
 void GradebookDocument::InsertStudent(int row, const Student& values) {
-  CellTable& table = book_.Table;
-  const int last = table.RowCount();
-  table.SetRowCount(last + 1);
-  table.SetCell(1, last, values.Name);
-  auto student = std::make_unique<Student>();
-  CopyStudent(*student, values);
-  table.SetStudent(last, std::move(student));
-  emit tableReset();
-  if (row >= 2 && row < last) {
-    table.MoveRow(last, row);
-    emit studentMoved(last, row);
-  }
-  book_.SetStudentsInUserOrder(true);
-  emit cellsChanged(1, row);
-  Changed();
+  Push(new InsertStudentStep(*this, row, values, openGroup_));
 }
 
 void GradebookDocument::InsertGrade(int col, const Grade& values) {
-  CellTable& table = book_.Table;
-  const int last = table.ColCount();
-  table.SetColCount(last + 1);
-  table.SetCell(last, 1, values.Name);
   std::unique_ptr<Grade> grade = book_.NewGrade();
   CopyGrade(*grade, values);
-  table.SetGrade(last, std::move(grade));
-  emit tableReset();
-  if (col >= 2 && col < last) {
-    table.MoveColumn(last, col);
-    emit gradeMoved(last, col);
-  }
-  book_.SetGradesInUserOrder(true);
-  // The values for all grades may have changed how every average is computed.
-  ::RefreshAverages(book_);
-  emit gradeChanged(col);
-  emit averagesChanged(-1, -1);
-  Changed();
+  Push(new InsertGradeStep(*this, col, std::move(grade), openGroup_));
 }
 
 void GradebookDocument::ApplyStudentProperties(int row, const Student& values) {
-  Student* student = book_.StudentOf(row);
+  const Student* student = book_.StudentOf(row);
   if (!student) return;
-  CopyStudent(*student, values);
-  book_.Table.SetCell(1, row, values.Name);
-  emit cellsChanged(1, row);
-  Changed();
+  Student before;
+  CopyStudent(before, *student);
+  before.Name = book_.Table.Cell(1, row);
+  if (SameStudentProperties(before, values)) return;
+  Push(new StudentPropertiesStep(*this, row, before, values, openGroup_));
 }
 
 void GradebookDocument::ApplyGradeProperties(int col, const Grade& values) {
-  Grade* grade = book_.GradeOf(col);
+  const Grade* grade = book_.GradeOf(col);
   if (!grade) return;
-  CopyGrade(*grade, values);
-  book_.Table.SetCell(col, 1, grade->Name);
-  ::RefreshAverages(book_);
-  emit gradeChanged(col);
-  emit cellsChanged(col, 1);
-  emit averagesChanged(-1, -1);
-  Changed();
+  Grade before;
+  CopyGrade(before, *grade);
+  before.Name = book_.Table.Cell(col, 1);
+  if (SameGradeProperties(before, values)) return;
+  Push(new GradePropertiesStep(*this, col, before, values, openGroup_));
 }
 
 void GradebookDocument::ApplyAllGrades(const AllGradesValues& values) {
-  book_.Settings.DefaultPoints = values.DefaultPoints;
-  book_.Settings.DefaultWeight = values.DefaultWeight;
-  book_.Settings.OmitZeros = values.OmitZeros;
-  book_.PointsAreWeights = values.PointsAreWeights;
-  ::RefreshAverages(book_);
-  emit averagesChanged(-1, -1);
+  const AllGradesValues before{book_.Settings.DefaultPoints, book_.Settings.DefaultWeight,
+                               book_.Settings.OmitZeros, book_.PointsAreWeights};
+  if (before.DefaultPoints == values.DefaultPoints &&
+      before.DefaultWeight == values.DefaultWeight && before.OmitZeros == values.OmitZeros &&
+      before.PointsAreWeights == values.PointsAreWeights)
+    return;
+  Push(new AllGradesStep(*this, before, values, openGroup_));
 }
 
 void GradebookDocument::RemoveStudent(int row) {
-  CellTable& table = book_.Table;
-  if (row < 2 || row >= table.RowCount()) return;
-  table.TakeStudent(row);
-  DeleteGridRow(table, row);
-  emit tableReset();
-  // The averages must stop counting the student at once: the mean of the
-  // students' averages and every class average included it.
-  ::RefreshAverages(book_);
-  emit averagesChanged(-1, -1);
-  Changed();
+  if (row < 2 || row >= book_.Table.RowCount() || book_.Table.RowCount() < 3) return;
+  Push(new RemoveStudentStep(*this, row, openGroup_));
 }
 
 void GradebookDocument::RemoveGrade(int col) {
-  CellTable& table = book_.Table;
-  const int count = table.ColCount();
-  if (col < 2 || col >= count) return;
-  // Moved out of the way on the table itself: a deletion is no user's move.
-  table.TakeGrade(col);
-  table.MoveColumn(col, count - 1);
-  table.SetColCount(count - 1);
-  emit tableReset();
-  // Every student's average counted the grade.
-  ::RefreshAverages(book_);
-  emit averagesChanged(-1, -1);
-  Changed();
+  if (col < 2 || col >= book_.Table.ColCount()) return;
+  Push(new RemoveGradeStep(*this, col, openGroup_));
 }
 
 void GradebookDocument::MoveStudent(int from, int to) {
   const int rows = book_.Table.RowCount();
   if (from < 2 || to < 2 || from >= rows || to >= rows || from == to) return;
-  book_.Table.MoveRow(from, to);
-  book_.SetStudentsInUserOrder(true);
-  emit studentMoved(from, to);
+  Push(new MoveStudentStep(*this, from, to, openGroup_));
 }
 
 void GradebookDocument::MoveGrade(int from, int to) {
   const int cols = book_.Table.ColCount();
   if (from < 2 || to < 2 || from >= cols || to >= cols || from == to) return;
-  book_.Table.MoveColumn(from, to);
-  book_.SetGradesInUserOrder(true);
-  emit gradeMoved(from, to);
+  Push(new MoveGradeStep(*this, from, to, openGroup_));
 }
 
 // ---- Document values ----
 
-void GradebookDocument::SetNamesMode(bool edit) {
-  book_.SetNamesMode(edit);  // announced through OnModeChange
+void GradebookDocument::SwitchNamesMode(bool edit) {
+  if (edit == book_.EditNamesMode) return;
+  Push(new SwitchNamesModeStep(*this, edit, openGroup_));
 }
 
 void GradebookDocument::SetShowLetters(bool on) {
@@ -242,7 +265,7 @@ void GradebookDocument::SetShowLetters(bool on) {
 
 void GradebookDocument::SetPassword(const std::string& password) {
   book_.Password = password;
-  Changed();
+  SetModified(true);
 }
 
 void GradebookDocument::RefreshAverages() {

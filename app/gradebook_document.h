@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUndoStack>
 
 #include <string>
 #include <string_view>
@@ -10,12 +11,18 @@
 #include "gradebook_file.h"
 
 struct AllGradesValues;
+class UndoStep;
 
 // The open gradebook: the one owner of the `Gradebook`, its file path and its
 // modified state for the whole run. Every change goes through a mutator that
 // makes the change, recomputes what it must and then tells the listeners what
-// changed; no listener changes the gradebook behind its back. Each mutator is
-// one entry point, so it can become one undoable command.
+// changed; no listener changes the gradebook behind its back.
+//
+// Every mutator that changes what the file keeps is one step of the undo
+// history (a small class in app/undo/ that stores only what it changed); the
+// gradebook is modified exactly when the history stands away from the state
+// last saved. New and Open start an empty history; the password is kept out
+// of it (a change of it stays modified until saved).
 //
 // Table coordinates are the table's own (column, row): rows 0 and 1 and
 // columns 0 and 1 hold averages and names, students are rows from 2 and
@@ -25,6 +32,7 @@ class GradebookDocument : public QObject {
 
  public:
   explicit GradebookDocument(QObject* parent = nullptr);
+  ~GradebookDocument() override;
 
   const Gradebook& Book() const { return book_; }
   // For what no mutator covers yet (the letter tables read at start) and for
@@ -37,9 +45,27 @@ class GradebookDocument : public QObject {
   // The file name without folder, cut before its first "."; shown in the title.
   const QString& DocumentName() const { return documentName_; }
   bool IsUntitled() const;
-  bool IsModified() const { return modified_; }
+  bool IsModified() const { return !history_.isClean(); }
+  // False: the gradebook was saved (the history's state now is the saved
+  // one). True: changed outside the history; modified until the next save.
   void SetModified(bool modified);
   void SetFilePath(const QString& path);
+
+  // ---- Undo ----
+
+  // The steps, read-only: their names and whether one can be undone or redone.
+  const QUndoStack& History() const { return history_; }
+  static constexpr int kMostSteps = 1000;
+  void Undo();
+  void Redo();
+  // Ends the typing in the current cell: the next keystroke, in this cell or
+  // another, starts a new step. Called when a cell is left.
+  void EndTyping() { ++typingSession_; }
+  // Several mutators as one step named `name` (a dialog's OK): everything
+  // between BeginStep and EndStep is undone and redone together; no step is
+  // left when nothing changed.
+  void BeginStep(const QString& name);
+  void EndStep();
 
   // ---- The whole gradebook ----
 
@@ -55,9 +81,11 @@ class GradebookDocument : public QObject {
   // The text of a name or entry cell, as typed. A name typed into the
   // trailing blank row or column of Edit Names mode adds a student or grade
   // at once; an entry recomputes its student, its grade and both means.
+  // Keystrokes in one cell merge into one step until EndTyping.
   void SetCellText(int col, int row, const std::string& text);
   // Keeps the trailing blank row and column that Edit Names mode needs, or
-  // takes them away in Move Names mode (only those without a record).
+  // takes them away in Move Names mode (only those without a record). The
+  // file keeps neither, so this is no step.
   void TidyTrailingCells();
 
   // ---- Students and grades ----
@@ -71,7 +99,7 @@ class GradebookDocument : public QObject {
   void ApplyStudentProperties(int row, const Student& values);
   void ApplyGradeProperties(int col, const Grade& values);
   // The values for all grades: the defaults of new grades, omit zeros, and
-  // whether points are weights.
+  // whether points are weights. No step when they are the same.
   void ApplyAllGrades(const AllGradesValues& values);
   void RemoveStudent(int row);
   void RemoveGrade(int col);
@@ -81,8 +109,11 @@ class GradebookDocument : public QObject {
 
   // ---- Document values ----
 
-  void SetNamesMode(bool edit);
+  // Edit Names or Move Names, with the trailing blank row and column.
+  void SwitchNamesMode(bool edit);
+  // A view of the averages; not a step and no change to save.
   void SetShowLetters(bool on);
+  // Not undoable: the history keeps no password.
   void SetPassword(const std::string& password);
   // Recomputes every average.
   void RefreshAverages();
@@ -107,12 +138,22 @@ class GradebookDocument : public QObject {
   void namesModeChanged(bool edit);
   void modifiedChanged(bool modified);
   void fileNameChanged(const QString& documentName);
+  // A step was undone or redone: the cell to make current and show (-1 keeps
+  // the current column or row).
+  void stepReplayed(int col, int row);
 
  private:
-  void Changed();  // marks the gradebook modified
+  // Applies the step and keeps it in the history (or in the open group).
+  void Push(UndoStep* step);
+  void EndTypingUnlessTyping(const UndoStep* step);
+  // Starts an empty history at the saved state.
+  void ForgetHistory();
 
   Gradebook book_;
   QString filePath_;
   QString documentName_;
-  bool modified_ = false;
+  QUndoStack history_;
+  UndoStep* openGroup_ = nullptr;
+  int groupDepth_ = 0;
+  int typingSession_ = 0;
 };

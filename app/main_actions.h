@@ -17,6 +17,8 @@ struct MainActions {
   QAction* Print = nullptr;
   QAction* Exit = nullptr;
 
+  QAction* Undo = nullptr;  // named after the step: "Undo Delete Student "Ann""
+  QAction* Redo = nullptr;
   QAction* CopyAverages = nullptr;
   QAction* CopyStudents = nullptr;
   QAction* Paste = nullptr;
@@ -59,6 +61,8 @@ struct MainActions {
   QAction* About = nullptr;
 
   // The grid's pop-up menu.
+  QAction* PopupUndo = nullptr;
+  QAction* PopupRedo = nullptr;
   QAction* PopupSave = nullptr;
   QAction* PopupPrint = nullptr;
   QAction* PopupCopyStudents = nullptr;

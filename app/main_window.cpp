@@ -28,6 +28,7 @@
 #include "print_commands.h"
 #include "string_grid.h"
 #include "student_grade_commands.h"
+#include "undo_commands.h"
 #include "user_letter_tables.h"
 
 namespace {
@@ -35,8 +36,9 @@ namespace {
 // The tool bar's images, by the image index the commands name.
 QIcon ToolImage(int index) {
   static const char* const kNames[] = {
-      "new",     "open",       "save",        "print",    "preview",     "letters", "check",
-      "weights", "categories", "toggle_mode", "password", "description", "student", "grade",
+      "new",     "open",    "save",       "print",       "preview",  "letters",
+      "check",   "weights", "categories", "toggle_mode", "password", "description",
+      "student", "grade",   "undo",       "redo",
   };
   if (index < 0 || index >= static_cast<int>(std::size(kNames))) return QIcon();
   const QString path = QStringLiteral(":/icons/%1.svg").arg(QLatin1String(kNames[index]));
@@ -93,6 +95,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   studentGrade_ = new StudentGradeCommands(*document_, *gridController_, actions_, this);
   // Reads the one gradebook, which lives as long as the window.
   prints_ = new PrintCommands(document_->Book(), actions_.Print, this);
+  undos_ = new UndoCommands(*document_, *gridController_, actions_, this);
   document_->New();
 }
 
@@ -140,6 +143,10 @@ void MainWindow::CreateActions() {
        HelpContext::Print, false},
       {&actions_.Exit, QT_TR_NOOP("E&xit"), QKeySequence(Qt::ALT | Qt::Key_X), HelpContext::Exit,
        true},
+      {&actions_.Undo, QT_TR_NOOP("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), HelpContext::Undo,
+       false},
+      {&actions_.Redo, QT_TR_NOOP("&Redo"), QKeySequence(Qt::CTRL | Qt::Key_Y), HelpContext::Redo,
+       false},
       {&actions_.CopyAverages, QT_TR_NOOP("&Averages"), QKeySequence(Qt::ALT | Qt::Key_A),
        HelpContext::CopyAverages, false},
       {&actions_.CopyStudents, QT_TR_NOOP("&Students"), QKeySequence(Qt::ALT | Qt::Key_N),
@@ -209,6 +216,8 @@ void MainWindow::CreateActions() {
     SetHelpContext(action, item.help);
     *item.target = action;
   }
+  actions_.Redo->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   // The tags of the options commands select the dialog's first page.
   const QList<QAction*> optionItems{actions_.OptionsCategories, actions_.OptionsWeights,
                                     actions_.OptionsLetters, actions_.OptionsDescription,
@@ -242,6 +251,8 @@ void MainWindow::CreateActions() {
       {actions_.OptionsDescription, 11},
       {actions_.StudentProperties, 12},
       {actions_.GradeProperties, 13},
+      {actions_.Undo, 14},
+      {actions_.Redo, 15},
   };
   for (const auto& [action, index] : images) action->setIcon(ToolImage(index));
 
@@ -311,6 +322,9 @@ void MainWindow::CreateMenus() {
 
   menus_.EditMenu = bar->addMenu(tr("&Edit"));
   SetHelpContext(menus_.EditMenu->menuAction(), HelpContext::EditMenu);
+  menus_.EditMenu->addAction(actions_.Undo);
+  menus_.EditMenu->addAction(actions_.Redo);
+  menus_.EditMenu->addSeparator();
   menus_.CopyMenu = menus_.EditMenu->addMenu(tr("&Copy"));
   menus_.CopyMenu->addAction(actions_.CopyAverages);
   menus_.CopyMenu->addAction(actions_.CopyStudents);
@@ -379,6 +393,8 @@ void MainWindow::CreateToolBar() {
   menus_.MainToolBar->addActions(
       {actions_.New, actions_.Open, actions_.Save, actions_.Password, actions_.Print});
   menus_.MainToolBar->addSeparator();
+  menus_.MainToolBar->addActions({actions_.Undo, actions_.Redo});
+  menus_.MainToolBar->addSeparator();
   menus_.MainToolBar->addActions({actions_.StudentProperties, actions_.GradeProperties,
                                   actions_.ToggleNamesMode, actions_.CheckGradebook});
   menus_.MainToolBar->addSeparator();
@@ -402,6 +418,9 @@ QAction* MainWindow::PopupItem(const QString& text, QAction* standsFor) {
 
 void MainWindow::CreatePopup() {
   menus_.GridPopup = new QMenu(this);
+  actions_.PopupUndo = PopupItem(tr("&Undo"), actions_.Undo);
+  actions_.PopupRedo = PopupItem(tr("&Redo"), actions_.Redo);
+  menus_.GridPopup->addSeparator();
   actions_.PopupSave = PopupItem(tr("Sa&ve"), actions_.Save);
   actions_.PopupPrint = PopupItem(tr("&Print"), actions_.Print);
   menus_.GridPopup->addSeparator();
@@ -483,13 +502,16 @@ void MainWindow::changeEvent(QEvent* event) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   // The window's commands come before the editor's own keys, as for every
-  // other key.
+  // other key; but while the editor has a change of its own, Ctrl+Z (and the
+  // redo keys) first undo in the editor.
   if (event->type() == QEvent::ShortcutOverride && watched == grid_->Editor()) {
     auto* key = static_cast<QKeyEvent*>(event);
     const QKeySequence pressed(key->keyCombination());
+    const QLineEdit* editor = grid_->Editor();
+    if (actions_.Undo->shortcuts().contains(pressed) && editor->isUndoAvailable()) return false;
+    if (actions_.Redo->shortcuts().contains(pressed) && editor->isRedoAvailable()) return false;
     for (QAction* action : findChildren<QAction*>())
-      if (action->isEnabled() && !action->shortcut().isEmpty() && action->shortcut() == pressed)
-        return true;
+      if (action->isEnabled() && action->shortcuts().contains(pressed)) return true;
   }
   return QMainWindow::eventFilter(watched, event);
 }

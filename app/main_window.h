@@ -13,6 +13,7 @@ class PrintCommands;
 class QLabel;
 class StringGrid;
 class StudentGradeCommands;
+class UndoCommands;
 
 // The main window: its menus, tool bar, pop-up menu and status bar, and the
 // lifetime of everything else. It owns the one open gradebook
@@ -42,6 +43,7 @@ class MainWindow : public QMainWindow {
   StudentGradeCommands& StudentsAndGrades() const { return *studentGrade_; }
   PasswordCommands& Passwords() const { return *passwords_; }
   PrintCommands& Prints() const { return *prints_; }
+  UndoCommands& Undos() const { return *undos_; }
 
   const MainActions& Actions() const { return actions_; }
   const MainMenus& Menus() const { return menus_; }
@@ -90,6 +92,7 @@ class MainWindow : public QMainWindow {
   StudentGradeCommands* studentGrade_ = nullptr;
   PasswordCommands* passwords_ = nullptr;
   PrintCommands* prints_ = nullptr;
+  UndoCommands* undos_ = nullptr;
   QLabel* statusPanels_[3] = {nullptr, nullptr, nullptr};
   bool shownOnce_ = false;
   bool maximizeOnActivate_ = false;

@@ -10,10 +10,11 @@
 #include "main_actions.h"
 #include "message_box.h"
 #include "student_dialog.h"
+#include "undo/undo_step.h"
 
-// Every change here goes through one mutator of the document, which marks
-// the gradebook modified: a student or grade added or edited through its
-// dialog must not be lost without the save prompt.
+// Every change here goes through the document's mutators, each OK one undo
+// step, which marks the gradebook modified: a student or grade added or
+// edited through its dialog must not be lost without the save prompt.
 
 StudentGradeCommands::StudentGradeCommands(GradebookDocument& document, GradeGridController& grid,
                                            const MainActions& actions, QWidget* parent)
@@ -57,8 +58,11 @@ void StudentGradeCommands::OnNewGrade() {
   const GradeValues edited = dlg.StoreFields();
 
   const int target = std::max(grid_.CurrentCol(), 2);
+  // One OK, one step.
+  document_.BeginStep(tr("New Grade %1").arg(QuotedForStep(edited.Properties.Name)));
   document_.ApplyAllGrades(edited.AllGrades);
   document_.InsertGrade(target, edited.Properties);
+  document_.EndStep();
   grid_.MoveCurrentTo(target, grid_.CurrentRow());
   // A curved new grade's column is read-only from the start.
   grid_.SetColumnEditing(grid_.CurrentCol());
@@ -97,8 +101,10 @@ void StudentGradeCommands::OnGradeProperties() {
   dlg.LoadFields(values);
   if (dlg.exec() != QDialog::Accepted) return;
   const GradeValues edited = dlg.StoreFields();
+  document_.BeginStep(tr("Grade Properties %1").arg(QuotedForStep(edited.Properties.Name)));
   document_.ApplyAllGrades(edited.AllGrades);
   document_.ApplyGradeProperties(col, edited.Properties);
+  document_.EndStep();
 }
 
 // Offered on a student row only, never on the trailing blank row, and never

@@ -18,6 +18,8 @@ constexpr HelpContextEntry kContexts[] = {
     {HelpContext::Print, "printing.html"},
     {HelpContext::Exit, "files.html#exit"},
     {HelpContext::EditMenu, "commands.html#edit-menu"},
+    {HelpContext::Undo, "undo.html"},
+    {HelpContext::Redo, "undo.html#redo"},
     {HelpContext::CopyAverages, "clipboard.html#copy-averages"},
     {HelpContext::CopyStudents, "clipboard.html#copy-students"},
     {HelpContext::Paste, "clipboard.html#paste"},

@@ -41,6 +41,8 @@ enum class HelpContext : int {
   NewGrade = 58,
   StudentProperties = 59,
   GradeProperties = 60,
+  Undo = 690,
+  Redo = 691,
 
   // The buttons every dialog shares.
   OkButton = 47,

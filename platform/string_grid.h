@@ -198,6 +198,10 @@ class StringGrid : public QAbstractScrollArea {
 
   void SetOnSelectCell(SelectCellFn fn) { onSelectCell_ = std::move(fn); }
   void SetOnSetEditText(SetEditTextFn fn) { onSetEditText_ = std::move(fn); }
+  // On: the editor's text reaches the table only through the set-edit-text
+  // callback, which stores it (a host that keeps the text before it, for
+  // undo). Off, the default: the cell holds the new text before the callback.
+  void SetHostStoresEdits(bool on) { hostStoresEdits_ = on; }
   void SetOnKeyDown(KeyDownFn fn) { onKeyDown_ = std::move(fn); }
   void SetOnDrawCell(DrawCellFn fn) { onDrawCell_ = std::move(fn); }
   void SetOnDisplayText(DisplayTextFn fn) { onDisplayText_ = std::move(fn); }
@@ -323,6 +327,7 @@ class StringGrid : public QAbstractScrollArea {
 
   SelectCellFn onSelectCell_;
   SetEditTextFn onSetEditText_;
+  bool hostStoresEdits_ = false;
   KeyDownFn onKeyDown_;
   DrawCellFn onDrawCell_;
   DisplayTextFn onDisplayText_;

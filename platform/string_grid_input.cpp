@@ -35,8 +35,11 @@ void StringGrid::UpdateEditor() {
     return;
   }
   const QString text = CellText(col_, row_);
-  if (editor_->text() != text) editor_->setText(text);
-  if (editorCol_ != col_ || editorRow_ != row_) editor_->selectAll();
+  const bool newCell = editorCol_ != col_ || editorRow_ != row_;
+  // On another cell the editor starts afresh: its own undo must not bring
+  // back what was typed in the cell before.
+  if (newCell || editor_->text() != text) editor_->setText(text);
+  if (newCell) editor_->selectAll();
   editorCol_ = col_;
   editorRow_ = row_;
   UpdateEditorName();
@@ -67,11 +70,12 @@ bool StringGrid::EditorMode() const {
   return editor_->isVisible();
 }
 
-// The cell holds the new text before the host hears of it.
+// The cell holds the new text before the host hears of it, unless the host
+// stores it itself.
 void StringGrid::EditorEdited(const QString& text) {
   const int col = col_;
   const int row = row_;
-  T().SetCell(col, row, text.toStdString());
+  if (!hostStoresEdits_ || !onSetEditText_) T().SetCell(col, row, text.toStdString());
   const QPointer<StringGrid> alive(this);
   if (onSetEditText_) onSetEditText_(col, row, text);
   if (!alive) return;

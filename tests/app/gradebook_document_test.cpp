@@ -153,26 +153,23 @@ class GradebookDocumentTest : public QObject {
          false,
          [](GradebookDocument& d) { d.MoveStudent(4, 2); },
          {"student 4>2"},
-         false},
+         true},
         {"grade moved",
          false,
          [](GradebookDocument& d) { d.MoveGrade(3, 2); },
          {"grade 3>2"},
-         false},
+         true},
         {"password", true, [](GradebookDocument& d) { d.SetPassword("Oak"); }, {}, true},
         {"letter averages",
          true,
          [](GradebookDocument& d) { d.SetShowLetters(true); },
          {"averages"},
          false},
-        {"trailing cells tidied away",
+        {"names mode switched, trailing cells tidied away",
          true,
-         [](GradebookDocument& d) {
-           d.SetNamesMode(false);
-           d.TidyTrailingCells();
-         },
+         [](GradebookDocument& d) { d.SwitchNamesMode(false); },
          {"mode", "table"},
-         false},
+         true},
         {"new", true, [](GradebookDocument& d) { d.New(); }, {"mode", "book", "name"}, false},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QCoreApplication>
+
+#include <memory>
+#include <string>
+
+#include "undo_step.h"
+
+struct Grade;
+struct Student;
+
+// A name or entry typed into one cell. Successive keystrokes in the cell merge
+// into one step until the cell is left (the document's typing session ends);
+// a step whose text came back to what it was goes away. A name typed into the
+// trailing blank row or column of Edit Names mode also makes the student or
+// grade, which the step keeps while it is undone.
+class EditCellStep : public UndoStep {
+  Q_DECLARE_TR_FUNCTIONS(EditCellStep)
+
+ public:
+  static constexpr int kId = 1;
+
+  EditCellStep(GradebookDocument& document, int col, int row, std::string before, std::string after,
+               int typingSession, QUndoCommand* parent);
+  ~EditCellStep() override;
+
+  void redo() override;
+  void undo() override;
+  int id() const override { return kId; }
+  bool mergeWith(const QUndoCommand* other) override;
+
+ private:
+  enum class Made { Nothing, Student, Grade };
+
+  QString StepText() const;
+  bool IsEntry() const { return col_ >= 2 && row_ >= 2; }
+
+  int col_;
+  int row_;
+  std::string before_;
+  std::string after_;
+  int typingSession_;
+  bool decided_ = false;   // whether it makes a record is known after the first redo
+  bool replayed_ = false;  // the first redo is the user's own typing, shown already
+  Made made_ = Made::Nothing;
+  int countBefore_ = 0;  // rows (or columns) before the record was made
+  bool userOrderBefore_ = false;
+  std::unique_ptr<Student> student_;  // the record made, while undone
+  std::unique_ptr<Grade> grade_;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QCoreApplication>
+
+#include "undo_step.h"
+
+// A user's move of a student row (a drag in Move Names mode); the new order
+// becomes the user's order.
+class MoveStudentStep : public UndoStep {
+  Q_DECLARE_TR_FUNCTIONS(MoveStudentStep)
+
+ public:
+  MoveStudentStep(GradebookDocument& document, int from, int to, QUndoCommand* parent);
+
+  void redo() override;
+  void undo() override;
+
+ private:
+  int from_;
+  int to_;
+  bool userOrderBefore_ = false;
+};

@@ -1,0 +1,27 @@
+#include "switch_names_mode_step.h"
+
+#include "gradebook.h"
+#include "gradebook_document.h"
+
+SwitchNamesModeStep::SwitchNamesModeStep(GradebookDocument& document, bool editNames,
+                                         QUndoCommand* parent)
+    : UndoStep(document, editNames ? tr("Edit Names") : tr("Move Names"), parent),
+      editNames_(editNames) {}
+
+void SwitchNamesModeStep::redo() {
+  Gradebook& book = Book();
+  colsBefore_ = book.Table.ColCount();
+  rowsBefore_ = book.Table.RowCount();
+  book.SetNamesMode(editNames_);  // announced through OnModeChange
+  document_.TidyTrailingCells();
+}
+
+void SwitchNamesModeStep::undo() {
+  Gradebook& book = Book();
+  book.SetNamesMode(!editNames_);
+  // The trailing row and column hold no text and no record: their count is
+  // all there is to put back.
+  book.Table.SetColCount(colsBefore_);
+  book.Table.SetRowCount(rowsBefore_);
+  emit document_.tableReset();
+}
