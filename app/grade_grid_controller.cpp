@@ -165,6 +165,7 @@ void GradeGridController::OnNamesModeChanged(bool edit) {
 
 // A step undone or redone: its cell becomes current and is shown, without the
 // rules of leaving a cell (the step's cell may be one the rules refuse now).
+// The step itself announced its changes, which sized the columns.
 void GradeGridController::OnStepReplayed(int col, int row) {
   if (col < 0) col = grid_.Col();
   if (row < 0) row = grid_.Row();
@@ -176,8 +177,6 @@ void GradeGridController::OnStepReplayed(int col, int row) {
   const Grade* grade = col >= 2 && row >= 2 ? document_.Book().GradeOf(col) : nullptr;
   grid_.SetOption(GridOption::Editing, !(grade && grade->Curve));
   grid_.ShowEditor();
-  AutoSizeColumn(0);
-  AutoSizeColumn(col);
 }
 
 // ---- Names modes and selection ----
