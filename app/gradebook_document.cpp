@@ -2,11 +2,14 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "averages.h"
 #include "entries.h"
 #include "grade_values.h"
+#include "options_values.h"
 #include "undo/all_grades_step.h"
 #include "undo/edit_cell_step.h"
 #include "undo/grade_properties_step.h"
@@ -14,6 +17,7 @@
 #include "undo/insert_student_step.h"
 #include "undo/move_grade_step.h"
 #include "undo/move_student_step.h"
+#include "undo/options_step.h"
 #include "undo/remove_grade_step.h"
 #include "undo/remove_student_step.h"
 #include "undo/step_group.h"
@@ -31,12 +35,40 @@ bool SameStudentProperties(const Student& a, const Student& b) {
   return a.Name == b.Name && a.ID == b.ID && a.Notes == b.Notes && a.UserOrder == b.UserOrder;
 }
 
+bool SameGradeSettings(const Grade& a, const Grade& b) {
+  return a.Weight == b.Weight && a.Points == b.Points && a.CategoryIndex == b.CategoryIndex &&
+         a.Notes == b.Notes && a.ExtraCredit == b.ExtraCredit &&
+         a.OmitClassAverage == b.OmitClassAverage && a.Curve == b.Curve &&
+         a.CurveAmount == b.CurveAmount && a.Date == b.Date && a.UserOrder == b.UserOrder;
+}
+
 bool SameGradeProperties(const Grade& a, const Grade& b) {
-  return a.Name == b.Name && a.Weight == b.Weight && a.Points == b.Points &&
-         a.CategoryIndex == b.CategoryIndex && a.Notes == b.Notes &&
-         a.ExtraCredit == b.ExtraCredit && a.OmitClassAverage == b.OmitClassAverage &&
-         a.Curve == b.Curve && a.CurveAmount == b.CurveAmount && a.Date == b.Date &&
-         a.UserOrder == b.UserOrder;
+  return a.Name == b.Name && SameGradeSettings(a, b);
+}
+
+bool SameLetters(const LetterTable& a, const LetterTable& b) {
+  const auto& x = a.Entries();
+  const auto& y = b.Entries();
+  return std::equal(x.begin(), x.end(), y.begin(), y.end(), [](const auto& p, const auto& q) {
+    return p.Text == q.Text && p.Number == q.Number;
+  });
+}
+
+// What the options dialog's OK would change in the gradebook (not the display,
+// which is the program's). Names of grades are edited in the grid only.
+bool SameOptions(const OptionsValues& a, const OptionsValues& b) {
+  const bool sameCategories = std::equal(
+      a.Categories.begin(), a.Categories.end(), b.Categories.begin(), b.Categories.end(),
+      [](const Category& x, const Category& y) {
+        return x.Name == y.Name && x.Percent == y.Percent && x.DropLowest == y.DropLowest;
+      });
+  const size_t grades = std::min(a.Grades.size(), b.Grades.size());
+  const bool sameGrades =
+      std::equal(a.Grades.begin(), a.Grades.begin() + grades, b.Grades.begin(), SameGradeSettings);
+  return sameCategories && sameGrades && a.PointsAreWeights == b.PointsAreWeights &&
+         SameLetters(a.LetterToNumber, b.LetterToNumber) &&
+         SameLetters(a.NumberToLetter, b.NumberToLetter) && a.ShowLetters == b.ShowLetters &&
+         a.Teacher == b.Teacher && a.ClassName == b.ClassName && a.ClassNumber == b.ClassNumber;
 }
 
 }  // namespace
@@ -227,6 +259,27 @@ void GradebookDocument::ApplyAllGrades(const AllGradesValues& values) {
       before.PointsAreWeights == values.PointsAreWeights)
     return;
   Push(new AllGradesStep(*this, before, values, openGroup_));
+}
+
+void GradebookDocument::ApplyOptions(const OptionsValues& values) {
+  OptionsValues before;
+  for (int i = 0; i < book_.Categories.Count(); ++i)
+    before.Categories.push_back(book_.Categories.Item(i));
+  for (int i = 0; i < book_.GradeCount(); ++i) {
+    Grade grade;
+    if (const Grade* stored = book_.GradeAt(i)) CopyGrade(grade, *stored);
+    grade.Name = book_.GradeName(i);
+    before.Grades.push_back(grade);
+  }
+  before.PointsAreWeights = book_.PointsAreWeights;
+  before.LetterToNumber = book_.LetterToNumber;
+  before.NumberToLetter = book_.NumberToLetter;
+  before.ShowLetters = book_.ShowLetters;
+  before.Teacher = book_.Teacher;
+  before.ClassName = book_.ClassName;
+  before.ClassNumber = book_.ClassNumber;
+  if (SameOptions(before, values)) return;
+  Push(new OptionsStep(*this, std::move(before), values, openGroup_));
 }
 
 void GradebookDocument::RemoveStudent(int row) {

@@ -10,6 +10,7 @@
 #include "grade_values.h"
 #include "gradebook_document.h"
 #include "gradebook_file.h"
+#include "options_values.h"
 
 namespace {
 
@@ -149,6 +150,26 @@ class UndoTest : public QObject {
          "Move Names"},
         {"to Edit Names", false, [](GradebookDocument& d) { d.SwitchNamesMode(true); },
          "Edit Names"},
+        {"options", true,
+         [](GradebookDocument& d) {
+           const Gradebook& book = d.Book();
+           OptionsValues values;
+           values.Categories = {{"Tests", 50, true}, {"Quizzes", 50, false}};
+           for (int i = 0; i < book.GradeCount(); ++i) values.Grades.push_back(*book.GradeAt(i));
+           values.Grades[0].Curve = true;
+           values.Grades[0].CurveAmount = 5;
+           values.Grades[1].CategoryIndex = 0;
+           values.LetterToNumber = book.LetterToNumber;
+           values.LetterToNumber.Add("Q", 12);
+           values.NumberToLetter = book.NumberToLetter;
+           values.ShowLetters = true;
+           values.PointsAreWeights = true;
+           values.Teacher = "Ms Reyes";
+           values.ClassName = "Biology";
+           values.ClassNumber = "B-2";
+           d.ApplyOptions(values);
+         },
+         "Options"},
         {"one dialog's OK", true,
          [&](GradebookDocument& d) {
            d.BeginStep("Grade Properties \"Quiz\"");
