@@ -177,10 +177,11 @@ void PasswordDialogsTest::newPassword_data() {
                                              << "Grüße €" << Close::Ok << QString() << "Grüße €";
   QTest::newRow("a sign the file cannot hold")
       << "pass\u03c0"
-      << "pass\u03c0" << Close::Ok << password_text::FileCannotHoldMessage() << QString();
+      << "pass\u03c0" << Close::Ok << password_text::FileCannotHoldMessage(FileCharset())
+      << QString();
   QTest::newRow("longer than the file holds")
       << QString(256, 'x') << QString(256, 'x') << Close::Ok
-      << password_text::FileCannotHoldMessage() << QString();
+      << password_text::FileCannotHoldMessage(FileCharset()) << QString();
   QTest::newRow("Escape checks nothing") << "abc"
                                          << "abc" << Close::Escape << QString() << QString();
 }
