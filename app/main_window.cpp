@@ -26,6 +26,7 @@
 #include "message_box.h"
 #include "password_commands.h"
 #include "print_commands.h"
+#include "program_settings.h"
 #include "string_grid.h"
 #include "student_grade_commands.h"
 #include "user_letter_tables.h"
@@ -464,8 +465,11 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::OnFirstShow() {
   if (windowState() == Qt::WindowNoState && screen())
     move(screen()->availableGeometry().center() - rect().center());
+  // Files are read and written in the character set the settings keep.
+  const QString charset = LoadProgramSettings(ProgramSettings()).FileCharacterSet;
+  document_->SetFileCharset(FileCharset::FromName(charset.toStdString()).value_or(FileCharset()));
   Gradebook& book = document_->MutableBook();
-  ReadDefaultLetterTables(book.LetterToNumber, book.NumberToLetter);
+  ReadDefaultLetterTables(book.LetterToNumber, book.NumberToLetter, document_->Charset());
   files_->RebuildReopenMenu();
   grid_->setFocus();
   book.Teacher.clear();
@@ -510,7 +514,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   }
   QString error;
   const Gradebook& book = document_->Book();
-  if (!WriteDefaultLetterTables(book.LetterToNumber, book.NumberToLetter, &error))
+  if (!WriteDefaultLetterTables(book.LetterToNumber, book.NumberToLetter, document_->Charset(),
+                                &error))
     ShowWarning(tr("The letter tables could not be kept for the next start.\n%1").arg(error), this);
   event->accept();
 }
