@@ -174,7 +174,7 @@ void GradebookDocument::New() {
 }
 
 LoadResult GradebookDocument::Load(std::string_view data, const PasswordPrompt& prompt) {
-  const LoadResult result = ReadGradebook(book_, data, prompt);
+  const LoadResult result = ReadGradebook(book_, data, prompt, charset_);
   if (result != LoadResult::Loaded) return result;
   // The steps belong to the gradebook read over.
   ForgetHistory();

@@ -9,6 +9,7 @@
 
 #include "gradebook.h"
 #include "gradebook_file.h"
+#include "text_encoding.h"
 
 struct AllGradesValues;
 class UndoStep;
@@ -51,6 +52,10 @@ class GradebookDocument : public QObject {
   // one). True: changed outside the history; modified until the next save.
   void SetModified(bool modified);
   void SetFilePath(const QString& path);
+  // The character set that files are read and written in (the "File
+  // Character Set" setting; Windows-1252 until told).
+  const FileCharset& Charset() const { return charset_; }
+  void SetFileCharset(const FileCharset& charset) { charset_ = charset; }
 
   // ---- Undo ----
 
@@ -72,7 +77,7 @@ class GradebookDocument : public QObject {
 
   // An empty gradebook in Edit Names mode, untitled and unmodified.
   void New();
-  // Reads a gradebook file's bytes into the open gradebook. Only a whole
+  // Reads a gradebook file's bytes, in Charset(), into the open gradebook. Only a whole
   // read replaces it (then unmodified; the caller sets the path); a read
   // error throws and leaves everything as it was, like the other results.
   LoadResult Load(std::string_view data, const PasswordPrompt& prompt);
@@ -158,6 +163,7 @@ class GradebookDocument : public QObject {
   Gradebook book_;
   QString filePath_;
   QString documentName_;
+  FileCharset charset_;
   QUndoStack history_;
   UndoStep* openGroup_ = nullptr;
   int groupDepth_ = 0;
