@@ -254,11 +254,19 @@ void GradebookDocument::ApplyGradeProperties(int col, const Grade& values) {
 void GradebookDocument::ApplyAllGrades(const AllGradesValues& values) {
   const AllGradesValues before{book_.Settings.DefaultPoints, book_.Settings.DefaultWeight,
                                book_.Settings.OmitZeros, book_.PointsAreWeights};
-  if (before.DefaultPoints == values.DefaultPoints &&
-      before.DefaultWeight == values.DefaultWeight && before.OmitZeros == values.OmitZeros &&
-      before.PointsAreWeights == values.PointsAreWeights)
+  if (before.PointsAreWeights != values.PointsAreWeights) {
+    Push(new AllGradesStep(*this, before, values, openGroup_));
     return;
-  Push(new AllGradesStep(*this, before, values, openGroup_));
+  }
+  // The defaults and omit zeros are program settings, not the file's: no
+  // step, and nothing to save.
+  if (before.DefaultPoints == values.DefaultPoints &&
+      before.DefaultWeight == values.DefaultWeight && before.OmitZeros == values.OmitZeros)
+    return;
+  book_.Settings.DefaultPoints = values.DefaultPoints;
+  book_.Settings.DefaultWeight = values.DefaultWeight;
+  book_.Settings.OmitZeros = values.OmitZeros;
+  RefreshAverages();
 }
 
 void GradebookDocument::ApplyOptions(const OptionsValues& values) {

@@ -105,7 +105,8 @@ class GradebookDocument : public QObject {
   void ApplyStudentProperties(int row, const Student& values);
   void ApplyGradeProperties(int col, const Grade& values);
   // The values for all grades: the defaults of new grades, omit zeros, and
-  // whether points are weights. No step when they are the same.
+  // whether points are weights. Only the last is the file's: a step when it
+  // changes (taking the others along), else no step.
   void ApplyAllGrades(const AllGradesValues& values);
   // What the options dialog gives back after OK: both letter tables, letter
   // averages, points as weights, the description, the categories and the
