@@ -48,7 +48,8 @@ GradeGridController::GradeGridController(GradebookDocument& document, StringGrid
     const std::string& text = book.Table.Cell(col, row);
     if (!CurvedEntry(col, row)) return QString::fromStdString(text);
     const Grade* grade = book.GradeOf(col);
-    return QString::fromStdString(CurvedEntryText(text, grade->CurveAmount, book.LetterToNumber));
+    return QString::fromStdString(
+        CurvedEntryText(text, grade->Points, grade->CurveAmount, book.LetterToNumber));
   });
   // A user's drag is a change of the document; the grid follows its signal.
   grid_.SetOnRowDragged([this](int from, int to) { OnStudentRowMoved(from, to); });
@@ -158,6 +159,7 @@ void GradeGridController::SetNamesMode(bool edit) {
   invalidEntryAllowed_ = true;
   grid_.HideEditor();
   if (edit) {
+    grid_.setStatusTip(tr("Edit names and grades, then press Tab or Enter"));
     grid_.SetOption(GridOption::RowMoving, false);
     grid_.SetOption(GridOption::ColMoving, false);
     grid_.SetFixedRows(1);
@@ -225,10 +227,18 @@ bool GradeGridController::CanEnterCell(int col, int row) {
     allowed = false;
   if (!allowed) return false;
 
-  const QString hint = row == 1   ? tr("Enter a grade name")
-                       : col == 1 ? tr("Enter a student name")
-                                  : tr("Enter a grade value");
-  emit hintChanged(hint + tr(", then press Tab or Enter"));
+  const Grade* curved = col >= 2 && row >= 2 && book.GradeOf(col) && book.GradeOf(col)->Curve
+                            ? book.GradeOf(col)
+                            : nullptr;
+  if (curved)
+    emit hintChanged(
+        tr("This grade is curved: to change its entries, turn the curve off in "
+           "Grade Properties"));
+  else
+    emit hintChanged((row == 1   ? tr("Enter a grade name")
+                      : col == 1 ? tr("Enter a student name")
+                                 : tr("Enter a grade value")) +
+                     tr(", then press Tab or Enter"));
   if (col >= 2 && row >= 2 && book.GradeOf(col)) {
     const Grade* grade = book.GradeOf(col);
     grid_.SetOption(GridOption::Editing, !grade->Curve);
@@ -347,10 +357,15 @@ void GradeGridController::AutoSizeColumn(int column) {
   }
   const CellTable& table = book.Table;
   const QFontMetrics metrics = grid_.fontMetrics();
-  // Most cells of a column repeat a few short texts: measure each text once,
-  // and skip texts that cannot be wider than the widest so far.
+  // Each text is measured once for the whole grid (textWidths_), and texts
+  // that cannot be wider than the widest so far are not looked up at all.
   const int widestChar = std::max(1, metrics.maxWidth());
-  std::unordered_map<std::string, int> measured;
+  // Typing many different texts only grows the cache so far.
+  constexpr size_t kMostKeptWidths = 200000;
+  if (textWidths_.size() > kMostKeptWidths || grid_.font() != textWidthsFont_) {
+    textWidths_.clear();
+    textWidthsFont_ = grid_.font();
+  }
   int width = grid_.DefaultColWidth();
   const Grade* grade = column >= 2 ? book.GradeOf(column) : nullptr;
   for (int row = 0; row < table.RowCount(); ++row) {
@@ -358,15 +373,17 @@ void GradeGridController::AutoSizeColumn(int column) {
     std::string curved;
     const std::string* shown = &table.Cell(column, row);
     if (CurvedEntry(column, row)) {
-      curved = CurvedEntryText(*shown, grade->CurveAmount, book.LetterToNumber);
+      curved = CurvedEntryText(*shown, grade->Points, grade->CurveAmount, book.LetterToNumber);
       shown = &curved;
     }
     const std::string& text = *shown;
     if (text.empty()) continue;
     if (static_cast<int>(text.size()) * widestChar + 10 <= width) continue;
-    auto [it, inserted] = measured.try_emplace(text, 0);
-    if (inserted) it->second = metrics.horizontalAdvance(QString::fromStdString(text));
-    width = std::max(width, it->second + 10);
+    auto found = textWidths_.find(std::string_view(text));
+    if (found == textWidths_.end())
+      found =
+          textWidths_.emplace(text, metrics.horizontalAdvance(QString::fromStdString(text))).first;
+    width = std::max(width, found->second + 10);
   }
   grid_.SetColWidth(column, width);
 }
