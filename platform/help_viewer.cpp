@@ -125,11 +125,11 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   FillContents();
   FillIndex();
-  // The contents, index and search lists get room for their longest entry
+  // The contents and index lists get room for their longest entry
   // (up to half the window); from then on the splitter stays where the
   // reader puts it, for as long as the program runs (the window is kept).
-  const int entries = std::max(contents_->sizeHintForColumn(0) + contents_->indentation(),
-                               indexList_->sizeHintForColumn(0));
+  contents_->resizeColumnToContents(0);
+  const int entries = std::max(contents_->columnWidth(0), indexList_->sizeHintForColumn(0));
   const int room = entries + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 40;
   const int left = std::clamp(room, 230, width() / 2);
   splitter->setSizes({left, width() - left});

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QStandardPaths>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -804,13 +806,18 @@ class MainWindowTest : public QObject {
     const QString good = WriteBook("good.gbd", 2, 2);
     const std::string data = ReadFileBytes(QFile::encodeName(good).toStdString());
     const QString cut = Path("cut.gbd");
-    SaveFileAtomically(QFile::encodeName(cut).toStdString(), data.substr(0, data.size() - 40));
+    SaveFileAtomically(QFile::encodeName(cut).toStdString(), data.substr(0, data.size() - 7));
+    const QString shortened = Path("shortened.gbd");
+    SaveFileAtomically(QFile::encodeName(shortened).toStdString(),
+                       data.substr(0, data.size() - 40));
     struct Case {
       QString path;
       QString text;
     };
     const Case cases[] = {
         {cut, QStringLiteral("File Read Error: cut.gbd\nthe file ends too early.")},
+        {shortened, QStringLiteral("shortened.gbd\nthe file declares more students, grades "
+                                   "or texts than it holds.")},
         {dir_->path(), QStringLiteral("Is a directory")},
     };
     for (const Case& c : cases) {
