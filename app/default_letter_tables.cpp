@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "letter_tables.h"
+#include "letter_table.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ constexpr std::array<LetterRow, 13> kRows{{
 
 }  // namespace
 
-void FillShippedLetterTables(TRealList& letterToNumber, TRealList& numberToLetter) {
+void FillShippedLetterTables(LetterTable& letterToNumber, LetterTable& numberToLetter) {
   letterToNumber.Clear();
   numberToLetter.Clear();
   for (const LetterRow& row : kRows) {

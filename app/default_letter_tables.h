@@ -1,8 +1,8 @@
 #pragma once
 
-class TRealList;
+class LetterTable;
 
 // The letter tables that ship with the program as "default.ltd": the table the
 // manual describes. Used by the build to write the shipped file and by the
 // window when no default file can be found at all.
-void FillShippedLetterTables(TRealList& letterToNumber, TRealList& numberToLetter);
+void FillShippedLetterTables(LetterTable& letterToNumber, LetterTable& numberToLetter);

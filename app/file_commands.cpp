@@ -53,17 +53,17 @@ bool FileExists(const QString& path) {
 
 }  // namespace
 
-void TSDIAppForm::SetModified() {
+void MainWindow::SetModified() {
   Modified = true;
   StatusPanel(0)->setText(QStringLiteral("Modified"));
 }
 
-void TSDIAppForm::ClearModified() {
+void MainWindow::ClearModified() {
   Modified = false;
   StatusPanel(0)->clear();
 }
 
-void TSDIAppForm::SetFileName(const QString& path) {
+void MainWindow::SetFileName(const QString& path) {
   FilePath = path;
   const QString name = QFileInfo(path).fileName();
   DocumentName =
@@ -72,7 +72,7 @@ void TSDIAppForm::SetFileName(const QString& path) {
   AddToRecentFiles();
 }
 
-void TSDIAppForm::AddToRecentFiles() {
+void MainWindow::AddToRecentFiles() {
   const QString key = FileKey(FilePath);
   for (int i = RecentFiles.size() - 1; i >= 0; --i)
     if (FileKey(RecentFiles[i]) == key) RecentFiles.removeAt(i);
@@ -81,33 +81,33 @@ void TSDIAppForm::AddToRecentFiles() {
   RebuildReopenMenu();
 }
 
-void TSDIAppForm::RebuildReopenMenu() {
-  Reopen1->clear();
+void MainWindow::RebuildReopenMenu() {
+  ReopenMenu->clear();
   for (int i = 0; i < RecentFiles.size(); ++i) {
     const QString& path = RecentFiles[i];
     if (path == FilePath || !FileExists(path)) continue;
     QString caption = path;
     caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    QAction* item = Reopen1->addAction(caption);
+    QAction* item = ReopenMenu->addAction(caption);
     item->setData(i);
-    connect(item, &QAction::triggered, this, [this, i] { ReopenClick(i); });
+    connect(item, &QAction::triggered, this, [this, i] { OnReopen(i); });
   }
-  Reopen1->menuAction()->setVisible(!Reopen1->isEmpty());
+  ReopenMenu->menuAction()->setVisible(!ReopenMenu->isEmpty());
 }
 
-void TSDIAppForm::ReopenClick(int index) {
+void MainWindow::OnReopen(int index) {
   if (index < 0 || index >= RecentFiles.size()) return;
   const QString path = RecentFiles[index];
   if (!FileExists(path)) return;
   if (!Modified || QuerySaveChanges()) OpenFile(path);
 }
 
-void TSDIAppForm::ClearSortChecks() {
-  for (QMenu* menu : {SortStudents1, SortGrades1})
+void MainWindow::ClearSortChecks() {
+  for (QMenu* menu : {SortStudentsMenu, SortGradesMenu})
     for (QAction* item : menu->actions()) item->setChecked(false);
 }
 
-bool TSDIAppForm::QuerySaveChanges() {
+bool MainWindow::QuerySaveChanges() {
   if (!Modified) return true;
   const MessageButton answer = AskConfirmation(QStringLiteral("Save Changes to ") + DocumentName,
                                                MessageButtons::YesNoCancel, this);
@@ -120,64 +120,64 @@ bool TSDIAppForm::QuerySaveChanges() {
   return !path.isEmpty() && SaveToFile(path);
 }
 
-void TSDIAppForm::NewGradebook() {
-  GradeBook->setUpdatesEnabled(false);
+void MainWindow::NewGradebook() {
+  grid_->setUpdatesEnabled(false);
   ParkSelection();
   TidyingSuspended = true;
   InvalidEntryAllowed = true;
   book_.NewGradebook();
-  GradeBook->TableChanged();
-  SetEditMode(true);
-  ShowEditMode();
+  grid_->TableChanged();
+  SetNamesMode(true);
+  ShowNamesMode();
   ClearModified();
   SetFileName(kUntitled);
   TidyingSuspended = false;
   InvalidEntryAllowed = false;
   AutoSizeColumns();
-  GradeBook->setUpdatesEnabled(true);
-  GradeBook->setFocus();
+  grid_->setUpdatesEnabled(true);
+  grid_->setFocus();
 }
 
-bool TSDIAppForm::OpenFile(const QString& path) {
+bool MainWindow::OpenFile(const QString& path) {
   bool loaded = false;
-  GradeBook->setUpdatesEnabled(false);
+  grid_->setUpdatesEnabled(false);
   try {
     const std::string data = ReadFileBytes(LocalPath(path));
-    const TLoadResult result = ReadGradebook(book_, data, [this](const std::string& expected) {
-      return PasswordPrompt && PasswordPrompt(expected);
+    const LoadResult result = ReadGradebook(book_, data, [this](const std::string& expected) {
+      return AskPassword && AskPassword(expected);
     });
-    if (result == TLoadResult::lrUnknownVersion)
+    if (result == LoadResult::UnknownVersion)
       ShowError(QStringLiteral("%1 is not a gradebook file that this version of Quillmark reads.")
                     .arg(QFileInfo(path).fileName()),
                 this);
-    loaded = result == TLoadResult::lrLoaded;
+    loaded = result == LoadResult::Loaded;
   } catch (const std::exception& error) {
     ShowError(QString::fromUtf8(error.what()), this);
   }
   if (loaded) {
     // The table behind the grid was replaced whole: start from the name cell
     // and let the mode read from the file set the grid up.
-    GradeBook->TableChanged();
+    grid_->TableChanged();
     ParkSelection();
-    SetEditMode(book_.EditNamesMode);
-    LetterAverages1->setChecked(book_.ShowLetters);
+    SetNamesMode(book_.EditNamesMode);
+    ShowLetterAverages->setChecked(book_.ShowLetters);
     ::RefreshAverages(book_);
     ClearModified();
     AutoSizeColumns();
     SetFileName(path);
     ClearSortChecks();
-    if (book_.GradesInUserOrder) UserInput2->setChecked(true);
-    if (book_.StudentsInUserOrder) UserInput1->setChecked(true);
+    if (book_.GradesInUserOrder) SortGradesByUserInput->setChecked(true);
+    if (book_.StudentsInUserOrder) SortStudentsByUserInput->setChecked(true);
   }
-  GradeBook->setUpdatesEnabled(true);
-  GradeBook->viewport()->update();
-  GradeBook->setFocus();
+  grid_->setUpdatesEnabled(true);
+  grid_->viewport()->update();
+  grid_->setFocus();
   return loaded;
 }
 
-bool TSDIAppForm::SaveToFile(const QString& path) {
+bool MainWindow::SaveToFile(const QString& path) {
   try {
-    SaveFileAtomically(LocalPath(path), SaveGradebook(book_));
+    SaveFileAtomically(LocalPath(path), WriteGradebook(book_));
   } catch (const std::exception& error) {
     ShowError(QString::fromUtf8(error.what()), this);
     return false;
@@ -187,30 +187,30 @@ bool TSDIAppForm::SaveToFile(const QString& path) {
   return true;
 }
 
-void TSDIAppForm::New1Click() {
-  TidyGrid();
+void MainWindow::OnNew() {
+  CommitCurrentCell();
   if (!Modified || QuerySaveChanges()) NewGradebook();
   RebuildReopenMenu();
 }
 
-void TSDIAppForm::OpenItemClick() {
-  TidyGrid();
+void MainWindow::OnOpen() {
+  CommitCurrentCell();
   if (Modified && !QuerySaveChanges()) return;
   const QString path = ChooseOpenFile(this, QStringLiteral("Open"), OpenFilter());
   if (!path.isEmpty()) OpenFile(path);
 }
 
-void TSDIAppForm::SaveItemClick() {
-  TidyGrid();
+void MainWindow::OnSave() {
+  CommitCurrentCell();
   if (DocumentName != kUntitled) {
     SaveToFile(FilePath);
   } else {
-    SaveAs1Click();
+    OnSaveAs();
   }
 }
 
-void TSDIAppForm::SaveAs1Click() {
-  TidyGrid();
+void MainWindow::OnSaveAs() {
+  CommitCurrentCell();
   const QString path = ChooseSaveFile(this, QStringLiteral("Save As"), SaveFilter(), QString(),
                                       QStringLiteral("gbd"));
   if (!path.isEmpty()) SaveToFile(path);
@@ -218,15 +218,15 @@ void TSDIAppForm::SaveAs1Click() {
 
 // ---- Default letter tables ----
 
-QString TSDIAppForm::DefaultLetterTablesName() {
+QString MainWindow::DefaultLetterTablesName() {
   return QStringLiteral("default.ltd");
 }
 
-QString TSDIAppForm::UserDataFolder() {
+QString MainWindow::UserDataFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
-void TSDIAppForm::ReadDefaultLetterTables() {
+void MainWindow::ReadDefaultLetterTables() {
   const QString candidates[] = {
       QDir(UserDataFolder()).filePath(DefaultLetterTablesName()),
       QDir(QCoreApplication::applicationDirPath()).filePath(DefaultLetterTablesName()),
@@ -244,11 +244,11 @@ void TSDIAppForm::ReadDefaultLetterTables() {
   FillShippedLetterTables(book_.LetterToNumber, book_.NumberToLetter);
 }
 
-bool TSDIAppForm::WriteDefaultLetterTables(QString* error) {
+bool MainWindow::WriteDefaultLetterTables(QString* error) {
   const QString folder = UserDataFolder();
   try {
     if (!QDir().mkpath(folder))
-      throw TFileWriteError("The folder " + LocalPath(folder) + " cannot be created.");
+      throw FileWriteError("The folder " + LocalPath(folder) + " cannot be created.");
     SaveFileAtomically(LocalPath(QDir(folder).filePath(DefaultLetterTablesName())),
                        SaveLetterTables(book_.LetterToNumber, book_.NumberToLetter));
   } catch (const std::exception& e) {

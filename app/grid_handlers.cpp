@@ -11,7 +11,7 @@
 // Transient flags (never saved):
 // - SelectionIgnored: set only inside ParkSelection; the selection rules
 //   allow every move and typing does not update averages.
-// - TidyingSuspended: TidyGrid does nothing, the blank-name rule of selection
+// - TidyingSuspended: CommitCurrentCell does nothing, the blank-name rule of selection
 //   is off; set while a gradebook is built and while the mode changes.
 // - InvalidEntryAllowed: an invalid entry does not block leaving a cell.
 #include <QAction>
@@ -31,53 +31,54 @@
 
 namespace {
 
-QString CellText(const TGradebook& book, int col, int row) {
+QString CellText(const Gradebook& book, int col, int row) {
   return QString::fromStdString(book.Table.Cell(col, row));
 }
 
-bool BlankCell(const TGradebook& book, int col, int row) {
+bool BlankCell(const Gradebook& book, int col, int row) {
   return IsBlank(book.Table.Cell(col, row));
 }
 
 }  // namespace
 
-void TSDIAppForm::CreateGrid() {
-  GradeBook = new TStringGrid1(this);
-  GradeBook->setObjectName(QStringLiteral("GradeBook"));
-  GradeBook->SetTable(&book_.Table);
-  GradeBook->SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine |
-                        goRangeSelect | goRowMoving | goColMoving | goEditing | goTabs |
-                        goAlwaysShowEditor);
-  GradeBook->setToolTip(QString());
-  setCentralWidget(GradeBook);
+void MainWindow::CreateGrid() {
+  grid_ = new StringGrid(this);
+  grid_->setObjectName(QStringLiteral("Grid"));
+  grid_->SetTable(&book_.Table);
+  grid_->SetOptions(GridOption::FixedVertLine | GridOption::FixedHorzLine | GridOption::VertLine |
+                    GridOption::HorzLine | GridOption::RangeSelect | GridOption::RowMoving |
+                    GridOption::ColMoving | GridOption::Editing | GridOption::Tabs |
+                    GridOption::AlwaysShowEditor);
+  grid_->setToolTip(QString());
+  setCentralWidget(grid_);
 
-  GradeBook->SetOnSelectCell([this](int col, int row) { return GradeBookSelectCell(col, row); });
-  GradeBook->SetOnSetEditText(
-      [this](int col, int row, const QString& text) { GradeBookSetEditText(col, row, text); });
-  GradeBook->SetOnKeyDown([this](QKeyEvent* event) { return GradeBookKeyDown(event); });
-  GradeBook->SetOnDrawCell([this](QPainter& painter, int col, int row, const QRect& rect,
-                                  TGridDrawStates) { GradeBookDrawCell(painter, col, row, rect); });
+  grid_->SetOnSelectCell([this](int col, int row) { return CanEnterCell(col, row); });
+  grid_->SetOnSetEditText(
+      [this](int col, int row, const QString& text) { OnCellTextEdited(col, row, text); });
+  grid_->SetOnKeyDown([this](QKeyEvent* event) { return OnGridKey(event); });
+  grid_->SetOnDrawCell([this](QPainter& painter, int col, int row, const QRect& rect,
+                              GridDrawStates) { PaintCellOverlay(painter, col, row, rect); });
   // Entries of a curved grade are shown curved and cannot be edited.
-  GradeBook->SetOnCanEditCell([this](int col, int row) { return !CurvedEntry(col, row); });
-  GradeBook->SetOnDisplayText([this](int col, int row) {
+  grid_->SetOnCanEditCell([this](int col, int row) { return !CurvedEntry(col, row); });
+  grid_->SetOnDisplayText([this](int col, int row) {
     const std::string& text = book_.Table.Cell(col, row);
     if (!CurvedEntry(col, row)) return QString::fromStdString(text);
-    const TGrade* grade = book_.GradeOf(col);
-    return QString::fromStdString(AddCurve(text, grade->CurveAmount, book_.LetterToNumber));
+    const Grade* grade = book_.GradeOf(col);
+    return QString::fromStdString(CurvedEntryText(text, grade->CurveAmount, book_.LetterToNumber));
   });
-  connect(GradeBook, &TStringGrid1::rowMoved, this, &TSDIAppForm::GradeBookRowMoved);
-  connect(GradeBook, &TStringGrid1::columnMoved, this, &TSDIAppForm::GradeBookColumnMoved);
-  connect(GradeBook, &TStringGrid1::topLeftChanged, this, &TSDIAppForm::GradeBookTopLeftChanged);
-  connect(GradeBook, &TStringGrid1::exited, this, &TSDIAppForm::GradeBookExit);
-  GradeBook->Editor()->installEventFilter(this);
-  GradeBook->installEventFilter(this);
+  connect(grid_, &StringGrid::rowMoved, this, &MainWindow::OnStudentRowMoved);
+  connect(grid_, &StringGrid::columnMoved, this, &MainWindow::OnGradeColumnMoved);
+  connect(grid_, &StringGrid::topLeftChanged, this, &MainWindow::OnGridScrolled);
+  connect(grid_, &StringGrid::exited, this, &MainWindow::OnGridFocusLost);
+  grid_->Editor()->installEventFilter(this);
+  grid_->installEventFilter(this);
 }
 
-bool TSDIAppForm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FontChange && watched == GradeBook) wantedRowHeight_ = -1;
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FontChange && watched == grid_) wantedRowHeight_ = -1;
   // The editor would take Ctrl+A and Ctrl+V for itself; the window's commands
   // on those keys come first, as for every other key.
-  if (event->type() == QEvent::ShortcutOverride && watched == GradeBook->Editor()) {
+  if (event->type() == QEvent::ShortcutOverride && watched == grid_->Editor()) {
     auto* key = static_cast<QKeyEvent*>(event);
     const QKeySequence pressed(key->keyCombination());
     for (QAction* action : findChildren<QAction*>())
@@ -87,48 +88,48 @@ bool TSDIAppForm::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-void TSDIAppForm::SetEditMode(bool edit) {
+void MainWindow::SetNamesMode(bool edit) {
   TidyingSuspended = true;
   InvalidEntryAllowed = true;
-  GradeBook->HideEditor();
+  grid_->HideEditor();
   book_.EditNamesMode = edit;
   if (edit) {
-    GradeBook->SetOption(goRowMoving, false);
-    GradeBook->SetOption(goColMoving, false);
-    GradeBook->SetFixedRows(1);
-    GradeBook->SetFixedCols(1);
-    GradeBook->SetCurrentCell(1, 2);
+    grid_->SetOption(GridOption::RowMoving, false);
+    grid_->SetOption(GridOption::ColMoving, false);
+    grid_->SetFixedRows(1);
+    grid_->SetFixedCols(1);
+    grid_->SetCurrentCell(1, 2);
   } else {
-    GradeBook->SetOption(goRowMoving, true);
-    GradeBook->SetOption(goColMoving, true);
-    GradeBook->SetCurrentCell(2, 2);
-    GradeBook->SetFixedCols(2);
-    GradeBook->SetFixedRows(2);
+    grid_->SetOption(GridOption::RowMoving, true);
+    grid_->SetOption(GridOption::ColMoving, true);
+    grid_->SetCurrentCell(2, 2);
+    grid_->SetFixedCols(2);
+    grid_->SetFixedRows(2);
   }
-  book_.SetEditMode(edit);  // tells the window through OnModeChange
-  GradeBook->ShowEditor();
+  book_.SetNamesMode(edit);  // tells the window through OnModeChange
+  grid_->ShowEditor();
   TidyingSuspended = false;
   InvalidEntryAllowed = false;
 }
 
-void TSDIAppForm::ShowEditMode() {
+void MainWindow::ShowNamesMode() {
   const bool edit = book_.EditNamesMode;
   StatusPanel(1)->setText(edit ? QStringLiteral("Edit Names") : QStringLiteral("Move Names"));
-  (edit ? EnterAddNames1 : MoveViewNames1)->setChecked(true);
+  (edit ? EditNamesMode : MoveNamesMode)->setChecked(true);
 }
 
-void TSDIAppForm::ParkSelection() {
+void MainWindow::ParkSelection() {
   SelectionIgnored = true;
-  GradeBook->SetCurrentCellUnchecked(GradeBook->Col(), 1);
-  GradeBook->SetCurrentCellUnchecked(1, 1);
+  grid_->SetCurrentCellUnchecked(grid_->Col(), 1);
+  grid_->SetCurrentCellUnchecked(1, 1);
   SelectionIgnored = false;
 }
 
-bool TSDIAppForm::TidyGrid() {
+bool MainWindow::CommitCurrentCell() {
   if (TidyingSuspended) return true;
-  TTable& table = book_.Table;
-  const int col = GradeBook->Col();
-  const int row = GradeBook->Row();
+  CellTable& table = book_.Table;
+  const int col = grid_->Col();
+  const int row = grid_->Row();
   const bool edit = book_.EditNamesMode;
   // An entry in the trailing blank column belongs to no grade.
   const bool result =
@@ -155,27 +156,27 @@ bool TSDIAppForm::TidyGrid() {
       changed = true;
     }
   }
-  if (changed) GradeBook->TableChanged();
-  GradeBook->SetOption(goRowMoving, !edit);
-  GradeBook->SetOption(goColMoving, !edit);
+  if (changed) grid_->TableChanged();
+  grid_->SetOption(GridOption::RowMoving, !edit);
+  grid_->SetOption(GridOption::ColMoving, !edit);
   return result;
 }
 
-void TSDIAppForm::ReportInvalidEntry() {
-  const int col = GradeBook->Col();
-  const int row = GradeBook->Row();
+void MainWindow::ReportInvalidEntry() {
+  const int col = grid_->Col();
+  const int row = grid_->Row();
   ShowError(QStringLiteral("%1 entry of \"%2\" for student %3 is invalid")
                 .arg(CellText(book_, col, 0), CellText(book_, col, row), CellText(book_, 1, row)),
             this);
 }
 
-bool TSDIAppForm::GradeBookSelectCell(int col, int row) {
+bool MainWindow::CanEnterCell(int col, int row) {
   FitRowHeight();
   if (SelectionIgnored) return true;
   bool allowed = true;
   if (col == 1 && row == 1) {
     allowed = false;
-  } else if (!TidyGrid() && !InvalidEntryAllowed) {
+  } else if (!CommitCurrentCell() && !InvalidEntryAllowed) {
     allowed = false;
     ReportInvalidEntry();
   }
@@ -189,75 +190,75 @@ bool TSDIAppForm::GradeBookSelectCell(int col, int row) {
                             : QStringLiteral("Enter a grade value");
   StatusPanel(2)->setText(hint + QStringLiteral(", then press Tab or Enter"));
   if (col >= 2 && row >= 2 && book_.GradeOf(col)) {
-    const TGrade* grade = book_.GradeOf(col);
-    GradeBook->SetOption(goEditing, !grade->Curve);
+    const Grade* grade = book_.GradeOf(col);
+    grid_->SetOption(GridOption::Editing, !grade->Curve);
   } else {
-    GradeBook->SetOption(goEditing, true);
+    grid_->SetOption(GridOption::Editing, true);
   }
   return true;
 }
 
-void TSDIAppForm::SetColumnEditing(int column) {
-  const TGrade* grade = book_.GradeOf(column);
+void MainWindow::SetColumnEditing(int column) {
+  const Grade* grade = book_.GradeOf(column);
   if (grade && grade->Curve) {
-    GradeBook->HideEditor();
-    GradeBook->SetOption(goEditing, false);
+    grid_->HideEditor();
+    grid_->SetOption(GridOption::Editing, false);
   } else {
-    GradeBook->SetOption(goEditing, true);
-    GradeBook->ShowEditor();
+    grid_->SetOption(GridOption::Editing, true);
+    grid_->ShowEditor();
   }
 }
 
-void TSDIAppForm::GradeBookSetEditText(int col, int row, const QString& text) {
-  if (col != GradeBook->Col() || row != GradeBook->Row()) return;
-  TTable& table = book_.Table;
+void MainWindow::OnCellTextEdited(int col, int row, const QString& text) {
+  if (col != grid_->Col() || row != grid_->Row()) return;
+  CellTable& table = book_.Table;
   const bool edit = book_.EditNamesMode;
   if (!SelectionIgnored) SetModified();
   if (col == 1 && row == table.RowCount() - 1 && !text.isEmpty() && edit) {
     table.SetRowCount(table.RowCount() + 1);
-    table.SetStudent(row, std::make_unique<TStudent>());
+    table.SetStudent(row, std::make_unique<Student>());
     book_.SetStudentsInUserOrder(true);
-    GradeBook->TableChanged();
+    grid_->TableChanged();
   } else if (row == 1 && col == table.ColCount() - 1 && !text.isEmpty() && edit) {
     table.SetColCount(table.ColCount() + 1);
     table.SetGrade(col, book_.NewGrade());
     book_.SetGradesInUserOrder(true);
-    GradeBook->TableChanged();
+    grid_->TableChanged();
   }
   if (row <= 1 || col <= 1 || SelectionIgnored) return;
   RefreshAfterEdit(book_, col, row);
   InvalidateAverages(col, row);
 }
 
-void TSDIAppForm::InvalidateAverages(int col, int row) {
-  GradeBook->InvalidateCell(0, row);
-  GradeBook->InvalidateCell(col, 0);
-  GradeBook->InvalidateCell(0, 1);
-  GradeBook->InvalidateCell(1, 0);
+void MainWindow::InvalidateAverages(int col, int row) {
+  grid_->InvalidateCell(0, row);
+  grid_->InvalidateCell(col, 0);
+  grid_->InvalidateCell(0, 1);
+  grid_->InvalidateCell(1, 0);
 }
 
-bool TSDIAppForm::GradeBookKeyDown(QKeyEvent* event) {
+bool MainWindow::OnGridKey(QKeyEvent* event) {
   const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
                                                            Qt::AltModifier | Qt::MetaModifier);
   const int key = event->key();
-  const int col = GradeBook->Col();
-  const int row = GradeBook->Row();
+  const int col = grid_->Col();
+  const int row = grid_->Row();
   const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
   if (enter || (key == Qt::Key_Tab && mods == Qt::NoModifier)) {
-    TidyGrid();
+    CommitCurrentCell();
     // The grid may have grown: a name typed into the trailing row or column
     // makes a new trailing one.
-    const int newLastCol = GradeBook->ColCount() - 1;
-    const int newLastRow = GradeBook->RowCount() - 1;
+    const int newLastCol = grid_->ColCount() - 1;
+    const int newLastRow = grid_->RowCount() - 1;
     if (row == 1) {
       if (col < newLastCol) {
-        GradeBook->SetCol(col + 1);
+        grid_->SetCol(col + 1);
         return true;
       }
       return false;
     }
     if (row >= 2 && row < newLastRow) {
-      GradeBook->SetRow(row + 1);
+      grid_->SetRow(row + 1);
       return true;
     }
     return false;
@@ -265,13 +266,13 @@ bool TSDIAppForm::GradeBookKeyDown(QKeyEvent* event) {
   if ((key == Qt::Key_Backtab || key == Qt::Key_Tab) && mods == Qt::ShiftModifier) {
     if (row == 1) {
       if (col > 2) {
-        GradeBook->SetCol(col - 1);
+        grid_->SetCol(col - 1);
         return true;
       }
       return false;
     }
     if (row >= 3) {
-      GradeBook->SetRow(row - 1);
+      grid_->SetRow(row - 1);
       return true;
     }
     return false;
@@ -283,99 +284,99 @@ bool TSDIAppForm::GradeBookKeyDown(QKeyEvent* event) {
   return false;
 }
 
-void TSDIAppForm::GradeBookDrawCell(QPainter& painter, int col, int row, const QRect& rect) {
+void MainWindow::PaintCellOverlay(QPainter& painter, int col, int row, const QRect& rect) {
   FitRowHeight();
-  const bool threeD = !GradeBook->Flat();
+  const bool threeD = !grid_->Flat();
   const QPoint textAt = rect.topLeft() + QPoint(2, 2);
   auto drawText = [&](const QString& text) {
-    painter.setPen(GradeBook->palette().color(QPalette::ButtonText));
+    painter.setPen(grid_->palette().color(QPalette::ButtonText));
     painter.drawText(QRect(textAt, rect.bottomRight()), Qt::AlignLeft | Qt::AlignTop, text);
   };
   if (col == 1 && row == 1 && book_.EditNamesMode) {
-    TStringGrid1::DrawRaisedCell(painter, rect, threeD);
+    StringGrid::DrawRaisedCell(painter, rect, threeD);
     drawText(QStringLiteral("Name"));
     return;
   }
   if (CurvedEntry(col, row)) {
-    TStringGrid1::DrawRaisedCell(painter, rect, threeD);
-    drawText(GradeBook->DisplayText(col, row));
+    StringGrid::DrawRaisedCell(painter, rect, threeD);
+    drawText(grid_->DisplayText(col, row));
   }
 }
 
-bool TSDIAppForm::CurvedEntry(int col, int row) const {
+bool MainWindow::CurvedEntry(int col, int row) const {
   // The trailing blank row holds no entries: it is drawn as usual.
   if (col < 2 || row < 2 || col > book_.LastGradeColumn() || row > book_.LastStudentRow())
     return false;
-  const TGrade* grade = book_.GradeOf(col);
+  const Grade* grade = book_.GradeOf(col);
   return grade && grade->Curve;
 }
 
-void TSDIAppForm::GradeBookRowMoved(int, int) {
+void MainWindow::OnStudentRowMoved(int, int) {
   book_.SetStudentsInUserOrder(true);
-  UserInput1->setChecked(true);
+  SortStudentsByUserInput->setChecked(true);
 }
 
-void TSDIAppForm::GradeBookColumnMoved(int, int) {
+void MainWindow::OnGradeColumnMoved(int, int) {
   book_.SetGradesInUserOrder(true);
-  UserInput2->setChecked(true);
+  SortGradesByUserInput->setChecked(true);
 }
 
-void TSDIAppForm::GradeBookTopLeftChanged() {
-  if (GradeBook->HasOption(goEditing)) {
-    GradeBook->ShowEditor();
+void MainWindow::OnGridScrolled() {
+  if (grid_->HasOption(GridOption::Editing)) {
+    grid_->ShowEditor();
   } else {
-    GradeBook->HideEditor();
+    grid_->HideEditor();
   }
 }
 
-void TSDIAppForm::GradeBookExit() {
-  TidyGrid();
+void MainWindow::OnGridFocusLost() {
+  CommitCurrentCell();
 }
 
-void TSDIAppForm::ToggleEditModeClick() {
+void MainWindow::OnToggleNamesMode() {
   if (book_.EditNamesMode && (book_.Table.RowCount() < 4 || book_.Table.ColCount() < 4)) return;
-  TidyGrid();
-  SetEditMode(!book_.EditNamesMode);
-  TidyGrid();
+  CommitCurrentCell();
+  SetNamesMode(!book_.EditNamesMode);
+  CommitCurrentCell();
   AutoSizeColumns();
   SetModified();
 }
 
-void TSDIAppForm::EnterAddNames1Click() {
+void MainWindow::OnEditNamesMode() {
   // The radio item is already checked by the click; act when the mode differs.
-  if (!book_.EditNamesMode) ToggleEditModeClick();
-  ShowEditMode();
+  if (!book_.EditNamesMode) OnToggleNamesMode();
+  ShowNamesMode();
 }
 
-void TSDIAppForm::MoveViewNames1Click() {
-  if (book_.EditNamesMode) ToggleEditModeClick();
-  ShowEditMode();
+void MainWindow::OnMoveNamesMode() {
+  if (book_.EditNamesMode) OnToggleNamesMode();
+  ShowNamesMode();
 }
 
-void TSDIAppForm::RefreshAverages() {
+void MainWindow::RefreshAverages() {
   ::RefreshAverages(book_);
-  GradeBook->viewport()->update();
+  grid_->viewport()->update();
 }
 
-void TSDIAppForm::AutoSizeColumn(int column) {
+void MainWindow::AutoSizeColumn(int column) {
   if (column == 0 && !ShowAverages->isChecked()) {
-    GradeBook->SetColWidth(0, 0);
+    grid_->SetColWidth(0, 0);
     return;
   }
-  const TTable& table = book_.Table;
-  const QFontMetrics metrics = GradeBook->fontMetrics();
+  const CellTable& table = book_.Table;
+  const QFontMetrics metrics = grid_->fontMetrics();
   // Most cells of a column repeat a few short texts: measure each text once,
   // and skip texts that cannot be wider than the widest so far.
   const int widestChar = std::max(1, metrics.maxWidth());
   std::unordered_map<std::string, int> measured;
-  int width = GradeBook->DefaultColWidth();
-  const TGrade* grade = column >= 2 ? book_.GradeOf(column) : nullptr;
+  int width = grid_->DefaultColWidth();
+  const Grade* grade = column >= 2 ? book_.GradeOf(column) : nullptr;
   for (int row = 0; row < table.RowCount(); ++row) {
     // Only a curved entry needs a text of its own; others are measured in place.
     std::string curved;
     const std::string* shown = &table.Cell(column, row);
     if (CurvedEntry(column, row)) {
-      curved = AddCurve(*shown, grade->CurveAmount, book_.LetterToNumber);
+      curved = CurvedEntryText(*shown, grade->CurveAmount, book_.LetterToNumber);
       shown = &curved;
     }
     const std::string& text = *shown;
@@ -385,28 +386,28 @@ void TSDIAppForm::AutoSizeColumn(int column) {
     if (inserted) it->second = metrics.horizontalAdvance(QString::fromStdString(text));
     width = std::max(width, it->second + 10);
   }
-  GradeBook->SetColWidth(column, width);
+  grid_->SetColWidth(column, width);
 }
 
-void TSDIAppForm::AutoSizeColumns() {
+void MainWindow::AutoSizeColumns() {
   for (int col = 0; col < book_.Table.ColCount(); ++col) AutoSizeColumn(col);
 }
 
-int TSDIAppForm::WantedRowHeight() {
-  if (wantedRowHeight_ < 0) wantedRowHeight_ = GradeBook->fontMetrics().height() + 4;
+int MainWindow::WantedRowHeight() {
+  if (wantedRowHeight_ < 0) wantedRowHeight_ = grid_->fontMetrics().height() + 4;
   return wantedRowHeight_;
 }
 
-void TSDIAppForm::FitRowHeight() {
+void MainWindow::FitRowHeight() {
   const int height = WantedRowHeight();
-  if (GradeBook->DefaultRowHeight() == height) return;
-  const bool editing = GradeBook->HasOption(goEditing);
-  GradeBook->SetOption(goEditing, false);
-  GradeBook->HideEditor();
-  GradeBook->SetDefaultRowHeight(height);
+  if (grid_->DefaultRowHeight() == height) return;
+  const bool editing = grid_->HasOption(GridOption::Editing);
+  grid_->SetOption(GridOption::Editing, false);
+  grid_->HideEditor();
+  grid_->SetDefaultRowHeight(height);
   if (editing) {
-    GradeBook->SetOption(goEditing, true);
-    GradeBook->ShowEditor();
+    grid_->SetOption(GridOption::Editing, true);
+    grid_->ShowEditor();
   }
-  if (!ShowAverages->isChecked()) GradeBook->SetRowHeight(0, 0);
+  if (!ShowAverages->isChecked()) grid_->SetRowHeight(0, 0);
 }

@@ -6,8 +6,8 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  TSDIAppForm::PrepareApplication();
-  TSDIAppForm form;
+  MainWindow::PrepareApplication();
+  MainWindow form;
   form.show();
   return app.exec();
 }

@@ -6,26 +6,22 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QFile>
-#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
-#include <QVBoxLayout>
 
+#include "about_dialog.h"
 #include "help.h"
 #include "message_box.h"
 #include "password_command.h"
-#include "password_dlg.h"
+#include "password_prompt_dialog.h"
 #include "string_grid.h"
 #include "student_grade_commands.h"
 
@@ -42,11 +38,6 @@ QIcon ToolImage(int index) {
   return QFile::exists(path) ? QIcon(path) : QIcon();
 }
 
-QIcon ProgramIcon() {
-  const QString path = QStringLiteral(":/icons/quillmark.svg");
-  return QFile::exists(path) ? QIcon(path) : QIcon();
-}
-
 // A submenu is enabled while at least one of its items is: no menu leads only
 // to commands that cannot run.
 void FollowItems(QMenu* menu) {
@@ -59,34 +50,9 @@ void FollowItems(QMenu* menu) {
   update();
 }
 
-// The about box: the program's icon, title and version.
-class TAboutBox : public QDialog {
- public:
-  explicit TAboutBox(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("About Quillmark"));
-    auto* icon = new QLabel(this);
-    icon->setPixmap(ProgramIcon().pixmap(64, 64));
-    auto* text = new QLabel(this);
-    text->setText(QStringLiteral("<h2>Quillmark</h2><p>Version %1</p>"
-                                 "<p>A gradebook for teachers.</p>")
-                      .arg(QCoreApplication::applicationVersion()));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    // Like the OK of every other dialog: a plain button with its mnemonic.
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("&OK"));
-    buttons->button(QDialogButtonBox::Ok)->setIcon(QIcon());
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    auto* row = new QHBoxLayout;
-    row->addWidget(icon, 0, Qt::AlignTop);
-    row->addWidget(text, 1);
-    auto* column = new QVBoxLayout(this);
-    column->addLayout(row);
-    column->addWidget(buttons);
-  }
-};
-
 }  // namespace
 
-void TSDIAppForm::PrepareApplication() {
+void MainWindow::PrepareApplication() {
   QCoreApplication::setOrganizationName(QStringLiteral("Corvane"));
   QCoreApplication::setApplicationName(QStringLiteral("Quillmark"));
   QCoreApplication::setApplicationVersion(QStringLiteral(QM_VERSION));
@@ -95,8 +61,8 @@ void TSDIAppForm::PrepareApplication() {
   InstallHelpKey();
 }
 
-TSDIAppForm::TSDIAppForm(QWidget* parent) : QMainWindow(parent) {
-  setObjectName(QStringLiteral("SDIAppForm"));
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("MainWindow"));
   resize(564, 404);
   SetHelpContext(this, 1);
   setContextMenuPolicy(Qt::NoContextMenu);  // no menu for hiding the tool bar
@@ -108,28 +74,28 @@ TSDIAppForm::TSDIAppForm(QWidget* parent) : QMainWindow(parent) {
   CreatePopup();
   CreateStatusBar();
 
-  book_.Categories.OnModeChange = [this] { ShowEditMode(); };
+  book_.Categories.OnModeChange = [this] { ShowNamesMode(); };
   NewGradebook();
 
   // The other windows exist once for the whole run.
-  PasswordDlg = new TPasswordDlg(this);
-  PasswordPrompt = [this](const std::string& expected) {
-    return PasswordDlg->Ask(QString::fromStdString(expected));
+  PasswordDialog = new PasswordPromptDialog(this);
+  AskPassword = [this](const std::string& expected) {
+    return PasswordDialog->Ask(QString::fromStdString(expected));
   };
-  new TPasswordCommand(*this);
-  new TStudentGradeCommands(*this);
+  new PasswordCommand(*this);
+  new StudentGradeCommands(*this);
 }
 
-TSDIAppForm::~TSDIAppForm() {
+MainWindow::~MainWindow() {
   // The grid shows the gradebook's table, which goes before the widgets do.
-  GradeBook->SetTable(nullptr);
+  grid_->SetTable(nullptr);
 }
 
-QLabel* TSDIAppForm::StatusPanel(int index) const {
+QLabel* MainWindow::StatusPanel(int index) const {
   return (index >= 0 && index < 3) ? statusPanels_[index] : nullptr;
 }
 
-void TSDIAppForm::CreateActions() {
+void MainWindow::CreateActions() {
   struct Item {
     QAction** target;
     const char* text;
@@ -140,50 +106,50 @@ void TSDIAppForm::CreateActions() {
   // Ctrl+W stands on Password only: Weights shares the key in the command
   // table, but a key may open one command, and Password comes first.
   const Item items[] = {
-      {&New1, "&New", QKeySequence(Qt::CTRL | Qt::Key_N), 2, true},
-      {&OpenItem, "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O), 3, true},
-      {&SaveItem, "&Save", QKeySequence(Qt::ALT | Qt::Key_S), 4, true},
-      {&SaveAs1, "Save &As...", QKeySequence(Qt::CTRL | Qt::Key_A), 5, true},
-      {&Password1, "Pass&word...", QKeySequence(Qt::CTRL | Qt::Key_W), 6, false},
-      {&Print1, "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P), 7, false},
-      {&ExitItem, "E&xit", QKeySequence(Qt::ALT | Qt::Key_X), 8, true},
-      {&Averages1, "&Averages", QKeySequence(Qt::ALT | Qt::Key_A), 12, false},
-      {&Names1, "&Students", QKeySequence(Qt::ALT | Qt::Key_N), 13, false},
-      {&Paste1, "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), 56, false},
-      {&Student1, "&Student", QKeySequence(), 15, false},
-      {&Grade1, "&Grade", QKeySequence(), 16, false},
-      {&Student3, "Student...", QKeySequence(), 57, false},
-      {&Grade4, "Grade...", QKeySequence(), 58, false},
-      {&Student2, "&Student...", QKeySequence(Qt::CTRL | Qt::Key_S), 59, false},
-      {&Grade3, "&Grade...", QKeySequence(Qt::CTRL | Qt::Key_G), 60, false},
-      {&ToggleEditMode1, "&Toggle Edit Mode", QKeySequence(Qt::CTRL | Qt::Key_T), 17, true},
-      {&EnterAddNames1, "&Edit Names", QKeySequence(), 0, true},
-      {&MoveViewNames1, "Move Names", QKeySequence(), 0, true},
-      {&CheckAllEntries1, "Check Gradebook", QKeySequence(Qt::ALT | Qt::Key_C), 18, false},
-      {&ToolBar2, "&Tool Bar", QKeySequence(), 0, true},
-      {&StatusBar2, "&Status Bar", QKeySequence(), 0, true},
+      {&New, "&New", QKeySequence(Qt::CTRL | Qt::Key_N), 2, true},
+      {&Open, "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O), 3, true},
+      {&Save, "&Save", QKeySequence(Qt::ALT | Qt::Key_S), 4, true},
+      {&SaveAs, "Save &As...", QKeySequence(Qt::CTRL | Qt::Key_A), 5, true},
+      {&Password, "Pass&word...", QKeySequence(Qt::CTRL | Qt::Key_W), 6, false},
+      {&Print, "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P), 7, false},
+      {&Exit, "E&xit", QKeySequence(Qt::ALT | Qt::Key_X), 8, true},
+      {&CopyAverages, "&Averages", QKeySequence(Qt::ALT | Qt::Key_A), 12, false},
+      {&CopyStudents, "&Students", QKeySequence(Qt::ALT | Qt::Key_N), 13, false},
+      {&Paste, "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), 56, false},
+      {&DeleteStudent, "&Student", QKeySequence(), 15, false},
+      {&DeleteGrade, "&Grade", QKeySequence(), 16, false},
+      {&NewStudent, "Student...", QKeySequence(), 57, false},
+      {&NewGrade, "Grade...", QKeySequence(), 58, false},
+      {&StudentProperties, "&Student...", QKeySequence(Qt::CTRL | Qt::Key_S), 59, false},
+      {&GradeProperties, "&Grade...", QKeySequence(Qt::CTRL | Qt::Key_G), 60, false},
+      {&ToggleNamesMode, "&Toggle Edit Mode", QKeySequence(Qt::CTRL | Qt::Key_T), 17, true},
+      {&EditNamesMode, "&Edit Names", QKeySequence(), 0, true},
+      {&MoveNamesMode, "Move Names", QKeySequence(), 0, true},
+      {&CheckGradebook, "Check Gradebook", QKeySequence(Qt::ALT | Qt::Key_C), 18, false},
+      {&ShowToolBar, "&Tool Bar", QKeySequence(), 0, true},
+      {&ShowStatusBar, "&Status Bar", QKeySequence(), 0, true},
       {&ShowAverages, "&Averages", QKeySequence(), 0, true},
-      {&LetterAverages1, "&Letter Averages", QKeySequence(), 0, true},
-      {&UserInput1, "by User Input", QKeySequence(), 0, false},
-      {&byName1, "by Name", QKeySequence(), 0, false},
-      {&byAverage1, "by Average", QKeySequence(), 0, false},
-      {&byID1, "by ID", QKeySequence(), 0, false},
-      {&UserInput2, "by User Input", QKeySequence(), 0, false},
-      {&byName2, "by Name", QKeySequence(), 0, false},
-      {&byDate1, "by Date", QKeySequence(), 0, false},
-      {&byCategory1, "by Category", QKeySequence(), 0, false},
-      {&ChartStatistics1, "Chart/Statistics...", QKeySequence(), 0, false},
-      {&Categories1, "&Categories...", QKeySequence(Qt::CTRL | Qt::Key_5), 19, false},
-      {&Weights1, "&Weights...", QKeySequence(), 20, false},
-      {&Letters1, "&Letter grades...", QKeySequence(Qt::CTRL | Qt::Key_L), 21, false},
-      {&Other1, "&Description...", QKeySequence(Qt::CTRL | Qt::Key_D), 22, false},
-      {&Display1, "Dis&play...", QKeySequence(), 0, false},
-      {&Topics1, "Help &Topics", QKeySequence(), 0, true},
-      {&Contents2, "&Contents", QKeySequence(), 0, true},
-      {&Keyboard1, "&Keyboard", QKeySequence(), 0, true},
-      {&HowtoUseHelp1, "&How to Use Quillmark Help", QKeySequence(), 0, true},
-      {&HowtoUseWindowsHelp1, "How to Use the Help &Window", QKeySequence(), 0, true},
-      {&About2, "&About...", QKeySequence(), 0, true},
+      {&ShowLetterAverages, "&Letter Averages", QKeySequence(), 0, true},
+      {&SortStudentsByUserInput, "by User Input", QKeySequence(), 0, false},
+      {&SortStudentsByName, "by Name", QKeySequence(), 0, false},
+      {&SortStudentsByAverage, "by Average", QKeySequence(), 0, false},
+      {&SortStudentsById, "by ID", QKeySequence(), 0, false},
+      {&SortGradesByUserInput, "by User Input", QKeySequence(), 0, false},
+      {&SortGradesByName, "by Name", QKeySequence(), 0, false},
+      {&SortGradesByDate, "by Date", QKeySequence(), 0, false},
+      {&SortGradesByCategory, "by Category", QKeySequence(), 0, false},
+      {&ChartStatistics, "Chart/Statistics...", QKeySequence(), 0, false},
+      {&OptionsCategories, "&Categories...", QKeySequence(Qt::CTRL | Qt::Key_5), 19, false},
+      {&OptionsWeights, "&Weights...", QKeySequence(), 20, false},
+      {&OptionsLetters, "&Letter grades...", QKeySequence(Qt::CTRL | Qt::Key_L), 21, false},
+      {&OptionsDescription, "&Description...", QKeySequence(Qt::CTRL | Qt::Key_D), 22, false},
+      {&OptionsDisplay, "Dis&play...", QKeySequence(), 0, false},
+      {&HelpTopics, "Help &Topics", QKeySequence(), 0, true},
+      {&HelpContents, "&Contents", QKeySequence(), 0, true},
+      {&HelpKeyboard, "&Keyboard", QKeySequence(), 0, true},
+      {&HowToUseHelp, "&How to Use Quillmark Help", QKeySequence(), 0, true},
+      {&HowToUseHelpWindow, "How to Use the Help &Window", QKeySequence(), 0, true},
+      {&About, "&About...", QKeySequence(), 0, true},
   };
   for (const Item& item : items) {
     auto* action = new QAction(QString::fromUtf8(item.text), this);
@@ -193,202 +159,220 @@ void TSDIAppForm::CreateActions() {
     *item.target = action;
   }
   // The tags of the options commands select the dialog's first page.
-  const QList<QAction*> optionItems{Categories1, Weights1, Letters1, Other1, Display1};
+  const QList<QAction*> optionItems{OptionsCategories, OptionsWeights, OptionsLetters,
+                                    OptionsDescription, OptionsDisplay};
   for (int i = 0; i < optionItems.size(); ++i) optionItems[i]->setData(i);
   // Hints.
-  New1->setToolTip(QStringLiteral("New Gradebook"));
-  OpenItem->setToolTip(QStringLiteral("Open Gradebook"));
-  SaveItem->setToolTip(QStringLiteral("Save Gradebook"));
-  Password1->setToolTip(QStringLiteral("Password"));
-  Print1->setToolTip(QStringLiteral("Print"));
-  Student2->setToolTip(QStringLiteral("Student properties"));
-  Grade3->setToolTip(QStringLiteral("Grade properties"));
-  ToggleEditMode1->setToolTip(QStringLiteral("Toggle edit mode"));
-  CheckAllEntries1->setToolTip(QStringLiteral("Check gradebook"));
-  Categories1->setToolTip(QStringLiteral("Categories"));
-  Weights1->setToolTip(QStringLiteral("Weights"));
-  Letters1->setToolTip(QStringLiteral("Letter grades"));
-  Other1->setToolTip(QStringLiteral("Description"));
+  New->setToolTip(QStringLiteral("New Gradebook"));
+  Open->setToolTip(QStringLiteral("Open Gradebook"));
+  Save->setToolTip(QStringLiteral("Save Gradebook"));
+  Password->setToolTip(QStringLiteral("Password"));
+  Print->setToolTip(QStringLiteral("Print"));
+  StudentProperties->setToolTip(QStringLiteral("Student properties"));
+  GradeProperties->setToolTip(QStringLiteral("Grade properties"));
+  ToggleNamesMode->setToolTip(QStringLiteral("Toggle edit mode"));
+  CheckGradebook->setToolTip(QStringLiteral("Check gradebook"));
+  OptionsCategories->setToolTip(QStringLiteral("Categories"));
+  OptionsWeights->setToolTip(QStringLiteral("Weights"));
+  OptionsLetters->setToolTip(QStringLiteral("Letter grades"));
+  OptionsDescription->setToolTip(QStringLiteral("Description"));
   const std::pair<QAction*, int> images[] = {
-      {New1, 0},       {OpenItem, 1},    {SaveItem, 2},
-      {Print1, 3},     {Letters1, 5},    {CheckAllEntries1, 6},
-      {Weights1, 7},   {Categories1, 8}, {ToggleEditMode1, 9},
-      {Password1, 10}, {Other1, 11},     {Student2, 12},
-      {Grade3, 13},
+      {New, 0},
+      {Open, 1},
+      {Save, 2},
+      {Print, 3},
+      {OptionsLetters, 5},
+      {CheckGradebook, 6},
+      {OptionsWeights, 7},
+      {OptionsCategories, 8},
+      {ToggleNamesMode, 9},
+      {Password, 10},
+      {OptionsDescription, 11},
+      {StudentProperties, 12},
+      {GradeProperties, 13},
   };
   for (const auto& [action, index] : images) action->setIcon(ToolImage(index));
 
   // Check marks and radio groups.
   for (QAction* a :
-       {EnterAddNames1, MoveViewNames1, ToolBar2, StatusBar2, ShowAverages, LetterAverages1,
-        UserInput1, byName1, byAverage1, byID1, UserInput2, byName2, byDate1, byCategory1})
+       {EditNamesMode, MoveNamesMode, ShowToolBar, ShowStatusBar, ShowAverages, ShowLetterAverages,
+        SortStudentsByUserInput, SortStudentsByName, SortStudentsByAverage, SortStudentsById,
+        SortGradesByUserInput, SortGradesByName, SortGradesByDate, SortGradesByCategory})
     a->setCheckable(true);
   auto* namesGroup = new QActionGroup(this);
-  namesGroup->addAction(EnterAddNames1);
-  namesGroup->addAction(MoveViewNames1);
-  EnterAddNames1->setChecked(true);
+  namesGroup->addAction(EditNamesMode);
+  namesGroup->addAction(MoveNamesMode);
+  EditNamesMode->setChecked(true);
   auto* studentSort = new QActionGroup(this);
-  for (QAction* a : {UserInput1, byName1, byAverage1, byID1}) studentSort->addAction(a);
+  for (QAction* a :
+       {SortStudentsByUserInput, SortStudentsByName, SortStudentsByAverage, SortStudentsById})
+    studentSort->addAction(a);
   studentSort->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
   auto* gradeSort = new QActionGroup(this);
-  for (QAction* a : {UserInput2, byName2, byDate1, byCategory1}) gradeSort->addAction(a);
+  for (QAction* a :
+       {SortGradesByUserInput, SortGradesByName, SortGradesByDate, SortGradesByCategory})
+    gradeSort->addAction(a);
   gradeSort->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-  UserInput1->setChecked(true);
-  UserInput2->setChecked(true);
-  ToolBar2->setChecked(true);
-  StatusBar2->setChecked(true);
+  SortStudentsByUserInput->setChecked(true);
+  SortGradesByUserInput->setChecked(true);
+  ShowToolBar->setChecked(true);
+  ShowStatusBar->setChecked(true);
   ShowAverages->setChecked(true);
 
-  connect(New1, &QAction::triggered, this, &TSDIAppForm::New1Click);
-  connect(OpenItem, &QAction::triggered, this, &TSDIAppForm::OpenItemClick);
-  connect(SaveItem, &QAction::triggered, this, &TSDIAppForm::SaveItemClick);
-  connect(SaveAs1, &QAction::triggered, this, &TSDIAppForm::SaveAs1Click);
-  connect(ExitItem, &QAction::triggered, this, &TSDIAppForm::ExitItemClick);
-  connect(ToggleEditMode1, &QAction::triggered, this, &TSDIAppForm::ToggleEditModeClick);
-  connect(EnterAddNames1, &QAction::triggered, this, &TSDIAppForm::EnterAddNames1Click);
-  connect(MoveViewNames1, &QAction::triggered, this, &TSDIAppForm::MoveViewNames1Click);
-  connect(ToolBar2, &QAction::triggered, this, [this](bool on) { ToolBar1->setVisible(on); });
-  connect(StatusBar2, &QAction::triggered, this, [this](bool on) { statusBar()->setVisible(on); });
-  connect(ShowAverages, &QAction::triggered, this, &TSDIAppForm::ShowAveragesClick);
-  connect(LetterAverages1, &QAction::triggered, this, &TSDIAppForm::LetterAverages1Click);
-  connect(Topics1, &QAction::triggered, this, [] { ShowHelpFinder(); });
-  connect(Contents2, &QAction::triggered, this, [] { ShowHelpContents(); });
-  connect(Keyboard1, &QAction::triggered, this,
+  connect(New, &QAction::triggered, this, &MainWindow::OnNew);
+  connect(Open, &QAction::triggered, this, &MainWindow::OnOpen);
+  connect(Save, &QAction::triggered, this, &MainWindow::OnSave);
+  connect(SaveAs, &QAction::triggered, this, &MainWindow::OnSaveAs);
+  connect(Exit, &QAction::triggered, this, &MainWindow::OnExit);
+  connect(ToggleNamesMode, &QAction::triggered, this, &MainWindow::OnToggleNamesMode);
+  connect(EditNamesMode, &QAction::triggered, this, &MainWindow::OnEditNamesMode);
+  connect(MoveNamesMode, &QAction::triggered, this, &MainWindow::OnMoveNamesMode);
+  connect(ShowToolBar, &QAction::triggered, this, [this](bool on) { MainToolBar->setVisible(on); });
+  connect(ShowStatusBar, &QAction::triggered, this,
+          [this](bool on) { statusBar()->setVisible(on); });
+  connect(ShowAverages, &QAction::triggered, this, &MainWindow::OnShowAverages);
+  connect(ShowLetterAverages, &QAction::triggered, this, &MainWindow::OnShowLetterAverages);
+  connect(HelpTopics, &QAction::triggered, this, [] { ShowHelpFinder(); });
+  connect(HelpContents, &QAction::triggered, this, [] { ShowHelpContents(); });
+  connect(HelpKeyboard, &QAction::triggered, this,
           [] { ShowHelpTopic(QStringLiteral("KeyboardShortcuts")); });
-  connect(HowtoUseHelp1, &QAction::triggered, this,
+  connect(HowToUseHelp, &QAction::triggered, this,
           [] { ShowHelpTopic(QStringLiteral("HowToUseQuillmarkHelp")); });
-  connect(HowtoUseWindowsHelp1, &QAction::triggered, this, [] { ShowHelpOnHelp(); });
-  connect(About2, &QAction::triggered, this, &TSDIAppForm::About1Click);
+  connect(HowToUseHelpWindow, &QAction::triggered, this, [] { ShowHelpOnHelp(); });
+  connect(About, &QAction::triggered, this, &MainWindow::OnAbout);
 }
 
-void TSDIAppForm::CreateMenus() {
+void MainWindow::CreateMenus() {
   QMenuBar* bar = menuBar();
   FileMenu = bar->addMenu(QStringLiteral("&File"));
   SetHelpContext(FileMenu->menuAction(), 51);
-  FileMenu->addAction(New1);
-  FileMenu->addAction(OpenItem);
-  Reopen1 = FileMenu->addMenu(QStringLiteral("&Reopen..."));
-  FileMenu->addAction(SaveItem);
-  FileMenu->addAction(SaveAs1);
-  FileMenu->addAction(Password1);
-  FileMenu->addAction(Print1);
+  FileMenu->addAction(New);
+  FileMenu->addAction(Open);
+  ReopenMenu = FileMenu->addMenu(QStringLiteral("&Reopen..."));
+  FileMenu->addAction(Save);
+  FileMenu->addAction(SaveAs);
+  FileMenu->addAction(Password);
+  FileMenu->addAction(Print);
   FileMenu->addSeparator();
-  FileMenu->addAction(ExitItem);
+  FileMenu->addAction(Exit);
 
-  Edit1 = bar->addMenu(QStringLiteral("&Edit"));
-  SetHelpContext(Edit1->menuAction(), 55);
-  Copy1 = Edit1->addMenu(QStringLiteral("&Copy"));
-  Copy1->addAction(Averages1);
-  Copy1->addAction(Names1);
-  Edit1->addAction(Paste1);
-  Delete1 = Edit1->addMenu(QStringLiteral("&Delete"));
-  Delete1->addAction(Student1);
-  Delete1->addAction(Grade1);
-  New2 = Edit1->addMenu(QStringLiteral("New"));
-  New2->addAction(Student3);
-  New2->addAction(Grade4);
-  Edit1->addSeparator();
-  Edit1->addAction(Student2);
-  Edit1->addAction(Grade3);
-  Edit1->addSeparator();
+  EditMenu = bar->addMenu(QStringLiteral("&Edit"));
+  SetHelpContext(EditMenu->menuAction(), 55);
+  CopyMenu = EditMenu->addMenu(QStringLiteral("&Copy"));
+  CopyMenu->addAction(CopyAverages);
+  CopyMenu->addAction(CopyStudents);
+  EditMenu->addAction(Paste);
+  DeleteMenu = EditMenu->addMenu(QStringLiteral("&Delete"));
+  DeleteMenu->addAction(DeleteStudent);
+  DeleteMenu->addAction(DeleteGrade);
+  NewMenu = EditMenu->addMenu(QStringLiteral("New"));
+  NewMenu->addAction(NewStudent);
+  NewMenu->addAction(NewGrade);
+  EditMenu->addSeparator();
+  EditMenu->addAction(StudentProperties);
+  EditMenu->addAction(GradeProperties);
+  EditMenu->addSeparator();
   // Toggle Edit Mode is a hidden item: its key works from the window.
-  addAction(ToggleEditMode1);
-  Edit1->addAction(EnterAddNames1);
-  Edit1->addAction(MoveViewNames1);
-  Edit1->addSeparator();
-  Edit1->addAction(CheckAllEntries1);
+  addAction(ToggleNamesMode);
+  EditMenu->addAction(EditNamesMode);
+  EditMenu->addAction(MoveNamesMode);
+  EditMenu->addSeparator();
+  EditMenu->addAction(CheckGradebook);
 
-  View1 = bar->addMenu(QStringLiteral("&View"));
-  SetHelpContext(View1->menuAction(), 52);
-  View1->addAction(ToolBar2);
-  View1->addAction(StatusBar2);
-  View1->addSeparator();
-  View1->addAction(ShowAverages);
-  View1->addAction(LetterAverages1);
-  View1->addSeparator();
-  SortStudents1 = View1->addMenu(QStringLiteral("Sort Students"));
-  SortStudents1->addActions({UserInput1, byName1, byAverage1, byID1});
-  SortGrades1 = View1->addMenu(QStringLiteral("Sort Grades"));
-  SortGrades1->addActions({UserInput2, byName2, byDate1, byCategory1});
-  View1->addSeparator();
-  View1->addAction(ChartStatistics1);
+  ViewMenu = bar->addMenu(QStringLiteral("&View"));
+  SetHelpContext(ViewMenu->menuAction(), 52);
+  ViewMenu->addAction(ShowToolBar);
+  ViewMenu->addAction(ShowStatusBar);
+  ViewMenu->addSeparator();
+  ViewMenu->addAction(ShowAverages);
+  ViewMenu->addAction(ShowLetterAverages);
+  ViewMenu->addSeparator();
+  SortStudentsMenu = ViewMenu->addMenu(QStringLiteral("Sort Students"));
+  SortStudentsMenu->addActions(
+      {SortStudentsByUserInput, SortStudentsByName, SortStudentsByAverage, SortStudentsById});
+  SortGradesMenu = ViewMenu->addMenu(QStringLiteral("Sort Grades"));
+  SortGradesMenu->addActions(
+      {SortGradesByUserInput, SortGradesByName, SortGradesByDate, SortGradesByCategory});
+  ViewMenu->addSeparator();
+  ViewMenu->addAction(ChartStatistics);
 
-  GradeBook1 = bar->addMenu(QStringLiteral("&Options"));
-  SetHelpContext(GradeBook1->menuAction(), 54);
-  GradeBook1->addActions({Categories1, Weights1, Letters1, Other1, Display1});
+  OptionsMenu = bar->addMenu(QStringLiteral("&Options"));
+  SetHelpContext(OptionsMenu->menuAction(), 54);
+  OptionsMenu->addActions(
+      {OptionsCategories, OptionsWeights, OptionsLetters, OptionsDescription, OptionsDisplay});
 
-  Help2 = bar->addMenu(QStringLiteral("&Help"));
-  SetHelpContext(Help2->menuAction(), 53);
-  Help2->addActions({Topics1, Contents2, Keyboard1});
-  Help2->addSeparator();
-  Help2->addActions({HowtoUseHelp1, HowtoUseWindowsHelp1});
-  Help2->addSeparator();
-  Help2->addAction(About2);
+  HelpMenu = bar->addMenu(QStringLiteral("&Help"));
+  SetHelpContext(HelpMenu->menuAction(), 53);
+  HelpMenu->addActions({HelpTopics, HelpContents, HelpKeyboard});
+  HelpMenu->addSeparator();
+  HelpMenu->addActions({HowToUseHelp, HowToUseHelpWindow});
+  HelpMenu->addSeparator();
+  HelpMenu->addAction(About);
 
-  for (QMenu* menu : {Copy1, Delete1, New2, SortStudents1, SortGrades1}) FollowItems(menu);
-  FollowItems(GradeBook1);
+  for (QMenu* menu : {CopyMenu, DeleteMenu, NewMenu, SortStudentsMenu, SortGradesMenu})
+    FollowItems(menu);
+  FollowItems(OptionsMenu);
 }
 
-void TSDIAppForm::CreateToolBar() {
-  ToolBar1 = addToolBar(QStringLiteral("Tool Bar"));
-  ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-  ToolBar1->setMovable(false);
-  ToolBar1->setFloatable(false);
-  ToolBar1->setContentsMargins(2, 2, 2, 2);
-  ToolBar1->addActions({New1, OpenItem, SaveItem, Password1, Print1});
-  ToolBar1->addSeparator();
-  ToolBar1->addActions({Student2, Grade3, ToggleEditMode1, CheckAllEntries1});
-  ToolBar1->addSeparator();
-  ToolBar1->addActions({Categories1, Weights1, Letters1, Other1});
+void MainWindow::CreateToolBar() {
+  MainToolBar = addToolBar(QStringLiteral("Tool Bar"));
+  MainToolBar->setObjectName(QStringLiteral("MainToolBar"));
+  MainToolBar->setMovable(false);
+  MainToolBar->setFloatable(false);
+  MainToolBar->setContentsMargins(2, 2, 2, 2);
+  MainToolBar->addActions({New, Open, Save, Password, Print});
+  MainToolBar->addSeparator();
+  MainToolBar->addActions({StudentProperties, GradeProperties, ToggleNamesMode, CheckGradebook});
+  MainToolBar->addSeparator();
+  MainToolBar->addActions({OptionsCategories, OptionsWeights, OptionsLetters, OptionsDescription});
   // Tool buttons take no focus: the grid keeps it, and every command has a key.
-  for (QAction* a : ToolBar1->actions())
-    if (QWidget* w = ToolBar1->widgetForAction(a)) w->setFocusPolicy(Qt::NoFocus);
+  for (QAction* a : MainToolBar->actions())
+    if (QWidget* w = MainToolBar->widgetForAction(a)) w->setFocusPolicy(Qt::NoFocus);
 }
 
-QAction* TSDIAppForm::PopupItem(const QString& text, QAction* standsFor) {
+QAction* MainWindow::PopupItem(const QString& text, QAction* standsFor) {
   auto* item = new QAction(text, this);
   item->setEnabled(standsFor->isEnabled());
   item->setIcon(standsFor->icon());
   connect(standsFor, &QAction::changed, item,
           [item, standsFor] { item->setEnabled(standsFor->isEnabled()); });
   connect(item, &QAction::triggered, standsFor, [standsFor] { standsFor->trigger(); });
-  GradebookPopup->addAction(item);
+  GridPopup->addAction(item);
   return item;
 }
 
-void TSDIAppForm::CreatePopup() {
-  GradebookPopup = new QMenu(this);
-  Save1 = PopupItem(QStringLiteral("Sa&ve"), SaveItem);
-  Print2 = PopupItem(QStringLiteral("&Print"), Print1);
-  GradebookPopup->addSeparator();
-  CopyStudents1 = PopupItem(QStringLiteral("&Copy Students"), Names1);
-  CopyAverages1 = PopupItem(QStringLiteral("Copy &Averages"), Averages1);
-  GradebookPopup->addSeparator();
-  NewStudent1 = PopupItem(QStringLiteral("New Stu&dent"), Student3);
-  NewGrade1 = PopupItem(QStringLiteral("&New Grade"), Grade4);
-  StudentProperties1 = PopupItem(QStringLiteral("&Student Properties"), Student2);
-  GradeProperties1 = PopupItem(QStringLiteral("&Grade Properties"), Grade3);
-  GradebookPopup->addSeparator();
-  ToggleEditMode2 = PopupItem(QStringLiteral("&Toggle Edit Mode"), ToggleEditMode1);
-  GradebookPopup->addSeparator();
-  ChartStatistics2 = PopupItem(QStringLiteral("C&hart/Statistics"), ChartStatistics1);
+void MainWindow::CreatePopup() {
+  GridPopup = new QMenu(this);
+  PopupSave = PopupItem(QStringLiteral("Sa&ve"), Save);
+  PopupPrint = PopupItem(QStringLiteral("&Print"), Print);
+  GridPopup->addSeparator();
+  PopupCopyStudents = PopupItem(QStringLiteral("&Copy Students"), CopyStudents);
+  PopupCopyAverages = PopupItem(QStringLiteral("Copy &Averages"), CopyAverages);
+  GridPopup->addSeparator();
+  PopupNewStudent = PopupItem(QStringLiteral("New Stu&dent"), NewStudent);
+  PopupNewGrade = PopupItem(QStringLiteral("&New Grade"), NewGrade);
+  PopupStudentProperties = PopupItem(QStringLiteral("&Student Properties"), StudentProperties);
+  PopupGradeProperties = PopupItem(QStringLiteral("&Grade Properties"), GradeProperties);
+  GridPopup->addSeparator();
+  PopupToggleNamesMode = PopupItem(QStringLiteral("&Toggle Edit Mode"), ToggleNamesMode);
+  GridPopup->addSeparator();
+  PopupChartStatistics = PopupItem(QStringLiteral("C&hart/Statistics"), ChartStatistics);
 
   // Right click and the menu key, on the grid and on its editor.
-  for (QWidget* w :
-       {static_cast<QWidget*>(GradeBook), static_cast<QWidget*>(GradeBook->Editor())}) {
+  for (QWidget* w : {static_cast<QWidget*>(grid_), static_cast<QWidget*>(grid_->Editor())}) {
     w->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(w, &QWidget::customContextMenuRequested, this,
-            [this, w](const QPoint& pos) { ShowGradebookPopup(w, pos); });
+            [this, w](const QPoint& pos) { ShowGridPopup(w, pos); });
   }
 }
 
-void TSDIAppForm::ShowGradebookPopup(QWidget* source, const QPoint& pos) {
+void MainWindow::ShowGridPopup(QWidget* source, const QPoint& pos) {
   // The scroll area reports positions in its viewport's coordinates.
-  QWidget* origin = source == GradeBook ? GradeBook->viewport() : source;
-  GradebookPopup->popup(origin->mapToGlobal(pos));
+  QWidget* origin = source == grid_ ? grid_->viewport() : source;
+  GridPopup->popup(origin->mapToGlobal(pos));
 }
 
-void TSDIAppForm::CreateStatusBar() {
+void MainWindow::CreateStatusBar() {
   QStatusBar* bar = statusBar();
   bar->setSizeGripEnabled(true);
   const int widths[3] = {75, 85, 50};
@@ -409,34 +393,34 @@ void TSDIAppForm::CreateStatusBar() {
   }
 }
 
-void TSDIAppForm::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!shownOnce_) {
     shownOnce_ = true;
-    FormShow();
+    OnFirstShow();
   }
 }
 
-void TSDIAppForm::FormShow() {
+void MainWindow::OnFirstShow() {
   if (windowState() == Qt::WindowNoState && screen())
     move(screen()->availableGeometry().center() - rect().center());
   ReadDefaultLetterTables();
   RebuildReopenMenu();
-  GradeBook->setFocus();
+  grid_->setFocus();
   book_.Teacher.clear();
 }
 
-bool TSDIAppForm::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) FormActivate();
+bool MainWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) OnActivated();
   return QMainWindow::event(event);
 }
 
-void TSDIAppForm::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::FontChange) wantedRowHeight_ = -1;
 }
 
-void TSDIAppForm::FormActivate() {
+void MainWindow::OnActivated() {
   if (MaximizeOnActivate) showMaximized();
   MaximizeOnActivate = false;
   if (!FirstActivationDone) {
@@ -445,7 +429,7 @@ void TSDIAppForm::FormActivate() {
   }
 }
 
-void TSDIAppForm::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   if (!QuerySaveChanges()) {
     event->ignore();
     return;
@@ -458,26 +442,26 @@ void TSDIAppForm::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void TSDIAppForm::ExitItemClick() {
+void MainWindow::OnExit() {
   close();
 }
 
-void TSDIAppForm::About1Click() {
-  TAboutBox box(this);
+void MainWindow::OnAbout() {
+  AboutDialog box(this);
   box.exec();
 }
 
-void TSDIAppForm::ShowAveragesClick() {
+void MainWindow::OnShowAverages() {
   if (ShowAverages->isChecked()) {
-    GradeBook->SetRowHeight(0, GradeBook->DefaultRowHeight());
+    grid_->SetRowHeight(0, grid_->DefaultRowHeight());
     AutoSizeColumn(0);
   } else {
-    GradeBook->SetRowHeight(0, 0);
-    GradeBook->SetColWidth(0, 0);
+    grid_->SetRowHeight(0, 0);
+    grid_->SetColWidth(0, 0);
   }
 }
 
-void TSDIAppForm::LetterAverages1Click() {
-  book_.ShowLetters = LetterAverages1->isChecked();
+void MainWindow::OnShowLetterAverages() {
+  book_.ShowLetters = ShowLetterAverages->isChecked();
   RefreshAverages();
 }

@@ -17,11 +17,11 @@ class QMenu;
 class QPainter;
 class QRect;
 class QToolBar;
-class TPasswordDlg;
-class TStringGrid1;
+class PasswordPromptDialog;
+class StringGrid;
 
 // The main window: owns the one open gradebook for the whole run, shows it in
-// the grade grid `GradeBook` and carries every command of the program.
+// the grade grid `grid_` and carries every command of the program.
 //
 // The implementation is split by concern: main_window.cpp (menus, tool bar,
 // status bar, start-up and shut-down, help), file_commands.cpp (new, open,
@@ -32,19 +32,19 @@ class TStringGrid1;
 // clipboard, sorting, password, the student and grade dialogs, delete) are
 // created disabled; whoever builds such a command enables its action and
 // connects it.
-class TSDIAppForm : public QMainWindow {
+class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit TSDIAppForm(QWidget* parent = nullptr);
-  ~TSDIAppForm() override;
+  explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // Application-wide set-up done once before the window is created: the
   // application's name and icon and the F1 key.
   static void PrepareApplication();
 
-  TGradebook& Book() { return book_; }
-  const TGradebook& Book() const { return book_; }
+  Gradebook& Book() { return book_; }
+  const Gradebook& Book() const { return book_; }
 
   // ---- The document (file_commands.cpp) ----
 
@@ -60,10 +60,10 @@ class TSDIAppForm : public QMainWindow {
   bool FirstActivationDone = false;
 
   // The prompt for the password of a protected file.
-  TPasswordDlg* PasswordDlg = nullptr;
+  PasswordPromptDialog* PasswordDialog = nullptr;
   // Asks for the password of a protected file; `expected` is the stored one.
-  // PasswordDlg by default; tests put their own answer here.
-  std::function<bool(const std::string& expected)> PasswordPrompt;
+  // PasswordDialog by default; tests put their own answer here.
+  std::function<bool(const std::string& expected)> AskPassword;
 
   void SetModified();
   void ClearModified();
@@ -82,8 +82,8 @@ class TSDIAppForm : public QMainWindow {
   bool SaveToFile(const QString& path);
   void AddToRecentFiles();
   void RebuildReopenMenu();
-  void ReopenClick(int index);
-  void ShowEditMode();
+  void OnReopen(int index);
+  void ShowNamesMode();
   void ClearSortChecks();
 
   // The default letter tables: read at start from the per-user data folder,
@@ -96,17 +96,17 @@ class TSDIAppForm : public QMainWindow {
 
   // ---- The grid (grid_handlers.cpp) ----
 
-  TStringGrid1* GradeBook = nullptr;
+  StringGrid* Grid() const { return grid_; }
 
   // Transient flags of the grid; see grid_handlers.cpp.
   bool SelectionIgnored = false;
   bool TidyingSuspended = false;
   bool InvalidEntryAllowed = false;
 
-  void SetEditMode(bool edit);
+  void SetNamesMode(bool edit);
   void ParkSelection();
   // Commits the current cell; false when it holds an entry that may not stay.
-  bool TidyGrid();
+  bool CommitCurrentCell();
   // Recomputes every average and repaints them.
   void RefreshAverages();
   void AutoSizeColumn(int column);
@@ -115,109 +115,109 @@ class TSDIAppForm : public QMainWindow {
   void SetColumnEditing(int column);
   void ReportInvalidEntry();
 
-  bool GradeBookSelectCell(int col, int row);
-  void GradeBookSetEditText(int col, int row, const QString& text);
-  bool GradeBookKeyDown(QKeyEvent* event);
-  void GradeBookDrawCell(QPainter& painter, int col, int row, const QRect& rect);
-  void GradeBookRowMoved(int from, int to);
-  void GradeBookColumnMoved(int from, int to);
-  void GradeBookTopLeftChanged();
-  void GradeBookExit();
+  bool CanEnterCell(int col, int row);
+  void OnCellTextEdited(int col, int row, const QString& text);
+  bool OnGridKey(QKeyEvent* event);
+  void PaintCellOverlay(QPainter& painter, int col, int row, const QRect& rect);
+  void OnStudentRowMoved(int from, int to);
+  void OnGradeColumnMoved(int from, int to);
+  void OnGridScrolled();
+  void OnGridFocusLost();
 
-  void ToggleEditModeClick();
-  void EnterAddNames1Click();
-  void MoveViewNames1Click();
-  void ShowAveragesClick();
-  void LetterAverages1Click();
+  void OnToggleNamesMode();
+  void OnEditNamesMode();
+  void OnMoveNamesMode();
+  void OnShowAverages();
+  void OnShowLetterAverages();
 
   // ---- Commands (main_window.cpp, file_commands.cpp) ----
 
-  void New1Click();
-  void OpenItemClick();
-  void SaveItemClick();
-  void SaveAs1Click();
-  void ExitItemClick();
-  void About1Click();
+  void OnNew();
+  void OnOpen();
+  void OnSave();
+  void OnSaveAs();
+  void OnExit();
+  void OnAbout();
 
   // The status bar's panels: modified, names mode, hint for the selected cell.
   QLabel* StatusPanel(int index) const;
 
-  // The menus, tool bar and pop-up menu, with the window definition's names.
+  // The menus, tool bar and pop-up menu, each named after its command.
   QMenu* FileMenu = nullptr;
-  QAction* New1 = nullptr;
-  QAction* OpenItem = nullptr;
-  QMenu* Reopen1 = nullptr;
-  QAction* SaveItem = nullptr;
-  QAction* SaveAs1 = nullptr;
-  QAction* Password1 = nullptr;
-  QAction* Print1 = nullptr;
-  QAction* ExitItem = nullptr;
+  QAction* New = nullptr;
+  QAction* Open = nullptr;
+  QMenu* ReopenMenu = nullptr;
+  QAction* Save = nullptr;
+  QAction* SaveAs = nullptr;
+  QAction* Password = nullptr;
+  QAction* Print = nullptr;
+  QAction* Exit = nullptr;
 
-  QMenu* Edit1 = nullptr;
-  QMenu* Copy1 = nullptr;
-  QAction* Averages1 = nullptr;
-  QAction* Names1 = nullptr;
-  QAction* Paste1 = nullptr;
-  QMenu* Delete1 = nullptr;
-  QAction* Student1 = nullptr;  // Delete › Student
-  QAction* Grade1 = nullptr;    // Delete › Grade
-  QMenu* New2 = nullptr;
-  QAction* Student3 = nullptr;  // New › Student...
-  QAction* Grade4 = nullptr;    // New › Grade...
-  QAction* Student2 = nullptr;  // Student properties
-  QAction* Grade3 = nullptr;    // Grade properties
-  QAction* ToggleEditMode1 = nullptr;
-  QAction* EnterAddNames1 = nullptr;
-  QAction* MoveViewNames1 = nullptr;
-  QAction* CheckAllEntries1 = nullptr;
+  QMenu* EditMenu = nullptr;
+  QMenu* CopyMenu = nullptr;
+  QAction* CopyAverages = nullptr;
+  QAction* CopyStudents = nullptr;
+  QAction* Paste = nullptr;
+  QMenu* DeleteMenu = nullptr;
+  QAction* DeleteStudent = nullptr;  // Delete › Student
+  QAction* DeleteGrade = nullptr;    // Delete › Grade
+  QMenu* NewMenu = nullptr;
+  QAction* NewStudent = nullptr;         // New › Student...
+  QAction* NewGrade = nullptr;           // New › Grade...
+  QAction* StudentProperties = nullptr;  // Student properties
+  QAction* GradeProperties = nullptr;    // Grade properties
+  QAction* ToggleNamesMode = nullptr;
+  QAction* EditNamesMode = nullptr;
+  QAction* MoveNamesMode = nullptr;
+  QAction* CheckGradebook = nullptr;
 
-  QMenu* View1 = nullptr;
-  QAction* ToolBar2 = nullptr;
-  QAction* StatusBar2 = nullptr;
+  QMenu* ViewMenu = nullptr;
+  QAction* ShowToolBar = nullptr;
+  QAction* ShowStatusBar = nullptr;
   QAction* ShowAverages = nullptr;
-  QAction* LetterAverages1 = nullptr;
-  QMenu* SortStudents1 = nullptr;
-  QAction* UserInput1 = nullptr;
-  QAction* byName1 = nullptr;
-  QAction* byAverage1 = nullptr;
-  QAction* byID1 = nullptr;
-  QMenu* SortGrades1 = nullptr;
-  QAction* UserInput2 = nullptr;
-  QAction* byName2 = nullptr;
-  QAction* byDate1 = nullptr;
-  QAction* byCategory1 = nullptr;
-  QAction* ChartStatistics1 = nullptr;
+  QAction* ShowLetterAverages = nullptr;
+  QMenu* SortStudentsMenu = nullptr;
+  QAction* SortStudentsByUserInput = nullptr;
+  QAction* SortStudentsByName = nullptr;
+  QAction* SortStudentsByAverage = nullptr;
+  QAction* SortStudentsById = nullptr;
+  QMenu* SortGradesMenu = nullptr;
+  QAction* SortGradesByUserInput = nullptr;
+  QAction* SortGradesByName = nullptr;
+  QAction* SortGradesByDate = nullptr;
+  QAction* SortGradesByCategory = nullptr;
+  QAction* ChartStatistics = nullptr;
 
-  QMenu* GradeBook1 = nullptr;  // the Options menu
-  QAction* Categories1 = nullptr;
-  QAction* Weights1 = nullptr;
-  QAction* Letters1 = nullptr;
-  QAction* Other1 = nullptr;
-  QAction* Display1 = nullptr;
+  QMenu* OptionsMenu = nullptr;  // the Options menu
+  QAction* OptionsCategories = nullptr;
+  QAction* OptionsWeights = nullptr;
+  QAction* OptionsLetters = nullptr;
+  QAction* OptionsDescription = nullptr;
+  QAction* OptionsDisplay = nullptr;
 
-  QMenu* Help2 = nullptr;
-  QAction* Topics1 = nullptr;
-  QAction* Contents2 = nullptr;
-  QAction* Keyboard1 = nullptr;
-  QAction* HowtoUseHelp1 = nullptr;
-  QAction* HowtoUseWindowsHelp1 = nullptr;
-  QAction* About2 = nullptr;
+  QMenu* HelpMenu = nullptr;
+  QAction* HelpTopics = nullptr;
+  QAction* HelpContents = nullptr;
+  QAction* HelpKeyboard = nullptr;
+  QAction* HowToUseHelp = nullptr;
+  QAction* HowToUseHelpWindow = nullptr;
+  QAction* About = nullptr;
 
-  QToolBar* ToolBar1 = nullptr;
+  QToolBar* MainToolBar = nullptr;
 
   // The grid's pop-up menu. Its items follow the enabled state of the menu
   // item they stand for and trigger it.
-  QMenu* GradebookPopup = nullptr;
-  QAction* Save1 = nullptr;
-  QAction* Print2 = nullptr;
-  QAction* CopyStudents1 = nullptr;
-  QAction* CopyAverages1 = nullptr;
-  QAction* NewStudent1 = nullptr;
-  QAction* NewGrade1 = nullptr;
-  QAction* StudentProperties1 = nullptr;
-  QAction* GradeProperties1 = nullptr;
-  QAction* ToggleEditMode2 = nullptr;
-  QAction* ChartStatistics2 = nullptr;
+  QMenu* GridPopup = nullptr;
+  QAction* PopupSave = nullptr;
+  QAction* PopupPrint = nullptr;
+  QAction* PopupCopyStudents = nullptr;
+  QAction* PopupCopyAverages = nullptr;
+  QAction* PopupNewStudent = nullptr;
+  QAction* PopupNewGrade = nullptr;
+  QAction* PopupStudentProperties = nullptr;
+  QAction* PopupGradeProperties = nullptr;
+  QAction* PopupToggleNamesMode = nullptr;
+  QAction* PopupChartStatistics = nullptr;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -234,15 +234,16 @@ class TSDIAppForm : public QMainWindow {
   void CreateStatusBar();
   void CreateGrid();
   QAction* PopupItem(const QString& text, QAction* standsFor);
-  void FormShow();
-  void FormActivate();
-  void ShowGradebookPopup(QWidget* source, const QPoint& pos);
+  void OnFirstShow();
+  void OnActivated();
+  void ShowGridPopup(QWidget* source, const QPoint& pos);
   int WantedRowHeight();
   // An entry cell of a curved grade: shown curved, not editable.
   bool CurvedEntry(int col, int row) const;
   void InvalidateAverages(int col, int row);
 
-  TGradebook book_;
+  Gradebook book_;
+  StringGrid* grid_ = nullptr;
   QLabel* statusPanels_[3] = {nullptr, nullptr, nullptr};
   bool shownOnce_ = false;
   int wantedRowHeight_ = -1;  // -1: measure again

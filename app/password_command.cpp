@@ -3,29 +3,29 @@
 #include <QAction>
 #include <QString>
 
+#include "change_password_dialog.h"
 #include "gradebook.h"
 #include "main_window.h"
-#include "new_password_dlg.h"
-#include "password_dlg1.h"
+#include "set_password_dialog.h"
 
-TPasswordCommand::TPasswordCommand(TSDIAppForm& form) : QObject(&form), form_(form) {
+PasswordCommand::PasswordCommand(MainWindow& form) : QObject(&form), form_(form) {
   setObjectName("PasswordCommand");
-  NewPasswordDlg = new TNewPasswordDlg(&form);
-  PasswordDlg1 = new TPasswordDlg1(&form);
-  connect(form.Password1, &QAction::triggered, this, &TPasswordCommand::Password1Click);
-  form.Password1->setEnabled(true);
+  SetDialog = new SetPasswordDialog(&form);
+  ChangeDialog = new ChangePasswordDialog(&form);
+  connect(form.Password, &QAction::triggered, this, &PasswordCommand::OnPassword);
+  form.Password->setEnabled(true);
 }
 
-void TPasswordCommand::Password1Click() {
-  form_.TidyGrid();
-  TGradebook& book = form_.Book();
+void PasswordCommand::OnPassword() {
+  form_.CommitCurrentCell();
+  Gradebook& book = form_.Book();
   QString password;
   if (!book.Password.empty()) {
-    if (!PasswordDlg1->Ask(QString::fromStdString(book.Password))) return;
-    password = PasswordDlg1->TakeNewPassword();
+    if (!ChangeDialog->Ask(QString::fromStdString(book.Password))) return;
+    password = ChangeDialog->TakeNewPassword();
   } else {
-    if (NewPasswordDlg->exec() != QDialog::Accepted) return;
-    password = NewPasswordDlg->TakeNewPassword();
+    if (SetDialog->exec() != QDialog::Accepted) return;
+    password = SetDialog->TakeNewPassword();
   }
   book.Password = password.toStdString();
   form_.SetModified();

@@ -2,26 +2,26 @@
 
 #include <QObject>
 
-class TNewPasswordDlg;
-class TPasswordDlg1;
-class TSDIAppForm;
+class SetPasswordDialog;
+class ChangePasswordDialog;
+class MainWindow;
 
 // The File › Password command: sets or changes the gradebook's password.
 // Made once with the window (a child of it); it owns the set-password and
 // change-password dialogs. (The prompt for a protected file is the window's.)
-class TPasswordCommand : public QObject {
+class PasswordCommand : public QObject {
   Q_OBJECT
 
  public:
-  explicit TPasswordCommand(TSDIAppForm& form);
+  explicit PasswordCommand(MainWindow& form);
 
   // Sets a password (none yet) or changes it; the new one takes effect at once
   // and reaches the file with the next save.
-  void Password1Click();
+  void OnPassword();
 
-  TNewPasswordDlg* NewPasswordDlg;
-  TPasswordDlg1* PasswordDlg1;
+  SetPasswordDialog* SetDialog;
+  ChangePasswordDialog* ChangeDialog;
 
  private:
-  TSDIAppForm& form_;
+  MainWindow& form_;
 };

@@ -6,29 +6,29 @@
 #include <QAction>
 #include <QLineEdit>
 
-#include "grade_dlg.h"
+#include "grade_dialog.h"
 #include "gradebook.h"
 #include "main_window.h"
 #include "message_box.h"
 #include "string_grid.h"
-#include "student_dlg.h"
+#include "student_dialog.h"
 
 // Every command here marks the gradebook modified once it has changed it. A
 // student or grade added or edited through its dialog is a change like any
 // other, and leaving it out of the save prompt would lose it on exit.
 
-TStudentGradeCommands::TStudentGradeCommands(TSDIAppForm& form) : QObject(&form), form_(form) {
+StudentGradeCommands::StudentGradeCommands(MainWindow& form) : QObject(&form), form_(form) {
   setObjectName("StudentGradeCommands");
-  StudentDlg = new TStudentDlg(&form);
-  GradeDlg = new TGradeDlg(&form);
+  StudentPropertiesDialog = new StudentDialog(&form);
+  GradePropertiesDialog = new GradeDialog(&form);
 
-  const std::pair<QAction*, void (TStudentGradeCommands::*)()> commands[] = {
-      {form.Student3, &TStudentGradeCommands::Student3Click},
-      {form.Grade4, &TStudentGradeCommands::Grade4Click},
-      {form.Student2, &TStudentGradeCommands::Student2Click},
-      {form.Grade3, &TStudentGradeCommands::Grade2Click},
-      {form.Student1, &TStudentGradeCommands::DeleteStudent1Click},
-      {form.Grade1, &TStudentGradeCommands::DeleteGrade1Click},
+  const std::pair<QAction*, void (StudentGradeCommands::*)()> commands[] = {
+      {form.NewStudent, &StudentGradeCommands::OnNewStudent},
+      {form.NewGrade, &StudentGradeCommands::OnNewGrade},
+      {form.StudentProperties, &StudentGradeCommands::OnStudentProperties},
+      {form.GradeProperties, &StudentGradeCommands::OnGradeProperties},
+      {form.DeleteStudent, &StudentGradeCommands::OnDeleteStudent},
+      {form.DeleteGrade, &StudentGradeCommands::OnDeleteGrade},
   };
   for (const auto& [action, handler] : commands) {
     connect(action, &QAction::triggered, this, handler);
@@ -36,20 +36,20 @@ TStudentGradeCommands::TStudentGradeCommands(TSDIAppForm& form) : QObject(&form)
   }
 }
 
-void TStudentGradeCommands::Student3Click() {
-  TStudentDlg& dlg = *StudentDlg;
+void StudentGradeCommands::OnNewStudent() {
+  StudentDialog& dlg = *StudentPropertiesDialog;
   dlg.setWindowTitle(tr("New Student Properties"));
   dlg.ResetStudent();
   dlg.SetActiveControl(dlg.NameEdit);
   if (dlg.exec() != QDialog::Accepted) return;
 
-  TStringGrid1& grid = *form_.GradeBook;
-  TGradebook& book = form_.Book();
+  StringGrid& grid = *form_.Grid();
+  Gradebook& book = form_.Book();
   const int target = std::max(grid.Row(), 2);
   const int last = grid.RowCount();
   grid.SetRowCount(last + 1);
   grid.SetCellText(1, last, QString::fromStdString(dlg.WorkingStudent.Name));
-  auto student = std::make_unique<TStudent>();
+  auto student = std::make_unique<Student>();
   CopyStudent(*student, dlg.WorkingStudent);
   book.Table.SetStudent(last, std::move(student));
   if (last != target) grid.MoveRow(last, target);
@@ -59,21 +59,21 @@ void TStudentGradeCommands::Student3Click() {
   form_.SetModified();
 }
 
-void TStudentGradeCommands::Grade4Click() {
-  TGradeDlg& dlg = *GradeDlg;
+void StudentGradeCommands::OnNewGrade() {
+  GradeDialog& dlg = *GradePropertiesDialog;
   dlg.setWindowTitle(tr("New Grade Properties"));
-  PrepareGradeDlg();
+  PrepareGradeDialog();
   dlg.ResetGrade();
   if (dlg.exec() != QDialog::Accepted) return;
   ApplyAllGrades();
 
-  TStringGrid1& grid = *form_.GradeBook;
-  TGradebook& book = form_.Book();
+  StringGrid& grid = *form_.Grid();
+  Gradebook& book = form_.Book();
   const int target = std::max(grid.Col(), 2);
   const int last = grid.ColCount();
   grid.SetColCount(last + 1);
   grid.SetCellText(last, 1, QString::fromStdString(dlg.WorkingGrade.Name));
-  std::unique_ptr<TGrade> grade = book.NewGrade();
+  std::unique_ptr<Grade> grade = book.NewGrade();
   CopyGrade(*grade, dlg.WorkingGrade);
   book.Table.SetGrade(last, std::move(grade));
   if (last != target) grid.MoveColumn(last, target);
@@ -87,16 +87,16 @@ void TStudentGradeCommands::Grade4Click() {
   form_.SetModified();
 }
 
-void TStudentGradeCommands::Student2Click() {
-  TStringGrid1& grid = *form_.GradeBook;
-  TGradebook& book = form_.Book();
+void StudentGradeCommands::OnStudentProperties() {
+  StringGrid& grid = *form_.Grid();
+  Gradebook& book = form_.Book();
   const int row = grid.Row();
-  TStudent* student = row >= 2 ? book.StudentOf(row) : nullptr;
+  Student* student = row >= 2 ? book.StudentOf(row) : nullptr;
   if (student == nullptr) {
-    Student3Click();
+    OnNewStudent();
     return;
   }
-  TStudentDlg& dlg = *StudentDlg;
+  StudentDialog& dlg = *StudentPropertiesDialog;
   dlg.setWindowTitle(tr("Student Properties"));
   dlg.SetActiveControl(dlg.IDEdit);
   CopyStudent(dlg.WorkingStudent, *student);
@@ -109,18 +109,18 @@ void TStudentGradeCommands::Student2Click() {
   form_.SetModified();
 }
 
-void TStudentGradeCommands::Grade2Click() {
-  TStringGrid1& grid = *form_.GradeBook;
-  TGradebook& book = form_.Book();
+void StudentGradeCommands::OnGradeProperties() {
+  StringGrid& grid = *form_.Grid();
+  Gradebook& book = form_.Book();
   const int col = grid.Col();
-  TGrade* grade = col >= 2 ? book.GradeOf(col) : nullptr;
+  Grade* grade = col >= 2 ? book.GradeOf(col) : nullptr;
   if (grade == nullptr) {
-    Grade4Click();
+    OnNewGrade();
     return;
   }
-  TGradeDlg& dlg = *GradeDlg;
+  GradeDialog& dlg = *GradePropertiesDialog;
   dlg.setWindowTitle(tr("Grade Properties"));
-  PrepareGradeDlg();
+  PrepareGradeDialog();
   CopyGrade(dlg.WorkingGrade, *grade);
   dlg.WorkingGrade.Name = book.Table.Cell(col, 1);
   const bool curve = dlg.WorkingGrade.Curve;
@@ -138,9 +138,9 @@ void TStudentGradeCommands::Grade2Click() {
 
 // Offered on a student row only, never on the trailing blank row, and never
 // for the last row of a grid without one.
-void TStudentGradeCommands::DeleteStudent1Click() {
-  TStringGrid1& grid = *form_.GradeBook;
-  TGradebook& book = form_.Book();
+void StudentGradeCommands::OnDeleteStudent() {
+  StringGrid& grid = *form_.Grid();
+  Gradebook& book = form_.Book();
   const int row = grid.Row();
   if (row < 2 || grid.RowCount() <= 3) return;
   if (book.EditNamesMode && row == grid.RowCount() - 1) return;
@@ -158,9 +158,9 @@ void TStudentGradeCommands::DeleteStudent1Click() {
   form_.SetModified();
 }
 
-void TStudentGradeCommands::DeleteGrade1Click() {
-  TStringGrid1& grid = *form_.GradeBook;
-  TGradebook& book = form_.Book();
+void StudentGradeCommands::OnDeleteGrade() {
+  StringGrid& grid = *form_.Grid();
+  Gradebook& book = form_.Book();
   const int col = grid.Col();
   const int count = grid.ColCount();
   if (col < 2 || count <= 3) return;
@@ -184,17 +184,17 @@ void TStudentGradeCommands::DeleteGrade1Click() {
   form_.SetModified();
 }
 
-void TStudentGradeCommands::PrepareGradeDlg() {
-  const TGradebook& book = form_.Book();
-  GradeDlg->AllGrades = {book.Settings.DefaultPoints, book.Settings.DefaultWeight,
-                         book.Settings.OmitZeros, book.PointsAreWeights};
-  GradeDlg->CategoryNames.clear();
-  book.Categories.FillNames(GradeDlg->CategoryNames);
+void StudentGradeCommands::PrepareGradeDialog() {
+  const Gradebook& book = form_.Book();
+  GradePropertiesDialog->AllGrades = {book.Settings.DefaultPoints, book.Settings.DefaultWeight,
+                                      book.Settings.OmitZeros, book.PointsAreWeights};
+  GradePropertiesDialog->CategoryNames.clear();
+  book.Categories.FillNames(GradePropertiesDialog->CategoryNames);
 }
 
-void TStudentGradeCommands::ApplyAllGrades() {
-  TGradebook& book = form_.Book();
-  const TAllGradesValues& values = GradeDlg->AllGrades;
+void StudentGradeCommands::ApplyAllGrades() {
+  Gradebook& book = form_.Book();
+  const AllGradesValues& values = GradePropertiesDialog->AllGrades;
   book.Settings.DefaultPoints = values.DefaultPoints;
   book.Settings.DefaultWeight = values.DefaultWeight;
   book.Settings.OmitZeros = values.OmitZeros;

@@ -10,9 +10,9 @@
 namespace {
 
 // A small fixed generator, so every run and every machine sees the same book.
-class TRandom {
+class Random {
  public:
-  explicit TRandom(uint64_t seed) : state_(seed * 2862933555777941757ULL + 3037000493ULL) {}
+  explicit Random(uint64_t seed) : state_(seed * 2862933555777941757ULL + 3037000493ULL) {}
   uint32_t Next() {
     state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
     return static_cast<uint32_t>(state_ >> 33);
@@ -26,7 +26,7 @@ class TRandom {
 const char* const kLetters[] = {"A", "A-", "B+", "B", "B-", "C+", "C", "C-", "D", "F"};
 const double kLetterValues[] = {95, 91, 88, 85, 81, 78, 75, 71, 65, 50};
 
-std::string Entry(TRandom& random, double points) {
+std::string Entry(Random& random, double points) {
   const int kind = random.Below(100);
   const int earned = random.Below(static_cast<int>(points) + 1);
   if (kind < 62) return std::to_string(earned);
@@ -39,7 +39,7 @@ std::string Entry(TRandom& random, double points) {
 
 }  // namespace
 
-void MakeBenchGradebook(TGradebook& book, int students, int grades) {
+void MakeBenchGradebook(Gradebook& book, int students, int grades) {
   book.NewGradebook();
   book.PointsAreWeights = false;
   book.ShowLetters = true;
@@ -59,7 +59,7 @@ void MakeBenchGradebook(TGradebook& book, int students, int grades) {
     bool dropLowest;
   } categories[] = {{"Tests", 30, false},    {"Quizzes", 15, true}, {"Homework", 20, true},
                     {"Projects", 20, false}, {"Labs", 10, false},   {"Participation", 5, false}};
-  for (const auto& c : categories) book.Categories.Add(TCategory{c.name, c.percent, c.dropLowest});
+  for (const auto& c : categories) book.Categories.Add(Category{c.name, c.percent, c.dropLowest});
 
   // Edit Names mode: one blank column and one blank row after the last.
   book.Table.SetColCount(grades + 3);
@@ -69,7 +69,7 @@ void MakeBenchGradebook(TGradebook& book, int students, int grades) {
     const int column = g + 2;
     auto grade = book.NewGrade();
     grade->Name = "Grade " + std::to_string(g + 1);
-    grade->Category = g % 6;
+    grade->CategoryIndex = g % 6;
     grade->Points = pointChoices[g % 4];
     grade->Weight = (g % 5 == 0) ? 2 : 1;
     grade->ExtraCredit = g % 17 == 16;
@@ -81,14 +81,14 @@ void MakeBenchGradebook(TGradebook& book, int students, int grades) {
   }
   for (int s = 0; s < students; ++s) {
     const int row = s + 2;
-    auto student = std::make_unique<TStudent>();
+    auto student = std::make_unique<Student>();
     student->Name = "Student " + std::to_string(s + 1);
     student->ID = std::to_string(100000 + s);
     student->UserOrder = row;
     book.Table.SetCell(1, row, student->Name);
     book.Table.SetStudent(row, std::move(student));
   }
-  TRandom random(static_cast<uint64_t>(students) * 100003 + static_cast<uint64_t>(grades));
+  Random random(static_cast<uint64_t>(students) * 100003 + static_cast<uint64_t>(grades));
   for (int row = 2; row < students + 2; ++row)
     for (int column = 2; column < grades + 2; ++column)
       book.Table.SetCell(column, row, Entry(random, book.GradeOf(column)->Points));

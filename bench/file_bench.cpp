@@ -32,10 +32,10 @@ std::string TempPath(const char* name) {
 
 // The large gradebook as the program saves it: averages current.
 std::string LargeFile() {
-  TGradebook book;
+  Gradebook book;
   MakeBenchGradebook(book, kStudents, kGrades);
   RefreshAverages(book);
-  return SaveGradebook(book);
+  return WriteGradebook(book);
 }
 
 const std::string& LargeFileBytes() {
@@ -50,10 +50,10 @@ bool Accept(const std::string&) {
 void BM_OpenLargeGradebook(benchmark::State& state) {
   const std::string path = TempPath("open.gbd");
   SaveFileAtomically(path, LargeFileBytes());
-  TGradebook book;  // each open replaces the book of the previous one
+  Gradebook book;  // each open replaces the book of the previous one
   for (auto _ : state) {
     const std::string data = ReadFileBytes(path);
-    if (!LoadGradebook(book, data, Accept)) state.SkipWithError("not loaded");
+    if (!TryReadGradebook(book, data, Accept)) state.SkipWithError("not loaded");
     RefreshAverages(book);
     benchmark::DoNotOptimize(book.Table.Cell(0, 1));
   }
@@ -64,9 +64,9 @@ BENCHMARK(BM_OpenLargeGradebook)->Unit(benchmark::kMillisecond);
 
 // The reading alone, from bytes in memory, without recomputing.
 void BM_LoadLargeGradebookBytes(benchmark::State& state) {
-  TGradebook book;
+  Gradebook book;
   for (auto _ : state) {
-    if (!LoadGradebook(book, LargeFileBytes(), Accept)) state.SkipWithError("not loaded");
+    if (!TryReadGradebook(book, LargeFileBytes(), Accept)) state.SkipWithError("not loaded");
     benchmark::DoNotOptimize(book.Table.Cell(0, 1));
   }
 }
@@ -75,26 +75,26 @@ BENCHMARK(BM_LoadLargeGradebookBytes)->Unit(benchmark::kMillisecond);
 // Writing the bytes only, then the whole save: bytes, temporary file, flush
 // to disk, rename.
 void BM_SaveLargeGradebookBytes(benchmark::State& state) {
-  TGradebook book;
-  LoadGradebook(book, LargeFileBytes(), Accept);
-  for (auto _ : state) benchmark::DoNotOptimize(SaveGradebook(book));
+  Gradebook book;
+  TryReadGradebook(book, LargeFileBytes(), Accept);
+  for (auto _ : state) benchmark::DoNotOptimize(WriteGradebook(book));
 }
 BENCHMARK(BM_SaveLargeGradebookBytes)->Unit(benchmark::kMillisecond);
 
 void BM_SaveLargeGradebook(benchmark::State& state) {
-  TGradebook book;
-  LoadGradebook(book, LargeFileBytes(), Accept);
+  Gradebook book;
+  TryReadGradebook(book, LargeFileBytes(), Accept);
   const std::string path = TempPath("save.gbd");
-  for (auto _ : state) SaveFileAtomically(path, SaveGradebook(book));
+  for (auto _ : state) SaveFileAtomically(path, WriteGradebook(book));
   std::remove(path.c_str());
 }
 BENCHMARK(BM_SaveLargeGradebook)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // In a fresh process: open the file and report the peak resident memory.
 int OpenOnly(const char* path) {
-  TGradebook book;
+  Gradebook book;
   const std::string data = ReadFileBytes(path);
-  if (!LoadGradebook(book, data, Accept)) return 1;
+  if (!TryReadGradebook(book, data, Accept)) return 1;
   RefreshAverages(book);
   return 0;
 }

@@ -14,7 +14,7 @@ void BookSizes(benchmark::internal::Benchmark* b) {
 }
 
 void BM_RefreshAverages(benchmark::State& state) {
-  TGradebook book;
+  Gradebook book;
   MakeBenchGradebook(book, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   for (auto _ : state) {
     RefreshAverages(book);
@@ -26,7 +26,7 @@ BENCHMARK(BM_RefreshAverages)->Apply(BookSizes)->Unit(benchmark::kMillisecond);
 
 // What the grid does after one entry is typed: that student's average, the
 // mean of the students, that grade's class average, the mean of the grades.
-void RecomputeAfterEdit(TGradebook& book, int column, int row) {
+void RecomputeAfterEdit(Gradebook& book, int column, int row) {
   book.Table.SetCell(0, row, ComputeStudentAverage(book, row));
   UpdateStudentsAverage(book);
   book.Table.SetCell(column, 0, ComputeClassAverage(book, column));
@@ -39,7 +39,7 @@ const std::string kTexts[] = {"7", "B+", "", "abs", "9 late"};
 void BM_RecomputeAfterEdit(benchmark::State& state) {
   const int students = static_cast<int>(state.range(0));
   const int grades = static_cast<int>(state.range(1));
-  TGradebook book;
+  Gradebook book;
   MakeBenchGradebook(book, students, grades);
   RefreshAverages(book);
   long i = 0;
@@ -57,7 +57,7 @@ BENCHMARK(BM_RecomputeAfterEdit)->Apply(BookSizes)->Unit(benchmark::kMicrosecond
 void BM_RecomputeAfterEditDownColumn(benchmark::State& state) {
   const int students = static_cast<int>(state.range(0));
   const int grades = static_cast<int>(state.range(1));
-  TGradebook book;
+  Gradebook book;
   MakeBenchGradebook(book, students, grades);
   RefreshAverages(book);
   const int column = 2 + grades / 2;
@@ -73,7 +73,7 @@ BENCHMARK(BM_RecomputeAfterEditDownColumn)->Apply(BookSizes)->Unit(benchmark::kM
 
 void BM_MakeBenchGradebook(benchmark::State& state) {
   for (auto _ : state) {
-    TGradebook book;
+    Gradebook book;
     MakeBenchGradebook(book, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     benchmark::DoNotOptimize(book.Table.Cell(2, 2));
   }

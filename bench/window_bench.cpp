@@ -32,17 +32,17 @@ QTemporaryDir& Folder() {
 // The large gradebook, written once as a file.
 const QString& LargeBookPath() {
   static const QString path = [] {
-    TGradebook book;
+    Gradebook book;
     MakeBenchGradebook(book, kStudents, kGrades);
     const QString file = QDir(Folder().path()).filePath(QStringLiteral("large.gbd"));
-    SaveFileAtomically(QFile::encodeName(file).toStdString(), SaveGradebook(book));
+    SaveFileAtomically(QFile::encodeName(file).toStdString(), WriteGradebook(book));
     return file;
   }();
   return path;
 }
 
-std::unique_ptr<TSDIAppForm> ShownWindow() {
-  auto form = std::make_unique<TSDIAppForm>();
+std::unique_ptr<MainWindow> ShownWindow() {
+  auto form = std::make_unique<MainWindow>();
   form->resize(1280, 800);
   form->show();
   QApplication::processEvents();
@@ -57,11 +57,11 @@ void Key(QWidget* target, int key, const QString& text = QString()) {
 }
 
 // The first entry cell of an uncurved grade, made current.
-bool GoToEntryCell(TSDIAppForm& form) {
-  TGradebook& book = form.Book();
+bool GoToEntryCell(MainWindow& form) {
+  Gradebook& book = form.Book();
   for (int col = 2; col <= book.LastGradeColumn(); ++col) {
-    const TGrade* grade = book.GradeOf(col);
-    if (grade && !grade->Curve) return form.GradeBook->SetCurrentCell(col, 2);
+    const Grade* grade = book.GradeOf(col);
+    if (grade && !grade->Curve) return form.Grid()->SetCurrentCell(col, 2);
   }
   return false;
 }
@@ -71,7 +71,7 @@ void BM_OpenLargeGradebook(benchmark::State& state) {
   auto form = ShownWindow();
   for (auto _ : state) {
     if (!form->OpenFile(path)) state.SkipWithError("the gradebook did not open");
-    form->GradeBook->viewport()->repaint();
+    form->Grid()->viewport()->repaint();
   }
   form->Modified = false;
 }
@@ -81,8 +81,8 @@ void BM_KeystrokeInEntryCell(benchmark::State& state) {
   auto form = ShownWindow();
   form->OpenFile(LargeBookPath());
   if (!GoToEntryCell(*form)) state.SkipWithError("no entry cell");
-  QWidget* editor = form->GradeBook->Editor();
-  const int col = form->GradeBook->Col();
+  QWidget* editor = form->Grid()->Editor();
+  const int col = form->Grid()->Col();
   const std::string before = form->Book().Table.Cell(col, 2);
   Key(editor, Qt::Key_5, QStringLiteral("5"));
   if (form->Book().Table.Cell(col, 2) == before)
@@ -97,7 +97,7 @@ void BM_KeystrokeInEntryCell(benchmark::State& state) {
       Key(editor, Qt::Key_5, QStringLiteral("5"));
     }
     typed = !typed;
-    form->GradeBook->viewport()->repaint();
+    form->Grid()->viewport()->repaint();
   }
   form->Modified = false;
 }
@@ -107,7 +107,7 @@ void BM_PageDown(benchmark::State& state) {
   auto form = ShownWindow();
   form->OpenFile(LargeBookPath());
   if (!GoToEntryCell(*form)) state.SkipWithError("no entry cell");
-  TStringGrid1* grid = form->GradeBook;
+  StringGrid* grid = form->Grid();
   int key = Qt::Key_PageDown;
   Key(grid->Editor(), key);
   if (grid->Row() == 2) state.SkipWithError("page-down did not move the current cell");
@@ -126,7 +126,7 @@ BENCHMARK(BM_PageDown)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  TSDIAppForm::PrepareApplication();
+  MainWindow::PrepareApplication();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

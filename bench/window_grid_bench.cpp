@@ -15,15 +15,16 @@ namespace {
 constexpr int kStudents = 2000;
 constexpr int kGrades = 300;
 
-struct TGridFixture {
-  TGradebook book;
-  TStringGrid1 grid;
+struct GridFixture {
+  Gradebook book;
+  StringGrid grid;
 
-  TGridFixture() {
+  GridFixture() {
     MakeBenchGradebook(book, kStudents, kGrades);
     grid.SetTable(&book.Table);
-    grid.SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goEditing |
-                    goTabs | goAlwaysShowEditor);
+    grid.SetOptions(GridOption::FixedVertLine | GridOption::FixedHorzLine | GridOption::VertLine |
+                    GridOption::HorzLine | GridOption::Editing | GridOption::Tabs |
+                    GridOption::AlwaysShowEditor);
     grid.SetFixedCols(2);
     grid.SetFixedRows(2);
     grid.resize(1200, 800);
@@ -41,20 +42,20 @@ void Press(QWidget* widget, Qt::Key key, const QString& text = {}) {
   QApplication::sendEvent(widget, &release);
 }
 
-TGridFixture& Fixture() {
-  static TGridFixture fixture;
+GridFixture& Fixture() {
+  static GridFixture fixture;
   return fixture;
 }
 
 void BM_GridPaint(benchmark::State& state) {
-  TStringGrid1& grid = Fixture().grid;
+  StringGrid& grid = Fixture().grid;
   for (auto _ : state) grid.viewport()->repaint();
 }
 BENCHMARK(BM_GridPaint)->Unit(benchmark::kMillisecond);
 
 // The keystroke stores the text, reports it, and the view is repainted.
 void BM_GridKeystroke(benchmark::State& state) {
-  TStringGrid1& grid = Fixture().grid;
+  StringGrid& grid = Fixture().grid;
   grid.SetCurrentCellUnchecked(5, 10);
   int reports = 0;
   grid.SetOnSetEditText([&](int, int, const QString&) { ++reports; });
@@ -69,7 +70,7 @@ void BM_GridKeystroke(benchmark::State& state) {
 BENCHMARK(BM_GridKeystroke)->Unit(benchmark::kMillisecond);
 
 void BM_GridPageDown(benchmark::State& state) {
-  TStringGrid1& grid = Fixture().grid;
+  StringGrid& grid = Fixture().grid;
   grid.SetCurrentCellUnchecked(5, 2);
   for (auto _ : state) {
     if (grid.Row() >= kStudents - 40) grid.SetCurrentCellUnchecked(5, 2);

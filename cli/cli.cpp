@@ -18,35 +18,35 @@ namespace {
 constexpr const char* kTool = "quillmark-cli";
 
 // The options every command shares.
-struct TOptions {
+struct CliOptions {
   std::optional<std::string> Password;
   bool PasswordFromStdin = false;
   std::optional<bool> OmitZeros;
   bool Help = false;
 };
 
-struct TContext {
-  TCliEnvironment& Environment;
-  TOptions Options;
+struct RunContext {
+  CliEnvironment& Environment;
+  CliOptions Options;
   std::ostream& Out() { return Environment.Out; }
   std::ostream& Err() { return Environment.Err; }
 };
 
 // One command of the tool. A new command is one more row of kCommands.
-struct TCommand {
+struct CliCommand {
   const char* Name;
   const char* Arguments;  // as shown in the usage line
   int ArgumentCount;
   const char* Summary;  // one line for the tool's help
   const char* Help;     // the command's own help, after its usage line
-  int (*Run)(TContext& context, std::span<const std::string> arguments);
+  ExitStatus (*Run)(RunContext& context, std::span<const std::string> arguments);
 };
 
-int RunShow(TContext& context, std::span<const std::string> arguments);
-int RunConvert(TContext& context, std::span<const std::string> arguments);
-int RunHelp(TContext& context, std::span<const std::string> arguments);
+ExitStatus RunShow(RunContext& context, std::span<const std::string> arguments);
+ExitStatus RunConvert(RunContext& context, std::span<const std::string> arguments);
+ExitStatus RunHelp(RunContext& context, std::span<const std::string> arguments);
 
-const TCommand kCommands[] = {
+const CliCommand kCommands[] = {
     {"show", "FILE", 1, "print the gradebook's table as the window shows it",
      "Prints the table of a gradebook (version 2.0 or 1.0) as the window shows it\n"
      "after the file is opened: the averages recomputed, with their letters when\n"
@@ -66,8 +66,8 @@ const TCommand kCommands[] = {
      "Shows the tool's help, or the help of COMMAND.\n", RunHelp},
 };
 
-const TCommand* FindCommand(const std::string& name) {
-  for (const TCommand& command : kCommands)
+const CliCommand* FindCommand(const std::string& name) {
+  for (const CliCommand& command : kCommands)
     if (name == command.Name) return &command;
   return nullptr;
 }
@@ -86,7 +86,7 @@ void PrintToolHelp(std::ostream& out) {
   out << "Usage: " << kTool << " [OPTIONS] COMMAND [ARGUMENTS]\n\n"
       << "Reads and writes Quillmark gradebook files (.gbd) from a terminal.\n\n"
       << "Commands:\n";
-  for (const TCommand& command : kCommands) {
+  for (const CliCommand& command : kCommands) {
     std::string usage = std::string(command.Name) + " " + command.Arguments;
     usage.resize(std::max<size_t>(usage.size() + 2, 22), ' ');
     out << "  " << usage << command.Summary << "\n";
@@ -97,68 +97,69 @@ void PrintToolHelp(std::ostream& out) {
       << "gradebook without its password; 64 a command line that is not understood.\n";
 }
 
-void PrintCommandHelp(std::ostream& out, const TCommand& command) {
+void PrintCommandHelp(std::ostream& out, const CliCommand& command) {
   out << "Usage: " << kTool << " " << command.Name << " [OPTIONS] " << command.Arguments << "\n\n"
       << command.Help << "\n"
       << kOptionsHelp;
 }
 
-int UsageError(TContext& context, const std::string& message, const TCommand* command) {
+ExitStatus UsageError(RunContext& context, const std::string& message, const CliCommand* command) {
   context.Err() << kTool << ": " << message << "\n"
                 << "Try '" << kTool << (command ? std::string(" ") + command->Name : "")
                 << " --help'.\n";
-  return esUsage;
+  return ExitStatus::Usage;
 }
 
 // Opens a gradebook as the window does: the whole file read first, the
 // password asked for, the averages recomputed. Returns the exit status of a
 // failure, or nothing when `book` holds the file.
-std::optional<int> OpenGradebook(TContext& context, const std::string& path, TGradebook& book) {
+std::optional<ExitStatus> OpenGradebook(RunContext& context, const std::string& path,
+                                        Gradebook& book) {
   std::string data;
   try {
     data = ReadFileBytes(path);
-  } catch (const TFileAccessError& error) {
+  } catch (const FileAccessError& error) {
     context.Err() << kTool << ": " << error.what() << "\n";
-    return esFileError;
+    return ExitStatus::FileError;
   }
   book.Settings = context.Environment.Settings;
   if (context.Options.OmitZeros) book.Settings.OmitZeros = *context.Options.OmitZeros;
 
   const std::optional<std::string>& password = context.Options.Password;
   bool wrongPassword = false;
-  const TPasswordPrompt prompt = [&](const std::string& expected) {
+  const PasswordPrompt prompt = [&](const std::string& expected) {
     if (!password) return false;
     wrongPassword = FileTextForm(*password) != expected;
     return !wrongPassword;
   };
-  TLoadResult result;
+  LoadResult result;
   try {
     result = ReadGradebook(book, data, prompt);
-  } catch (const TFileReadError& error) {
+  } catch (const FileReadError& error) {
     context.Err() << kTool << ": " << path << ": " << error.what() << "\n";
-    return esFileError;
+    return ExitStatus::FileError;
   }
   switch (result) {
-    case TLoadResult::lrLoaded:
+    case LoadResult::Loaded:
       RefreshAverages(book);
       return std::nullopt;
-    case TLoadResult::lrPasswordRefused:
+    case LoadResult::PasswordRefused:
       if (wrongPassword)
         context.Err() << kTool << ": " << path << ": Password is incorrect\n";
       else
         context.Err() << kTool << ": " << path
                       << " is protected by a password: give it with --password-stdin or "
                          "--password\n";
-      return esPassword;
-    case TLoadResult::lrUnknownVersion:
+      return ExitStatus::Password;
+    case LoadResult::UnknownVersion:
       break;
   }
   context.Err() << kTool << ": " << path << ": not a gradebook of version 2.0 or 1.0\n";
-  return esFileError;
+  return ExitStatus::FileError;
 }
 
-int RunShow(TContext& context, std::span<const std::string> arguments) {
-  TGradebook book;
+ExitStatus RunShow(RunContext& context, std::span<const std::string> arguments) {
+  Gradebook book;
   if (const auto failure = OpenGradebook(context, arguments[0], book)) return *failure;
   const int lastColumn = book.LastGradeColumn();
   std::string line;
@@ -167,47 +168,47 @@ int RunShow(TContext& context, std::span<const std::string> arguments) {
     for (int col = 0; col <= lastColumn; ++col) {
       if (col > 0) line += '\t';
       const std::string& text = book.Table.Cell(col, row);
-      const TGrade* grade = book.GradeOf(col);
+      const Grade* grade = book.GradeOf(col);
       if (col >= 2 && row >= 2 && grade != nullptr && grade->Curve)
-        line += TabSafe(AddCurve(text, grade->CurveAmount, book.LetterToNumber));
+        line += TabSafe(CurvedEntryText(text, grade->CurveAmount, book.LetterToNumber));
       else
         line += TabSafe(text);
     }
     context.Out() << line << '\n';
   }
   context.Out().flush();
-  return context.Out() ? esSuccess : esFileError;
+  return context.Out() ? ExitStatus::Success : ExitStatus::FileError;
 }
 
-int RunConvert(TContext& context, std::span<const std::string> arguments) {
-  TGradebook book;
+ExitStatus RunConvert(RunContext& context, std::span<const std::string> arguments) {
+  Gradebook book;
   if (const auto failure = OpenGradebook(context, arguments[0], book)) return *failure;
   try {
-    SaveFileAtomically(arguments[1], SaveGradebook(book));
-  } catch (const TFileWriteError& error) {
+    SaveFileAtomically(arguments[1], WriteGradebook(book));
+  } catch (const FileWriteError& error) {
     context.Err() << kTool << ": " << error.what() << "\n";
-    return esFileError;
+    return ExitStatus::FileError;
   }
-  return esSuccess;
+  return ExitStatus::Success;
 }
 
-int RunHelp(TContext& context, std::span<const std::string> arguments) {
+ExitStatus RunHelp(RunContext& context, std::span<const std::string> arguments) {
   if (arguments.empty()) {
     PrintToolHelp(context.Out());
-    return esSuccess;
+    return ExitStatus::Success;
   }
   if (arguments.size() > 1) return UsageError(context, "help takes at most one command", nullptr);
-  const TCommand* command = FindCommand(arguments[0]);
+  const CliCommand* command = FindCommand(arguments[0]);
   if (command == nullptr)
     return UsageError(context, "unknown command '" + arguments[0] + "'", nullptr);
   PrintCommandHelp(context.Out(), *command);
-  return esSuccess;
+  return ExitStatus::Success;
 }
 
 // Splits the arguments into options and words; returns an error message for
 // an option it does not know or one that lacks its value.
 std::optional<std::string> ParseArguments(const std::vector<std::string>& arguments,
-                                          TOptions& options, std::vector<std::string>& words) {
+                                          CliOptions& options, std::vector<std::string>& words) {
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     if (argument == "--") {
@@ -256,24 +257,24 @@ std::string TabSafe(const std::string& text) {
   return result;
 }
 
-int RunQuillmarkCli(const std::vector<std::string>& arguments, TCliEnvironment& environment) {
-  TContext context{environment, {}};
+ExitStatus RunQuillmarkCli(const std::vector<std::string>& arguments, CliEnvironment& environment) {
+  RunContext context{environment, {}};
   std::vector<std::string> words;
   const std::optional<std::string> error = ParseArguments(arguments, context.Options, words);
-  const TCommand* command = words.empty() ? nullptr : FindCommand(words[0]);
+  const CliCommand* command = words.empty() ? nullptr : FindCommand(words[0]);
   if (error) return UsageError(context, *error, command);
   if (words.empty()) {
     if (context.Options.Help) {
       PrintToolHelp(context.Out());
-      return esSuccess;
+      return ExitStatus::Success;
     }
     PrintToolHelp(context.Err());
-    return esUsage;
+    return ExitStatus::Usage;
   }
   if (command == nullptr) return UsageError(context, "unknown command '" + words[0] + "'", nullptr);
   if (context.Options.Help) {
     PrintCommandHelp(context.Out(), *command);
-    return esSuccess;
+    return ExitStatus::Success;
   }
   const std::span<const std::string> commandArguments(words.begin() + 1, words.end());
   if (command->ArgumentCount >= 0 &&

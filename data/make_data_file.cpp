@@ -17,8 +17,8 @@
 #include "category_file.h"
 #include "file_io.h"
 #include "gradebook.h"
+#include "letter_table.h"
 #include "letter_table_file.h"
-#include "letter_tables.h"
 
 namespace {
 
@@ -59,8 +59,8 @@ double Number(const char* path, const SourceRow& row, const std::string& text) {
 // Both tables kept in the order the options dialog keeps them: letters
 // sorted, thresholds largest first.
 std::string LetterFile(const char* path) {
-  TRealList letterToNumber;
-  TRealList numberToLetter;
+  LetterTable letterToNumber;
+  LetterTable numberToLetter;
   for (const SourceRow& row : ReadRows(path)) {
     if (row.Fields.size() != 3) Fail(path, row, "expected letter, counts as, earned from");
     letterToNumber.Add(row.Fields[0], Number(path, row, row.Fields[1]));
@@ -72,11 +72,11 @@ std::string LetterFile(const char* path) {
 }
 
 std::string CategoryFile(const char* path) {
-  TCategoryList categories;
+  CategoryList categories;
   for (const SourceRow& row : ReadRows(path)) {
     if (row.Fields.size() < 2 || row.Fields.size() > 3)
       Fail(path, row, "expected name, percent and optionally \"drop lowest\"");
-    TCategory category;
+    Category category;
     category.Name = row.Fields[0];
     category.Percent = Number(path, row, row.Fields[1]);
     if (row.Fields.size() == 3) {

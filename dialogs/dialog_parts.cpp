@@ -8,30 +8,30 @@
 
 #include "help.h"
 
-TDialogButtons MakeDialogButtons(QDialog* dialog, int helpTopic) {
-  TDialogButtons buttons;
-  buttons.OK = new QPushButton(QDialog::tr("&OK"), dialog);
-  buttons.OK->setObjectName("OKBtn");
-  buttons.OK->setDefault(true);
+DialogButtons MakeDialogButtons(QDialog* dialog, int helpTopic) {
+  DialogButtons buttons;
+  buttons.Ok = new QPushButton(QDialog::tr("&OK"), dialog);
+  buttons.Ok->setObjectName("OkButton");
+  buttons.Ok->setDefault(true);
   buttons.Cancel = new QPushButton(QDialog::tr("&Cancel"), dialog);
-  buttons.Cancel->setObjectName("CancelBtn");
+  buttons.Cancel->setObjectName("CancelButton");
   if (helpTopic != 0) {
-    SetHelpContext(buttons.OK, 47);
+    SetHelpContext(buttons.Ok, 47);
     SetHelpContext(buttons.Cancel, 48);
     buttons.Help = new QPushButton(QDialog::tr("&Help"), dialog);
-    buttons.Help->setObjectName("Button1");
+    buttons.Help->setObjectName("HelpButton");
     SetHelpContext(buttons.Help, 49);
   }
 
   buttons.Row = new QHBoxLayout;
   buttons.Row->addStretch(1);
-  buttons.Row->addWidget(buttons.OK);
+  buttons.Row->addWidget(buttons.Ok);
   buttons.Row->addWidget(buttons.Cancel);
   if (buttons.Help) buttons.Row->addWidget(buttons.Help);
 
   // Through the base class's pointers the dialog's own accept() and reject()
   // still run.
-  QObject::connect(buttons.OK, &QPushButton::clicked, dialog, &QDialog::accept);
+  QObject::connect(buttons.Ok, &QPushButton::clicked, dialog, &QDialog::accept);
   QObject::connect(buttons.Cancel, &QPushButton::clicked, dialog, &QDialog::reject);
   if (buttons.Help)
     QObject::connect(buttons.Help, &QPushButton::clicked, dialog,
@@ -39,11 +39,11 @@ TDialogButtons MakeDialogButtons(QDialog* dialog, int helpTopic) {
   return buttons;
 }
 
-TNotesField MakeNotesField(QWidget* parent) {
-  TNotesField notes;
+NotesField MakeNotesField(QWidget* parent) {
+  NotesField notes;
   notes.Label = new QLabel(QDialog::tr("Notes"), parent);
   notes.Edit = new QPlainTextEdit(parent);
-  notes.Edit->setObjectName("Memo1");
+  notes.Edit->setObjectName("NotesEdit");
   notes.Edit->setTabChangesFocus(true);
   notes.Label->setBuddy(notes.Edit);
   SetHelpContext(notes.Edit, 672);

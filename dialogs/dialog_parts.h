@@ -10,23 +10,23 @@ class QWidget;
 // Pieces the dialogs share, made the same way wherever they stand.
 
 // The row of buttons at the foot of a dialog, aligned to the right.
-struct TDialogButtons {
-  QPushButton* OK = nullptr;
+struct DialogButtons {
+  QPushButton* Ok = nullptr;
   QPushButton* Cancel = nullptr;
   QPushButton* Help = nullptr;  // only when a help topic was given
   QHBoxLayout* Row = nullptr;   // for the dialog's layout to take
 };
 
 // Makes "&OK" (the default button; accepts the dialog) and "&Cancel" (rejects
-// it), named OKBtn and CancelBtn. With a help topic it adds "&Help", named
-// Button1, which shows that topic, and gives the three buttons their own
+// it), named OkButton and CancelButton. With a help topic it adds "&Help", named
+// HelpButton, which shows that topic, and gives the three buttons their own
 // help contexts.
-TDialogButtons MakeDialogButtons(QDialog* dialog, int helpTopic = 0);
+DialogButtons MakeDialogButtons(QDialog* dialog, int helpTopic = 0);
 
-// The "Notes" label and its box of several lines, named Memo1, where Tab moves
+// The "Notes" label and its box of several lines, named NotesEdit, where Tab moves
 // on to the next control instead of typing a tab.
-struct TNotesField {
+struct NotesField {
   QLabel* Label = nullptr;
   QPlainTextEdit* Edit = nullptr;
 };
-TNotesField MakeNotesField(QWidget* parent);
+NotesField MakeNotesField(QWidget* parent);

@@ -11,14 +11,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  TCategoryList categories;
+  CategoryList categories;
   try {
     LoadCategoryFile(bytes, categories);
-  } catch (const TFileReadError&) {
+  } catch (const FileReadError&) {
     return 0;
   }
   const std::string saved = SaveCategoryFile(categories);
-  TCategoryList again;
+  CategoryList again;
   LoadCategoryFile(saved, again);  // what was saved must load
   if (SaveCategoryFile(again) != saved) std::abort();
   return 0;

@@ -16,25 +16,25 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const TPasswordPrompt accept = [](const std::string&) { return true; };
-  TGradebook book;
+  const PasswordPrompt accept = [](const std::string&) { return true; };
+  Gradebook book;
   try {
-    if (!LoadGradebook(book, bytes, accept)) return 0;
-  } catch (const TFileReadError&) {
+    if (!TryReadGradebook(book, bytes, accept)) return 0;
+  } catch (const FileReadError&) {
     return 0;
   }
   RefreshAverages(book);
   std::string saved;
   try {
-    saved = SaveGradebook(book);
-  } catch (const TFileWriteError&) {
+    saved = WriteGradebook(book);
+  } catch (const FileWriteError&) {
     return 0;
   }
   const auto reopen = [&accept](const std::string& file) {
-    TGradebook again;
-    if (!LoadGradebook(again, file, accept)) std::abort();
+    Gradebook again;
+    if (!TryReadGradebook(again, file, accept)) std::abort();
     RefreshAverages(again);
-    return SaveGradebook(again);
+    return WriteGradebook(again);
   };
   const std::string second = reopen(saved);
   if (reopen(second) != second) std::abort();

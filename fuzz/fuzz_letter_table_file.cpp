@@ -7,19 +7,19 @@
 #include <string_view>
 
 #include "byte_stream.h"
+#include "letter_table.h"
 #include "letter_table_file.h"
-#include "letter_tables.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  TRealList letters, thresholds;
+  LetterTable letters, thresholds;
   try {
     LoadLetterTables(bytes, letters, thresholds);
-  } catch (const TFileReadError&) {
+  } catch (const FileReadError&) {
     return 0;
   }
   const auto reopen = [](const std::string& file) {
-    TRealList a, b;
+    LetterTable a, b;
     LoadLetterTables(file, a, b);
     return SaveLetterTables(a, b);
   };

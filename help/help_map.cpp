@@ -6,7 +6,7 @@ namespace {
 
 // Every help context number the windows carry. Pages of features that are
 // still to come hold at least the anchors named here.
-constexpr THelpContextEntry kContexts[] = {
+constexpr HelpContextEntry kContexts[] = {
     // The main window and its menus.
     {1, "grid.html"},
     {51, "commands.html#file-menu"},
@@ -106,7 +106,7 @@ constexpr THelpContextEntry kContexts[] = {
     {45, "charts.html#printing"},
 };
 
-constexpr THelpTopicEntry kTopics[] = {
+constexpr HelpTopicEntry kTopics[] = {
     {"KeyboardShortcuts", "keyboard.html"},
     {"HowToUseQuillmarkHelp", "using_help.html"},
     {"PrintingtheGradebook", "printing.html"},
@@ -115,23 +115,23 @@ constexpr THelpTopicEntry kTopics[] = {
 }  // namespace
 
 QString HelpTargetForContext(int context) {
-  for (const THelpContextEntry& entry : kContexts) {
+  for (const HelpContextEntry& entry : kContexts) {
     if (entry.context == context) return QString::fromLatin1(entry.target);
   }
   return QString();
 }
 
 QString HelpTargetForTopic(const QString& topicId) {
-  for (const THelpTopicEntry& entry : kTopics) {
+  for (const HelpTopicEntry& entry : kTopics) {
     if (topicId == QLatin1String(entry.topicId)) return QString::fromLatin1(entry.target);
   }
   return QString();
 }
 
-QList<THelpContextEntry> HelpContextTable() {
-  return QList<THelpContextEntry>(std::begin(kContexts), std::end(kContexts));
+QList<HelpContextEntry> HelpContextTable() {
+  return QList<HelpContextEntry>(std::begin(kContexts), std::end(kContexts));
 }
 
-QList<THelpTopicEntry> HelpTopicTable() {
-  return QList<THelpTopicEntry>(std::begin(kTopics), std::end(kTopics));
+QList<HelpTopicEntry> HelpTopicTable() {
+  return QList<HelpTopicEntry>(std::begin(kTopics), std::end(kTopics));
 }

@@ -7,12 +7,12 @@
 // the windows pass to the pages of the manual. A target is a page of the
 // manual's resources (":/help/<page>") with an optional "#anchor".
 
-struct THelpContextEntry {
+struct HelpContextEntry {
   int context;
   const char* target;
 };
 
-struct THelpTopicEntry {
+struct HelpTopicEntry {
   const char* topicId;
   const char* target;
 };
@@ -28,5 +28,5 @@ QString HelpTargetForContext(int context);
 QString HelpTargetForTopic(const QString& topicId);
 
 // The whole table, for the tests and the viewer.
-QList<THelpContextEntry> HelpContextTable();
-QList<THelpTopicEntry> HelpTopicTable();
+QList<HelpContextEntry> HelpContextTable();
+QList<HelpTopicEntry> HelpTopicTable();

@@ -9,7 +9,7 @@ namespace {
 
 // The text of an average cell: "*" when an entry was invalid, then the value
 // and, with letters shown, "=" and its letter.
-std::string AverageText(const TGradebook& book, bool invalid, bool valid, double value) {
+std::string AverageText(const Gradebook& book, bool invalid, bool valid, double value) {
   std::string text;
   if (valid) {
     text = FormatNumber(value);
@@ -24,17 +24,17 @@ std::string AverageText(const TGradebook& book, bool invalid, bool valid, double
 // for a double cannot be averaged: such an entry is invalid (as is one that is
 // not a number or a known letter). A letter is already a percentage and still
 // counts under 0 points; its curve then adds nothing.
-EntryKind ReadPercent(const TGradebook& book, const TGrade& grade, int column, int row,
+EntryKind ReadPercent(const Gradebook& book, const Grade& grade, int column, int row,
                       double& percent) {
   const EntryKind kind = book.Table.Entry(column, row, percent, book.LetterToNumber);
-  if (kind != EntryKind::ekNumber && kind != EntryKind::ekLetter) return kind;
+  if (kind != EntryKind::Number && kind != EntryKind::Letter) return kind;
   const bool scalable = grade.Points != 0;
-  if (kind == EntryKind::ekNumber) {
-    if (!scalable) return EntryKind::ekInvalid;
+  if (kind == EntryKind::Number) {
+    if (!scalable) return EntryKind::Invalid;
     percent = percent * 100 / grade.Points;
   }
   if (grade.Curve && scalable) percent += grade.CurveAmount * 100 / grade.Points;
-  if (!std::isfinite(percent)) return EntryKind::ekInvalid;
+  if (!std::isfinite(percent)) return EntryKind::Invalid;
   return kind;
 }
 
@@ -61,8 +61,8 @@ double SafeMean(double sum, int count, const Values& values) {
 
 }  // namespace
 
-std::string ComputeStudentAverage(TGradebook& book, int row) {
-  TStudent* s = book.StudentOf(row);
+std::string ComputeStudentAverage(Gradebook& book, int row) {
+  Student* s = book.StudentOf(row);
   if (!s) return {};
   s->Average = 0;
   s->AverageValid = false;
@@ -70,10 +70,10 @@ std::string ComputeStudentAverage(TGradebook& book, int row) {
   const int lastColumn = book.LastGradeColumn();
   if (lastColumn < 2) return {};
 
-  TCategoryList& categories = book.Categories;
+  CategoryList& categories = book.Categories;
   const int slots = categories.CategorySlots();
   for (int i = 0; i < slots; ++i) {
-    TCategory& cat = categories.CategoryAt(i);
+    Category& cat = categories.CategoryAt(i);
     cat.Count = 0;
     cat.Lowest = nullptr;
     cat.WeightSum = 0;
@@ -85,15 +85,15 @@ std::string ComputeStudentAverage(TGradebook& book, int row) {
   for (int c = 2; c <= lastColumn; ++c) {
     // The cells of a row lie in different columns' storage: ask early.
     if (c + kPrefetchColumns <= lastColumn) book.Table.PrefetchCell(c + kPrefetchColumns, row);
-    TGrade* g = book.GradeOf(c);
+    Grade* g = book.GradeOf(c);
     if (!g) continue;
     const double w = book.EffectiveWeight(*g);
     g->HasEntry = false;
     // A grade of weight 0 (or less) takes no part, not even as invalid.
     if (!(w > 0)) continue;
     const EntryKind kind = ReadPercent(book, *g, c, row, g->Value);
-    if (kind == EntryKind::ekNumber || kind == EntryKind::ekLetter) {
-      TCategory& cat = categories.CategoryAt(g->Category);
+    if (kind == EntryKind::Number || kind == EntryKind::Letter) {
+      Category& cat = categories.CategoryAt(g->CategoryIndex);
       g->HasEntry = true;
       if (!g->ExtraCredit) {
         if (cat.DropLowest && (!cat.Lowest || cat.Lowest->Value > g->Value)) cat.Lowest = g;
@@ -101,13 +101,13 @@ std::string ComputeStudentAverage(TGradebook& book, int row) {
         cat.WeightSum += w;
       }
       cat.WeightedSum += w * g->Value;
-    } else if (kind == EntryKind::ekInvalid) {
+    } else if (kind == EntryKind::Invalid) {
       s->InvalidEntry = true;
     }
   }
 
   for (int i = 0; i < slots; ++i) {
-    TCategory& cat = categories.CategoryAt(i);
+    Category& cat = categories.CategoryAt(i);
     if (cat.DropLowest && cat.Count > 1) {
       const double lw = book.EffectiveWeight(*cat.Lowest);
       cat.WeightSum -= lw;
@@ -134,8 +134,8 @@ std::string ComputeStudentAverage(TGradebook& book, int row) {
   return AverageText(book, s->InvalidEntry, s->AverageValid, s->Average);
 }
 
-std::string ComputeClassAverage(TGradebook& book, int column) {
-  TGrade* g = book.GradeOf(column);
+std::string ComputeClassAverage(Gradebook& book, int column) {
+  Grade* g = book.GradeOf(column);
   if (!g) return {};
   g->ClassAverage = 0;
   g->ClassAverageValid = false;
@@ -155,36 +155,36 @@ std::string ComputeClassAverage(TGradebook& book, int column) {
       book.Table.PrefetchCell(column, r + kPrefetchRows);
       Prefetch(book.StudentOf(r + kPrefetchRows));
     }
-    TStudent* s = book.StudentOf(r);
+    Student* s = book.StudentOf(r);
     if (!s) continue;
     s->HasEntry = false;
     const EntryKind kind = ReadPercent(book, *g, column, r, s->Value);
-    if (kind == EntryKind::ekNumber || kind == EntryKind::ekLetter) {
+    if (kind == EntryKind::Number || kind == EntryKind::Letter) {
       s->HasEntry = true;
       sum += s->Value;
       if (!omitZeros || s->Value != 0) ++n;
-    } else if (kind == EntryKind::ekInvalid) {
+    } else if (kind == EntryKind::Invalid) {
       g->InvalidEntry = true;
     }
   }
   if (n > 0) {
     g->ClassAverage = SafeMean(sum, n, [&](auto add) {
       for (int r = 2; r <= lastRow; ++r)
-        if (TStudent* s = book.StudentOf(r); s && s->HasEntry) add(s->Value);
+        if (Student* s = book.StudentOf(r); s && s->HasEntry) add(s->Value);
     });
     g->ClassAverageValid = true;
   }
   return AverageText(book, g->InvalidEntry, g->ClassAverageValid, g->ClassAverage);
 }
 
-void UpdateStudentsAverage(TGradebook& book) {
+void UpdateStudentsAverage(Gradebook& book) {
   std::string text;
   const int lastRow = book.LastStudentRow();
   if (lastRow > 2) {
     double sum = 0;
     int n = 0;
     for (int r = 2; r <= lastRow; ++r) {
-      const TStudent* s = book.StudentOf(r);
+      const Student* s = book.StudentOf(r);
       if (s && s->AverageValid) {
         sum += s->Average;
         ++n;
@@ -193,7 +193,7 @@ void UpdateStudentsAverage(TGradebook& book) {
     if (n >= 2) {
       const double mean = SafeMean(sum, n, [&](auto add) {
         for (int r = 2; r <= lastRow; ++r)
-          if (const TStudent* s = book.StudentOf(r); s && s->AverageValid) add(s->Average);
+          if (const Student* s = book.StudentOf(r); s && s->AverageValid) add(s->Average);
       });
       text = AverageText(book, false, true, mean);
     }
@@ -201,14 +201,14 @@ void UpdateStudentsAverage(TGradebook& book) {
   book.Table.SetCell(0, 1, std::move(text));
 }
 
-void UpdateGradesAverage(TGradebook& book) {
+void UpdateGradesAverage(Gradebook& book) {
   std::string text;
   const int lastColumn = book.LastGradeColumn();
   if (lastColumn > 2) {
     double sum = 0;
     int n = 0;
     for (int c = 2; c <= lastColumn; ++c) {
-      const TGrade* g = book.GradeOf(c);
+      const Grade* g = book.GradeOf(c);
       if (g && g->ClassAverageValid) {
         sum += g->ClassAverage;
         ++n;
@@ -217,7 +217,7 @@ void UpdateGradesAverage(TGradebook& book) {
     if (n >= 2) {
       const double mean = SafeMean(sum, n, [&](auto add) {
         for (int c = 2; c <= lastColumn; ++c)
-          if (const TGrade* g = book.GradeOf(c); g && g->ClassAverageValid) add(g->ClassAverage);
+          if (const Grade* g = book.GradeOf(c); g && g->ClassAverageValid) add(g->ClassAverage);
       });
       text = AverageText(book, false, true, mean);
     }
@@ -225,13 +225,13 @@ void UpdateGradesAverage(TGradebook& book) {
   book.Table.SetCell(1, 0, std::move(text));
 }
 
-void ComputeShares(TGradebook& book) {
-  TCategoryList& categories = book.Categories;
+void ComputeShares(Gradebook& book) {
+  CategoryList& categories = book.Categories;
   categories.HasExtraCredit = false;
   categories.TotalPercent = 0;
   const int slots = categories.CategorySlots();
   for (int i = 0; i < slots; ++i) {
-    TCategory& cat = categories.CategoryAt(i);
+    Category& cat = categories.CategoryAt(i);
     cat.Count = 0;
     cat.WeightSum = 0;
     cat.WeightedSum = 0;
@@ -243,13 +243,13 @@ void ComputeShares(TGradebook& book) {
   if (lastColumn < 2) return;
 
   for (int c = 2; c <= lastColumn; ++c) {
-    TGrade* g = book.GradeOf(c);
+    Grade* g = book.GradeOf(c);
     if (!g) continue;
     const double w = book.EffectiveWeight(*g);
     if (g->ExtraCredit) {
       categories.HasExtraCredit = true;
     } else if (w > 0) {
-      TCategory& cat = categories.CategoryAt(g->Category);
+      Category& cat = categories.CategoryAt(g->CategoryIndex);
       cat.WeightSum += w;
       if (cat.DropLowest) {
         if (!cat.Lowest) {
@@ -266,14 +266,14 @@ void ComputeShares(TGradebook& book) {
   // One grade of a drop-lowest category is dropped for every student, so
   // the smallest weight leaves the category's total.
   for (int i = 0; i < slots; ++i) {
-    TCategory& cat = categories.CategoryAt(i);
+    Category& cat = categories.CategoryAt(i);
     if (cat.DropLowest && cat.Count > 0) cat.WeightSum -= book.EffectiveWeight(*cat.Lowest);
   }
 
   for (int c = 2; c <= lastColumn; ++c) {
-    TGrade* g = book.GradeOf(c);
+    Grade* g = book.GradeOf(c);
     if (!g) continue;
-    const TCategory& cat = categories.CategoryAt(g->Category);
+    const Category& cat = categories.CategoryAt(g->CategoryIndex);
     const double w = book.EffectiveWeight(*g);
     // A grade of weight 0 or less never counts, so it carries no share.
     if (cat.WeightSum == 0 || categories.TotalPercent == 0 || !(w > 0)) {
@@ -284,7 +284,7 @@ void ComputeShares(TGradebook& book) {
   }
 }
 
-void RefreshAverages(TGradebook& book) {
+void RefreshAverages(Gradebook& book) {
   const int lastRow = book.LastStudentRow();
   for (int r = 2; r <= lastRow; ++r)
     if (book.StudentOf(r)) book.Table.SetCell(0, r, ComputeStudentAverage(book, r));
@@ -295,7 +295,7 @@ void RefreshAverages(TGradebook& book) {
   UpdateGradesAverage(book);
 }
 
-void RefreshAfterEdit(TGradebook& book, int column, int row) {
+void RefreshAfterEdit(Gradebook& book, int column, int row) {
   if (row >= 2 && row <= book.LastStudentRow() && book.StudentOf(row)) {
     book.Table.SetCell(0, row, ComputeStudentAverage(book, row));
     UpdateStudentsAverage(book);

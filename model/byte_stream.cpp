@@ -7,57 +7,57 @@ static_assert(std::endian::native == std::endian::little,
               "the file readers assume a little-endian machine");
 static_assert(sizeof(double) == 8);
 
-void TByteReader::RequireItems(uint64_t count, size_t minimumSize) const {
-  if (minimumSize != 0 && count > Remaining() / minimumSize) throw TFileReadError();
+void ByteReader::RequireItems(uint64_t count, size_t minimumSize) const {
+  if (minimumSize != 0 && count > Remaining() / minimumSize) throw FileReadError();
 }
 
-uint8_t TByteReader::ReadByte() {
+uint8_t ByteReader::ReadByte() {
   Require(1);
   return static_cast<uint8_t>(data_[pos_++]);
 }
 
-int16_t TByteReader::ReadInt16() {
+int16_t ByteReader::ReadInt16() {
   return static_cast<int16_t>(ReadUInt16());
 }
 
-uint16_t TByteReader::ReadUInt16() {
+uint16_t ByteReader::ReadUInt16() {
   uint16_t value;
   std::memcpy(&value, ReadBytes(2).data(), 2);
   return value;
 }
 
-int32_t TByteReader::ReadInt32() {
+int32_t ByteReader::ReadInt32() {
   int32_t value;
   std::memcpy(&value, ReadBytes(4).data(), 4);
   return value;
 }
 
-double TByteReader::ReadReal() {
+double ByteReader::ReadReal() {
   double value;
   std::memcpy(&value, ReadBytes(8).data(), 8);
   return value;
 }
 
-std::string_view TByteReader::ReadBytes(size_t count) {
+std::string_view ByteReader::ReadBytes(size_t count) {
   Require(count);
   std::string_view bytes = data_.substr(pos_, count);
   pos_ += count;
   return bytes;
 }
 
-void TByteWriter::WriteUInt16(uint16_t value) {
+void ByteWriter::WriteUInt16(uint16_t value) {
   char bytes[2];
   std::memcpy(bytes, &value, 2);
   bytes_.append(bytes, 2);
 }
 
-void TByteWriter::WriteInt32(int32_t value) {
+void ByteWriter::WriteInt32(int32_t value) {
   char bytes[4];
   std::memcpy(bytes, &value, 4);
   bytes_.append(bytes, 4);
 }
 
-void TByteWriter::WriteReal(double value) {
+void ByteWriter::WriteReal(double value) {
   char bytes[8];
   std::memcpy(bytes, &value, 8);
   bytes_.append(bytes, 8);

@@ -7,25 +7,25 @@
 #include <string_view>
 
 // The one error of every file reader; its message is what the user sees.
-class TFileReadError : public std::runtime_error {
+class FileReadError : public std::runtime_error {
  public:
-  TFileReadError() : std::runtime_error("File Read Error") {}
+  FileReadError() : std::runtime_error("File Read Error") {}
 };
 
 // A file that cannot be written (or a gradebook that the format cannot hold);
 // the message says why, in words for the user.
-class TFileWriteError : public std::runtime_error {
+class FileWriteError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
 // Reads little-endian fields from bytes held in memory. Every read checks the
-// bytes that remain first and throws TFileReadError when the data ends early,
+// bytes that remain first and throws FileReadError when the data ends early,
 // so a count read from a file can be checked with Require() before anything
 // is allocated for it.
-class TByteReader {
+class ByteReader {
  public:
-  explicit TByteReader(std::string_view data) : data_(data) {}
+  explicit ByteReader(std::string_view data) : data_(data) {}
 
   size_t Remaining() const { return data_.size() - pos_; }
   bool AtEnd() const { return pos_ == data_.size(); }
@@ -33,7 +33,7 @@ class TByteReader {
 
   // Throws unless at least `count` bytes remain.
   void Require(size_t count) const {
-    if (count > Remaining()) throw TFileReadError();
+    if (count > Remaining()) throw FileReadError();
   }
   // Throws unless `count` items of at least `minimumSize` bytes each can
   // still follow; used on every count before allocating for it.
@@ -55,7 +55,7 @@ class TByteReader {
 };
 
 // Appends little-endian fields to a byte buffer.
-class TByteWriter {
+class ByteWriter {
  public:
   void WriteByte(uint8_t value) { bytes_.push_back(static_cast<char>(value)); }
   void WriteFlag(bool value) { WriteByte(value ? 1 : 0); }

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-class TCategoryList;
+class CategoryList;
 
 // The category file ("gca"): one category list block and nothing else.
-std::string SaveCategoryFile(const TCategoryList& categories);
+std::string SaveCategoryFile(const CategoryList& categories);
 // Replaces the categories only when the whole block was read; throws
-// TFileReadError, leaving `categories` as it was, otherwise.
-void LoadCategoryFile(std::string_view data, TCategoryList& categories);
+// FileReadError, leaving `categories` as it was, otherwise.
+void LoadCategoryFile(std::string_view data, CategoryList& categories);

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "letter_tables.h"
+#include "letter_table.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ bool StartsLikeNumber(char c) {
   return c == '+' || c == '-' || c == '.' || IsDigit(c);
 }
 
-// The rare numbers that the short path of ReadNumber cannot convert exactly;
+// The rare numbers that the short path of TryParseNumber cannot convert exactly;
 // kept out of line so that the short path stays small. `body` is a valid
 // unsigned number, `magnitude` the decimal magnitude of its first digit.
 [[gnu::noinline]] std::optional<double> ConvertLongNumber(std::string_view body, bool negative,
@@ -51,7 +51,7 @@ std::string_view FirstWord(std::string_view text) {
 // here: a mantissa of at most 19 digits below 2^53 scaled by an exact power of
 // ten up to 10^22 is one correctly rounded operation. Longer or larger texts
 // go to std::from_chars. Neither depends on the locale.
-std::optional<double> ReadNumber(std::string_view text) {
+std::optional<double> TryParseNumber(std::string_view text) {
   static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -116,31 +116,32 @@ std::optional<double> ReadNumber(std::string_view text) {
   return ConvertLongNumber(text.substr(mantissaStart), negative, magnitude + exponent);
 }
 
-double ParseNumber(std::string_view text) {
+double ParseNumberOrZero(std::string_view text) {
   const size_t start = text.find_first_not_of(' ');
   if (start == std::string_view::npos) return 0;
-  return ReadNumber(text.substr(start)).value_or(0.0);
+  return TryParseNumber(text.substr(start)).value_or(0.0);
 }
 
-EntryKind ParseEntry(std::string_view text, double& value, const TRealList& letterToNumber) {
-  if (text.empty() || text[0] == ' ') return EntryKind::ekBlank;
+EntryKind ParseEntry(std::string_view text, double& value, const LetterTable& letterToNumber) {
+  if (text.empty() || text[0] == ' ') return EntryKind::Blank;
   size_t end = 1;
   while (end < text.size() && text[end] != ' ') ++end;
   const std::string_view word = text.substr(0, end);
   if (StartsLikeNumber(text[0])) {
-    const std::optional<double> number = ReadNumber(word);
-    if (!number) return EntryKind::ekInvalid;
+    const std::optional<double> number = TryParseNumber(word);
+    if (!number) return EntryKind::Invalid;
     value = *number;
-    return EntryKind::ekNumber;
+    return EntryKind::Number;
   }
   value = letterToNumber.NumberForLetter(word);
-  return value == -1 ? EntryKind::ekInvalid : EntryKind::ekLetter;
+  return value == -1 ? EntryKind::Invalid : EntryKind::Letter;
 }
 
-std::string AddCurve(std::string_view text, double amount, const TRealList& letterToNumber) {
+std::string CurvedEntryText(std::string_view text, double amount,
+                            const LetterTable& letterToNumber) {
   double value = 0;
   const EntryKind kind = ParseEntry(text, value, letterToNumber);
-  if (kind != EntryKind::ekNumber && kind != EntryKind::ekLetter) return std::string(text);
+  if (kind != EntryKind::Number && kind != EntryKind::Letter) return std::string(text);
   std::string shown = FormatNumber(value + amount);
   shown.append(text.substr(FirstWord(text).size()));
   return shown;

@@ -4,27 +4,28 @@
 #include <string>
 #include <string_view>
 
-class TRealList;
+class LetterTable;
 
 // The kind of an entry text; the codes are part of what other code stores.
-enum class EntryKind { ekBlank = 0, ekNumber = 1, ekLetter = 2, ekInvalid = 3 };
+enum class EntryKind { Blank = 0, Number = 1, Letter = 2, Invalid = 3 };
 
 // The text up to the first blank (code 32), or the whole text.
 std::string_view FirstWord(std::string_view text);
 
 // Reads an entry: its kind and, for numbers and letters, its value (points for
 // a number, percent for a letter found in `letterToNumber`).
-EntryKind ParseEntry(std::string_view text, double& value, const TRealList& letterToNumber);
+EntryKind ParseEntry(std::string_view text, double& value, const LetterTable& letterToNumber);
 
 // The entry as shown under a curved grade: value + amount, then the note.
-std::string AddCurve(std::string_view text, double amount, const TRealList& letterToNumber);
+std::string CurvedEntryText(std::string_view text, double amount,
+                            const LetterTable& letterToNumber);
 
 // General format with 3 significant digits and "." as the decimal point.
 std::string FormatNumber(double x);
 // Reads a number by the entry syntax; nullopt when the text is not one.
-std::optional<double> ReadNumber(std::string_view text);
+std::optional<double> TryParseNumber(std::string_view text);
 // Number typed into a numeric field: leading blanks skipped, 0 when not a number.
-double ParseNumber(std::string_view text);
+double ParseNumberOrZero(std::string_view text);
 
 bool IsBlank(std::string_view text);
 // Upper-cases a to z and trims leading and trailing blanks.

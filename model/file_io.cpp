@@ -19,15 +19,15 @@ std::string Reason(int error) {
 }
 
 // Closes a descriptor and, unless released, removes the temporary file.
-class TTemporaryFile {
+class TemporaryFile {
  public:
-  TTemporaryFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
-  ~TTemporaryFile() {
+  TemporaryFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+  ~TemporaryFile() {
     if (fd_ >= 0) ::close(fd_);
     if (!path_.empty()) ::unlink(path_.c_str());
   }
-  TTemporaryFile(const TTemporaryFile&) = delete;
-  TTemporaryFile& operator=(const TTemporaryFile&) = delete;
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
 
   int Fd() const { return fd_; }
   const std::string& Path() const { return path_; }
@@ -83,7 +83,7 @@ int CreateTemporary(const std::string& folder, const std::string& name, std::str
 
 std::string ReadFileBytes(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw TFileAccessError("Cannot open \"" + path + "\": " + Reason(errno) + ".");
+  if (fd < 0) throw FileAccessError("Cannot open \"" + path + "\": " + Reason(errno) + ".");
   struct stat info {};
   std::string bytes;
   if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) bytes.reserve(info.st_size);
@@ -95,7 +95,7 @@ std::string ReadFileBytes(const std::string& path) {
       if (errno == EINTR) continue;
       const int error = errno;
       ::close(fd);
-      throw TFileAccessError("Cannot read \"" + path + "\": " + Reason(error) + ".");
+      throw FileAccessError("Cannot read \"" + path + "\": " + Reason(error) + ".");
     }
     bytes.append(buffer, static_cast<size_t>(count));
   }
@@ -105,8 +105,8 @@ std::string ReadFileBytes(const std::string& path) {
 
 void SaveFileAtomically(const std::string& path, std::string_view bytes) {
   const auto fail = [&path](int error) {
-    throw TFileWriteError("Could not save \"" + path + "\": " + Reason(error) +
-                          ". The file on disk was not changed.");
+    throw FileWriteError("Could not save \"" + path + "\": " + Reason(error) +
+                         ". The file on disk was not changed.");
   };
   const std::string target = ResolveTarget(path);
   // Only a regular file is ever replaced: renaming over a folder, a device or
@@ -114,13 +114,13 @@ void SaveFileAtomically(const std::string& path, std::string_view bytes) {
   struct stat existing {};
   const bool exists = ::stat(target.c_str(), &existing) == 0;
   if (exists && !S_ISREG(existing.st_mode))
-    throw TFileWriteError("Could not save \"" + path +
-                          "\": it is not a regular file. Nothing was changed.");
+    throw FileWriteError("Could not save \"" + path +
+                         "\": it is not a regular file. Nothing was changed.");
   const std::string folder = FolderOf(target);
   std::string tempPath;
   const int fd = CreateTemporary(folder, NameOf(target), tempPath);
   if (fd < 0) fail(errno);
-  TTemporaryFile temp(fd, tempPath);
+  TemporaryFile temp(fd, tempPath);
   if (exists) ::fchmod(fd, existing.st_mode & 07777);
   while (!bytes.empty()) {
     const ssize_t count = ::write(fd, bytes.data(), bytes.size());

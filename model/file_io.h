@@ -8,18 +8,18 @@
 // file into memory and replacing a file safely. Everything else works on bytes.
 
 // A file that cannot be opened or read; the message names the file and why.
-class TFileAccessError : public std::runtime_error {
+class FileAccessError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-// The whole file. Throws TFileAccessError.
+// The whole file. Throws FileAccessError.
 std::string ReadFileBytes(const std::string& path);
 
 // Replaces (or creates) the file at `path` with `bytes` so that a failure at
 // any point leaves the previous file exactly as it was: the bytes go to a
 // temporary file in the same folder, which is flushed to disk and only then
 // renamed over the target. An existing file keeps its permissions; a symbolic
-// link is followed and stays a link. Throws TFileWriteError with a message for
+// link is followed and stays a link. Throws FileWriteError with a message for
 // the user, after removing the temporary file.
 void SaveFileAtomically(const std::string& path, std::string_view bytes);

@@ -4,107 +4,107 @@
 #include <unordered_set>
 #include <utility>
 
-// ---- TCategoryList ----
+// ---- CategoryList ----
 
-TCategoryList::TCategoryList() {
+CategoryList::CategoryList() {
   DefaultCategory.Percent = 100;
 }
 
-TCategory& TCategoryList::Add(TCategory category) {
-  items_.push_back(std::make_unique<TCategory>(std::move(category)));
+Category& CategoryList::Add(Category category) {
+  items_.push_back(std::make_unique<Category>(std::move(category)));
   return *items_.back();
 }
 
-void TCategoryList::Delete(int i) {
+void CategoryList::Delete(int i) {
   if (i >= 0 && i < Count()) items_.erase(items_.begin() + i);
 }
 
-void TCategoryList::Clear() {
+void CategoryList::Clear() {
   items_.clear();
 }
 
-TCategory& TCategoryList::CategoryAt(int index) {
+Category& CategoryList::CategoryAt(int index) {
   if (items_.empty()) return DefaultCategory;
   if (index < 0 || index >= Count()) index = 0;
   return *items_[index];
 }
 
-const TCategory& TCategoryList::CategoryAt(int index) const {
+const Category& CategoryList::CategoryAt(int index) const {
   if (items_.empty()) return DefaultCategory;
   if (index < 0 || index >= Count()) index = 0;
   return *items_[index];
 }
 
-int TCategoryList::CategorySlots() const {
+int CategoryList::CategorySlots() const {
   return items_.empty() ? 1 : Count();
 }
 
-void TCategoryList::FillNames(std::vector<std::string>& names) const {
+void CategoryList::FillNames(std::vector<std::string>& names) const {
   names.clear();
   for (const auto& item : items_) names.push_back(item->Name);
 }
 
-// ---- TGradebook ----
+// ---- Gradebook ----
 
-TGradebook::TGradebook() {
+Gradebook::Gradebook() {
   NewGradebook();
 }
 
-int TGradebook::LastGradeColumn() const {
+int Gradebook::LastGradeColumn() const {
   return std::max(1, Table.ColCount() - (EditNamesMode ? 2 : 1));
 }
 
-int TGradebook::LastStudentRow() const {
+int Gradebook::LastStudentRow() const {
   return std::max(1, Table.RowCount() - (EditNamesMode ? 2 : 1));
 }
 
-double TGradebook::EffectiveWeight(const TGrade& grade) const {
+double Gradebook::EffectiveWeight(const Grade& grade) const {
   return PointsAreWeights ? grade.Points : grade.Weight;
 }
 
-void TGradebook::SetWeight(TGrade& grade, double weight) const {
+void Gradebook::SetWeight(Grade& grade, double weight) const {
   if (!PointsAreWeights) grade.Weight = weight;
 }
 
-std::unique_ptr<TGrade> TGradebook::NewGrade() const {
-  auto grade = std::make_unique<TGrade>();
+std::unique_ptr<Grade> Gradebook::NewGrade() const {
+  auto grade = std::make_unique<Grade>();
   grade->Points = Settings.DefaultPoints;
   grade->Weight = Settings.DefaultWeight;
   grade->Date = TodayAsDays();
   return grade;
 }
 
-void TGradebook::SetEditMode(bool edit) {
+void Gradebook::SetNamesMode(bool edit) {
   EditNamesMode = edit;
   if (Categories.OnModeChange) Categories.OnModeChange();
 }
 
-void TGradebook::SetGradesInUserOrder(bool flag) {
+void Gradebook::SetGradesInUserOrder(bool flag) {
   if (!flag && GradesInUserOrder && LastGradeColumn() >= 2) {
     for (int c = 2; c <= LastGradeColumn(); ++c)
-      if (TGrade* g = GradeOf(c)) g->UserOrder = c;
+      if (Grade* g = GradeOf(c)) g->UserOrder = c;
   }
   GradesInUserOrder = flag;
 }
 
-void TGradebook::SetStudentsInUserOrder(bool flag) {
+void Gradebook::SetStudentsInUserOrder(bool flag) {
   if (!flag && StudentsInUserOrder && LastStudentRow() >= 2) {
     for (int r = 2; r <= LastStudentRow(); ++r)
-      if (TStudent* s = StudentOf(r)) s->UserOrder = r;
+      if (Student* s = StudentOf(r)) s->UserOrder = r;
   }
   StudentsInUserOrder = flag;
 }
 
-void TGradebook::FreeRecords() {
+void Gradebook::FreeRecords() {
   for (int r = 2; r <= LastStudentRow(); ++r) Table.TakeStudent(r);
   for (int c = 2; c <= LastGradeColumn(); ++c) Table.TakeGrade(c);
 }
 
-void TGradebook::ClearTable() {
+void Gradebook::ClearTable() {
   Table.Clear();
 }
 
-void TGradebook::NewGradebook() {
+void Gradebook::NewGradebook() {
   FreeRecords();
   Categories.Clear();
   ClearTable();
@@ -115,12 +115,12 @@ void TGradebook::NewGradebook() {
   Table.SetRowCount(3);
   Table.SetCell(0, 0, "Average");
   Table.SetCell(1, 1, "Name");
-  SetEditMode(true);
+  SetNamesMode(true);
 }
 
 // ---- Records ----
 
-void CopyGrade(TGrade& destination, const TGrade& source) {
+void CopyGrade(Grade& destination, const Grade& source) {
   CopyGradeSettings(destination, source);
   destination.Name = source.Name;
   destination.Notes = source.Notes;
@@ -128,17 +128,17 @@ void CopyGrade(TGrade& destination, const TGrade& source) {
   destination.Date = source.Date;
 }
 
-void CopyGradeSettings(TGrade& destination, const TGrade& source) {
+void CopyGradeSettings(Grade& destination, const Grade& source) {
   destination.ExtraCredit = source.ExtraCredit;
   destination.Weight = source.Weight;
   destination.Points = source.Points;
-  destination.Category = source.Category;
+  destination.CategoryIndex = source.CategoryIndex;
   destination.Curve = source.Curve;
   destination.CurveAmount = source.CurveAmount;
   destination.OmitClassAverage = source.OmitClassAverage;
 }
 
-void CopyStudent(TStudent& destination, const TStudent& source) {
+void CopyStudent(Student& destination, const Student& source) {
   destination.Notes = source.Notes;
   destination.ID = source.ID;
   destination.Name = source.Name;
@@ -218,16 +218,16 @@ char AbbreviationChar(int i) {
   return static_cast<char>('0' + i - 50);
 }
 
-void TGradebook::AbbreviateStudents() {
-  std::vector<std::pair<TStudent*, const std::string*>> records;
+void Gradebook::AbbreviateStudents() {
+  std::vector<std::pair<Student*, const std::string*>> records;
   for (int r = 2; r <= LastStudentRow(); ++r)
-    if (TStudent* s = StudentOf(r)) records.emplace_back(s, &Table.Cell(1, r));
+    if (Student* s = StudentOf(r)) records.emplace_back(s, &Table.Cell(1, r));
   Abbreviate(records);
 }
 
-void TGradebook::AbbreviateGrades() {
-  std::vector<std::pair<TGrade*, const std::string*>> records;
+void Gradebook::AbbreviateGrades() {
+  std::vector<std::pair<Grade*, const std::string*>> records;
   for (int c = 2; c <= LastGradeColumn(); ++c)
-    if (TGrade* g = GradeOf(c)) records.emplace_back(g, &Table.Cell(c, 1));
+    if (Grade* g = GradeOf(c)) records.emplace_back(g, &Table.Cell(c, 1));
   Abbreviate(records);
 }

@@ -21,14 +21,14 @@ std::string Complement(std::string_view bytes) {
   return result;
 }
 
-void WriteRowRecord(TByteWriter& writer, const TTable& table, int row) {
+void WriteRowRecord(ByteWriter& writer, const CellTable& table, int row) {
   writer.WriteInt16(static_cast<int16_t>(table.ColCount()));
   for (int col = 0; col < table.ColCount(); ++col) WriteShortString(writer, table.Cell(col, row));
 }
 
 // Reads a row record into `row`: cells from column 0 on, strings beyond the
 // table's width ignored, cells beyond the record left empty.
-void ReadRowRecord(TByteReader& reader, TTable& table, int row) {
+void ReadRowRecord(ByteReader& reader, CellTable& table, int row) {
   const int count = ReadStringListCount(reader);
   for (int col = 0; col < count; ++col) {
     if (col < table.ColCount())
@@ -38,7 +38,7 @@ void ReadRowRecord(TByteReader& reader, TTable& table, int row) {
   }
 }
 
-void ReadVersion2(TByteReader& reader, TGradebook& book) {
+void ReadVersion2(ByteReader& reader, Gradebook& book) {
   ReadFromStream(reader, book.Categories);
   ReadFromStream(reader, book.LetterToNumber);
   ReadFromStream(reader, book.NumberToLetter);
@@ -46,7 +46,7 @@ void ReadVersion2(TByteReader& reader, TGradebook& book) {
   const int32_t gradeColumn = reader.ReadInt32();
   const int32_t studentRow = reader.ReadInt32();
   const bool editNames = reader.ReadFlag();
-  if (gradeColumn < 1 || studentRow < 1 || gradeColumn > kMaxGradeColumn) throw TFileReadError();
+  if (gradeColumn < 1 || studentRow < 1 || gradeColumn > kMaxGradeColumn) throw FileReadError();
   // Before allocating the table: the records and the row records (each at
   // least its count and one length byte per cell) must fit in what is left.
   const uint64_t students = static_cast<uint64_t>(studentRow) - 1;
@@ -57,22 +57,23 @@ void ReadVersion2(TByteReader& reader, TGradebook& book) {
   reader.RequireItems(leastSize, 1);
 
   const int extra = editNames ? 2 : 1;
-  book.Table = TTable(gradeColumn + extra, studentRow + extra);
+  book.Table = CellTable(gradeColumn + extra, studentRow + extra);
   book.EditNamesMode = editNames;
-  TTable& table = book.Table;
+  CellTable& table = book.Table;
 
   for (int row = 2; row <= studentRow; ++row) {
-    auto student = std::make_unique<TStudent>();
+    auto student = std::make_unique<Student>();
     ReadStudent(reader, *student);
     table.SetCell(1, row, student->Name);
     table.SetStudent(row, std::move(student));
   }
   const bool haveCategories = !book.Categories.Empty();
   for (int col = 2; col <= gradeColumn; ++col) {
-    std::unique_ptr<TGrade> grade = book.NewGrade();
+    std::unique_ptr<Grade> grade = book.NewGrade();
     ReadGrade(reader, *grade);
-    if (haveCategories && (grade->Category < 0 || grade->Category >= book.Categories.Count()))
-      grade->Category = 0;
+    if (haveCategories &&
+        (grade->CategoryIndex < 0 || grade->CategoryIndex >= book.Categories.Count()))
+      grade->CategoryIndex = 0;
     table.SetCell(col, 1, grade->Name);
     table.SetGrade(col, std::move(grade));
   }
@@ -95,7 +96,7 @@ void ReadVersion2(TByteReader& reader, TGradebook& book) {
 
 // Moves everything read into `fresh` over to `book`, which keeps its own
 // identity, its settings and its mode-change notification.
-void TakeOver(TGradebook& book, TGradebook& fresh) {
+void TakeOver(Gradebook& book, Gradebook& fresh) {
   book.Table = std::move(fresh.Table);
   book.Categories.Clear();
   for (int i = 0; i < fresh.Categories.Count(); ++i)
@@ -110,7 +111,7 @@ void TakeOver(TGradebook& book, TGradebook& fresh) {
   book.ShowLetters = fresh.ShowLetters;
   book.GradesInUserOrder = fresh.GradesInUserOrder;
   book.StudentsInUserOrder = fresh.StudentsInUserOrder;
-  book.SetEditMode(fresh.EditNamesMode);
+  book.SetNamesMode(fresh.EditNamesMode);
 }
 
 }  // namespace
@@ -125,12 +126,12 @@ std::string DecodePassword(std::string_view storedField) {
   return FromWindows1252(Complement(storedField));
 }
 
-void SaveGradebook(TGradebook& book, TByteWriter& writer) {
+void WriteGradebook(Gradebook& book, ByteWriter& writer) {
   const int gradeColumn = book.LastGradeColumn();
   const int studentRow = book.LastStudentRow();
-  TTable& table = book.Table;
+  CellTable& table = book.Table;
   if (gradeColumn > kMaxGradeColumn || table.ColCount() > 32767)
-    throw TFileWriteError(
+    throw FileWriteError(
         "This gradebook has too many grades to be saved: a gradebook file holds at most " +
         std::to_string(kMaxGradeColumn - 1) + " grades.");
 
@@ -144,15 +145,15 @@ void SaveGradebook(TGradebook& book, TByteWriter& writer) {
   writer.WriteFlag(book.EditNamesMode);
 
   for (int row = 2; row <= studentRow; ++row) {
-    TStudent blank;
-    TStudent* student = table.StudentAt(row);
+    Student blank;
+    Student* student = table.StudentAt(row);
     if (student == nullptr) student = &blank;
     student->Name = table.Cell(1, row);
     WriteStudent(writer, *student);
   }
   for (int col = 2; col <= gradeColumn; ++col) {
-    TGrade blank;
-    TGrade* grade = table.GradeAt(col);
+    Grade blank;
+    Grade* grade = table.GradeAt(col);
     if (grade == nullptr) grade = &blank;
     grade->Name = table.Cell(col, 1);
     WriteGrade(writer, *grade);
@@ -169,14 +170,14 @@ void SaveGradebook(TGradebook& book, TByteWriter& writer) {
   writer.WriteFlag(book.StudentsInUserOrder);
 }
 
-std::string SaveGradebook(TGradebook& book) {
-  TByteWriter writer;
-  SaveGradebook(book, writer);
+std::string WriteGradebook(Gradebook& book) {
+  ByteWriter writer;
+  WriteGradebook(book, writer);
   return writer.TakeBytes();
 }
 
-bool CheckFilePassword(TGradebook& book, std::string_view storedField,
-                       const TPasswordPrompt& prompt) {
+bool CheckFilePassword(Gradebook& book, std::string_view storedField,
+                       const PasswordPrompt& prompt) {
   if (storedField.empty()) {
     book.Password.clear();
     return true;
@@ -190,12 +191,12 @@ bool CheckFilePassword(TGradebook& book, std::string_view storedField,
   return true;
 }
 
-TLoadResult ReadGradebook(TGradebook& book, std::string_view data, const TPasswordPrompt& prompt) {
-  TByteReader reader(data);
+LoadResult ReadGradebook(Gradebook& book, std::string_view data, const PasswordPrompt& prompt) {
+  ByteReader reader(data);
   const std::string_view storedPassword = ReadShortBytes(reader);
   const std::string_view version = ReadShortBytes(reader);
 
-  TGradebook fresh;
+  Gradebook fresh;
   fresh.Settings = book.Settings;
   fresh.Password = book.Password;
   fresh.PointsAreWeights = book.PointsAreWeights;
@@ -203,7 +204,7 @@ TLoadResult ReadGradebook(TGradebook& book, std::string_view data, const TPasswo
   fresh.GradesInUserOrder = book.GradesInUserOrder;
   fresh.StudentsInUserOrder = book.StudentsInUserOrder;
 
-  if (!CheckFilePassword(fresh, storedPassword, prompt)) return TLoadResult::lrPasswordRefused;
+  if (!CheckFilePassword(fresh, storedPassword, prompt)) return LoadResult::PasswordRefused;
   if (version == kVersion2) {
     ReadVersion2(reader, fresh);
   } else if (version == kVersion1) {
@@ -211,12 +212,12 @@ TLoadResult ReadGradebook(TGradebook& book, std::string_view data, const TPasswo
     fresh.StudentsInUserOrder = true;
     ImportVersion1(reader, fresh);
   } else {
-    return TLoadResult::lrUnknownVersion;
+    return LoadResult::UnknownVersion;
   }
   TakeOver(book, fresh);
-  return TLoadResult::lrLoaded;
+  return LoadResult::Loaded;
 }
 
-bool LoadGradebook(TGradebook& book, std::string_view data, const TPasswordPrompt& prompt) {
-  return ReadGradebook(book, data, prompt) == TLoadResult::lrLoaded;
+bool TryReadGradebook(Gradebook& book, std::string_view data, const PasswordPrompt& prompt) {
+  return ReadGradebook(book, data, prompt) == LoadResult::Loaded;
 }

@@ -6,7 +6,7 @@
 
 #include "byte_stream.h"
 
-class TGradebook;
+class Gradebook;
 
 // The gradebook file ("gbd"). Version "2.0" is written; "2.0" and "1.0" are
 // read. The model works on bytes in memory: the caller reads the whole file
@@ -14,36 +14,35 @@ class TGradebook;
 
 // Asks the user for the password of a protected file; `expected` is the
 // stored password. True only when the user gave it.
-using TPasswordPrompt = std::function<bool(const std::string& expected)>;
+using PasswordPrompt = std::function<bool(const std::string& expected)>;
 
-enum class TLoadResult { lrLoaded, lrPasswordRefused, lrUnknownVersion };
+enum class LoadResult { Loaded, PasswordRefused, UnknownVersion };
 
 // The largest grade-column value G that a file can hold: a row record carries
 // at most 32767 cells, and a row has G + 2 of them in Edit Names mode.
 inline constexpr int kMaxGradeColumn = 32767 - 2;
 
 // Writes the gradebook as a version "2.0" file. Each record's Name is first
-// refreshed from the table. Throws TFileWriteError, writing nothing, when the
+// refreshed from the table. Throws FileWriteError, writing nothing, when the
 // gradebook has more grades than the format can hold.
-void SaveGradebook(TGradebook& book, TByteWriter& writer);
-std::string SaveGradebook(TGradebook& book);
+void WriteGradebook(Gradebook& book, ByteWriter& writer);
+std::string WriteGradebook(Gradebook& book);
 
 // Reads a gradebook file into `book`. The file is read into a fresh gradebook
 // that `book` takes over only when all of it was read, so a refused password,
-// an unknown version or a read error (TFileReadError) leaves `book` as it
-// was. On success SetEditMode has run (so OnModeChange fired); the caller
+// an unknown version or a read error (FileReadError) leaves `book` as it
+// was. On success SetNamesMode has run (so OnModeChange fired); the caller
 // recomputes the averages (RefreshAverages). `book.Settings` and the flags
 // that a short file lacks (fields 15 to 19) keep their values.
-TLoadResult ReadGradebook(TGradebook& book, std::string_view data, const TPasswordPrompt& prompt);
+LoadResult ReadGradebook(Gradebook& book, std::string_view data, const PasswordPrompt& prompt);
 // The same, as "did it load".
-bool LoadGradebook(TGradebook& book, std::string_view data, const TPasswordPrompt& prompt);
+bool TryReadGradebook(Gradebook& book, std::string_view data, const PasswordPrompt& prompt);
 
 // The password step of loading, on the stored (complemented) field: an empty
 // field clears book.Password; the password already in book.Password opens
 // without asking; otherwise `prompt` decides, and book.Password becomes the
 // file's password when it agrees.
-bool CheckFilePassword(TGradebook& book, std::string_view storedField,
-                       const TPasswordPrompt& prompt);
+bool CheckFilePassword(Gradebook& book, std::string_view storedField, const PasswordPrompt& prompt);
 
 // The password field as stored: the file text of the password, each byte
 // complemented. And back to the program's text.

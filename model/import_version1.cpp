@@ -11,16 +11,16 @@
 
 namespace {
 
-using TStrings = std::vector<std::string>;
+using TextList = std::vector<std::string>;
 
-const std::string& EntryOr(const TStrings& list, size_t i, const std::string& fallback) {
+const std::string& EntryOr(const TextList& list, size_t i, const std::string& fallback) {
   return i < list.size() ? list[i] : fallback;
 }
 
 // The grade's category: the position, among the non-blank names of the
 // category-name column, of the first one that matches without regard to case
 // and surrounding blanks; 0 when none does.
-int32_t CategoryIndexFor(const TStrings& categoryNames, const std::string& name) {
+int32_t CategoryIndexFor(const TextList& categoryNames, const std::string& name) {
   const std::string key = NormalizeKey(name);
   int32_t position = 0;
   for (size_t i = 1; i < categoryNames.size(); ++i) {
@@ -33,16 +33,16 @@ int32_t CategoryIndexFor(const TStrings& categoryNames, const std::string& name)
 
 // A letter column holds a header, the entries and one discarded last entry;
 // its numbers come from the parallel column.
-void BuildLetterTable(TRealList& table, const TStrings& numbers) {
+void BuildLetterTable(LetterTable& table, const TextList& numbers) {
   if (table.Count() > 0) table.Delete(table.Count() - 1);
   static const std::string kNone;
   for (int i = 0; i < table.Count(); ++i)
-    table.SetValueAt(i, ParseNumber(EntryOr(numbers, static_cast<size_t>(i), kNone)));
+    table.SetValueAt(i, ParseNumberOrZero(EntryOr(numbers, static_cast<size_t>(i), kNone)));
   if (table.Count() > 0) table.Delete(0);
 }
 
-void ReadTexts(TByteReader& reader, TRealList& table) {
-  TStrings texts;
+void ReadTexts(ByteReader& reader, LetterTable& table) {
+  TextList texts;
   ReadStringList(reader, texts);
   table.Clear();
   for (std::string& text : texts) table.Add(std::move(text));
@@ -50,15 +50,15 @@ void ReadTexts(TByteReader& reader, TRealList& table) {
 
 }  // namespace
 
-void ImportVersion1(TByteReader& reader, TGradebook& book) {
+void ImportVersion1(ByteReader& reader, Gradebook& book) {
   book.Teacher = ReadShortString(reader);
   book.ClassName = ReadShortString(reader);
   book.ClassNumber = ReadShortString(reader);
   book.PointsAreWeights = reader.ReadFlag();
   ReadShortBytes(reader);
 
-  TStrings dropLowest, categoryNames, categoryPercents, letterNumbers, thresholdNumbers;
-  TStrings gradeCategories, gradeWeights, gradePoints;
+  TextList dropLowest, categoryNames, categoryPercents, letterNumbers, thresholdNumbers;
+  TextList gradeCategories, gradeWeights, gradePoints;
   ReadStringList(reader, dropLowest);
   if (dropLowest.empty()) dropLowest.push_back("Drop the Lowest");
   book.ShowLetters = reader.ReadFlag();
@@ -79,13 +79,13 @@ void ImportVersion1(TByteReader& reader, TGradebook& book) {
   // The smallest tables the program ever had: the names row and column, plus
   // the blank row and column in Edit Names mode.
   const int least = namesFixed ? 1 : 2;
-  if (rowValue < least || colCount < least + 1) throw TFileReadError();
+  if (rowValue < least || colCount < least + 1) throw FileReadError();
   // Every row list carries a count and one length byte per cell: the table
   // must fit in what is left before it is allocated.
   reader.RequireItems(static_cast<uint64_t>(rowValue) * (2 + static_cast<uint64_t>(colCount)), 1);
 
-  book.Table = TTable(colCount, rowValue + 1);
-  TTable& table = book.Table;
+  book.Table = CellTable(colCount, rowValue + 1);
+  CellTable& table = book.Table;
   for (int row = 1; row <= rowValue; ++row) {
     const int count = ReadStringListCount(reader);
     for (int col = 0; col < count; ++col) {
@@ -108,22 +108,22 @@ void ImportVersion1(TByteReader& reader, TGradebook& book) {
   table.SetCell(0, 1, "");
   for (int col = 2; col <= book.LastGradeColumn(); ++col) {
     const size_t entry = static_cast<size_t>(col) - 1;
-    std::unique_ptr<TGrade> grade = book.NewGrade();
-    book.SetWeight(*grade, ParseNumber(gradeWeights[entry]));
-    grade->Points = ParseNumber(gradePoints[entry]);
+    std::unique_ptr<Grade> grade = book.NewGrade();
+    book.SetWeight(*grade, ParseNumberOrZero(gradeWeights[entry]));
+    grade->Points = ParseNumberOrZero(gradePoints[entry]);
     if (grade->Points == 0 && !book.PointsAreWeights) grade->Points = 100;
-    grade->Category = CategoryIndexFor(categoryNames, gradeCategories[entry]);
+    grade->CategoryIndex = CategoryIndexFor(categoryNames, gradeCategories[entry]);
     table.SetGrade(col, std::move(grade));
   }
   for (int row = 2; row <= book.LastStudentRow(); ++row)
-    table.SetStudent(row, std::make_unique<TStudent>());
+    table.SetStudent(row, std::make_unique<Student>());
 
   book.Categories.Clear();
   for (size_t i = 1; i < categoryNames.size(); ++i) {
     if (IsBlank(categoryNames[i])) continue;
-    TCategory category;
+    Category category;
     category.Name = categoryNames[i];
-    category.Percent = ParseNumber(EntryOr(categoryPercents, i, kNone));
+    category.Percent = ParseNumberOrZero(EntryOr(categoryPercents, i, kNone));
     category.DropLowest = EntryOr(dropLowest, i, kNone) == "Yes";
     book.Categories.Add(std::move(category));
   }

@@ -3,11 +3,12 @@
 #include <string>
 #include <string_view>
 
-class TRealList;
+class LetterTable;
 
 // The letter-table file ("default.ltd" and the user's "gln" files): the
 // letter-to-number table, then the number-to-letter table. No header.
-std::string SaveLetterTables(const TRealList& letterToNumber, const TRealList& numberToLetter);
-// Replaces both tables only when both were read whole; throws TFileReadError,
+std::string SaveLetterTables(const LetterTable& letterToNumber, const LetterTable& numberToLetter);
+// Replaces both tables only when both were read whole; throws FileReadError,
 // leaving them as they were, otherwise.
-void LoadLetterTables(std::string_view data, TRealList& letterToNumber, TRealList& numberToLetter);
+void LoadLetterTables(std::string_view data, LetterTable& letterToNumber,
+                      LetterTable& numberToLetter);

@@ -3,14 +3,14 @@
 #include <cstdint>
 #include <string>
 
-// The records attached to the table: one TStudent per student row, one TGrade
+// The records attached to the table: one Student per student row, one Grade
 // per grade column, and the categories. Fields are stored (in the file),
 // computed (refreshed by the averages) or working (left by the last
 // computation for its caller to read).
 
-struct TGrade;
+struct Grade;
 
-struct TStudent {
+struct Student {
   std::string Notes;
   std::string Name;  // cell (1, row) is the authority; refreshed before use
   std::string ID;
@@ -24,10 +24,10 @@ struct TStudent {
   bool AbbreviationUnique = false;
 };
 
-struct TGrade {
+struct Grade {
   double Weight = 1;
   double Points = 100;
-  int32_t Category = 0;
+  int32_t CategoryIndex = 0;
   std::string Notes;
   bool ExtraCredit = false;
   bool OmitClassAverage = false;
@@ -46,14 +46,14 @@ struct TGrade {
   bool AbbreviationUnique = false;
 };
 
-struct TCategory {
+struct Category {
   std::string Name;
   double Percent = 0;
   bool DropLowest = false;
-  double WeightSum = 0;      // working
-  double WeightedSum = 0;    // working
-  int32_t Count = 0;         // working
-  TGrade* Lowest = nullptr;  // working
+  double WeightSum = 0;     // working
+  double WeightedSum = 0;   // working
+  int32_t Count = 0;        // working
+  Grade* Lowest = nullptr;  // working
   bool UnequalWeights = false;
 };
 

@@ -5,10 +5,10 @@
 
 #include "entries.h"
 #include "gradebook.h"
-#include "letter_tables.h"
+#include "letter_table.h"
 #include "stream_blocks.h"
 
-void WriteStudent(TByteWriter& writer, const TStudent& student) {
+void WriteStudent(ByteWriter& writer, const Student& student) {
   WriteShortString(writer, student.Name);
   WriteShortString(writer, student.ID);
   WriteLongString(writer, student.Notes);
@@ -16,7 +16,7 @@ void WriteStudent(TByteWriter& writer, const TStudent& student) {
   WriteReserved(writer);
 }
 
-void ReadStudent(TByteReader& reader, TStudent& student) {
+void ReadStudent(ByteReader& reader, Student& student) {
   student.Name = ReadShortString(reader);
   student.ID = ReadShortString(reader);
   student.Notes = ReadLongString(reader);
@@ -24,22 +24,22 @@ void ReadStudent(TByteReader& reader, TStudent& student) {
   ReadReserved(reader);
 }
 
-void WriteStudentWithAverage(TByteWriter& writer, const TStudent& student) {
+void WriteStudentWithAverage(ByteWriter& writer, const Student& student) {
   WriteStudent(writer, student);
   writer.WriteFlag(student.AverageValid);
   writer.WriteReal(student.Average);
 }
 
-void ReadStudentWithAverage(TByteReader& reader, TStudent& student) {
+void ReadStudentWithAverage(ByteReader& reader, Student& student) {
   ReadStudent(reader, student);
   student.AverageValid = reader.ReadFlag();
   student.Average = reader.ReadReal();
 }
 
-void WriteGrade(TByteWriter& writer, const TGrade& grade) {
+void WriteGrade(ByteWriter& writer, const Grade& grade) {
   writer.WriteReal(grade.Weight);
   writer.WriteReal(grade.Points);
-  writer.WriteInt32(grade.Category);
+  writer.WriteInt32(grade.CategoryIndex);
   writer.WriteFlag(grade.ExtraCredit);
   writer.WriteFlag(grade.Curve);
   writer.WriteReal(grade.CurveAmount);
@@ -49,10 +49,10 @@ void WriteGrade(TByteWriter& writer, const TGrade& grade) {
   WriteReserved(writer);
 }
 
-void ReadGrade(TByteReader& reader, TGrade& grade) {
+void ReadGrade(ByteReader& reader, Grade& grade) {
   grade.Weight = reader.ReadReal();
   grade.Points = reader.ReadReal();
-  grade.Category = reader.ReadInt32();
+  grade.CategoryIndex = reader.ReadInt32();
   grade.ExtraCredit = reader.ReadFlag();
   grade.Curve = reader.ReadFlag();
   grade.CurveAmount = reader.ReadReal();
@@ -62,43 +62,43 @@ void ReadGrade(TByteReader& reader, TGrade& grade) {
   ReadReserved(reader);
 }
 
-void WriteCategory(TByteWriter& writer, const TCategory& category) {
+void WriteCategory(ByteWriter& writer, const Category& category) {
   WriteShortString(writer, category.Name);
   writer.WriteReal(category.Percent);
   writer.WriteFlag(category.DropLowest);
   WriteReserved(writer);
 }
 
-void ReadCategory(TByteReader& reader, TCategory& category) {
+void ReadCategory(ByteReader& reader, Category& category) {
   category.Name = ReadShortString(reader);
   category.Percent = reader.ReadReal();
   category.DropLowest = reader.ReadFlag();
   ReadReserved(reader);
 }
 
-void WriteToStream(TByteWriter& writer, const TCategoryList& categories) {
+void WriteToStream(ByteWriter& writer, const CategoryList& categories) {
   if (categories.Count() > std::numeric_limits<uint16_t>::max())
-    throw TFileWriteError("A file holds at most 65535 categories.");
+    throw FileWriteError("A file holds at most 65535 categories.");
   writer.WriteUInt16(static_cast<uint16_t>(categories.Count()));
   for (int i = 0; i < categories.Count(); ++i) WriteCategory(writer, categories.Item(i));
   WriteReserved(writer);
 }
 
-void ReadFromStream(TByteReader& reader, TCategoryList& categories) {
+void ReadFromStream(ByteReader& reader, CategoryList& categories) {
   categories.Clear();
   const uint16_t count = reader.ReadUInt16();
   reader.RequireItems(count, kMinCategoryRecordSize);
   for (int i = 0; i < count; ++i) {
-    TCategory category;
+    Category category;
     ReadCategory(reader, category);
     categories.Add(std::move(category));
   }
   ReadReserved(reader);
 }
 
-void WriteToStream(TByteWriter& writer, const TRealList& table) {
+void WriteToStream(ByteWriter& writer, const LetterTable& table) {
   if (table.Count() > std::numeric_limits<uint16_t>::max())
-    throw TFileWriteError("A letter table holds at most 65535 entries.");
+    throw FileWriteError("A letter table holds at most 65535 entries.");
   writer.WriteUInt16(static_cast<uint16_t>(table.Count()));
   for (int i = 0; i < table.Count(); ++i) {
     WriteShortString(writer, table.Text(i));
@@ -106,13 +106,13 @@ void WriteToStream(TByteWriter& writer, const TRealList& table) {
   }
 }
 
-void ReadFromStream(TByteReader& reader, TRealList& table) {
+void ReadFromStream(ByteReader& reader, LetterTable& table) {
   table.Clear();
   const uint16_t count = reader.ReadUInt16();
   reader.RequireItems(count, 2);
   for (int i = 0; i < count; ++i) {
     std::string letter = ReadShortString(reader);
-    const double value = ParseNumber(ReadShortString(reader));
+    const double value = ParseNumberOrZero(ReadShortString(reader));
     table.Add(std::move(letter), value);
   }
 }

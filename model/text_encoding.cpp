@@ -19,15 +19,15 @@ bool IsUndefinedIn1252(unsigned value) {
 
 // One iconv descriptor per direction and thread: opening one is far dearer
 // than a conversion, and a descriptor must not be shared between threads.
-class TConverter {
+class Converter {
  public:
-  TConverter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
+  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
     if (cd_ == reinterpret_cast<iconv_t>(-1))
       throw std::runtime_error("iconv cannot convert between UTF-8 and Windows-1252");
   }
-  ~TConverter() { iconv_close(cd_); }
-  TConverter(const TConverter&) = delete;
-  TConverter& operator=(const TConverter&) = delete;
+  ~Converter() { iconv_close(cd_); }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
 
   // Converts as much as iconv can; returns false when it stopped at a
   // sequence it cannot convert (left at `in`).
@@ -43,13 +43,13 @@ class TConverter {
   iconv_t cd_;
 };
 
-TConverter& ToFileConverter() {
-  thread_local TConverter converter("WINDOWS-1252", "UTF-8");
+Converter& ToFileConverter() {
+  thread_local Converter converter("WINDOWS-1252", "UTF-8");
   return converter;
 }
 
-TConverter& FromFileConverter() {
-  thread_local TConverter converter("UTF-8", "WINDOWS-1252");
+Converter& FromFileConverter() {
+  thread_local Converter converter("UTF-8", "WINDOWS-1252");
   return converter;
 }
 

@@ -23,10 +23,10 @@ QString& LastTarget() {
   return target;
 }
 
-void OpenTarget(const QString& target, THelpViewer::Side side = THelpViewer::Side::Keep) {
+void OpenTarget(const QString& target, HelpViewer::Side side = HelpViewer::Side::Keep) {
   const QString shown = target.isEmpty() ? QString::fromLatin1(kHelpContentsPage) : target;
   LastTarget() = shown;
-  THelpViewer::ShowPage(shown, side);
+  HelpViewer::ShowPage(shown, side);
 }
 
 // The context of the highlighted item of an open menu or of the menu bar in
@@ -46,7 +46,7 @@ int MenuContext(QObject* receiver) {
   return 0;
 }
 
-class THelpKeyFilter : public QObject {
+class HelpKeyFilter : public QObject {
  public:
   using QObject::QObject;
 
@@ -58,7 +58,7 @@ class THelpKeyFilter : public QObject {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget) return false;
     // The key reaches the focused widget first; a menu takes it while open.
-    if (qobject_cast<THelpViewer*>(widget->window())) {
+    if (qobject_cast<HelpViewer*>(widget->window())) {
       ShowHelpOnHelp();
       return true;
     }
@@ -81,16 +81,16 @@ void ShowHelpContext(int context) {
 
 void ShowHelpTopic(const QString& topicId) {
   QString target = HelpTargetForTopic(topicId);
-  if (target.isEmpty() && THelpLibrary::Manual().HasTarget(topicId)) target = topicId;
+  if (target.isEmpty() && HelpLibrary::Manual().HasTarget(topicId)) target = topicId;
   OpenTarget(target);
 }
 
 void ShowHelpContents() {
-  OpenTarget(QString(), THelpViewer::Side::Contents);
+  OpenTarget(QString(), HelpViewer::Side::Contents);
 }
 
 void ShowHelpFinder() {
-  OpenTarget(QString(), THelpViewer::Side::Index);
+  OpenTarget(QString(), HelpViewer::Side::Index);
 }
 
 void ShowHelpOnHelp() {
@@ -128,8 +128,8 @@ int EffectiveHelpContext(const QWidget* widget) {
 }
 
 void InstallHelpKey() {
-  static QPointer<THelpKeyFilter> filter;
+  static QPointer<HelpKeyFilter> filter;
   if (filter || !qApp) return;
-  filter = new THelpKeyFilter(qApp);
+  filter = new HelpKeyFilter(qApp);
   qApp->installEventFilter(filter);
 }

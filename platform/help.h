@@ -7,7 +7,7 @@ class QObject;
 class QWidget;
 
 // The help layer: context help by number, jumps to topics by identifier, and
-// the manual's contents, all shown in the help window (THelpViewer). The table
+// the manual's contents, all shown in the help window (HelpViewer). The table
 // from numbers and identifiers to pages is the manual's (help_map.h).
 
 // Opens the page of a help context number; an unknown number opens the contents.

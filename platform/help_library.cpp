@@ -43,12 +43,12 @@ int CountOf(const QString& haystack, const QString& word) {
 
 }  // namespace
 
-const THelpLibrary& THelpLibrary::Manual() {
-  static const THelpLibrary manual(QString::fromLatin1(kHelpResourceFolder));
+const HelpLibrary& HelpLibrary::Manual() {
+  static const HelpLibrary manual(QString::fromLatin1(kHelpResourceFolder));
   return manual;
 }
 
-THelpLibrary::THelpLibrary(const QString& folder) {
+HelpLibrary::HelpLibrary(const QString& folder) {
   const QDir dir(folder);
   for (const QString& name : dir.entryList({QStringLiteral("*.html")}, QDir::Files)) {
     QFile file(dir.filePath(name));
@@ -65,7 +65,7 @@ THelpLibrary::THelpLibrary(const QString& folder) {
   TidyIndex();
 }
 
-void THelpLibrary::TidyIndex() {
+void HelpLibrary::TidyIndex() {
   // One line per term and page: a term met twice on a page (a heading that is
   // also a keyword) leads to where it was met first, and a term that leads to
   // several pages names the page on each of its lines.
@@ -97,7 +97,7 @@ void THelpLibrary::TidyIndex() {
   index_ = unique;
 }
 
-void THelpLibrary::ReadPage(const QString& name, const QString& html) {
+void HelpLibrary::ReadPage(const QString& name, const QString& html) {
   Page page;
   page.name = name;
   static const QRegularExpression titleTag(
@@ -154,21 +154,21 @@ void THelpLibrary::ReadPage(const QString& name, const QString& html) {
   pages_.append(page);
 }
 
-const THelpLibrary::Page* THelpLibrary::FindPage(const QString& name) const {
+const HelpLibrary::Page* HelpLibrary::FindPage(const QString& name) const {
   for (const Page& page : pages_) {
     if (page.name == name) return &page;
   }
   return nullptr;
 }
 
-bool THelpLibrary::HasTarget(const QString& target) const {
+bool HelpLibrary::HasTarget(const QString& target) const {
   const Page* page = FindPage(target.section(QLatin1Char('#'), 0, 0));
   if (!page) return false;
   const QString anchor = target.section(QLatin1Char('#'), 1);
   return anchor.isEmpty() || page->anchors.contains(anchor);
 }
 
-QString THelpLibrary::TitleOf(const QString& target) const {
+QString HelpLibrary::TitleOf(const QString& target) const {
   const Page* page = FindPage(target.section(QLatin1Char('#'), 0, 0));
   if (!page) return QString();
   for (const Section& section : page->sections) {
@@ -177,7 +177,7 @@ QString THelpLibrary::TitleOf(const QString& target) const {
   return page->title;
 }
 
-QStringList THelpLibrary::QueryWords(const QString& query) {
+QStringList HelpLibrary::QueryWords(const QString& query) {
   static const QRegularExpression separators(QStringLiteral("[\\s,;:!?\"()]+"));
   QStringList words;
   for (const QString& word : query.toLower().split(separators, Qt::SkipEmptyParts)) {
@@ -186,7 +186,7 @@ QStringList THelpLibrary::QueryWords(const QString& query) {
   return words;
 }
 
-QList<THelpLibrary::SearchHit> THelpLibrary::Search(const QString& query) const {
+QList<HelpLibrary::SearchHit> HelpLibrary::Search(const QString& query) const {
   const QStringList words = QueryWords(query);
   QList<SearchHit> hits;
   if (words.isEmpty()) return hits;

@@ -15,7 +15,7 @@
 // h2 and h3 that carry an id become sections: they are listed under their page in
 // the contents and in the index, and are what a search finds; a heading adds
 // further index terms with data-index="term; term".
-class THelpLibrary {
+class HelpLibrary {
  public:
   struct Section {
     QString target;  // "page.html#anchor"; the page's own target for its top
@@ -50,9 +50,9 @@ class THelpLibrary {
   };
 
   // The program's manual, read once from the resources.
-  static const THelpLibrary& Manual();
+  static const HelpLibrary& Manual();
 
-  explicit THelpLibrary(const QString& folder);
+  explicit HelpLibrary(const QString& folder);
 
   // Pages in contents order.
   const QList<Page>& Pages() const { return pages_; }

@@ -26,8 +26,8 @@ namespace {
 
 constexpr int kTargetRole = Qt::UserRole;
 
-QPointer<THelpViewer>& Instance() {
-  static QPointer<THelpViewer> viewer;
+QPointer<HelpViewer>& Instance() {
+  static QPointer<HelpViewer> viewer;
   return viewer;
 }
 
@@ -44,7 +44,7 @@ QString TargetOf(const QUrl& url) {
 
 }  // namespace
 
-THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
+HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle(QStringLiteral("Quillmark Help"));
   setObjectName(QStringLiteral("HelpViewer"));
 
@@ -129,7 +129,7 @@ THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
           [this](QTreeWidgetItem* item) { Open(item->data(0, kTargetRole).toString()); });
   connect(contents_, &QTreeWidget::itemClicked, this,
           [this](QTreeWidgetItem* item) { Open(item->data(0, kTargetRole).toString()); });
-  connect(indexEdit_, &QLineEdit::textChanged, this, &THelpViewer::FilterIndex);
+  connect(indexEdit_, &QLineEdit::textChanged, this, &HelpViewer::FilterIndex);
   connect(indexEdit_, &QLineEdit::returnPressed, this, [this] {
     if (QListWidgetItem* item = indexList_->currentItem()) {
       Open(item->data(kTargetRole).toString());
@@ -139,10 +139,10 @@ THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
           [this](QListWidgetItem* item) { Open(item->data(kTargetRole).toString()); });
   connect(indexList_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { Open(item->data(kTargetRole).toString()); });
-  connect(searchEdit_, &QLineEdit::returnPressed, this, &THelpViewer::RunSearch);
-  connect(searchButton, &QPushButton::clicked, this, &THelpViewer::RunSearch);
+  connect(searchEdit_, &QLineEdit::returnPressed, this, &HelpViewer::RunSearch);
+  connect(searchButton, &QPushButton::clicked, this, &HelpViewer::RunSearch);
   auto openHit = [this](QListWidgetItem* item) {
-    const QStringList words = THelpLibrary::QueryWords(searchEdit_->text());
+    const QStringList words = HelpLibrary::QueryWords(searchEdit_->text());
     Open(item->data(kTargetRole).toString());
     HighlightWords(words);
   };
@@ -154,9 +154,9 @@ THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
   });
 }
 
-void THelpViewer::ShowPage(const QString& target, Side side) {
-  if (!Instance()) Instance() = new THelpViewer();
-  THelpViewer* viewer = Instance();
+void HelpViewer::ShowPage(const QString& target, Side side) {
+  if (!Instance()) Instance() = new HelpViewer();
+  HelpViewer* viewer = Instance();
   // A modal dialog blocks every window that is not its own, so while one is
   // open the help window becomes a window of that dialog, and of nothing once
   // the dialog is gone.
@@ -169,11 +169,11 @@ void THelpViewer::ShowPage(const QString& target, Side side) {
   viewer->activateWindow();
 }
 
-THelpViewer* THelpViewer::Current() {
+HelpViewer* HelpViewer::Current() {
   return Instance();
 }
 
-void THelpViewer::SetOwner(QWidget* owner) {
+void HelpViewer::SetOwner(QWidget* owner) {
   QWidget* previous = parentWidget();
   if (previous == owner) return;
   if (previous) previous->removeEventFilter(this);
@@ -185,18 +185,18 @@ void THelpViewer::SetOwner(QWidget* owner) {
   if (visible) show();
 }
 
-bool THelpViewer::eventFilter(QObject* watched, QEvent* event) {
+bool HelpViewer::eventFilter(QObject* watched, QEvent* event) {
   // When the dialog closes, the help window stays open on its own rather than
   // hide or die with it.
   if (watched == parentWidget() && event->type() == QEvent::Hide) SetOwner(nullptr);
   return QWidget::eventFilter(watched, event);
 }
 
-QString THelpViewer::CurrentTarget() const {
+QString HelpViewer::CurrentTarget() const {
   return TargetOf(browser_->source());
 }
 
-THelpViewer::Side THelpViewer::CurrentSide() const {
+HelpViewer::Side HelpViewer::CurrentSide() const {
   switch (tabs_->currentIndex()) {
     case 1:
       return Side::Index;
@@ -207,12 +207,12 @@ THelpViewer::Side THelpViewer::CurrentSide() const {
   }
 }
 
-void THelpViewer::Open(const QString& target) {
+void HelpViewer::Open(const QString& target) {
   const QString page = target.isEmpty() ? QString::fromLatin1(kHelpContentsPage) : target;
   browser_->setSource(UrlOf(page));
 }
 
-void THelpViewer::ShowSide(Side side) {
+void HelpViewer::ShowSide(Side side) {
   switch (side) {
     case Side::Keep:
       return;
@@ -231,12 +231,12 @@ void THelpViewer::ShowSide(Side side) {
   }
 }
 
-void THelpViewer::FillContents() {
-  for (const THelpLibrary::Page& page : THelpLibrary::Manual().Pages()) {
+void HelpViewer::FillContents() {
+  for (const HelpLibrary::Page& page : HelpLibrary::Manual().Pages()) {
     auto* pageItem = new QTreeWidgetItem(contents_, {page.title});
     pageItem->setData(0, kTargetRole, page.name);
     QTreeWidgetItem* parent = pageItem;
-    for (const THelpLibrary::Section& section : page.sections) {
+    for (const HelpLibrary::Section& section : page.sections) {
       if (section.level == 1) continue;
       auto* item = new QTreeWidgetItem(section.level == 2 ? pageItem : parent, {section.title});
       item->setData(0, kTargetRole, section.target);
@@ -245,15 +245,15 @@ void THelpViewer::FillContents() {
   }
 }
 
-void THelpViewer::FillIndex() {
-  for (const THelpLibrary::IndexEntry& entry : THelpLibrary::Manual().Index()) {
+void HelpViewer::FillIndex() {
+  for (const HelpLibrary::IndexEntry& entry : HelpLibrary::Manual().Index()) {
     auto* item = new QListWidgetItem(entry.Text(), indexList_);
     item->setData(kTargetRole, entry.target);
-    item->setToolTip(THelpLibrary::Manual().TitleOf(entry.target));
+    item->setToolTip(HelpLibrary::Manual().TitleOf(entry.target));
   }
 }
 
-void THelpViewer::FilterIndex(const QString& text) {
+void HelpViewer::FilterIndex(const QString& text) {
   const QString wanted = text.trimmed();
   // A term is shown when one of its words begins with the text typed.
   const QRegularExpression wordStart(
@@ -276,10 +276,10 @@ void THelpViewer::FilterIndex(const QString& text) {
   if (best) indexList_->scrollToItem(best);
 }
 
-void THelpViewer::RunSearch() {
+void HelpViewer::RunSearch() {
   searchResults_->clear();
-  const QList<THelpLibrary::SearchHit> hits = THelpLibrary::Manual().Search(searchEdit_->text());
-  for (const THelpLibrary::SearchHit& hit : hits) {
+  const QList<HelpLibrary::SearchHit> hits = HelpLibrary::Manual().Search(searchEdit_->text());
+  for (const HelpLibrary::SearchHit& hit : hits) {
     auto* item = new QListWidgetItem(hit.title, searchResults_);
     item->setData(kTargetRole, hit.target);
   }
@@ -293,7 +293,7 @@ void THelpViewer::RunSearch() {
   if (!hits.isEmpty()) searchResults_->setCurrentRow(0);
 }
 
-void THelpViewer::HighlightWords(const QStringList& words) {
+void HelpViewer::HighlightWords(const QStringList& words) {
   QList<QTextEdit::ExtraSelection> selections;
   QTextCharFormat format;
   format.setBackground(QColor(255, 236, 140));
@@ -307,7 +307,7 @@ void THelpViewer::HighlightWords(const QStringList& words) {
   browser_->setExtraSelections(selections);
 }
 
-void THelpViewer::SelectInContents(const QString& target) {
+void HelpViewer::SelectInContents(const QString& target) {
   const QString page = target.section(QLatin1Char('#'), 0, 0);
   QTreeWidgetItem* best = nullptr;
   for (QTreeWidgetItemIterator it(contents_); *it; ++it) {

@@ -13,7 +13,7 @@ class QTreeWidget;
 // The help window: the manual's pages on the right; its contents, index and
 // full-text search in tabs on the left. One window serves the whole program; it
 // is created on first use and kept.
-class THelpViewer : public QWidget {
+class HelpViewer : public QWidget {
   Q_OBJECT
 
  public:
@@ -25,7 +25,7 @@ class THelpViewer : public QWidget {
   // open the window is shown above it and can be used beside it.
   static void ShowPage(const QString& target, Side side = Side::Keep);
   // The window, or nullptr while none was created.
-  static THelpViewer* Current();
+  static HelpViewer* Current();
 
   // The page shown, as "page.html" or "page.html#anchor".
   QString CurrentTarget() const;
@@ -39,7 +39,7 @@ class THelpViewer : public QWidget {
   QTreeWidget* ContentsTree() const { return contents_; }
 
  private:
-  explicit THelpViewer(QWidget* parent = nullptr);
+  explicit HelpViewer(QWidget* parent = nullptr);
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   // Makes the window a window of `owner` (a modal dialog), or of nothing.

@@ -7,7 +7,7 @@
 
 namespace {
 
-QString KeyPath(const TSettingKey& key) {
+QString KeyPath(const SettingKey& key) {
   return QString::fromUtf8(key.Section) + u'/' + QString::fromUtf8(key.Name);
 }
 
@@ -17,25 +17,25 @@ QString FilePathKey(int k) {
 
 }  // namespace
 
-TSettingsStore::TSettingsStore()
+SettingsStore::SettingsStore()
     : settings_(
           std::make_unique<QSettings>(QStringLiteral("Corvane"), QStringLiteral("Quillmark"))) {}
 
-TSettingsStore::TSettingsStore(const QString& iniFile)
+SettingsStore::SettingsStore(const QString& iniFile)
     : settings_(std::make_unique<QSettings>(iniFile, QSettings::IniFormat)) {}
 
-TSettingsStore::~TSettingsStore() = default;
+SettingsStore::~SettingsStore() = default;
 
-bool TSettingsStore::SettingsKeyExists() const {
+bool SettingsStore::HasStoredSettings() const {
   return !settings_->allKeys().isEmpty();
 }
 
-QString TSettingsStore::ReadString(const TSettingKey& key, const QString& fallback) const {
+QString SettingsStore::ReadString(const SettingKey& key, const QString& fallback) const {
   const QVariant value = settings_->value(KeyPath(key));
   return value.isValid() ? value.toString() : fallback;
 }
 
-int TSettingsStore::ReadInteger(const TSettingKey& key, int fallback) const {
+int SettingsStore::ReadInteger(const SettingKey& key, int fallback) const {
   const QVariant stored = settings_->value(KeyPath(key));
   if (!stored.isValid()) return fallback;
   const QString text = stored.toString().trimmed();
@@ -48,32 +48,32 @@ int TSettingsStore::ReadInteger(const TSettingKey& key, int fallback) const {
   return ok ? value : fallback;
 }
 
-bool TSettingsStore::ReadBool(const TSettingKey& key, bool fallback) const {
+bool SettingsStore::ReadBool(const SettingKey& key, bool fallback) const {
   return ReadInteger(key, fallback ? 1 : 0) != 0;
 }
 
-double TSettingsStore::ReadNumber(const TSettingKey& key, double current) const {
+double SettingsStore::ReadNumber(const SettingKey& key, double current) const {
   const QString text = ReadString(key, QString::fromStdString(FormatNumber(current)));
-  return ParseNumber(text.toStdString());
+  return ParseNumberOrZero(text.toStdString());
 }
 
-void TSettingsStore::WriteString(const TSettingKey& key, const QString& value) {
+void SettingsStore::WriteString(const SettingKey& key, const QString& value) {
   settings_->setValue(KeyPath(key), value);
 }
 
-void TSettingsStore::WriteInteger(const TSettingKey& key, int value) {
+void SettingsStore::WriteInteger(const SettingKey& key, int value) {
   WriteString(key, QString::number(value));
 }
 
-void TSettingsStore::WriteBool(const TSettingKey& key, bool value) {
+void SettingsStore::WriteBool(const SettingKey& key, bool value) {
   WriteString(key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void TSettingsStore::WriteNumber(const TSettingKey& key, double value) {
+void SettingsStore::WriteNumber(const SettingKey& key, double value) {
   WriteString(key, QString::fromStdString(FormatNumber(value)));
 }
 
-QStringList TSettingsStore::ReadFileHistory() const {
+QStringList SettingsStore::ReadFileHistory() const {
   QStringList paths;
   for (int k = 1; k <= SettingKeys::FileHistoryLength; ++k) {
     const QString path = settings_->value(FilePathKey(k)).toString();
@@ -82,27 +82,27 @@ QStringList TSettingsStore::ReadFileHistory() const {
   return paths;
 }
 
-void TSettingsStore::WriteFileHistory(const QStringList& paths) {
+void SettingsStore::WriteFileHistory(const QStringList& paths) {
   settings_->remove(QString::fromUtf8(SettingKeys::FileHistory));
   const int count = std::min<int>(static_cast<int>(paths.size()), SettingKeys::FileHistoryLength);
   for (int k = 1; k <= count; ++k) settings_->setValue(FilePathKey(k), paths[k - 1]);
 }
 
-TModelSettings TSettingsStore::ReadModelSettings(const TModelSettings& current) const {
-  TModelSettings result = current;
+ModelSettings SettingsStore::ReadModelSettings(const ModelSettings& current) const {
+  ModelSettings result = current;
   result.OmitZeros = ReadBool(SettingKeys::OmitZeros, current.OmitZeros);
   result.DefaultPoints = ReadNumber(SettingKeys::DefaultPoints, current.DefaultPoints);
   result.DefaultWeight = ReadNumber(SettingKeys::DefaultWeight, current.DefaultWeight);
   return result;
 }
 
-void TSettingsStore::WriteModelSettings(const TModelSettings& settings) {
+void SettingsStore::WriteModelSettings(const ModelSettings& settings) {
   WriteBool(SettingKeys::OmitZeros, settings.OmitZeros);
   WriteNumber(SettingKeys::DefaultPoints, settings.DefaultPoints);
   WriteNumber(SettingKeys::DefaultWeight, settings.DefaultWeight);
 }
 
-bool TSettingsStore::Sync() {
+bool SettingsStore::Sync() {
   settings_->sync();
   return settings_->status() == QSettings::NoError;
 }

@@ -34,7 +34,7 @@ int FollowMove(int current, int from, int to) {
 
 }  // namespace
 
-TStringGrid1::TStringGrid1(QWidget* parent) : QAbstractScrollArea(parent) {
+StringGrid::StringGrid(QWidget* parent) : QAbstractScrollArea(parent) {
   InstallStringGridAccessibleFactory();
   setFocusPolicy(Qt::StrongFocus);
   viewport()->setAutoFillBackground(false);
@@ -47,20 +47,20 @@ TStringGrid1::TStringGrid1(QWidget* parent) : QAbstractScrollArea(parent) {
   editor_->setFrame(false);
   editor_->hide();
   editor_->installEventFilter(this);
-  connect(editor_, &QLineEdit::textEdited, this, &TStringGrid1::EditorEdited);
+  connect(editor_, &QLineEdit::textEdited, this, &StringGrid::EditorEdited);
   SyncSizes();
 }
 
-TStringGrid1::~TStringGrid1() = default;
+StringGrid::~StringGrid() = default;
 
 // ---- Table and counts ----
 
-void TStringGrid1::SetTable(TTable* table) {
+void StringGrid::SetTable(CellTable* table) {
   table_ = table ? table : &ownTable_;
   TableChanged();
 }
 
-void TStringGrid1::TableChanged() {
+void StringGrid::TableChanged() {
   SyncSizes();
   if (editor_->isVisible()) {
     const QString text = CellText(col_, row_);
@@ -73,20 +73,20 @@ void TStringGrid1::TableChanged() {
   }
 }
 
-int TStringGrid1::ColCount() const {
+int StringGrid::ColCount() const {
   return T().ColCount();
 }
-int TStringGrid1::RowCount() const {
+int StringGrid::RowCount() const {
   return T().RowCount();
 }
 
-void TStringGrid1::SetColCount(int count) {
+void StringGrid::SetColCount(int count) {
   if (count < 0 || count == ColCount()) return;
   T().SetColCount(count);
   TableChanged();
 }
 
-void TStringGrid1::SetRowCount(int count) {
+void StringGrid::SetRowCount(int count) {
   if (count < 0 || count == RowCount()) return;
   T().SetRowCount(count);
   TableChanged();
@@ -94,7 +94,7 @@ void TStringGrid1::SetRowCount(int count) {
 
 // Brings the sizes, the fixed counts, the current cell and the scroll position
 // in line with the table's counts.
-void TStringGrid1::SyncSizes() {
+void StringGrid::SyncSizes() {
   colCount_ = T().ColCount();
   rowCount_ = T().RowCount();
   colWidths_.resize(colCount_, defaultColWidth_);
@@ -111,29 +111,29 @@ void TStringGrid1::SyncSizes() {
 
 // ---- Texts ----
 
-QString TStringGrid1::CellText(int col, int row) const {
+QString StringGrid::CellText(int col, int row) const {
   return QString::fromStdString(T().Cell(col, row));
 }
 
-void TStringGrid1::SetCellText(int col, int row, const QString& text) {
+void StringGrid::SetCellText(int col, int row, const QString& text) {
   T().SetCell(col, row, text.toStdString());
   if (col == col_ && row == row_ && editor_->isVisible() && editor_->text() != text)
     editor_->setText(text);
   InvalidateCell(col, row);
 }
 
-void TStringGrid1::InvalidateCell(int col, int row) {
+void StringGrid::InvalidateCell(int col, int row) {
   const QRect rect = CellRect(col, row);
   if (!rect.isEmpty()) viewport()->update(rect.adjusted(-1, -1, 1, 1));
 }
 
-QString TStringGrid1::DisplayText(int col, int row) const {
+QString StringGrid::DisplayText(int col, int row) const {
   return onDisplayText_ ? onDisplayText_(col, row) : CellText(col, row);
 }
 
 // ---- Fixed cells and options ----
 
-void TStringGrid1::SetFixedCols(int count) {
+void StringGrid::SetFixedCols(int count) {
   count = std::max(count, 0);
   if (count == fixedCols_) return;
   fixedCols_ = count;
@@ -141,7 +141,7 @@ void TStringGrid1::SetFixedCols(int count) {
   viewport()->update();
 }
 
-void TStringGrid1::SetFixedRows(int count) {
+void StringGrid::SetFixedRows(int count) {
   count = std::max(count, 0);
   if (count == fixedRows_) return;
   fixedRows_ = count;
@@ -149,20 +149,20 @@ void TStringGrid1::SetFixedRows(int count) {
   viewport()->update();
 }
 
-void TStringGrid1::SetOptions(TGridOptions options) {
+void StringGrid::SetOptions(GridOptions options) {
   if (options == options_) return;
   options_ = options;
   // Like switching the option on, setting options shows the editor again.
-  if (HasOption(goAlwaysShowEditor)) editorHidden_ = false;
+  if (HasOption(GridOption::AlwaysShowEditor)) editorHidden_ = false;
   UpdateEditor();
   viewport()->update();
 }
 
-void TStringGrid1::SetOption(TGridOption option, bool on) {
-  SetOptions(on ? (options_ | option) : (options_ & ~static_cast<unsigned>(option)));
+void StringGrid::SetOption(GridOption option, bool on) {
+  SetOptions(GridOptions(options_).setFlag(option, on));
 }
 
-void TStringGrid1::SetFlat(bool flat) {
+void StringGrid::SetFlat(bool flat) {
   if (flat == flat_) return;
   flat_ = flat;
   viewport()->update();
@@ -170,27 +170,27 @@ void TStringGrid1::SetFlat(bool flat) {
 
 // ---- The current cell ----
 
-bool TStringGrid1::SetCol(int col) {
+bool StringGrid::SetCol(int col) {
   return SetCurrentCell(col, row_);
 }
-bool TStringGrid1::SetRow(int row) {
+bool StringGrid::SetRow(int row) {
   return SetCurrentCell(col_, row);
 }
 
-bool TStringGrid1::SetCurrentCell(int col, int row) {
+bool StringGrid::SetCurrentCell(int col, int row) {
   return MoveCurrent(col, row, true);
 }
 
-void TStringGrid1::SetCurrentCellUnchecked(int col, int row) {
+void StringGrid::SetCurrentCellUnchecked(int col, int row) {
   MoveCurrent(col, row, false);
 }
 
-bool TStringGrid1::TrySelect(int col, int row) {
+bool StringGrid::TrySelect(int col, int row) {
   return !onSelectCell_ || onSelectCell_(col, row);
 }
 
 // Any cell in range may be made current by the program, except fixed ones.
-bool TStringGrid1::MoveCurrent(int col, int row, bool checked) {
+bool StringGrid::MoveCurrent(int col, int row, bool checked) {
   auto valid = [this](int c, int r) {
     return c >= std::min(fixedCols_, ColCount()) && c < ColCount() &&
            r >= std::min(fixedRows_, RowCount()) && r < RowCount() &&
@@ -224,13 +224,13 @@ bool TStringGrid1::MoveCurrent(int col, int row, bool checked) {
 
 // ---- Scrolling ----
 
-int TStringGrid1::FixedWidth() const {
+int StringGrid::FixedWidth() const {
   int width = 0;
   for (int c = 0; c < std::min(fixedCols_, ColCount()); ++c) width += Extent(ColWidth(c));
   return width;
 }
 
-int TStringGrid1::FixedHeight() const {
+int StringGrid::FixedHeight() const {
   int height = 0;
   for (int r = 0; r < std::min(fixedRows_, RowCount()); ++r) height += Extent(RowHeight(r));
   return height;
@@ -238,7 +238,7 @@ int TStringGrid1::FixedHeight() const {
 
 // The largest first column that still fills the view, so the last column ends
 // at the right edge when scrolled fully.
-int TStringGrid1::MaxLeftCol() const {
+int StringGrid::MaxLeftCol() const {
   const int fixed = std::min(fixedCols_, ColCount());
   const int room = viewport()->width() - FixedWidth();
   int used = 0;
@@ -253,7 +253,7 @@ int TStringGrid1::MaxLeftCol() const {
   return std::max(std::min(first, ColCount() - 1), fixed);
 }
 
-int TStringGrid1::MaxTopRow() const {
+int StringGrid::MaxTopRow() const {
   const int fixed = std::min(fixedRows_, RowCount());
   const int room = viewport()->height() - FixedHeight();
   int used = 0;
@@ -268,7 +268,7 @@ int TStringGrid1::MaxTopRow() const {
   return std::max(std::min(first, RowCount() - 1), fixed);
 }
 
-void TStringGrid1::UpdateScrollBars() {
+void StringGrid::UpdateScrollBars() {
   if (updatingScrollBars_) return;
   updatingScrollBars_ = true;
   const int fc = std::min(fixedCols_, ColCount());
@@ -285,7 +285,7 @@ void TStringGrid1::UpdateScrollBars() {
   ReadScrollPosition();
 }
 
-void TStringGrid1::ReadScrollPosition() {
+void StringGrid::ReadScrollPosition() {
   const int left = std::min(fixedCols_, ColCount()) + horizontalScrollBar()->value();
   const int top = std::min(fixedRows_, RowCount()) + verticalScrollBar()->value();
   if (left == leftCol_ && top == topRow_) return;
@@ -300,32 +300,32 @@ void TStringGrid1::ReadScrollPosition() {
 }
 
 // Scrolling both ways in one step is one change of the top-left cell.
-TStringGrid1::TScrollBatch::TScrollBatch(TStringGrid1* grid) : grid_(grid) {
+StringGrid::ScrollBatch::ScrollBatch(StringGrid* grid) : grid_(grid) {
   ++grid_->scrollBatch_;
 }
 
-TStringGrid1::TScrollBatch::~TScrollBatch() {
+StringGrid::ScrollBatch::~ScrollBatch() {
   if (--grid_->scrollBatch_ == 0 && grid_->topLeftPending_) {
     grid_->topLeftPending_ = false;
     emit grid_->topLeftChanged();
   }
 }
 
-void TStringGrid1::scrollContentsBy(int, int) {
+void StringGrid::scrollContentsBy(int, int) {
   if (!updatingScrollBars_) ReadScrollPosition();
 }
 
-void TStringGrid1::SetLeftCol(int col) {
+void StringGrid::SetLeftCol(int col) {
   const int fc = std::min(fixedCols_, ColCount());
   horizontalScrollBar()->setValue(std::max(col, fc) - fc);
 }
 
-void TStringGrid1::SetTopRow(int row) {
+void StringGrid::SetTopRow(int row) {
   const int fr = std::min(fixedRows_, RowCount());
   verticalScrollBar()->setValue(std::max(row, fr) - fr);
 }
 
-int TStringGrid1::VisibleColCount() const {
+int StringGrid::VisibleColCount() const {
   const int room = viewport()->width() - FixedWidth();
   int used = 0;
   int count = 0;
@@ -337,7 +337,7 @@ int TStringGrid1::VisibleColCount() const {
   return count;
 }
 
-int TStringGrid1::VisibleRowCount() const {
+int StringGrid::VisibleRowCount() const {
   const int room = viewport()->height() - FixedHeight();
   int used = 0;
   int count = 0;
@@ -351,8 +351,8 @@ int TStringGrid1::VisibleRowCount() const {
 
 // Scrolls the least needed to show the cell in full (or from its start when it
 // is wider than the view).
-void TStringGrid1::ScrollInView(int col, int row) {
-  const TScrollBatch batch(this);
+void StringGrid::ScrollInView(int col, int row) {
+  const ScrollBatch batch(this);
   if (col >= fixedCols_ && col < ColCount()) {
     if (col < leftCol_) {
       SetLeftCol(col);
@@ -383,7 +383,7 @@ void TStringGrid1::ScrollInView(int col, int row) {
   }
 }
 
-void TStringGrid1::resizeEvent(QResizeEvent* event) {
+void StringGrid::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
   UpdateScrollBars();
   UpdateEditor();
@@ -391,30 +391,30 @@ void TStringGrid1::resizeEvent(QResizeEvent* event) {
 
 // ---- Sizes ----
 
-void TStringGrid1::SetDefaultColWidth(int width) {
+void StringGrid::SetDefaultColWidth(int width) {
   width = std::max(width, 0);
   defaultColWidth_ = width;
   std::fill(colWidths_.begin(), colWidths_.end(), width);
   SizesChanged();
 }
 
-void TStringGrid1::SetDefaultRowHeight(int height) {
+void StringGrid::SetDefaultRowHeight(int height) {
   height = std::max(height, 0);
   defaultRowHeight_ = height;
   std::fill(rowHeights_.begin(), rowHeights_.end(), height);
   SizesChanged();
 }
 
-int TStringGrid1::ColWidth(int col) const {
+int StringGrid::ColWidth(int col) const {
   return col >= 0 && col < static_cast<int>(colWidths_.size()) ? colWidths_[col] : defaultColWidth_;
 }
 
-int TStringGrid1::RowHeight(int row) const {
+int StringGrid::RowHeight(int row) const {
   return row >= 0 && row < static_cast<int>(rowHeights_.size()) ? rowHeights_[row]
                                                                 : defaultRowHeight_;
 }
 
-void TStringGrid1::SetColWidth(int col, int width) {
+void StringGrid::SetColWidth(int col, int width) {
   if (colCount_ != ColCount()) SyncSizes();
   if (col < 0 || col >= static_cast<int>(colWidths_.size())) return;
   width = std::max(width, 0);
@@ -423,7 +423,7 @@ void TStringGrid1::SetColWidth(int col, int width) {
   SizesChanged();
 }
 
-void TStringGrid1::SetRowHeight(int row, int height) {
+void StringGrid::SetRowHeight(int row, int height) {
   if (rowCount_ != RowCount()) SyncSizes();
   if (row < 0 || row >= static_cast<int>(rowHeights_.size())) return;
   height = std::max(height, 0);
@@ -432,7 +432,7 @@ void TStringGrid1::SetRowHeight(int row, int height) {
   SizesChanged();
 }
 
-void TStringGrid1::SizesChanged() {
+void StringGrid::SizesChanged() {
   UpdateScrollBars();
   UpdateEditor();
   viewport()->update();
@@ -440,7 +440,7 @@ void TStringGrid1::SizesChanged() {
 
 // ---- Geometry ----
 
-int TStringGrid1::ColumnX(int col) const {
+int StringGrid::ColumnX(int col) const {
   if (col < 0 || col >= ColCount()) return -1;
   const int fixed = std::min(fixedCols_, ColCount());
   int x = 0;
@@ -458,7 +458,7 @@ int TStringGrid1::ColumnX(int col) const {
   return x < limit ? x : -1;
 }
 
-int TStringGrid1::RowY(int row) const {
+int StringGrid::RowY(int row) const {
   if (row < 0 || row >= RowCount()) return -1;
   const int fixed = std::min(fixedRows_, RowCount());
   int y = 0;
@@ -476,15 +476,15 @@ int TStringGrid1::RowY(int row) const {
   return y < limit ? y : -1;
 }
 
-QRect TStringGrid1::CellRect(int col, int row) const {
+QRect StringGrid::CellRect(int col, int row) const {
   const int x = ColumnX(col);
   const int y = RowY(row);
   if (x < 0 || y < 0 || ColWidth(col) <= 0 || RowHeight(row) <= 0) return {};
   return QRect(x, y, ColWidth(col), RowHeight(row));
 }
 
-std::vector<TStringGrid1::TSpan> TStringGrid1::VisibleCols() const {
-  std::vector<TSpan> spans;
+std::vector<StringGrid::Span> StringGrid::VisibleCols() const {
+  std::vector<Span> spans;
   const int fixed = std::min(fixedCols_, ColCount());
   const int limit = viewport()->width();
   int x = 0;
@@ -499,8 +499,8 @@ std::vector<TStringGrid1::TSpan> TStringGrid1::VisibleCols() const {
   return spans;
 }
 
-std::vector<TStringGrid1::TSpan> TStringGrid1::VisibleRows() const {
-  std::vector<TSpan> spans;
+std::vector<StringGrid::Span> StringGrid::VisibleRows() const {
+  std::vector<Span> spans;
   const int fixed = std::min(fixedRows_, RowCount());
   const int limit = viewport()->height();
   int y = 0;
@@ -515,14 +515,14 @@ std::vector<TStringGrid1::TSpan> TStringGrid1::VisibleRows() const {
   return spans;
 }
 
-bool TStringGrid1::MouseToCell(const QPoint& point, int& col, int& row) const {
+bool StringGrid::MouseToCell(const QPoint& point, int& col, int& row) const {
   col = row = -1;
-  for (const TSpan& span : VisibleCols())
+  for (const Span& span : VisibleCols())
     if (span.size > 0 && point.x() >= span.start && point.x() <= span.start + span.size) {
       col = span.index;
       break;
     }
-  for (const TSpan& span : VisibleRows())
+  for (const Span& span : VisibleRows())
     if (span.size > 0 && point.y() >= span.start && point.y() <= span.start + span.size) {
       row = span.index;
       break;
@@ -536,7 +536,7 @@ bool TStringGrid1::MouseToCell(const QPoint& point, int& col, int& row) const {
 
 // ---- Moving rows and columns ----
 
-void TStringGrid1::MoveRow(int from, int to) {
+void StringGrid::MoveRow(int from, int to) {
   if (from < 0 || to < 0 || from >= RowCount() || to >= RowCount() || from == to) return;
   if (rowCount_ != RowCount()) SyncSizes();
   T().MoveRow(from, to);
@@ -547,7 +547,7 @@ void TStringGrid1::MoveRow(int from, int to) {
   emit rowMoved(from, to);
 }
 
-void TStringGrid1::MoveColumn(int from, int to) {
+void StringGrid::MoveColumn(int from, int to) {
   if (from < 0 || to < 0 || from >= ColCount() || to >= ColCount() || from == to) return;
   if (colCount_ != ColCount()) SyncSizes();
   T().MoveColumn(from, to);
@@ -560,7 +560,7 @@ void TStringGrid1::MoveColumn(int from, int to) {
 
 // ---- Accessibility ----
 
-void TStringGrid1::NotifyAccessibleFocus() {
+void StringGrid::NotifyAccessibleFocus() {
   if (!QAccessible::isActive() || !(hasFocus() || editor_->hasFocus())) return;
   QAccessibleEvent event(this, QAccessible::Focus);
   event.setChild(row_ * ColCount() + col_);

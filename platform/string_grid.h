@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QFlags>
 #include <QRect>
 #include <QString>
 
@@ -8,36 +9,38 @@
 #include <memory>
 #include <vector>
 
-#include "table.h"
+#include "cell_table.h"
 
 class QLineEdit;
 class QKeyEvent;
 class QPainter;
 
-// Options of a TStringGrid1; combine them with `|`.
-enum TGridOption : unsigned {
-  goFixedVertLine = 1u << 0,
-  goFixedHorzLine = 1u << 1,
-  goVertLine = 1u << 2,
-  goHorzLine = 1u << 3,
-  goRangeSelect = 1u << 4,       // accepted for completeness; the grid selects one cell
-  goRowMoving = 1u << 5,         // rows move by dragging a cell of a fixed column
-  goColMoving = 1u << 6,         // columns move by dragging a cell of a fixed row
-  goEditing = 1u << 7,           // cells may be edited in place
-  goTabs = 1u << 8,              // Tab and Shift+Tab move between cells
-  goAlwaysShowEditor = 1u << 9,  // the editor is shown as soon as a cell is entered
+// Options of a StringGrid; combine them with `|`.
+enum class GridOption : unsigned {
+  FixedVertLine = 1u << 0,
+  FixedHorzLine = 1u << 1,
+  VertLine = 1u << 2,
+  HorzLine = 1u << 3,
+  RangeSelect = 1u << 4,       // accepted for completeness; the grid selects one cell
+  RowMoving = 1u << 5,         // rows move by dragging a cell of a fixed column
+  ColMoving = 1u << 6,         // columns move by dragging a cell of a fixed row
+  Editing = 1u << 7,           // cells may be edited in place
+  Tabs = 1u << 8,              // Tab and Shift+Tab move between cells
+  AlwaysShowEditor = 1u << 9,  // the editor is shown as soon as a cell is entered
 };
-using TGridOptions = unsigned;
+Q_DECLARE_FLAGS(GridOptions, GridOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(GridOptions)
 
 // State of a cell handed to the draw-cell hook; combine with `|`.
-enum TGridDrawState : unsigned {
-  gdSelected = 1u << 0,  // the current cell
-  gdFocused = 1u << 1,   // the current cell while the grid has the focus
-  gdFixed = 1u << 2,     // a cell of a fixed row or column
+enum class GridDrawState : unsigned {
+  Selected = 1u << 0,  // the current cell
+  Focused = 1u << 1,   // the current cell while the grid has the focus
+  Fixed = 1u << 2,     // a cell of a fixed row or column
 };
-using TGridDrawStates = unsigned;
+Q_DECLARE_FLAGS(GridDrawStates, GridDrawState)
+Q_DECLARE_OPERATORS_FOR_FLAGS(GridDrawStates)
 
-// A string grid over a TTable: fixed rows and columns that do not scroll, a
+// A string grid over a CellTable: fixed rows and columns that do not scroll, a
 // current cell that the host may refuse to move to, an in-place editor, row and
 // column moving, and hooks for keys and drawing. The grid never copies the
 // texts: it paints and edits the table's cells directly and paints only the
@@ -55,35 +58,35 @@ using TGridDrawStates = unsigned;
 //
 // Showing a cell differently from its stored text (a curved entry, say): set a
 // display-text callback, or paint over the cell in the draw-cell hook.
-class TStringGrid1 : public QAbstractScrollArea {
+class StringGrid : public QAbstractScrollArea {
   Q_OBJECT
 
  public:
   // May refuse the move to (col, row) by returning false. Asked for every move
   // into a body cell, the current one included; never for fixed or missing cells.
-  using TSelectCellFn = std::function<bool(int col, int row)>;
+  using SelectCellFn = std::function<bool(int col, int row)>;
   // Called after the user changed the editor's text; the cell already holds it.
-  using TSetEditTextFn = std::function<void(int col, int row, const QString& text)>;
+  using SetEditTextFn = std::function<void(int col, int row, const QString& text)>;
   // Called once per key press, before the grid or its editor handles the key;
   // returning true consumes it. Keys neither uses go on to the window (Enter to
   // a dialog's default button, Escape to its Cancel).
-  using TKeyDownFn = std::function<bool(QKeyEvent* event)>;
+  using KeyDownFn = std::function<bool(QKeyEvent* event)>;
   // Called after the grid drew the cell, with the painter clipped to `rect`, its
   // pen in the cell's text colour and the grid's font. Cell text is drawn 2
   // pixels right of and below the top-left corner.
-  using TDrawCellFn = std::function<void(QPainter& painter, int col, int row, const QRect& rect,
-                                         TGridDrawStates state)>;
+  using DrawCellFn = std::function<void(QPainter& painter, int col, int row, const QRect& rect,
+                                        GridDrawStates state)>;
   // The text drawn for a cell in place of its stored text.
-  using TDisplayTextFn = std::function<QString(int col, int row)>;
-  // Whether the editor may be shown on (col, row); the grid's goEditing still rules.
-  using TCanEditCellFn = std::function<bool(int col, int row)>;
+  using DisplayTextFn = std::function<QString(int col, int row)>;
+  // Whether the editor may be shown on (col, row); the grid's GridOption::Editing still rules.
+  using CanEditCellFn = std::function<bool(int col, int row)>;
 
-  explicit TStringGrid1(QWidget* parent = nullptr);
-  ~TStringGrid1() override;
+  explicit StringGrid(QWidget* parent = nullptr);
+  ~StringGrid() override;
 
   // The table shown; nullptr returns to the grid's own table.
-  void SetTable(TTable* table);
-  TTable* Table() const { return table_; }
+  void SetTable(CellTable* table);
+  CellTable* Table() const { return table_; }
   // Re-reads the table's counts and texts after changes made behind the grid.
   void TableChanged();
 
@@ -106,10 +109,10 @@ class TStringGrid1 : public QAbstractScrollArea {
   void SetFixedCols(int count);
   void SetFixedRows(int count);
 
-  TGridOptions Options() const { return options_; }
-  void SetOptions(TGridOptions options);
-  void SetOption(TGridOption option, bool on);
-  bool HasOption(TGridOption option) const { return (options_ & option) != 0; }
+  GridOptions Options() const { return options_; }
+  void SetOptions(GridOptions options);
+  void SetOption(GridOption option, bool on);
+  bool HasOption(GridOption option) const { return options_.testFlag(option); }
 
   // The current cell.
   int Col() const { return col_; }
@@ -167,12 +170,12 @@ class TStringGrid1 : public QAbstractScrollArea {
   bool EditorMode() const;  // the editor is shown
   QLineEdit* Editor() const { return editor_; }
 
-  void SetOnSelectCell(TSelectCellFn fn) { onSelectCell_ = std::move(fn); }
-  void SetOnSetEditText(TSetEditTextFn fn) { onSetEditText_ = std::move(fn); }
-  void SetOnKeyDown(TKeyDownFn fn) { onKeyDown_ = std::move(fn); }
-  void SetOnDrawCell(TDrawCellFn fn) { onDrawCell_ = std::move(fn); }
-  void SetOnDisplayText(TDisplayTextFn fn) { onDisplayText_ = std::move(fn); }
-  void SetOnCanEditCell(TCanEditCellFn fn) { onCanEditCell_ = std::move(fn); }
+  void SetOnSelectCell(SelectCellFn fn) { onSelectCell_ = std::move(fn); }
+  void SetOnSetEditText(SetEditTextFn fn) { onSetEditText_ = std::move(fn); }
+  void SetOnKeyDown(KeyDownFn fn) { onKeyDown_ = std::move(fn); }
+  void SetOnDrawCell(DrawCellFn fn) { onDrawCell_ = std::move(fn); }
+  void SetOnDisplayText(DisplayTextFn fn) { onDisplayText_ = std::move(fn); }
+  void SetOnCanEditCell(CanEditCellFn fn) { onCanEditCell_ = std::move(fn); }
 
   // Paints a cell as a raised button face inside `rect`: a black bottom and
   // right edge, and in 3D a shadow inside it and a light top and left edge.
@@ -204,29 +207,29 @@ class TStringGrid1 : public QAbstractScrollArea {
   bool focusNextPrevChild(bool next) override;
 
  private:
-  struct TDrag {  // a fixed cell being dragged to move its row (or column)
+  struct Drag {  // a fixed cell being dragged to move its row (or column)
     bool rows = true;
     int from = -1;
     int to = -1;
   };
-  struct TSpan {  // a shown column or row: index, first pixel, size
+  struct Span {  // a shown column or row: index, first pixel, size
     int index;
     int start;
     int size;
   };
 
-  class TScrollBatch {  // holds back topLeftChanged until the last scroll of a step
+  class ScrollBatch {  // holds back topLeftChanged until the last scroll of a step
    public:
-    explicit TScrollBatch(TStringGrid1* grid);
-    ~TScrollBatch();
-    TScrollBatch(const TScrollBatch&) = delete;
-    TScrollBatch& operator=(const TScrollBatch&) = delete;
+    explicit ScrollBatch(StringGrid* grid);
+    ~ScrollBatch();
+    ScrollBatch(const ScrollBatch&) = delete;
+    ScrollBatch& operator=(const ScrollBatch&) = delete;
 
    private:
-    TStringGrid1* grid_;
+    StringGrid* grid_;
   };
 
-  TTable& T() const { return *table_; }
+  CellTable& T() const { return *table_; }
   void SyncSizes();
   void SizesChanged();
   void UpdateScrollBars();
@@ -237,8 +240,8 @@ class TStringGrid1 : public QAbstractScrollArea {
   int FixedHeight() const;
   int ColumnX(int col) const;  // -1 when not shown
   int RowY(int row) const;
-  std::vector<TSpan> VisibleCols() const;
-  std::vector<TSpan> VisibleRows() const;
+  std::vector<Span> VisibleCols() const;
+  std::vector<Span> VisibleRows() const;
   bool TrySelect(int col, int row);
   bool MoveCurrent(int col, int row, bool checked);
   void ScrollInView(int col, int row);
@@ -251,13 +254,14 @@ class TStringGrid1 : public QAbstractScrollArea {
   void FocusChanged(bool in, Qt::FocusReason reason);
   void NotifyAccessibleFocus();
 
-  TTable ownTable_{5, 5};
-  TTable* table_ = &ownTable_;
+  CellTable ownTable_{5, 5};
+  CellTable* table_ = &ownTable_;
   int colCount_ = 0;  // the counts last seen in the table
   int rowCount_ = 0;
   int fixedCols_ = 1;
   int fixedRows_ = 1;
-  TGridOptions options_ = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine;
+  GridOptions options_ = GridOption::FixedVertLine | GridOption::FixedHorzLine |
+                         GridOption::VertLine | GridOption::HorzLine;
   int col_ = 1;
   int row_ = 1;
   int leftCol_ = 1;
@@ -268,7 +272,7 @@ class TStringGrid1 : public QAbstractScrollArea {
   std::vector<int> rowHeights_;
   QLineEdit* editor_ = nullptr;
   bool editorHidden_ = false;     // HideEditor until the next cell
-  bool editorRequested_ = false;  // ShowEditor without goAlwaysShowEditor
+  bool editorRequested_ = false;  // ShowEditor without GridOption::AlwaysShowEditor
   int editorCol_ = -1;            // the cell the editor was last loaded from
   int editorRow_ = -1;
   bool hookedKey_ = false;  // a key on its way into the editor after the hook
@@ -277,14 +281,14 @@ class TStringGrid1 : public QAbstractScrollArea {
   bool topLeftPending_ = false;
   bool hadFocus_ = false;
   bool flat_ = false;
-  std::unique_ptr<TDrag> drag_;
+  std::unique_ptr<Drag> drag_;
 
-  TSelectCellFn onSelectCell_;
-  TSetEditTextFn onSetEditText_;
-  TKeyDownFn onKeyDown_;
-  TDrawCellFn onDrawCell_;
-  TDisplayTextFn onDisplayText_;
-  TCanEditCellFn onCanEditCell_;
+  SelectCellFn onSelectCell_;
+  SetEditTextFn onSetEditText_;
+  KeyDownFn onKeyDown_;
+  DrawCellFn onDrawCell_;
+  DisplayTextFn onDisplayText_;
+  CanEditCellFn onCanEditCell_;
 
-  friend class TStringGridAccessible;
+  friend class StringGridAccessible;
 };

@@ -10,8 +10,8 @@
 namespace {
 
 QAccessibleInterface* StringGridFactory(const QString& className, QObject* object) {
-  if (className == QLatin1String("TStringGrid1") && object && object->isWidgetType())
-    return new TStringGridAccessible(static_cast<TStringGrid1*>(object));
+  if (className == QLatin1String("StringGrid") && object && object->isWidgetType())
+    return new StringGridAccessible(static_cast<StringGrid*>(object));
   return nullptr;
 }
 
@@ -19,7 +19,7 @@ qint64 Key(int col, int row) {
   return (static_cast<qint64>(row) << 32) | static_cast<quint32>(col);
 }
 
-bool GridHasFocus(const TStringGrid1* grid) {
+bool GridHasFocus(const StringGrid* grid) {
   return grid->hasFocus() || (grid->Editor() && grid->Editor()->hasFocus());
 }
 
@@ -35,40 +35,40 @@ void InstallStringGridAccessibleFactory() {
 
 // ---- The table ----
 
-TStringGridAccessible::TStringGridAccessible(TStringGrid1* grid)
+StringGridAccessible::StringGridAccessible(StringGrid* grid)
     : QAccessibleWidget(grid, QAccessible::Table) {}
 
-TStringGridAccessible::~TStringGridAccessible() {
+StringGridAccessible::~StringGridAccessible() {
   ClearCells();
 }
 
-TStringGrid1* TStringGridAccessible::Grid() const {
-  return static_cast<TStringGrid1*>(widget());
+StringGrid* StringGridAccessible::Grid() const {
+  return static_cast<StringGrid*>(widget());
 }
 
-void* TStringGridAccessible::interface_cast(QAccessible::InterfaceType type) {
+void* StringGridAccessible::interface_cast(QAccessible::InterfaceType type) {
   if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
   return QAccessibleWidget::interface_cast(type);
 }
 
-int TStringGridAccessible::childCount() const {
+int StringGridAccessible::childCount() const {
   return Grid()->ColCount() * Grid()->RowCount();
 }
 
-QAccessibleInterface* TStringGridAccessible::child(int index) const {
+QAccessibleInterface* StringGridAccessible::child(int index) const {
   const int cols = Grid()->ColCount();
   if (index < 0 || cols <= 0 || index >= childCount()) return nullptr;
   return cellAt(index / cols, index % cols);
 }
 
-int TStringGridAccessible::indexOfChild(const QAccessibleInterface* child) const {
+int StringGridAccessible::indexOfChild(const QAccessibleInterface* child) const {
   if (!child || child->parent() == nullptr) return -1;
   auto* cell = const_cast<QAccessibleInterface*>(child)->tableCellInterface();
   if (!cell || cell->table() != this) return -1;
   return cell->rowIndex() * Grid()->ColCount() + cell->columnIndex();
 }
 
-QAccessibleInterface* TStringGridAccessible::childAt(int x, int y) const {
+QAccessibleInterface* StringGridAccessible::childAt(int x, int y) const {
   const QPoint point = Grid()->viewport()->mapFromGlobal(QPoint(x, y));
   int col = -1;
   int row = -1;
@@ -76,83 +76,83 @@ QAccessibleInterface* TStringGridAccessible::childAt(int x, int y) const {
   return cellAt(row, col);
 }
 
-QAccessibleInterface* TStringGridAccessible::focusChild() const {
+QAccessibleInterface* StringGridAccessible::focusChild() const {
   if (!GridHasFocus(Grid())) return nullptr;
   return cellAt(Grid()->Row(), Grid()->Col());
 }
 
-int TStringGridAccessible::columnCount() const {
+int StringGridAccessible::columnCount() const {
   return Grid()->ColCount();
 }
-int TStringGridAccessible::rowCount() const {
+int StringGridAccessible::rowCount() const {
   return Grid()->RowCount();
 }
 
-QAccessibleInterface* TStringGridAccessible::cellAt(int row, int column) const {
+QAccessibleInterface* StringGridAccessible::cellAt(int row, int column) const {
   if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount()) return nullptr;
   const qint64 key = Key(column, row);
   const auto found = cells_.constFind(key);
   if (found != cells_.constEnd()) {
     if (QAccessibleInterface* cell = QAccessible::accessibleInterface(found.value())) return cell;
   }
-  auto* cell = new TStringGridCellAccessible(Grid(), column, row);
+  auto* cell = new StringGridCellAccessible(Grid(), column, row);
   cells_.insert(key, QAccessible::registerAccessibleInterface(cell));
   return cell;
 }
 
-int TStringGridAccessible::selectedCellCount() const {
+int StringGridAccessible::selectedCellCount() const {
   return selectedCells().size();
 }
 
-QList<QAccessibleInterface*> TStringGridAccessible::selectedCells() const {
-  const TStringGrid1* grid = Grid();
+QList<QAccessibleInterface*> StringGridAccessible::selectedCells() const {
+  const StringGrid* grid = Grid();
   if (grid->Col() < grid->FixedCols() || grid->Row() < grid->FixedRows()) return {};
   if (QAccessibleInterface* cell = cellAt(grid->Row(), grid->Col())) return {cell};
   return {};
 }
 
 // Columns and rows are described by their fixed cells, nearest the body last.
-QString TStringGridAccessible::columnDescription(int column) const {
+QString StringGridAccessible::columnDescription(int column) const {
   const int fixed = std::min(Grid()->FixedRows(), Grid()->RowCount());
   return fixed > 0 ? Grid()->DisplayText(column, fixed - 1) : QString();
 }
 
-QString TStringGridAccessible::rowDescription(int row) const {
+QString StringGridAccessible::rowDescription(int row) const {
   const int fixed = std::min(Grid()->FixedCols(), Grid()->ColCount());
   return fixed > 0 ? Grid()->DisplayText(fixed - 1, row) : QString();
 }
 
-void TStringGridAccessible::modelChange(QAccessibleTableModelChangeEvent*) {
+void StringGridAccessible::modelChange(QAccessibleTableModelChangeEvent*) {
   ClearCells();
 }
 
-void TStringGridAccessible::ClearCells() {
+void StringGridAccessible::ClearCells() {
   for (QAccessible::Id id : std::as_const(cells_)) QAccessible::deleteAccessibleInterface(id);
   cells_.clear();
 }
 
 // ---- A cell ----
 
-TStringGridCellAccessible::TStringGridCellAccessible(TStringGrid1* grid, int col, int row)
+StringGridCellAccessible::StringGridCellAccessible(StringGrid* grid, int col, int row)
     : grid_(grid), col_(col), row_(row) {}
 
-bool TStringGridCellAccessible::isValid() const {
+bool StringGridCellAccessible::isValid() const {
   return grid_ && col_ >= 0 && row_ >= 0 && col_ < grid_->ColCount() && row_ < grid_->RowCount();
 }
 
-QWindow* TStringGridCellAccessible::window() const {
+QWindow* StringGridCellAccessible::window() const {
   return grid_ && grid_->window() ? grid_->window()->windowHandle() : nullptr;
 }
 
-QAccessibleInterface* TStringGridCellAccessible::parent() const {
+QAccessibleInterface* StringGridCellAccessible::parent() const {
   return grid_ ? QAccessible::queryAccessibleInterface(grid_.data()) : nullptr;
 }
 
-QAccessibleInterface* TStringGridCellAccessible::table() const {
+QAccessibleInterface* StringGridCellAccessible::table() const {
   return parent();
 }
 
-QString TStringGridCellAccessible::text(QAccessible::Text t) const {
+QString StringGridCellAccessible::text(QAccessible::Text t) const {
   if (!isValid() || (t != QAccessible::Name && t != QAccessible::Value)) return {};
   // While the editor is open on this cell its text is what the user sees.
   if (grid_->EditorMode() && grid_->Col() == col_ && grid_->Row() == row_)
@@ -160,26 +160,26 @@ QString TStringGridCellAccessible::text(QAccessible::Text t) const {
   return grid_->DisplayText(col_, row_);
 }
 
-void TStringGridCellAccessible::setText(QAccessible::Text t, const QString& text) {
+void StringGridCellAccessible::setText(QAccessible::Text t, const QString& text) {
   if (isValid() && t == QAccessible::Value && (state().editable))
     grid_->SetCellText(col_, row_, text);
 }
 
-QRect TStringGridCellAccessible::rect() const {
+QRect StringGridCellAccessible::rect() const {
   if (!isValid()) return {};
   const QRect rect = grid_->CellRect(col_, row_);
   if (rect.isEmpty()) return {};
   return QRect(grid_->viewport()->mapToGlobal(rect.topLeft()), rect.size());
 }
 
-QAccessible::Role TStringGridCellAccessible::role() const {
+QAccessible::Role StringGridCellAccessible::role() const {
   if (!isValid()) return QAccessible::Cell;
   if (row_ < grid_->FixedRows()) return QAccessible::ColumnHeader;
   if (col_ < grid_->FixedCols()) return QAccessible::RowHeader;
   return QAccessible::Cell;
 }
 
-QAccessible::State TStringGridCellAccessible::state() const {
+QAccessible::State StringGridCellAccessible::state() const {
   QAccessible::State state;
   if (!isValid()) {
     state.invalid = true;
@@ -196,7 +196,7 @@ QAccessible::State TStringGridCellAccessible::state() const {
     state.selectable = true;
     state.selected = current;
     state.focused = current && GridHasFocus(grid_);
-    const bool editable = grid_->HasOption(goEditing);
+    const bool editable = grid_->HasOption(GridOption::Editing);
     state.editable = editable;
     state.readOnly = !editable;
   } else {
@@ -205,17 +205,17 @@ QAccessible::State TStringGridCellAccessible::state() const {
   return state;
 }
 
-void* TStringGridCellAccessible::interface_cast(QAccessible::InterfaceType type) {
+void* StringGridCellAccessible::interface_cast(QAccessible::InterfaceType type) {
   if (type == QAccessible::TableCellInterface)
     return static_cast<QAccessibleTableCellInterface*>(this);
   return nullptr;
 }
 
-bool TStringGridCellAccessible::isSelected() const {
+bool StringGridCellAccessible::isSelected() const {
   return state().selected;
 }
 
-QList<QAccessibleInterface*> TStringGridCellAccessible::columnHeaderCells() const {
+QList<QAccessibleInterface*> StringGridCellAccessible::columnHeaderCells() const {
   QList<QAccessibleInterface*> headers;
   if (!isValid() || row_ < grid_->FixedRows()) return headers;
   QAccessibleInterface* grid = parent();
@@ -225,7 +225,7 @@ QList<QAccessibleInterface*> TStringGridCellAccessible::columnHeaderCells() cons
   return headers;
 }
 
-QList<QAccessibleInterface*> TStringGridCellAccessible::rowHeaderCells() const {
+QList<QAccessibleInterface*> StringGridCellAccessible::rowHeaderCells() const {
   QList<QAccessibleInterface*> headers;
   if (!isValid() || col_ < grid_->FixedCols()) return headers;
   QAccessibleInterface* grid = parent();

@@ -4,19 +4,19 @@
 #include <QHash>
 #include <QPointer>
 
-class TStringGrid1;
+class StringGrid;
 
-// Makes every TStringGrid1 answer QAccessible as a table. Safe to call often.
+// Makes every StringGrid answer QAccessible as a table. Safe to call often.
 void InstallStringGridAccessibleFactory();
 
 // The grid as a table for assistive tools. Rows and columns are the grid's own,
 // fixed ones included: cells of fixed rows are column headers, cells of fixed
 // columns row headers. Children are the cells, numbered row by row; the focus
 // child is the current cell, whose text is the editor's while it is shown.
-class TStringGridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+class StringGridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
-  explicit TStringGridAccessible(TStringGrid1* grid);
-  ~TStringGridAccessible() override;
+  explicit StringGridAccessible(StringGrid* grid);
+  ~StringGridAccessible() override;
 
   void* interface_cast(QAccessible::InterfaceType type) override;
 
@@ -49,7 +49,7 @@ class TStringGridAccessible : public QAccessibleWidget, public QAccessibleTableI
   bool unselectColumn(int) override { return false; }
   void modelChange(QAccessibleTableModelChangeEvent* event) override;
 
-  TStringGrid1* Grid() const;
+  StringGrid* Grid() const;
 
  private:
   void ClearCells();
@@ -57,11 +57,10 @@ class TStringGridAccessible : public QAccessibleWidget, public QAccessibleTableI
   mutable QHash<qint64, QAccessible::Id> cells_;
 };
 
-// One cell of a TStringGrid1, addressed by its position.
-class TStringGridCellAccessible : public QAccessibleInterface,
-                                  public QAccessibleTableCellInterface {
+// One cell of a StringGrid, addressed by its position.
+class StringGridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
  public:
-  TStringGridCellAccessible(TStringGrid1* grid, int col, int row);
+  StringGridCellAccessible(StringGrid* grid, int col, int row);
 
   // QAccessibleInterface
   bool isValid() const override;
@@ -90,7 +89,7 @@ class TStringGridCellAccessible : public QAccessibleInterface,
   QAccessibleInterface* table() const override;
 
  private:
-  QPointer<TStringGrid1> grid_;
+  QPointer<StringGrid> grid_;
   int col_;
   int row_;
 };

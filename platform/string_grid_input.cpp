@@ -1,4 +1,4 @@
-// Input of TStringGrid1: the in-place editor, keys, focus and the mouse.
+// Input of StringGrid: the in-place editor, keys, focus and the mouse.
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
@@ -12,9 +12,9 @@
 
 // ---- The editor ----
 
-bool TStringGrid1::CanShowEditor() const {
-  if (!HasOption(goEditing) || editorHidden_ || !isEnabled()) return false;
-  if (!HasOption(goAlwaysShowEditor) && !editorRequested_) return false;
+bool StringGrid::CanShowEditor() const {
+  if (!HasOption(GridOption::Editing) || editorHidden_ || !isEnabled()) return false;
+  if (!HasOption(GridOption::AlwaysShowEditor) && !editorRequested_) return false;
   if (col_ < fixedCols_ || row_ < fixedRows_ || col_ >= ColCount() || row_ >= RowCount())
     return false;
   return !onCanEditCell_ || onCanEditCell_(col_, row_);
@@ -22,7 +22,7 @@ bool TStringGrid1::CanShowEditor() const {
 
 // The editor stands in for the grid as its focus proxy while it is shown, so
 // focus goes straight to it and never bounces (which would lose its selection).
-void TStringGrid1::UpdateEditor() {
+void StringGrid::UpdateEditor() {
   if (!editor_) return;
   const QRect rect = CanShowEditor() ? CellRect(col_, row_) : QRect();
   if (rect.isEmpty()) {
@@ -48,26 +48,26 @@ void TStringGrid1::UpdateEditor() {
   }
 }
 
-void TStringGrid1::ShowEditor() {
+void StringGrid::ShowEditor() {
   editorHidden_ = false;
   editorRequested_ = true;
   UpdateEditor();
   if (editor_->isVisible() && hasFocus()) editor_->setFocus(Qt::OtherFocusReason);
 }
 
-void TStringGrid1::HideEditor() {
+void StringGrid::HideEditor() {
   editorHidden_ = true;
   editorRequested_ = false;
   UpdateEditor();
   InvalidateCell(col_, row_);
 }
 
-bool TStringGrid1::EditorMode() const {
+bool StringGrid::EditorMode() const {
   return editor_->isVisible();
 }
 
 // The cell holds the new text before the host hears of it.
-void TStringGrid1::EditorEdited(const QString& text) {
+void StringGrid::EditorEdited(const QString& text) {
   const int col = col_;
   const int row = row_;
   T().SetCell(col, row, text.toStdString());
@@ -85,7 +85,7 @@ void TStringGrid1::EditorEdited(const QString& text) {
 
 // The editor's keys: the host's hook first, then the grid's moves; the editor
 // keeps Left/Right/Home/End while the caret can still move inside the text.
-bool TStringGrid1::HandleEditorKey(QKeyEvent* event) {
+bool StringGrid::HandleEditorKey(QKeyEvent* event) {
   const int length = static_cast<int>(editor_->text().size());
   const int start =
       editor_->hasSelectedText() ? editor_->selectionStart() : editor_->cursorPosition();
@@ -114,7 +114,7 @@ bool TStringGrid1::HandleEditorKey(QKeyEvent* event) {
 }
 
 // The grid's own moves; true when the key was used.
-bool TStringGrid1::HandleKey(QKeyEvent* event) {
+bool StringGrid::HandleKey(QKeyEvent* event) {
   if (colCount_ != ColCount() || rowCount_ != RowCount()) SyncSizes();
   const bool ctrl = event->modifiers() & Qt::ControlModifier;
   const int firstCol = std::min(fixedCols_, ColCount() - 1);
@@ -123,7 +123,7 @@ bool TStringGrid1::HandleKey(QKeyEvent* event) {
   const int lastRow = RowCount() - 1;
   int col = col_;
   int row = row_;
-  const TScrollBatch batch(this);
+  const ScrollBatch batch(this);
   switch (event->key()) {
     case Qt::Key_Up:
       row = row_ - 1;
@@ -159,7 +159,7 @@ bool TStringGrid1::HandleKey(QKeyEvent* event) {
       break;
     case Qt::Key_Tab:
     case Qt::Key_Backtab: {
-      if (!HasOption(goTabs)) return false;
+      if (!HasOption(GridOption::Tabs)) return false;
       const bool back = event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
       if (!back) {
         if (col_ < lastCol) {
@@ -193,7 +193,7 @@ bool TStringGrid1::HandleKey(QKeyEvent* event) {
 // filter below runs the hook and the grid's moves, then lets the editor type
 // the key with `hookedKey_` set. What the editor leaves unused travels up
 // through the grid, which passes it on to the window untouched.
-void TStringGrid1::keyPressEvent(QKeyEvent* event) {
+void StringGrid::keyPressEvent(QKeyEvent* event) {
   if (hookedKey_) {
     event->ignore();
     return;
@@ -214,7 +214,8 @@ void TStringGrid1::keyPressEvent(QKeyEvent* event) {
   }
   // Typing into a cell without the editor opens the editor with the key.
   if (!event->text().isEmpty() && event->text().at(0).isPrint() &&
-      !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && HasOption(goEditing)) {
+      !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+      HasOption(GridOption::Editing)) {
     editorHidden_ = false;
     editorRequested_ = true;
     UpdateEditor();
@@ -231,20 +232,20 @@ void TStringGrid1::keyPressEvent(QKeyEvent* event) {
 }
 
 // Lets the editor type a key that has been through the hook and the grid.
-void TStringGrid1::SendHookedKey(QKeyEvent* event) {
-  const QPointer<TStringGrid1> alive(this);  // the window may act on the key and close
+void StringGrid::SendHookedKey(QKeyEvent* event) {
+  const QPointer<StringGrid> alive(this);  // the window may act on the key and close
   hookedKey_ = true;
   QCoreApplication::sendEvent(editor_, event);
   if (alive) hookedKey_ = false;
 }
 
 // Tab moves between cells rather than to the next control when asked to.
-bool TStringGrid1::focusNextPrevChild(bool next) {
-  if (HasOption(goTabs)) return false;
+bool StringGrid::focusNextPrevChild(bool next) {
+  if (HasOption(GridOption::Tabs)) return false;
   return QAbstractScrollArea::focusNextPrevChild(next);
 }
 
-bool TStringGrid1::eventFilter(QObject* watched, QEvent* event) {
+bool StringGrid::eventFilter(QObject* watched, QEvent* event) {
   if (watched != editor_) return QAbstractScrollArea::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::KeyPress: {
@@ -280,14 +281,14 @@ bool TStringGrid1::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- Focus ----
 
-void TStringGrid1::focusInEvent(QFocusEvent* event) {
+void StringGrid::focusInEvent(QFocusEvent* event) {
   QAbstractScrollArea::focusInEvent(event);
   FocusChanged(true, event->reason());
   if (focusProxy() == editor_ && editor_->isVisible()) editor_->setFocus(Qt::OtherFocusReason);
   InvalidateCell(col_, row_);
 }
 
-void TStringGrid1::focusOutEvent(QFocusEvent* event) {
+void StringGrid::focusOutEvent(QFocusEvent* event) {
   QAbstractScrollArea::focusOutEvent(event);
   FocusChanged(false, event->reason());
   InvalidateCell(col_, row_);
@@ -295,7 +296,7 @@ void TStringGrid1::focusOutEvent(QFocusEvent* event) {
 
 // entered/exited follow the focus into and out of the grid and its editor
 // together; switching windows is neither.
-void TStringGrid1::FocusChanged(bool in, Qt::FocusReason reason) {
+void StringGrid::FocusChanged(bool in, Qt::FocusReason reason) {
   if (in) {
     if (!hadFocus_) {
       hadFocus_ = true;
@@ -315,7 +316,7 @@ void TStringGrid1::FocusChanged(bool in, Qt::FocusReason reason) {
 
 // ---- Mouse ----
 
-void TStringGrid1::mousePressEvent(QMouseEvent* event) {
+void StringGrid::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mousePressEvent(event);
   if (!hasFocus() && !editor_->hasFocus()) setFocus(Qt::MouseFocusReason);
   int col = -1;
@@ -324,10 +325,10 @@ void TStringGrid1::mousePressEvent(QMouseEvent* event) {
   const bool fixedCol = col < fixedCols_;
   const bool fixedRow = row < fixedRows_;
   if (fixedCol || fixedRow) {
-    if (fixedCol && !fixedRow && HasOption(goRowMoving)) {
-      drag_ = std::make_unique<TDrag>(TDrag{true, row, row});
-    } else if (fixedRow && !fixedCol && HasOption(goColMoving)) {
-      drag_ = std::make_unique<TDrag>(TDrag{false, col, col});
+    if (fixedCol && !fixedRow && HasOption(GridOption::RowMoving)) {
+      drag_ = std::make_unique<Drag>(Drag{true, row, row});
+    } else if (fixedRow && !fixedCol && HasOption(GridOption::ColMoving)) {
+      drag_ = std::make_unique<Drag>(Drag{false, col, col});
     }
     return;
   }
@@ -335,7 +336,7 @@ void TStringGrid1::mousePressEvent(QMouseEvent* event) {
   if (editor_->isVisible()) editor_->setFocus(Qt::MouseFocusReason);
 }
 
-void TStringGrid1::mouseMoveEvent(QMouseEvent* event) {
+void StringGrid::mouseMoveEvent(QMouseEvent* event) {
   if (!drag_) {
     event->accept();
     return;
@@ -351,13 +352,13 @@ void TStringGrid1::mouseMoveEvent(QMouseEvent* event) {
   }
   int to = drag_->to;
   if (drag_->rows) {
-    const std::vector<TSpan> rows = VisibleRows();
-    for (const TSpan& span : rows)
+    const std::vector<Span> rows = VisibleRows();
+    for (const Span& span : rows)
       if (span.index >= fixedRows_ && point.y() >= span.start) to = span.index;
     if (point.y() < FixedHeight()) to = topRow_;
   } else {
-    const std::vector<TSpan> cols = VisibleCols();
-    for (const TSpan& span : cols)
+    const std::vector<Span> cols = VisibleCols();
+    for (const Span& span : cols)
       if (span.index >= fixedCols_ && point.x() >= span.start) to = span.index;
     if (point.x() < FixedWidth()) to = leftCol_;
   }
@@ -367,12 +368,12 @@ void TStringGrid1::mouseMoveEvent(QMouseEvent* event) {
   }
 }
 
-void TStringGrid1::mouseReleaseEvent(QMouseEvent* event) {
+void StringGrid::mouseReleaseEvent(QMouseEvent* event) {
   if (!drag_) {
     event->setAccepted(event->button() == Qt::LeftButton);
     return;
   }
-  const TDrag drag = *drag_;
+  const Drag drag = *drag_;
   drag_.reset();
   viewport()->update();
   if (drag.from == drag.to) return;
@@ -382,7 +383,7 @@ void TStringGrid1::mouseReleaseEvent(QMouseEvent* event) {
     MoveColumn(drag.from, drag.to);
 }
 
-void TStringGrid1::mouseDoubleClickEvent(QMouseEvent* event) {
+void StringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
   int col = -1;
   int row = -1;
   if (event->button() == Qt::LeftButton && MouseToCell(event->position().toPoint(), col, row))

@@ -1,4 +1,4 @@
-// Drawing of TStringGrid1. Only the shown cells are painted; grid lines and
+// Drawing of StringGrid. Only the shown cells are painted; grid lines and
 // the fixed bands are drawn in a few long strokes rather than cell by cell.
 #include <QApplication>
 #include <QLineEdit>
@@ -20,7 +20,7 @@ QColor Blend(const QColor& a, const QColor& b, double shareOfB) {
 
 }  // namespace
 
-void TStringGrid1::DrawRaisedCell(QPainter& painter, const QRect& rect, bool threeD) {
+void StringGrid::DrawRaisedCell(QPainter& painter, const QRect& rect, bool threeD) {
   const QPalette palette = QApplication::palette();
   painter.save();
   painter.fillRect(rect, palette.color(QPalette::Button));
@@ -42,15 +42,15 @@ void TStringGrid1::DrawRaisedCell(QPainter& painter, const QRect& rect, bool thr
   painter.restore();
 }
 
-void TStringGrid1::paintEvent(QPaintEvent* event) {
+void StringGrid::paintEvent(QPaintEvent* event) {
   if (colCount_ != ColCount() || rowCount_ != RowCount()) SyncSizes();
   QPainter painter(viewport());
   const QPalette& pal = palette();
   const QRect area = event->rect();
   painter.fillRect(area, pal.color(QPalette::Base));
 
-  const std::vector<TSpan> cols = VisibleCols();
-  const std::vector<TSpan> rows = VisibleRows();
+  const std::vector<Span> cols = VisibleCols();
+  const std::vector<Span> rows = VisibleRows();
   if (cols.empty() || rows.empty()) return;
   const int fixedWidth = std::min(FixedWidth(), viewport()->width());
   const int fixedHeight = std::min(FixedHeight(), viewport()->height());
@@ -74,13 +74,13 @@ void TStringGrid1::paintEvent(QPaintEvent* event) {
   painter.setPen(textColor);
   QColor pen = textColor;
 
-  for (const TSpan& rs : rows) {
+  for (const Span& rs : rows) {
     if (rs.size <= 0 || rs.start > area.bottom() || rs.start + rs.size < area.top()) continue;
-    for (const TSpan& cs : cols) {
+    for (const Span& cs : cols) {
       if (cs.size <= 0 || cs.start > area.right() || cs.start + cs.size < area.left()) continue;
       const QRect rect(cs.start, rs.start, cs.size, rs.size);
       const bool fixed = cs.index < fixedCols_ || rs.index < fixedRows_;
-      TGridDrawStates state = fixed ? TGridDrawStates{gdFixed} : TGridDrawStates{0};
+      GridDrawStates state = fixed ? GridDrawStates{GridDrawState::Fixed} : GridDrawStates{};
       QColor color = fixed ? fixedTextColor : textColor;
       if (fixed) {
         if (!flat_ && rect.width() > 2 && rect.height() > 2) {
@@ -90,9 +90,9 @@ void TStringGrid1::paintEvent(QPaintEvent* event) {
           darkEdges.append(QLine(rect.right(), rect.top(), rect.right(), rect.bottom()));
         }
       } else if (cs.index == col_ && rs.index == row_) {
-        state |= gdSelected;
+        state |= GridDrawState::Selected;
         const QColor highlight = pal.color(QPalette::Highlight);
-        if (focused) state |= gdFocused;
+        if (focused) state |= GridDrawState::Focused;
         if (focused && !editor_->isVisible()) {
           painter.fillRect(rect, highlight);
           color = pal.color(QPalette::HighlightedText);
@@ -145,20 +145,22 @@ void TStringGrid1::paintEvent(QPaintEvent* event) {
   QVector<QLine> fixedLines;
   const int bodyTop = std::min(fixedHeight, bottom + 1);
   const int bodyLeft = std::min(fixedWidth, right + 1);
-  for (const TSpan& cs : cols) {
+  for (const Span& cs : cols) {
     if (cs.size <= 0) continue;
     const int x = cs.start + cs.size;
     const bool fixedCol = cs.index < fixedCols_;
-    if (HasOption(goFixedVertLine) && bodyTop > 0) fixedLines.append(QLine(x, 0, x, bodyTop - 1));
-    if (HasOption(fixedCol ? goFixedVertLine : goVertLine) && bottom >= bodyTop)
+    if (HasOption(GridOption::FixedVertLine) && bodyTop > 0)
+      fixedLines.append(QLine(x, 0, x, bodyTop - 1));
+    if (HasOption(fixedCol ? GridOption::FixedVertLine : GridOption::VertLine) && bottom >= bodyTop)
       (fixedCol ? fixedLines : bodyLines).append(QLine(x, bodyTop, x, bottom));
   }
-  for (const TSpan& rs : rows) {
+  for (const Span& rs : rows) {
     if (rs.size <= 0) continue;
     const int y = rs.start + rs.size;
     const bool fixedRow = rs.index < fixedRows_;
-    if (HasOption(goFixedHorzLine) && bodyLeft > 0) fixedLines.append(QLine(0, y, bodyLeft - 1, y));
-    if (HasOption(fixedRow ? goFixedHorzLine : goHorzLine) && right >= bodyLeft)
+    if (HasOption(GridOption::FixedHorzLine) && bodyLeft > 0)
+      fixedLines.append(QLine(0, y, bodyLeft - 1, y));
+    if (HasOption(fixedRow ? GridOption::FixedHorzLine : GridOption::HorzLine) && right >= bodyLeft)
       (fixedRow ? fixedLines : bodyLines).append(QLine(bodyLeft, y, right, y));
   }
   painter.setPen(bodyLine);

@@ -5,16 +5,16 @@
 
 #include "default_letter_tables.h"
 #include "file_io.h"
+#include "letter_table.h"
 #include "letter_table_file.h"
-#include "letter_tables.h"
 
 int main(int argc, char* argv[]) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s OUTPUT\n", argv[0]);
     return 2;
   }
-  TRealList letterToNumber;
-  TRealList numberToLetter;
+  LetterTable letterToNumber;
+  LetterTable numberToLetter;
   FillShippedLetterTables(letterToNumber, numberToLetter);
   try {
     SaveFileAtomically(argv[1], SaveLetterTables(letterToNumber, numberToLetter));

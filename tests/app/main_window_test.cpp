@@ -32,12 +32,12 @@ class MainWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TSDIAppForm> form_;
+  std::unique_ptr<MainWindow> form_;
   std::unique_ptr<QTemporaryDir> dir_;
 
-  TSDIAppForm& Form() { return *form_; }
-  TStringGrid1& Grid() { return *form_->GradeBook; }
-  TGradebook& Book() { return form_->Book(); }
+  MainWindow& Form() { return *form_; }
+  StringGrid& Grid() { return *form_->Grid(); }
+  Gradebook& Book() { return form_->Book(); }
   QString Cell(int col, int row) { return QString::fromStdString(Book().Table.Cell(col, row)); }
   QString Path(const QString& name) { return dir_->filePath(name); }
   QString Panel(int i) { return Form().StatusPanel(i)->text(); }
@@ -73,7 +73,7 @@ class MainWindowTest : public QObject {
 
   // Writes a gradebook file with the given students and grades.
   QString WriteBook(const QString& name, int students, int grades, bool editNames = true) {
-    TGradebook book;
+    Gradebook book;
     book.NewGradebook();
     book.EditNamesMode = editNames;
     book.Table.SetColCount(grades + (editNames ? 3 : 2));
@@ -84,25 +84,25 @@ class MainWindowTest : public QObject {
     }
     for (int s = 0; s < students; ++s) {
       book.Table.SetCell(1, s + 2, "S" + std::to_string(s + 1));
-      book.Table.SetStudent(s + 2, std::make_unique<TStudent>());
+      book.Table.SetStudent(s + 2, std::make_unique<Student>());
     }
     const QString path = Path(name);
-    SaveFileAtomically(QFile::encodeName(path).toStdString(), SaveGradebook(book));
+    SaveFileAtomically(QFile::encodeName(path).toStdString(), WriteGradebook(book));
     return path;
   }
 
  private slots:
   void initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
-    TSDIAppForm::PrepareApplication();
+    MainWindow::PrepareApplication();
   }
 
   void init() {
-    QDir(TSDIAppForm::UserDataFolder()).removeRecursively();
+    QDir(MainWindow::UserDataFolder()).removeRecursively();
     MessageBoxHook::Reset();
     FileChooserHook::Reset();
     dir_ = std::make_unique<QTemporaryDir>();
-    form_ = std::make_unique<TSDIAppForm>();
+    form_ = std::make_unique<MainWindow>();
     form_->show();
     QApplication::setActiveWindow(form_.get());
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
@@ -126,7 +126,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(Panel(0), QString());
     QCOMPARE(Panel(1), QStringLiteral("Edit Names"));
     QCOMPARE(Panel(2), QStringLiteral("Enter a student name, then press Tab or Enter"));
-    QVERIFY(Form().EnterAddNames1->isChecked());
+    QVERIFY(Form().EditNamesMode->isChecked());
     QVERIFY(!Form().Modified);
   }
 
@@ -149,7 +149,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(Panel(2), QStringLiteral("Enter a grade name, then press Tab or Enter"));
     Type(QStringLiteral("Quiz"));
     QCOMPARE(Grid().ColCount(), 4);
-    const TGrade* grade = Book().GradeOf(2);
+    const Grade* grade = Book().GradeOf(2);
     QVERIFY(grade != nullptr);
     QCOMPARE(grade->Points, 50.0);
     QCOMPARE(grade->Weight, 2.0);
@@ -254,9 +254,9 @@ class MainWindowTest : public QObject {
     Form().Modified = false;
     Press(Qt::Key_T, Qt::ControlModifier);
     QVERIFY(Book().EditNamesMode);
-    Form().MoveViewNames1->trigger();
+    Form().MoveNamesMode->trigger();
     QVERIFY(Book().EditNamesMode);
-    QVERIFY(Form().EnterAddNames1->isChecked());
+    QVERIFY(Form().EditNamesMode->isChecked());
     QVERIFY(!Form().Modified);
 
     TypeClass({}, {"Q1"});
@@ -269,19 +269,19 @@ class MainWindowTest : public QObject {
     QCOMPARE(Grid().FixedRows(), 2);
     QCOMPARE(Current(), QPoint(2, 2));
     QCOMPARE(Panel(1), QStringLiteral("Move Names"));
-    QVERIFY(Form().MoveViewNames1->isChecked());
-    QVERIFY(Grid().HasOption(goRowMoving));
+    QVERIFY(Form().MoveNamesMode->isChecked());
+    QVERIFY(Grid().HasOption(GridOption::RowMoving));
     QVERIFY(Form().Modified);
 
     // Back through the radio item.
-    Form().EnterAddNames1->trigger();
+    Form().EditNamesMode->trigger();
     QVERIFY(Book().EditNamesMode);
     QCOMPARE(Grid().ColCount(), 4);
     QCOMPARE(Grid().RowCount(), 4);
     QCOMPARE(Grid().FixedCols(), 1);
     QCOMPARE(Current(), QPoint(1, 2));
     QCOMPARE(Panel(1), QStringLiteral("Edit Names"));
-    QVERIFY(!Grid().HasOption(goRowMoving));
+    QVERIFY(!Grid().HasOption(GridOption::RowMoving));
   }
 
   void movedRowsAndColumnsBecomeTheUsersOrder() {
@@ -293,19 +293,19 @@ class MainWindowTest : public QObject {
     Grid().MoveRow(3, 2);
     QCOMPARE(Cell(1, 2), QStringLiteral("Bob"));
     QVERIFY(Book().StudentsInUserOrder);
-    QVERIFY(Form().UserInput1->isChecked());
-    QVERIFY(!Form().UserInput2->isChecked());
+    QVERIFY(Form().SortStudentsByUserInput->isChecked());
+    QVERIFY(!Form().SortGradesByUserInput->isChecked());
     Grid().MoveColumn(3, 2);
     QCOMPARE(Cell(2, 1), QStringLiteral("Q2"));
     QVERIFY(Book().GradesInUserOrder);
-    QVERIFY(Form().UserInput2->isChecked());
+    QVERIFY(Form().SortGradesByUserInput->isChecked());
   }
 
   void aCurvedColumnIsShownCurvedAndNotEditable() {
     TypeClass({"Ann"}, {"Q1"});
     Click(2, 2);
     Type(QStringLiteral("80 late"));
-    TGrade* grade = Book().GradeOf(2);
+    Grade* grade = Book().GradeOf(2);
     QVERIFY(grade != nullptr);
     grade->Curve = true;
     grade->CurveAmount = 5;
@@ -357,15 +357,15 @@ class MainWindowTest : public QObject {
     const QPoint centre = editor->rect().center();
     QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, centre, editor->mapToGlobal(centre));
     QApplication::sendEvent(editor, &menuKey);
-    QTRY_VERIFY(Form().GradebookPopup->isVisible());
-    Form().GradebookPopup->hide();
+    QTRY_VERIFY(Form().GridPopup->isVisible());
+    Form().GridPopup->hide();
   }
 
   void f1OpensTheHelpOfTheWindow() {
     Press(Qt::Key_F1);
     QCOMPARE(LastHelpTarget(), HelpTargetForContext(1));
-    QVERIFY(THelpViewer::Current() && THelpViewer::Current()->isVisible());
-    THelpViewer::Current()->close();
+    QVERIFY(HelpViewer::Current() && HelpViewer::Current()->isVisible());
+    HelpViewer::Current()->close();
   }
 
   void hidingAveragesCollapsesRowAndColumnZero() {
@@ -387,13 +387,13 @@ class MainWindowTest : public QObject {
   }
 
   void theToolAndStatusBarsFollowTheirItems() {
-    Form().ToolBar2->trigger();
-    QVERIFY(!Form().ToolBar1->isVisible());
-    Form().StatusBar2->trigger();
+    Form().ShowToolBar->trigger();
+    QVERIFY(!Form().MainToolBar->isVisible());
+    Form().ShowStatusBar->trigger();
     QVERIFY(!Form().StatusPanel(0)->isVisible());
-    Form().ToolBar2->trigger();
-    Form().StatusBar2->trigger();
-    QVERIFY(Form().ToolBar1->isVisible());
+    Form().ShowToolBar->trigger();
+    Form().ShowStatusBar->trigger();
+    QVERIFY(Form().MainToolBar->isVisible());
     QVERIFY(Form().StatusPanel(0)->isVisible());
     QVERIFY(!Form().Modified);
   }
@@ -406,7 +406,7 @@ class MainWindowTest : public QObject {
       for (QLabel* label : box->findChildren<QLabel*>()) shown += label->text();
       box->close();
     });
-    Form().About2->trigger();
+    Form().About->trigger();
     QVERIFY(shown.contains(QCoreApplication::applicationVersion()));
     QVERIFY(shown.contains(QStringLiteral("Quillmark")));
   }
@@ -416,7 +416,7 @@ class MainWindowTest : public QObject {
     Click(2, 2);
     Type(QStringLiteral("B"));
     QCOMPARE(Cell(0, 2), QStringLiteral("85"));
-    Form().LetterAverages1->trigger();
+    Form().ShowLetterAverages->trigger();
     QVERIFY(Book().ShowLetters);
     QCOMPARE(Cell(0, 2), QStringLiteral("85=B"));
   }
@@ -454,7 +454,7 @@ class MainWindowTest : public QObject {
   }
 
   void newOnAnUnmodifiedGradebookAsksNothing() {
-    Form().New1->trigger();
+    Form().New->trigger();
     QVERIFY(MessageBoxHook::Shown().isEmpty());
   }
 
@@ -463,13 +463,13 @@ class MainWindowTest : public QObject {
     QCOMPARE(Panel(0), QStringLiteral("Modified"));
     const QString path = Path("Period.1.gbd");
     FileChooserHook::QueuePath(path);
-    Form().SaveItem->trigger();  // untitled: through the save dialog
+    Form().Save->trigger();  // untitled: through the save dialog
     QVERIFY(QFileInfo::exists(path));
     QCOMPARE(Form().windowTitle(), QStringLiteral("Quillmark - Period"));
     QCOMPARE(Panel(0), QString());
     QVERIFY(!Form().Modified);
     QCOMPARE(Form().RecentFiles, QStringList{path});
-    QVERIFY(!Form().Reopen1->menuAction()->isVisible());  // the open file is not listed
+    QVERIFY(!Form().ReopenMenu->menuAction()->isVisible());  // the open file is not listed
     // Save on a named, unmodified gradebook writes again without asking.
     QFile::remove(path);
     Press(Qt::Key_S, Qt::AltModifier);
@@ -530,7 +530,7 @@ class MainWindowTest : public QObject {
                  Form().RecentFiles.count(dir_->path() + "/./book4.gbd"),
              1);
     // The Reopen submenu lists the others, not the open file.
-    const QList<QAction*> items = Form().Reopen1->actions();
+    const QList<QAction*> items = Form().ReopenMenu->actions();
     QCOMPARE(items.size(), 5);
     for (QAction* item : items) QVERIFY(!item->text().contains("book4"));
     // Reopen opens the chosen one; a file that has gone is skipped silently.
@@ -538,8 +538,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(Form().FilePath, paths[6]);
     QFile::remove(paths[5]);
     Form().RebuildReopenMenu();
-    QCOMPARE(Form().Reopen1->actions().size(), 4);
-    Form().ReopenClick(Form().RecentFiles.indexOf(paths[5]));
+    QCOMPARE(Form().ReopenMenu->actions().size(), 4);
+    Form().OnReopen(Form().RecentFiles.indexOf(paths[5]));
     QCOMPARE(Form().FilePath, paths[6]);
     QVERIFY(MessageBoxHook::Shown().isEmpty());
   }
@@ -571,7 +571,7 @@ class MainWindowTest : public QObject {
     TypeClass({"Ann"}, {"Q1"});
     const QString previous = Path("previous.gbd");
     FileChooserHook::QueuePath(previous);
-    Form().SaveAs1->trigger();
+    Form().SaveAs->trigger();
     Click(2, 2);
     Type(QStringLiteral("77"));
     const QString path = Path("broken.gbd");
@@ -581,7 +581,7 @@ class MainWindowTest : public QObject {
       file.write(bytes);
     }
     bool asked = false;
-    Form().PasswordPrompt = [&asked](const std::string&) { return !(asked = true); };
+    Form().AskPassword = [&asked](const std::string&) { return !(asked = true); };
     if (errorShown) MessageBoxHook::QueueAnswer(MessageButton::Ok);
     QVERIFY(!Form().OpenFile(path));
     QCOMPARE(MessageBoxHook::Shown().size(), errorShown ? 1 : 0);
@@ -600,7 +600,7 @@ class MainWindowTest : public QObject {
     const QString path = Path("missing-folder/class.gbd");
     FileChooserHook::QueuePath(path);
     MessageBoxHook::QueueAnswer(MessageButton::Ok);
-    Form().SaveAs1->trigger();
+    Form().SaveAs->trigger();
     QCOMPARE(MessageBoxHook::Shown().size(), 1);
     QCOMPARE(MessageBoxHook::Shown().first().kind, MessageKind::Error);
     QVERIFY(!MessageBoxHook::LastText().isEmpty());
@@ -616,7 +616,7 @@ class MainWindowTest : public QObject {
   }
 
   void closingWritesTheLetterTablesUnlessCancelled() {
-    const QString tables = QDir(TSDIAppForm::UserDataFolder()).filePath("default.ltd");
+    const QString tables = QDir(MainWindow::UserDataFolder()).filePath("default.ltd");
     TypeClass({"Ann"}, {});
     MessageBoxHook::QueueAnswer(MessageButton::Cancel);
     QVERIFY(!Form().close());
@@ -629,18 +629,18 @@ class MainWindowTest : public QObject {
     QVERIFY(QFileInfo::exists(tables));
 
     // The next start reads them back from the user's folder.
-    form_ = std::make_unique<TSDIAppForm>();
+    form_ = std::make_unique<MainWindow>();
     form_->show();
     QCOMPARE(Book().LetterToNumber.NumberForLetter("Z"), 42.0);
   }
 
   void theCommandsWaitingForTheirDialogsAreDisabled() {
-    for (QAction* action : {Form().Print1, Form().Paste1, Form().Categories1,
-                            Form().CheckAllEntries1, Form().ChartStatistics1})
+    for (QAction* action : {Form().Print, Form().Paste, Form().OptionsCategories,
+                            Form().CheckGradebook, Form().ChartStatistics})
       QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
-    QVERIFY(!Form().GradeBook1->menuAction()->isEnabled());
-    QVERIFY(!Form().Print2->isEnabled());
-    QVERIFY(Form().Save1->isEnabled());
+    QVERIFY(!Form().OptionsMenu->menuAction()->isEnabled());
+    QVERIFY(!Form().PopupPrint->isEnabled());
+    QVERIFY(Form().PopupSave->isEnabled());
   }
 };
 

@@ -16,15 +16,15 @@
 #include <cstdio>
 #include <memory>
 
-#include "grade_dlg.h"
+#include "change_password_dialog.h"
+#include "grade_dialog.h"
 #include "gradebook.h"
 #include "help_viewer.h"
 #include "main_window.h"
-#include "new_password_dlg.h"
-#include "password_dlg.h"
-#include "password_dlg1.h"
+#include "password_prompt_dialog.h"
+#include "set_password_dialog.h"
 #include "string_grid.h"
-#include "student_dlg.h"
+#include "student_dialog.h"
 
 namespace {
 
@@ -34,15 +34,15 @@ struct Pupil {
 };
 
 // A small class, typed into the window's gradebook.
-void MakeClass(TSDIAppForm& form) {
+void MakeClass(MainWindow& form) {
   const char* grades[] = {"Quiz 1", "Essay", "Quiz 2", "Midterm"};
   const Pupil pupils[] = {
       {"Abbott, Lena", {"18", "B+", "17", "88"}},
       {"Barros, Tomas", {"15", "B", "19", "79"}},
       {"Chen, Mei", {"20", "A", "", "96"}},
   };
-  TGradebook& book = form.Book();
-  TTable& table = book.Table;
+  Gradebook& book = form.Book();
+  CellTable& table = book.Table;
   table.SetColCount(static_cast<int>(std::size(grades)) + 3);
   table.SetRowCount(static_cast<int>(std::size(pupils)) + 3);
   for (int g = 0; g < static_cast<int>(std::size(grades)); ++g) {
@@ -53,7 +53,7 @@ void MakeClass(TSDIAppForm& form) {
   }
   for (int s = 0; s < static_cast<int>(std::size(pupils)); ++s) {
     table.SetCell(1, s + 2, pupils[s].name);
-    table.SetStudent(s + 2, std::make_unique<TStudent>());
+    table.SetStudent(s + 2, std::make_unique<Student>());
     for (int g = 0; g < static_cast<int>(std::size(grades)); ++g)
       table.SetCell(g + 2, s + 2, pupils[s].entries[g]);
   }
@@ -102,20 +102,21 @@ int main(int argc, char* argv[]) {
   }
   const QDir out(QString::fromLocal8Bit(argv[1]));
   QStandardPaths::setTestModeEnabled(true);  // leave the user's settings alone
-  TSDIAppForm::PrepareApplication();
+  MainWindow::PrepareApplication();
   Camera camera(out);
 
-  TSDIAppForm form;
+  MainWindow form;
   form.resize(640, 300);
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return 1;
   MakeClass(form);
-  form.GradeBook->SetCurrentCell(3, 3);
+  form.Grid()->SetCurrentCell(3, 3);
   camera.Shoot(&form, "main-window");
 
   const std::pair<QMenu*, const char*> menus[] = {
-      {form.FileMenu, "menu-file"},      {form.Edit1, "menu-edit"}, {form.View1, "menu-view"},
-      {form.GradeBook1, "menu-options"}, {form.Help2, "menu-help"},
+      {form.FileMenu, "menu-file"}, {form.EditMenu, "menu-edit"},
+      {form.ViewMenu, "menu-view"}, {form.OptionsMenu, "menu-options"},
+      {form.HelpMenu, "menu-help"},
   };
   for (const auto& [menu, name] : menus) {
     menu->popup(form.mapToGlobal(QPoint(10, 30)));
@@ -123,13 +124,13 @@ int main(int argc, char* argv[]) {
     menu->hide();
   }
 
-  THelpViewer::ShowPage(QStringLiteral("index.html"), THelpViewer::Side::Contents);
-  camera.Shoot(THelpViewer::Current(), "help-contents");
-  THelpViewer::ShowPage(QStringLiteral("entries.html"), THelpViewer::Side::Contents);
-  camera.Shoot(THelpViewer::Current(), "help-entries");
-  THelpViewer::Current()->hide();
+  HelpViewer::ShowPage(QStringLiteral("index.html"), HelpViewer::Side::Contents);
+  camera.Shoot(HelpViewer::Current(), "help-contents");
+  HelpViewer::ShowPage(QStringLiteral("entries.html"), HelpViewer::Side::Contents);
+  camera.Shoot(HelpViewer::Current(), "help-entries");
+  HelpViewer::Current()->hide();
 
-  TGradeDlg grade(&form);
+  GradeDialog grade(&form);
   grade.CategoryNames = {"Homework", "Tests"};
   grade.ResetGrade();
   grade.WorkingGrade.Name = "Midterm";
@@ -138,22 +139,22 @@ int main(int argc, char* argv[]) {
   if (!QTest::qWaitForWindowExposed(&grade)) return 1;
   const char* pages[] = {"grade-average", "grade-information", "grade-all-grades"};
   for (int page = 0; page < 3; ++page) {
-    grade.PageControl1->setCurrentIndex(page);
+    grade.Pages->setCurrentIndex(page);
     camera.Shoot(&grade, pages[page]);
   }
   grade.hide();
 
-  TStudentDlg student(&form);
+  StudentDialog student(&form);
   student.WorkingStudent.Name = "Abbott, Lena";
   student.WorkingStudent.ID = "20417";
   student.WorkingStudent.Notes = "Joined in October.";
   camera.ShootDialog(&student, "student");
 
-  TPasswordDlg password(&form);
+  PasswordPromptDialog password(&form);
   camera.ShootDialog(&password, "password");
-  TPasswordDlg1 change(&form);
+  ChangePasswordDialog change(&form);
   camera.ShootDialog(&change, "password-change");
-  TNewPasswordDlg fresh(&form);
+  SetPasswordDialog fresh(&form);
   camera.ShootDialog(&fresh, "password-new");
 
   // The about box runs its own modal loop: take it from inside.
@@ -164,7 +165,7 @@ int main(int argc, char* argv[]) {
       box->close();
     }
   });
-  form.About2->trigger();
+  form.About->trigger();
 
   form.Modified = false;
   return camera.Failed() ? 1 : 0;

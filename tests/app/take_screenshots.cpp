@@ -29,7 +29,7 @@ struct Pupil {
 };
 
 // A small class: numbers of points, letters, a blank, a note.
-void MakeClass(TGradebook& book) {
+void MakeClass(Gradebook& book) {
   const char* grades[] = {"Quiz 1", "Essay", "Quiz 2", "Lab", "Midterm"};
   const double points[] = {20, 100, 20, 50, 100};
   const Pupil pupils[] = {
@@ -41,7 +41,7 @@ void MakeClass(TGradebook& book) {
       {"Fofana, Awa", {"19", "B+", "18", "47", "90"}},
   };
   book.NewGradebook();
-  TTable& table = book.Table;
+  CellTable& table = book.Table;
   table.SetColCount(static_cast<int>(std::size(grades)) + 3);
   table.SetRowCount(static_cast<int>(std::size(pupils)) + 3);
   for (int g = 0; g < static_cast<int>(std::size(grades)); ++g) {
@@ -52,14 +52,14 @@ void MakeClass(TGradebook& book) {
   }
   for (int s = 0; s < static_cast<int>(std::size(pupils)); ++s) {
     table.SetCell(1, s + 2, pupils[s].name);
-    table.SetStudent(s + 2, std::make_unique<TStudent>());
+    table.SetStudent(s + 2, std::make_unique<Student>());
     for (int g = 0; g < static_cast<int>(std::size(grades)); ++g)
       table.SetCell(g + 2, s + 2, pupils[s].entries[g]);
   }
   book.ClassName = "Biology";
 }
 
-bool Shoot(TSDIAppForm& form, const QString& path) {
+bool Shoot(MainWindow& form, const QString& path) {
   QApplication::processEvents();
   QTest::qWait(200);
   const QPixmap shot = form.grab();
@@ -81,34 +81,34 @@ int main(int argc, char* argv[]) {
   }
   const QDir out(QString::fromLocal8Bit(argv[1]));
   QStandardPaths::setTestModeEnabled(true);  // leave the user's letter tables alone
-  TSDIAppForm::PrepareApplication();
+  MainWindow::PrepareApplication();
 
   QTemporaryDir folder;
   const QString file = QDir(folder.path()).filePath(QStringLiteral("Biology.gbd"));
   {
-    TGradebook book;
+    Gradebook book;
     FillShippedLetterTables(book.LetterToNumber, book.NumberToLetter);
     MakeClass(book);
-    SaveFileAtomically(QFile::encodeName(file).toStdString(), SaveGradebook(book));
+    SaveFileAtomically(QFile::encodeName(file).toStdString(), WriteGradebook(book));
   }
 
-  TSDIAppForm form;
+  MainWindow form;
   form.resize(720, 330);
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return 1;
   if (!form.OpenFile(file)) return 1;
-  form.GradeBook->SetCurrentCell(3, 4);
+  form.Grid()->SetCurrentCell(3, 4);
   if (!Shoot(form, out.filePath(QStringLiteral("screenshot-class.png")))) return 1;
 
   // The essay curved by 5 points: its entries show curved, on a raised face.
-  TGrade* essay = form.Book().GradeOf(3);
+  Grade* essay = form.Book().GradeOf(3);
   essay->Curve = true;
   essay->CurveAmount = 5;
   form.SetColumnEditing(3);
   form.RefreshAverages();
   form.AutoSizeColumns();
-  form.LetterAverages1->trigger();
-  form.GradeBook->SetCurrentCell(5, 3);
+  form.ShowLetterAverages->trigger();
+  form.Grid()->SetCurrentCell(5, 3);
   if (!Shoot(form, out.filePath(QStringLiteral("screenshot-curve.png")))) return 1;
   form.Modified = false;
   return 0;

@@ -18,8 +18,8 @@
 
 namespace {
 
-struct TRun {
-  int status;
+struct RunResult {
+  ExitStatus status;
   std::string out;
   std::string err;
 };
@@ -33,19 +33,19 @@ class QuillmarkCli : public testing::Test {
   }
   void TearDown() override { std::system(("rm -rf '" + folder_ + "'").c_str()); }
 
-  TRun Run(std::vector<std::string> arguments, const std::string& input = "") {
+  RunResult Run(std::vector<std::string> arguments, const std::string& input = "") {
     std::ostringstream out, err;
     std::istringstream in(input);
-    TCliEnvironment environment{out, err, in, settings_};
-    const int status = RunQuillmarkCli(arguments, environment);
+    CliEnvironment environment{out, err, in, settings_};
+    const ExitStatus status = RunQuillmarkCli(arguments, environment);
     return {status, out.str(), err.str()};
   }
 
   // Writes the gradebook as the program saves it: averages current.
-  std::string Write(const std::string& name, TGradebook& book) {
+  std::string Write(const std::string& name, Gradebook& book) {
     RefreshAverages(book);
     const std::string path = folder_ + "/" + name;
-    SaveFileAtomically(path, SaveGradebook(book));
+    SaveFileAtomically(path, WriteGradebook(book));
     return path;
   }
   std::string WriteBytes(const std::string& name, const std::string& bytes) {
@@ -56,7 +56,7 @@ class QuillmarkCli : public testing::Test {
 
   // One curved quiz of 10 points, two students; the second name holds a tab
   // and a line break.
-  static void MakeSmallGradebook(TGradebook& book) {
+  static void MakeSmallGradebook(Gradebook& book) {
     fixtures::ShapeTable(book, 1, 2, true);
     fixtures::AddGrade(book, 2, "Quiz", 10, 1, 0);
     book.GradeOf(2)->Curve = true;
@@ -68,15 +68,15 @@ class QuillmarkCli : public testing::Test {
   }
 
   std::string folder_;
-  TModelSettings settings_;
+  ModelSettings settings_;
 };
 
 TEST_F(QuillmarkCli, ShowPrintsTheTableAsTheGridShowsIt) {
-  TGradebook book;
+  Gradebook book;
   MakeSmallGradebook(book);
   const std::string path = Write("small.gbd", book);
-  const TRun run = Run({"show", path});
-  EXPECT_EQ(run.status, esSuccess) << run.err;
+  const RunResult run = Run({"show", path});
+  EXPECT_EQ(run.status, ExitStatus::Success) << run.err;
   EXPECT_EQ(run.out,
             "Average\t\t80\n"  // one grade: no mean of class averages
             "80\tName\tQuiz\n"
@@ -86,25 +86,25 @@ TEST_F(QuillmarkCli, ShowPrintsTheTableAsTheGridShowsIt) {
 }
 
 TEST_F(QuillmarkCli, ShowRecomputesAveragesWithLettersWhenTheFileSaysSo) {
-  TGradebook book;
+  Gradebook book;
   MakeSmallGradebook(book);
   book.ShowLetters = true;
   book.NumberToLetter.Add("A", 90);
   book.NumberToLetter.Add("B", 80);
   book.NumberToLetter.Add("C", 70);
   book.Table.SetCell(0, 2, "stale");
-  TByteWriter writer;  // saved without recomputing: the tool must do it
-  SaveGradebook(book, writer);
+  ByteWriter writer;  // saved without recomputing: the tool must do it
+  WriteGradebook(book, writer);
   const std::string path = WriteBytes("letters.gbd", writer.Bytes());
-  const TRun run = Run({"show", path});
-  ASSERT_EQ(run.status, esSuccess) << run.err;
+  const RunResult run = Run({"show", path});
+  ASSERT_EQ(run.status, ExitStatus::Success) << run.err;
   EXPECT_NE(run.out.find("\n90=A\tAnn\t"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("\n70=C\tBob"), std::string::npos) << run.out;
   EXPECT_EQ(run.out.find("stale"), std::string::npos);
 }
 
 TEST_F(QuillmarkCli, OmitZerosFollowsTheSettingUnlessTheOptionSaysOtherwise) {
-  TGradebook book;
+  Gradebook book;
   fixtures::ShapeTable(book, 1, 2, false);
   fixtures::AddGrade(book, 2, "Quiz", 10, 1, 0);
   fixtures::AddStudent(book, 2, "Ann");
@@ -125,26 +125,26 @@ TEST_F(QuillmarkCli, OmitZerosFollowsTheSettingUnlessTheOptionSaysOtherwise) {
 }
 
 TEST_F(QuillmarkCli, ProtectedFileNeedsItsPassword) {
-  TGradebook book;
+  Gradebook book;
   MakeSmallGradebook(book);
   book.Password = "Geheimnis-ä";
   const std::string path = Write("protected.gbd", book);
 
-  TRun run = Run({"show", path});
-  EXPECT_EQ(run.status, esPassword);
+  RunResult run = Run({"show", path});
+  EXPECT_EQ(run.status, ExitStatus::Password);
   EXPECT_NE(run.err.find("protected by a password"), std::string::npos) << run.err;
   EXPECT_EQ(run.out, "");
   run = Run({"show", "--password", "wrong", path});
-  EXPECT_EQ(run.status, esPassword);
+  EXPECT_EQ(run.status, ExitStatus::Password);
   EXPECT_NE(run.err.find("Password is incorrect"), std::string::npos) << run.err;
   EXPECT_EQ(run.err.find("Geheimnis"), std::string::npos);  // never shown
-  EXPECT_EQ(Run({"show", "--password", "Geheimnis-ä", path}).status, esSuccess);
-  EXPECT_EQ(Run({"show", "--password-stdin", path}, "Geheimnis-ä\n").status, esSuccess);
-  EXPECT_EQ(Run({"show", "--password-stdin", path}, "wrong\n").status, esPassword);
+  EXPECT_EQ(Run({"show", "--password", "Geheimnis-ä", path}).status, ExitStatus::Success);
+  EXPECT_EQ(Run({"show", "--password-stdin", path}, "Geheimnis-ä\n").status, ExitStatus::Success);
+  EXPECT_EQ(Run({"show", "--password-stdin", path}, "wrong\n").status, ExitStatus::Password);
 }
 
 TEST_F(QuillmarkCli, UnreadableFilesFailWithStatusOneAndWriteNothing) {
-  TGradebook book;
+  Gradebook book;
   MakeSmallGradebook(book);
   const std::string good = Write("good.gbd", book);
   const std::string data = ReadFileBytes(good);
@@ -163,8 +163,8 @@ TEST_F(QuillmarkCli, UnreadableFilesFailWithStatusOneAndWriteNothing) {
   };
   for (const Case& c : cases) {
     const std::string out = folder_ + "/out.gbd";
-    for (const TRun& run : {Run({"show", c.path}), Run({"convert", c.path, out})}) {
-      EXPECT_EQ(run.status, esFileError) << c.what;
+    for (const RunResult& run : {Run({"show", c.path}), Run({"convert", c.path, out})}) {
+      EXPECT_EQ(run.status, ExitStatus::FileError) << c.what;
       EXPECT_NE(run.err.find(c.message), std::string::npos) << c.what << ": " << run.err;
       EXPECT_EQ(run.out, "") << c.what;
     }
@@ -174,26 +174,26 @@ TEST_F(QuillmarkCli, UnreadableFilesFailWithStatusOneAndWriteNothing) {
 
 TEST_F(QuillmarkCli, ConvertKeepsTheBytesOfAFileTheProgramWrote) {
   for (const bool editNames : {true, false}) {
-    TGradebook book;
+    Gradebook book;
     fixtures::MakeRichGradebook(book, editNames);
     const std::string in = Write("rich.gbd", book);
     const std::string out = folder_ + "/copy.gbd";
-    const TRun run = Run({"--password", "sécret", "convert", in, out});
-    ASSERT_EQ(run.status, esSuccess) << run.err;
+    const RunResult run = Run({"--password", "sécret", "convert", in, out});
+    ASSERT_EQ(run.status, ExitStatus::Success) << run.err;
     EXPECT_EQ(ReadFileBytes(out), ReadFileBytes(in));
   }
 }
 
 TEST_F(QuillmarkCli, ConvertUpgradesVersionOne) {
-  const std::string in = WriteBytes("old.gbd", fixtures::TVersion1File{}.Bytes());
+  const std::string in = WriteBytes("old.gbd", fixtures::Version1File{}.Bytes());
   const std::string out = folder_ + "/new.gbd";
-  ASSERT_EQ(Run({"convert", in, out}).status, esSuccess);
+  ASSERT_EQ(Run({"convert", in, out}).status, ExitStatus::Success);
   const std::string converted = ReadFileBytes(out);
   EXPECT_EQ(converted.substr(0, 5), std::string("\0\x03"
                                                 "2.0",
                                                 5));
-  TGradebook book;
-  ASSERT_TRUE(LoadGradebook(book, converted, nullptr));
+  Gradebook book;
+  ASSERT_TRUE(TryReadGradebook(book, converted, nullptr));
   EXPECT_EQ(book.Table.Cell(1, 2), "Ann");
   EXPECT_EQ(book.Categories.Count(), 2);
   // The shown table is the same before and after.
@@ -201,38 +201,41 @@ TEST_F(QuillmarkCli, ConvertUpgradesVersionOne) {
 }
 
 TEST_F(QuillmarkCli, ConvertReportsAFailedWrite) {
-  TGradebook book;
+  Gradebook book;
   const std::string in = Write("empty.gbd", book);
-  const TRun run = Run({"convert", in, folder_ + "/no/such/folder.gbd"});
-  EXPECT_EQ(run.status, esFileError);
+  const RunResult run = Run({"convert", in, folder_ + "/no/such/folder.gbd"});
+  EXPECT_EQ(run.status, ExitStatus::FileError);
   EXPECT_NE(run.err.find("Could not save"), std::string::npos) << run.err;
 }
 
 TEST_F(QuillmarkCli, HelpAndCommandLineErrors) {
   struct Case {
     std::vector<std::string> arguments;
-    int status;
+    ExitStatus status;
     const char* inOut;  // expected in standard output
     const char* inErr;  // expected in standard error
   };
   const Case cases[] = {
-      {{"--help"}, esSuccess, "Usage: quillmark-cli [OPTIONS] COMMAND", ""},
-      {{"-h"}, esSuccess, "convert IN OUT", ""},
-      {{"help"}, esSuccess, "Commands:", ""},
-      {{"show", "--help"}, esSuccess, "Usage: quillmark-cli show [OPTIONS] FILE", ""},
-      {{"--help", "convert"}, esSuccess, "Usage: quillmark-cli convert [OPTIONS] IN OUT", ""},
-      {{"help", "show"}, esSuccess, "one tab", ""},
-      {{}, esUsage, "", "Usage:"},
-      {{"frobnicate"}, esUsage, "", "unknown command 'frobnicate'"},
-      {{"show"}, esUsage, "", "show takes FILE"},
-      {{"convert", "a"}, esUsage, "", "Try 'quillmark-cli convert --help'"},
-      {{"show", "a", "--verbose"}, esUsage, "", "unknown option '--verbose'"},
-      {{"show", "a", "--password"}, esUsage, "", "--password needs a value"},
-      {{"--omit-zeros", "maybe", "show", "a"}, esUsage, "", "on or off"},
-      {{"--password", "x", "--password-stdin", "show", "a"}, esUsage, "", "either"},
+      {{"--help"}, ExitStatus::Success, "Usage: quillmark-cli [OPTIONS] COMMAND", ""},
+      {{"-h"}, ExitStatus::Success, "convert IN OUT", ""},
+      {{"help"}, ExitStatus::Success, "Commands:", ""},
+      {{"show", "--help"}, ExitStatus::Success, "Usage: quillmark-cli show [OPTIONS] FILE", ""},
+      {{"--help", "convert"},
+       ExitStatus::Success,
+       "Usage: quillmark-cli convert [OPTIONS] IN OUT",
+       ""},
+      {{"help", "show"}, ExitStatus::Success, "one tab", ""},
+      {{}, ExitStatus::Usage, "", "Usage:"},
+      {{"frobnicate"}, ExitStatus::Usage, "", "unknown command 'frobnicate'"},
+      {{"show"}, ExitStatus::Usage, "", "show takes FILE"},
+      {{"convert", "a"}, ExitStatus::Usage, "", "Try 'quillmark-cli convert --help'"},
+      {{"show", "a", "--verbose"}, ExitStatus::Usage, "", "unknown option '--verbose'"},
+      {{"show", "a", "--password"}, ExitStatus::Usage, "", "--password needs a value"},
+      {{"--omit-zeros", "maybe", "show", "a"}, ExitStatus::Usage, "", "on or off"},
+      {{"--password", "x", "--password-stdin", "show", "a"}, ExitStatus::Usage, "", "either"},
   };
   for (const Case& c : cases) {
-    const TRun run = Run(c.arguments);
+    const RunResult run = Run(c.arguments);
     std::string line;
     for (const auto& a : c.arguments) line += a + " ";
     EXPECT_EQ(run.status, c.status) << line;
@@ -244,7 +247,7 @@ TEST_F(QuillmarkCli, HelpAndCommandLineErrors) {
 // The built program, for its exit statuses; its settings come from an empty
 // configuration folder.
 TEST_F(QuillmarkCli, ProgramExitStatuses) {
-  TGradebook book;
+  Gradebook book;
   MakeSmallGradebook(book);
   book.Password = "pw";
   const std::string protectedFile = Write("protected.gbd", book);

@@ -12,7 +12,7 @@
 
 namespace {
 
-class SettingsStore : public testing::Test {
+class SettingsStoreTest : public testing::Test {
  protected:
   void SetUp() override {
     char pattern[] = "/tmp/quillmark-settings-XXXXXX";
@@ -22,7 +22,7 @@ class SettingsStore : public testing::Test {
   }
   void TearDown() override { std::system(("rm -rf '" + folder_.toStdString() + "'").c_str()); }
   // Stores a raw text, as another run or a hand-edited file might.
-  void Store(const TSettingKey& key, const QString& text) {
+  void Store(const SettingKey& key, const QString& text) {
     QSettings raw(file_, QSettings::IniFormat);
     raw.setValue(QString(key.Section) + "/" + key.Name, text);
   }
@@ -31,10 +31,10 @@ class SettingsStore : public testing::Test {
   QString file_;
 };
 
-TEST_F(SettingsStore, FirstRunGivesTheDefaults) {
-  const TSettingsStore store(file_);
-  EXPECT_FALSE(store.SettingsKeyExists());
-  const TModelSettings settings = store.ReadModelSettings(TModelSettings{});
+TEST_F(SettingsStoreTest, FirstRunGivesTheDefaults) {
+  const SettingsStore store(file_);
+  EXPECT_FALSE(store.HasStoredSettings());
+  const ModelSettings settings = store.ReadModelSettings(ModelSettings{});
   EXPECT_EQ(settings.DefaultPoints, 100);
   EXPECT_EQ(settings.DefaultWeight, 1);
   EXPECT_TRUE(settings.OmitZeros);
@@ -43,19 +43,19 @@ TEST_F(SettingsStore, FirstRunGivesTheDefaults) {
   EXPECT_TRUE(store.ReadFileHistory().isEmpty());
 }
 
-TEST_F(SettingsStore, ModelSettingsComeBackThroughTheirTexts) {
+TEST_F(SettingsStoreTest, ModelSettingsComeBackThroughTheirTexts) {
   {
-    TSettingsStore store(file_);
-    TModelSettings settings;
+    SettingsStore store(file_);
+    ModelSettings settings;
     settings.DefaultPoints = 1234;  // three significant digits: 1.23E3
     settings.DefaultWeight = 0.5;
     settings.OmitZeros = false;
     store.WriteModelSettings(settings);
     ASSERT_TRUE(store.Sync());
   }
-  const TSettingsStore store(file_);
-  EXPECT_TRUE(store.SettingsKeyExists());
-  const TModelSettings settings = store.ReadModelSettings(TModelSettings{});
+  const SettingsStore store(file_);
+  EXPECT_TRUE(store.HasStoredSettings());
+  const ModelSettings settings = store.ReadModelSettings(ModelSettings{});
   EXPECT_EQ(settings.DefaultPoints, 1230);
   EXPECT_EQ(settings.DefaultWeight, 0.5);
   EXPECT_FALSE(settings.OmitZeros);
@@ -65,7 +65,7 @@ TEST_F(SettingsStore, ModelSettingsComeBackThroughTheirTexts) {
   EXPECT_EQ(raw.value("All Grades/Omit Zeros").toString(), "0");
 }
 
-TEST_F(SettingsStore, TextsAreReadAsTheProgramReadsThem) {
+TEST_F(SettingsStoreTest, TextsAreReadAsTheProgramReadsThem) {
   struct Case {
     const char* stored;
     int integer;    // ReadInteger with the fallback 7
@@ -78,24 +78,24 @@ TEST_F(SettingsStore, TextsAreReadAsTheProgramReadsThem) {
   for (const Case& c : cases) {
     Store(SettingKeys::WindowState, c.stored);
     Store(SettingKeys::DefaultWeight, c.stored);
-    const TSettingsStore store(file_);
+    const SettingsStore store(file_);
     EXPECT_EQ(store.ReadInteger(SettingKeys::WindowState, 7), c.integer) << c.stored;
     EXPECT_EQ(store.ReadNumber(SettingKeys::DefaultWeight, 5), c.number) << c.stored;
   }
   Store(SettingKeys::Toolbar, "2");
   Store(SettingKeys::Statusbar, "no");
-  const TSettingsStore store(file_);
+  const SettingsStore store(file_);
   EXPECT_TRUE(store.ReadBool(SettingKeys::Toolbar, false));
   EXPECT_TRUE(store.ReadBool(SettingKeys::Statusbar, true));  // unreadable: the default
 }
 
-TEST_F(SettingsStore, FileHistoryKeepsExistingFilesInOrder) {
+TEST_F(SettingsStoreTest, FileHistoryKeepsExistingFilesInOrder) {
   const QString a = folder_ + "/a.gbd", b = folder_ + "/b.gbd";
   for (const QString& path : {a, b}) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   }
-  TSettingsStore store(file_);
+  SettingsStore store(file_);
   store.WriteFileHistory({folder_ + "/gone.gbd", b, a, "", b, a, "seventh"});
   EXPECT_EQ(store.ReadFileHistory(), (QStringList{b, a, b, a}));
   QSettings raw(file_, QSettings::IniFormat);

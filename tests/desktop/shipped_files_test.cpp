@@ -8,8 +8,8 @@
 #include "category_file.h"
 #include "file_io.h"
 #include "gradebook.h"
+#include "letter_table.h"
 #include "letter_table_file.h"
-#include "letter_tables.h"
 
 namespace {
 
@@ -30,8 +30,8 @@ std::vector<fs::path> FilesIn(const fs::path& folder, const std::string& extensi
 // first and the lowest earns a letter for any average from 0.
 void ExpectConsistentTables(const fs::path& path) {
   SCOPED_TRACE(path.string());
-  TRealList letterToNumber;
-  TRealList numberToLetter;
+  LetterTable letterToNumber;
+  LetterTable numberToLetter;
   LoadLetterTables(ReadFileBytes(path.string()), letterToNumber, numberToLetter);
   ASSERT_GT(letterToNumber.Count(), 0);
   EXPECT_EQ(letterToNumber.Count(), numberToLetter.Count());
@@ -52,8 +52,8 @@ TEST(ShippedLetterTables, EveryFileIsConsistent) {
 }
 
 TEST(ShippedLetterTables, PlainAndPlusMinusTables) {
-  TRealList letterToNumber;
-  TRealList numberToLetter;
+  LetterTable letterToNumber;
+  LetterTable numberToLetter;
   LoadLetterTables(ReadFileBytes((kShipped / "Letters/a_to_f.gln").string()), letterToNumber,
                    numberToLetter);
   EXPECT_EQ(letterToNumber.NumberForLetter("b"), 85);
@@ -75,7 +75,7 @@ TEST(ShippedCategories, EveryFileAddsUpToAHundredPercent) {
   ASSERT_EQ(files.size(), 3u);
   for (const fs::path& file : files) {
     SCOPED_TRACE(file.string());
-    TCategoryList categories;
+    CategoryList categories;
     LoadCategoryFile(ReadFileBytes(file.string()), categories);
     ASSERT_GE(categories.Count(), 2);
     double total = 0;
@@ -88,7 +88,7 @@ TEST(ShippedCategories, EveryFileAddsUpToAHundredPercent) {
 }
 
 TEST(ShippedCategories, HomeworkDropsTheLowest) {
-  TCategoryList categories;
+  CategoryList categories;
   LoadCategoryFile(ReadFileBytes((kShipped / "Categories/tests_and_homework.gca").string()),
                    categories);
   ASSERT_EQ(categories.Count(), 2);

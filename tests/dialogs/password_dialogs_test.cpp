@@ -2,12 +2,12 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "change_password_dialog.h"
 #include "message_box.h"
 #include "modal_driver.h"
-#include "new_password_dlg.h"
-#include "password_dlg.h"
-#include "password_dlg1.h"
+#include "password_prompt_dialog.h"
 #include "password_text.h"
+#include "set_password_dialog.h"
 
 namespace {
 
@@ -101,30 +101,30 @@ void PasswordDialogsTest::prompt() {
   QFETCH(bool, unlocked);
   QFETCH(QString, message);
 
-  TPasswordDlg dlg;
+  PasswordPromptDialog dlg;
   if (!message.isEmpty()) MessageBoxHook::QueueAnswer(MessageButton::Cancel);
   ModalDriver driver(dlg, [&] {
-    dlg.Password->setText(typed);
-    CloseBy(dlg, dlg.OKBtn, dlg.CancelBtn, close);
+    dlg.PasswordEdit->setText(typed);
+    CloseBy(dlg, dlg.OkButton, dlg.CancelButton, close);
   });
   QCOMPARE(dlg.Ask("Secret"), unlocked);
   QVERIFY(!driver.TimedOut());
   VerifyShown(message, MessageKind::Error);
-  VerifyEmptyAndHidden({dlg.Password});
+  VerifyEmptyAndHidden({dlg.PasswordEdit});
 }
 
 void PasswordDialogsTest::promptRetryThenRightPassword() {
-  TPasswordDlg dlg;
+  PasswordPromptDialog dlg;
   MessageBoxHook::QueueAnswer(MessageButton::Retry);
   bool stayedOpen = false;
   bool focused = false;
   ModalDriver driver(dlg, [&] {
-    dlg.Password->setText("wrong");
-    dlg.OKBtn->click();
+    dlg.PasswordEdit->setText("wrong");
+    dlg.OkButton->click();
     stayedOpen = dlg.isVisible();
-    focused = dlg.focusWidget() == dlg.Password;
-    dlg.Password->setText("Secret");
-    dlg.OKBtn->click();
+    focused = dlg.focusWidget() == dlg.PasswordEdit;
+    dlg.PasswordEdit->setText("Secret");
+    dlg.OkButton->click();
   });
   QVERIFY(dlg.Ask("Secret"));
   QVERIFY(!driver.TimedOut());
@@ -134,13 +134,13 @@ void PasswordDialogsTest::promptRetryThenRightPassword() {
 }
 
 void PasswordDialogsTest::promptStartsEmpty() {
-  TPasswordDlg dlg;
+  PasswordPromptDialog dlg;
   QString atShow = "unset";
-  dlg.Password->setText("left over");
+  dlg.PasswordEdit->setText("left over");
   ModalDriver driver(dlg, [&] {
-    atShow = dlg.Password->text();
-    dlg.Password->setText("abc");
-    dlg.OKBtn->click();
+    atShow = dlg.PasswordEdit->text();
+    dlg.PasswordEdit->setText("abc");
+    dlg.OkButton->click();
   });
   QVERIFY(dlg.Ask("abc"));
   QCOMPARE(atShow, QString());
@@ -184,12 +184,12 @@ void PasswordDialogsTest::newPassword() {
   QFETCH(QString, message);
   QFETCH(QString, stored);
 
-  TNewPasswordDlg dlg;
+  SetPasswordDialog dlg;
   if (!message.isEmpty()) MessageBoxHook::QueueAnswer(MessageButton::Cancel);
   ModalDriver driver(dlg, [&] {
-    dlg.NewPass1->setText(pass1);
-    dlg.NewPass2->setText(pass2);
-    CloseBy(dlg, dlg.OKBtn, dlg.CancelBtn, close);
+    dlg.NewPasswordEdit->setText(pass1);
+    dlg.ConfirmPasswordEdit->setText(pass2);
+    CloseBy(dlg, dlg.OkButton, dlg.CancelButton, close);
   });
   const bool accepted = dlg.exec() == QDialog::Accepted;
   QVERIFY(!driver.TimedOut());
@@ -197,27 +197,27 @@ void PasswordDialogsTest::newPassword() {
   QCOMPARE(dlg.TakeNewPassword(), stored);
   QCOMPARE(dlg.TakeNewPassword(), QString());
   VerifyShown(message, MessageKind::Warning);
-  VerifyEmptyAndHidden({dlg.NewPass1, dlg.NewPass2});
+  VerifyEmptyAndHidden({dlg.NewPasswordEdit, dlg.ConfirmPasswordEdit});
 }
 
 void PasswordDialogsTest::newPasswordRetry() {
-  TNewPasswordDlg dlg;
+  SetPasswordDialog dlg;
   MessageBoxHook::QueueAnswer(MessageButton::Retry);
   bool stayedOpen = false;
   QWidget* focused = nullptr;
   ModalDriver driver(dlg, [&] {
-    dlg.NewPass1->setText("one");
-    dlg.NewPass2->setText("two");
-    dlg.NewPass2->setFocus();
-    dlg.OKBtn->click();
+    dlg.NewPasswordEdit->setText("one");
+    dlg.ConfirmPasswordEdit->setText("two");
+    dlg.ConfirmPasswordEdit->setFocus();
+    dlg.OkButton->click();
     stayedOpen = dlg.isVisible();
     focused = dlg.focusWidget();
-    dlg.NewPass2->setText("one");
-    dlg.OKBtn->click();
+    dlg.ConfirmPasswordEdit->setText("one");
+    dlg.OkButton->click();
   });
   QCOMPARE(dlg.exec(), int(QDialog::Accepted));
   QVERIFY(stayedOpen);
-  QCOMPARE(focused, dlg.NewPass1);
+  QCOMPARE(focused, dlg.NewPasswordEdit);
   QCOMPARE(dlg.TakeNewPassword(), QString("one"));
   VerifyShown("New passwords don't match", MessageKind::Warning);
 }
@@ -256,46 +256,46 @@ void PasswordDialogsTest::changePassword() {
   QFETCH(QString, message);
   QFETCH(QString, stored);
 
-  TPasswordDlg1 dlg;
+  ChangePasswordDialog dlg;
   if (!message.isEmpty()) MessageBoxHook::QueueAnswer(MessageButton::Cancel);
   bool currentEnabled = false;
   ModalDriver driver(dlg, [&] {
-    currentEnabled = dlg.CurrentPass->isEnabled();
-    dlg.CurrentPass->setText(current);
-    dlg.NewPass1->setText(pass1);
-    dlg.NewPass2->setText(pass2);
-    dlg.OKBtn->click();
+    currentEnabled = dlg.CurrentPasswordEdit->isEnabled();
+    dlg.CurrentPasswordEdit->setText(current);
+    dlg.NewPasswordEdit->setText(pass1);
+    dlg.ConfirmPasswordEdit->setText(pass2);
+    dlg.OkButton->click();
   });
   QCOMPARE(dlg.Ask("Old"), !stored.isEmpty());
   QVERIFY(!driver.TimedOut());
   QVERIFY(currentEnabled);
   QCOMPARE(dlg.TakeNewPassword(), stored);
   VerifyShown(message, MessageKind::Warning);
-  VerifyEmptyAndHidden({dlg.CurrentPass, dlg.NewPass1, dlg.NewPass2});
+  VerifyEmptyAndHidden({dlg.CurrentPasswordEdit, dlg.NewPasswordEdit, dlg.ConfirmPasswordEdit});
 }
 
 void PasswordDialogsTest::changePasswordRetryFocus() {
-  TPasswordDlg1 dlg;
+  ChangePasswordDialog dlg;
   MessageBoxHook::QueueAnswer(MessageButton::Retry);
   MessageBoxHook::QueueAnswer(MessageButton::Retry);
   QList<QWidget*> focused;
   ModalDriver driver(dlg, [&] {
-    dlg.CurrentPass->setText("wrong");
-    dlg.NewPass1->setText("a");
-    dlg.NewPass2->setText("a");
-    dlg.NewPass2->setFocus();
-    dlg.OKBtn->click();
+    dlg.CurrentPasswordEdit->setText("wrong");
+    dlg.NewPasswordEdit->setText("a");
+    dlg.ConfirmPasswordEdit->setText("a");
+    dlg.ConfirmPasswordEdit->setFocus();
+    dlg.OkButton->click();
     focused << dlg.focusWidget();
-    dlg.CurrentPass->setText("Old");
-    dlg.NewPass2->setText("b");
-    dlg.NewPass2->setFocus();
-    dlg.OKBtn->click();
+    dlg.CurrentPasswordEdit->setText("Old");
+    dlg.ConfirmPasswordEdit->setText("b");
+    dlg.ConfirmPasswordEdit->setFocus();
+    dlg.OkButton->click();
     focused << dlg.focusWidget();
-    dlg.NewPass2->setText("a");
-    dlg.OKBtn->click();
+    dlg.ConfirmPasswordEdit->setText("a");
+    dlg.OkButton->click();
   });
   QVERIFY(dlg.Ask("Old"));
-  QCOMPARE(focused, (QList<QWidget*>{dlg.CurrentPass, dlg.CurrentPass}));
+  QCOMPARE(focused, (QList<QWidget*>{dlg.CurrentPasswordEdit, dlg.CurrentPasswordEdit}));
   QCOMPARE(dlg.TakeNewPassword(), QString("a"));
   QCOMPARE(MessageBoxHook::Shown().size(), 2);
 }
@@ -303,19 +303,19 @@ void PasswordDialogsTest::changePasswordRetryFocus() {
 // A password of blanks (possible in a file) cannot be typed into the disabled
 // current-password box; the change must still be possible.
 void PasswordDialogsTest::changeBlankCurrentPassword() {
-  TPasswordDlg1 dlg;
+  ChangePasswordDialog dlg;
   bool currentEnabled = true;
   QWidget* focused = nullptr;
   ModalDriver driver(dlg, [&] {
-    currentEnabled = dlg.CurrentPass->isEnabled();
+    currentEnabled = dlg.CurrentPasswordEdit->isEnabled();
     focused = dlg.focusWidget();
-    dlg.NewPass1->setText("new");
-    dlg.NewPass2->setText("new");
-    dlg.OKBtn->click();
+    dlg.NewPasswordEdit->setText("new");
+    dlg.ConfirmPasswordEdit->setText("new");
+    dlg.OkButton->click();
   });
   QVERIFY(dlg.Ask("  "));
   QVERIFY(!currentEnabled);
-  QCOMPARE(focused, dlg.NewPass1);
+  QCOMPARE(focused, dlg.NewPasswordEdit);
   QCOMPARE(dlg.TakeNewPassword(), QString("new"));
   VerifyShown(QString(), MessageKind::Warning);
 }

@@ -7,21 +7,21 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "grade_box.h"
-#include "grade_dlg.h"
+#include "grade_dialog.h"
+#include "grade_editor_panel.h"
 #include "gradebook.h"
 #include "modal_driver.h"
-#include "student_dlg.h"
+#include "student_dialog.h"
 
 namespace {
 
 // Numbers that the boxes cannot show exactly (three significant digits), so a
 // rewrite from the boxes would show.
-TGrade SampleGrade() {
-  TGrade g;
+Grade SampleGrade() {
+  Grade g;
   g.Points = 1234;
   g.Weight = 0.1234;
-  g.Category = 1;
+  g.CategoryIndex = 1;
   g.ExtraCredit = true;
   g.OmitClassAverage = true;
   g.Curve = true;
@@ -33,10 +33,10 @@ TGrade SampleGrade() {
   return g;
 }
 
-void VerifySameGrade(const TGrade& actual, const TGrade& expected) {
+void VerifySameGrade(const Grade& actual, const Grade& expected) {
   QCOMPARE(actual.Points, expected.Points);
   QCOMPARE(actual.Weight, expected.Weight);
-  QCOMPARE(actual.Category, expected.Category);
+  QCOMPARE(actual.CategoryIndex, expected.CategoryIndex);
   QCOMPARE(actual.ExtraCredit, expected.ExtraCredit);
   QCOMPARE(actual.OmitClassAverage, expected.OmitClassAverage);
   QCOMPARE(actual.Curve, expected.Curve);
@@ -47,7 +47,7 @@ void VerifySameGrade(const TGrade& actual, const TGrade& expected) {
   QCOMPARE(actual.UserOrder, expected.UserOrder);
 }
 
-void VerifySameValues(const TAllGradesValues& actual, const TAllGradesValues& expected) {
+void VerifySameValues(const AllGradesValues& actual, const AllGradesValues& expected) {
   QCOMPARE(actual.DefaultPoints, expected.DefaultPoints);
   QCOMPARE(actual.DefaultWeight, expected.DefaultWeight);
   QCOMPARE(actual.OmitZeros, expected.OmitZeros);
@@ -79,7 +79,7 @@ class PropertyDialogsTest : public QObject {
 };
 
 void PropertyDialogsTest::gradeBoxEditedOnlyByUser() {
-  TGradeBox box;
+  GradeEditorPanel box;
   for (const std::string& name : kCategories) box.CategoryCombo->addItem(name.c_str());
   box.LoadGrade(SampleGrade());
   QVERIFY(!box.Edited());
@@ -95,7 +95,7 @@ void PropertyDialogsTest::gradeBoxEditedOnlyByUser() {
   box.LoadGrade(SampleGrade());
   box.ExtraCreditBox->click();
   QVERIFY(box.Edited());
-  const TGrade& stored = box.StoreGrade();
+  const Grade& stored = box.StoreGrade();
   QCOMPARE(stored.ExtraCredit, false);
   // Only the check box changed: numbers the user left alone stay exact.
   QCOMPARE(stored.Points, 1234.0);
@@ -111,15 +111,15 @@ void PropertyDialogsTest::gradeBoxEditedOnlyByUser() {
 }
 
 void PropertyDialogsTest::gradeBoxCategoryOutsideList() {
-  TGradeBox box;
+  GradeEditorPanel box;
   box.CategoryCombo->addItem("Only");
-  TGrade g = SampleGrade();
-  g.Category = 3;
+  Grade g = SampleGrade();
+  g.CategoryIndex = 3;
   box.LoadGrade(g);
   QCOMPARE(box.CategoryCombo->currentIndex(), -1);
-  QCOMPARE(box.StoreGrade().Category, 3);  // untouched keeps it
+  QCOMPARE(box.StoreGrade().CategoryIndex, 3);  // untouched keeps it
   box.CurveBox->click();
-  QCOMPARE(box.StoreGrade().Category, 0);  // edited without a selection
+  QCOMPARE(box.StoreGrade().CategoryIndex, 0);  // edited without a selection
 }
 
 void PropertyDialogsTest::untouchedGradeChangesNothing_data() {
@@ -134,17 +134,17 @@ void PropertyDialogsTest::untouchedGradeChangesNothing() {
   QFETCH(bool, pointsAreWeights);
   QFETCH(bool, withCategories);
 
-  TGradeDlg dlg;
+  GradeDialog dlg;
   dlg.AllGrades = {12.345, 0.3333, false, pointsAreWeights};
-  const TAllGradesValues values = dlg.AllGrades;
+  const AllGradesValues values = dlg.AllGrades;
   if (withCategories) dlg.CategoryNames = kCategories;
   dlg.WorkingGrade = SampleGrade();
   bool weightShown = false;
   bool categoryShown = false;
   ModalDriver driver(dlg, [&] {
-    weightShown = dlg.GradeBox1->WeightEdit->isVisibleTo(&dlg);
-    categoryShown = dlg.GradeBox1->CategoryCombo->isVisibleTo(&dlg);
-    dlg.OKBtn->click();
+    weightShown = dlg.GradeEditor->WeightEdit->isVisibleTo(&dlg);
+    categoryShown = dlg.GradeEditor->CategoryCombo->isVisibleTo(&dlg);
+    dlg.OkButton->click();
   });
   QCOMPARE(dlg.exec(), int(QDialog::Accepted));
   QVERIFY(!driver.TimedOut());
@@ -155,18 +155,18 @@ void PropertyDialogsTest::untouchedGradeChangesNothing() {
 }
 
 void PropertyDialogsTest::weightTypedBeforePointsAreWeightsNotStored() {
-  TGradeDlg dlg;
+  GradeDialog dlg;
   dlg.AllGrades.PointsAreWeights = false;
   dlg.WorkingGrade = SampleGrade();
   bool weightShownAfterTick = true;
   ModalDriver driver(dlg, [&] {
-    dlg.GradeBox1->WeightEdit->setText("7");
-    dlg.GradeBox1->PointsEdit->setText("50");
-    dlg.PageControl1->setCurrentIndex(2);
-    dlg.wpcheckbox->click();
-    dlg.PageControl1->setCurrentIndex(0);
-    weightShownAfterTick = dlg.GradeBox1->WeightEdit->isVisibleTo(&dlg);
-    dlg.OKBtn->click();
+    dlg.GradeEditor->WeightEdit->setText("7");
+    dlg.GradeEditor->PointsEdit->setText("50");
+    dlg.Pages->setCurrentIndex(2);
+    dlg.PointsAreWeightsBox->click();
+    dlg.Pages->setCurrentIndex(0);
+    weightShownAfterTick = dlg.GradeEditor->WeightEdit->isVisibleTo(&dlg);
+    dlg.OkButton->click();
   });
   QCOMPARE(dlg.exec(), int(QDialog::Accepted));
   QVERIFY(!weightShownAfterTick);
@@ -179,20 +179,20 @@ void PropertyDialogsTest::weightTypedBeforePointsAreWeightsNotStored() {
 // grade, not the values of "All Grades".
 void PropertyDialogsTest::cancelLeavesEverything() {
   for (int how = 0; how < 3; ++how) {
-    TGradeDlg dlg;
+    GradeDialog dlg;
     dlg.CategoryNames = kCategories;
     dlg.WorkingGrade = SampleGrade();
-    const TAllGradesValues values = dlg.AllGrades;
+    const AllGradesValues values = dlg.AllGrades;
     ModalDriver driver(dlg, [&] {
-      dlg.PageControl1->setCurrentIndex(2);
+      dlg.Pages->setCurrentIndex(2);
       dlg.DefaultPointsEdit->setText("25");
       dlg.DefaultWeightEdit->setText("4");
       dlg.OmitZerosBox->click();
-      dlg.wpcheckbox->click();
+      dlg.PointsAreWeightsBox->click();
       dlg.NameEdit->setText("Other");
-      dlg.GradeBox1->PointsEdit->setText("3");
-      dlg.Memo1->setPlainText("changed");
-      if (how == 0) dlg.CancelBtn->click();
+      dlg.GradeEditor->PointsEdit->setText("3");
+      dlg.NotesEdit->setPlainText("changed");
+      if (how == 0) dlg.CancelButton->click();
       if (how == 1) QTest::keyClick(&dlg, Qt::Key_Escape);
       if (how == 2) dlg.close();
     });
@@ -204,30 +204,30 @@ void PropertyDialogsTest::cancelLeavesEverything() {
 }
 
 void PropertyDialogsTest::editsComeBack() {
-  TGradeDlg dlg;
+  GradeDialog dlg;
   dlg.CategoryNames = kCategories;
   dlg.WorkingGrade = SampleGrade();
   ModalDriver driver(dlg, [&] {
     dlg.NameEdit->setText("Final exam");
-    dlg.GradeBox1->PointsEdit->setText("8O");  // a letter O: not a number
-    dlg.GradeBox1->WeightEdit->setText("2.5");
-    dlg.GradeBox1->CategoryCombo->setCurrentIndex(2);
-    dlg.GradeBox1->CurveBox->click();
-    dlg.PageControl1->setCurrentIndex(1);
-    dlg.DateTimePicker1->setDate(QDate(2024, 2, 29));
-    dlg.Memo1->setPlainText("one\ntwo\n\nfour");
-    dlg.PageControl1->setCurrentIndex(2);
+    dlg.GradeEditor->PointsEdit->setText("8O");  // a letter O: not a number
+    dlg.GradeEditor->WeightEdit->setText("2.5");
+    dlg.GradeEditor->CategoryCombo->setCurrentIndex(2);
+    dlg.GradeEditor->CurveBox->click();
+    dlg.Pages->setCurrentIndex(1);
+    dlg.DateEdit->setDate(QDate(2024, 2, 29));
+    dlg.NotesEdit->setPlainText("one\ntwo\n\nfour");
+    dlg.Pages->setCurrentIndex(2);
     dlg.DefaultPointsEdit->setText("20");
     dlg.DefaultWeightEdit->setText("abc");
     dlg.OmitZerosBox->click();
-    dlg.OKBtn->click();
+    dlg.OkButton->click();
   });
   QCOMPARE(dlg.exec(), int(QDialog::Accepted));
-  const TGrade& g = dlg.WorkingGrade;
+  const Grade& g = dlg.WorkingGrade;
   QCOMPARE(g.Name, std::string("Final exam"));
   QCOMPARE(g.Points, 0.0);
   QCOMPARE(g.Weight, 2.5);
-  QCOMPARE(g.Category, 2);
+  QCOMPARE(g.CategoryIndex, 2);
   QCOMPARE(g.Curve, false);
   QCOMPARE(g.Date, double(QDate(1970, 1, 1).daysTo(QDate(2024, 2, 29))));
   // Edited notes keep the line breaks the record had.
@@ -237,15 +237,15 @@ void PropertyDialogsTest::editsComeBack() {
   QCOMPARE(dlg.AllGrades.OmitZeros, false);
 
   // The next showing shows the next grade, not what was picked last.
-  TGrade other = SampleGrade();
+  Grade other = SampleGrade();
   other.Date = 100;
   dlg.WorkingGrade = other;
   QDate shown;
   int page = -1;
   ModalDriver again(dlg, [&] {
-    shown = dlg.DateTimePicker1->date();
-    page = dlg.PageControl1->currentIndex();
-    dlg.OKBtn->click();
+    shown = dlg.DateEdit->date();
+    page = dlg.Pages->currentIndex();
+    dlg.OkButton->click();
   });
   dlg.exec();
   QCOMPARE(shown, QDate(1970, 4, 11));
@@ -253,22 +253,22 @@ void PropertyDialogsTest::editsComeBack() {
 }
 
 void PropertyDialogsTest::pageRule() {
-  TGradeDlg dlg;
+  GradeDialog dlg;
   dlg.WorkingGrade = SampleGrade();
   QList<bool> nameShown;
   ModalDriver driver(dlg, [&] {
     for (int page : {0, 1, 2, 0}) {
-      dlg.PageControl1->setCurrentIndex(page);
+      dlg.Pages->setCurrentIndex(page);
       nameShown << dlg.NameEdit->isVisibleTo(&dlg);
     }
-    dlg.CancelBtn->click();
+    dlg.CancelButton->click();
   });
   dlg.exec();
   QCOMPARE(nameShown, (QList<bool>{true, true, false, true}));
 }
 
 void PropertyDialogsTest::newGradeShowsDefaults() {
-  TGradeDlg dlg;
+  GradeDialog dlg;
   dlg.WorkingGrade = SampleGrade();
   dlg.AllGrades.DefaultPoints = 20;
   dlg.AllGrades.DefaultWeight = 3;
@@ -276,36 +276,36 @@ void PropertyDialogsTest::newGradeShowsDefaults() {
   QStringList shown;
   QDate date;
   ModalDriver driver(dlg, [&] {
-    shown << dlg.NameEdit->text() << dlg.GradeBox1->PointsEdit->text()
-          << dlg.GradeBox1->WeightEdit->text() << dlg.Memo1->toPlainText();
-    date = dlg.DateTimePicker1->date();
-    dlg.OKBtn->click();
+    shown << dlg.NameEdit->text() << dlg.GradeEditor->PointsEdit->text()
+          << dlg.GradeEditor->WeightEdit->text() << dlg.NotesEdit->toPlainText();
+    date = dlg.DateEdit->date();
+    dlg.OkButton->click();
   });
   QCOMPARE(dlg.exec(), int(QDialog::Accepted));
   QCOMPARE(shown, (QStringList{"", "20", "3", ""}));
   QCOMPARE(date, QDate::currentDate());
   QCOMPARE(dlg.WorkingGrade.Points, 20.0);
   QCOMPARE(dlg.WorkingGrade.Weight, 3.0);
-  QCOMPARE(dlg.WorkingGrade.Category, 0);
+  QCOMPARE(dlg.WorkingGrade.CategoryIndex, 0);
   QCOMPARE(dlg.WorkingGrade.Curve, false);
 }
 
 void PropertyDialogsTest::studentUntouchedAndEdited() {
-  TStudentDlg dlg;
-  TStudent s;
+  StudentDialog dlg;
+  Student s;
   s.Name = "Ann Lee";
   s.ID = "A-17";
   s.Notes = "line one\r\nline two";
   s.UserOrder = 3;
   dlg.WorkingStudent = s;
-  ModalDriver untouched(dlg, [&] { dlg.OKBtn->click(); });
+  ModalDriver untouched(dlg, [&] { dlg.OkButton->click(); });
   QCOMPARE(dlg.exec(), int(QDialog::Accepted));
   QCOMPARE(dlg.WorkingStudent.Name, s.Name);
   QCOMPARE(dlg.WorkingStudent.ID, s.ID);
   QCOMPARE(dlg.WorkingStudent.Notes, s.Notes);
   QCOMPARE(dlg.WorkingStudent.UserOrder, 3);
 
-  dlg.WorkingStudent = TStudent();
+  dlg.WorkingStudent = Student();
   dlg.WorkingStudent.Name = "Bo";
   QWidget* focused = nullptr;
   dlg.SetActiveControl(dlg.IDEdit);
@@ -313,8 +313,8 @@ void PropertyDialogsTest::studentUntouchedAndEdited() {
     focused = dlg.focusWidget();
     dlg.NameEdit->setText("Bo Chen");
     dlg.IDEdit->setText("");
-    dlg.Memo1->setPlainText("a\nb\n");
-    dlg.OKBtn->click();
+    dlg.NotesEdit->setPlainText("a\nb\n");
+    dlg.OkButton->click();
   });
   QCOMPARE(dlg.exec(), int(QDialog::Accepted));
   QCOMPARE(focused, dlg.IDEdit);
@@ -324,7 +324,7 @@ void PropertyDialogsTest::studentUntouchedAndEdited() {
 }
 
 void PropertyDialogsTest::studentCancel() {
-  TStudentDlg dlg;
+  StudentDialog dlg;
   dlg.WorkingStudent.Name = "Ann";
   dlg.WorkingStudent.ID = "7";
   ModalDriver driver(dlg, [&] {
@@ -338,12 +338,12 @@ void PropertyDialogsTest::studentCancel() {
 }
 
 void PropertyDialogsTest::newStudentShowsEmptyFields() {
-  TStudentDlg dlg;
+  StudentDialog dlg;
   dlg.WorkingStudent.Name = "Ann";
   ModalDriver first(dlg, [&] {
     dlg.IDEdit->setText("9");
-    dlg.Memo1->setPlainText("note");
-    dlg.OKBtn->click();
+    dlg.NotesEdit->setPlainText("note");
+    dlg.OkButton->click();
   });
   dlg.exec();
   dlg.ResetStudent();
@@ -351,9 +351,9 @@ void PropertyDialogsTest::newStudentShowsEmptyFields() {
   QStringList shown;
   QWidget* focused = nullptr;
   ModalDriver second(dlg, [&] {
-    shown << dlg.NameEdit->text() << dlg.IDEdit->text() << dlg.Memo1->toPlainText();
+    shown << dlg.NameEdit->text() << dlg.IDEdit->text() << dlg.NotesEdit->toPlainText();
     focused = dlg.focusWidget();
-    dlg.CancelBtn->click();
+    dlg.CancelButton->click();
   });
   dlg.exec();
   QCOMPARE(shown, (QStringList{"", "", ""}));

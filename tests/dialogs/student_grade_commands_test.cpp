@@ -14,19 +14,19 @@
 
 #include <memory>
 
+#include "change_password_dialog.h"
 #include "file_io.h"
-#include "grade_box.h"
-#include "grade_dlg.h"
+#include "grade_dialog.h"
+#include "grade_editor_panel.h"
 #include "gradebook_file.h"
 #include "main_window.h"
 #include "message_box.h"
 #include "modal_driver.h"
-#include "new_password_dlg.h"
 #include "password_command.h"
-#include "password_dlg.h"
-#include "password_dlg1.h"
+#include "password_prompt_dialog.h"
+#include "set_password_dialog.h"
 #include "string_grid.h"
-#include "student_dlg.h"
+#include "student_dialog.h"
 #include "student_grade_commands.h"
 
 namespace {
@@ -34,15 +34,15 @@ namespace {
 // A gradebook file: students S1.. and grades G1.. (100 points, weight 1), in
 // Edit Names mode (a trailing blank row and column) or Move Names mode, and
 // the entries given as (grade, student, text) from 1.
-struct TEntry {
+struct CellEntry {
   int grade;
   int student;
   const char* text;
 };
 
 std::string BookBytes(int students, int grades, bool editNames,
-                      std::initializer_list<TEntry> entries = {}) {
-  TGradebook book;
+                      std::initializer_list<CellEntry> entries = {}) {
+  Gradebook book;
   book.NewGradebook();
   const int extra = editNames ? 1 : 0;
   book.Table.SetColCount(grades + 2 + extra);
@@ -54,12 +54,12 @@ std::string BookBytes(int students, int grades, bool editNames,
   }
   for (int s = 1; s <= students; ++s) {
     book.Table.SetCell(1, s + 1, "S" + std::to_string(s));
-    auto student = std::make_unique<TStudent>();
+    auto student = std::make_unique<Student>();
     student->ID = "id" + std::to_string(s);
     book.Table.SetStudent(s + 1, std::move(student));
   }
-  for (const TEntry& e : entries) book.Table.SetCell(e.grade + 1, e.student + 1, e.text);
-  return SaveGradebook(book);
+  for (const CellEntry& e : entries) book.Table.SetCell(e.grade + 1, e.student + 1, e.text);
+  return WriteGradebook(book);
 }
 
 }  // namespace
@@ -68,14 +68,14 @@ class StudentGradeCommandsTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TSDIAppForm> form_;
+  std::unique_ptr<MainWindow> form_;
   std::unique_ptr<QTemporaryDir> dir_;
 
-  TSDIAppForm& Form() { return *form_; }
-  TStringGrid1& Grid() { return *form_->GradeBook; }
-  TGradebook& Book() { return form_->Book(); }
-  TStudentGradeCommands& Commands() { return *form_->findChild<TStudentGradeCommands*>(); }
-  TPasswordCommand& Password() { return *form_->findChild<TPasswordCommand*>(); }
+  MainWindow& Form() { return *form_; }
+  StringGrid& Grid() { return *form_->Grid(); }
+  Gradebook& Book() { return form_->Book(); }
+  StudentGradeCommands& Commands() { return *form_->findChild<StudentGradeCommands*>(); }
+  PasswordCommand& Password() { return *form_->findChild<PasswordCommand*>(); }
   QString Cell(int col, int row) { return QString::fromStdString(Book().Table.Cell(col, row)); }
   QString Path(const QString& name) { return dir_->filePath(name); }
   QPoint Current() { return {Grid().Col(), Grid().Row()}; }
@@ -103,7 +103,7 @@ class StudentGradeCommandsTest : public QObject {
   QStringList StudentIds() {
     QStringList ids;
     for (int row = 2; row < Grid().RowCount(); ++row) {
-      const TStudent* s = Book().StudentOf(row);
+      const Student* s = Book().StudentOf(row);
       ids << (s ? QString::fromStdString(s->ID) : QStringLiteral("-"));
     }
     return ids;
@@ -112,13 +112,13 @@ class StudentGradeCommandsTest : public QObject {
  private slots:
   void initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
-    TSDIAppForm::PrepareApplication();
+    MainWindow::PrepareApplication();
   }
 
   void init() {
     MessageBoxHook::Reset();
     dir_ = std::make_unique<QTemporaryDir>();
-    form_ = std::make_unique<TSDIAppForm>();
+    form_ = std::make_unique<MainWindow>();
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
   }
@@ -130,8 +130,9 @@ class StudentGradeCommandsTest : public QObject {
   }
 
   void commandsAreOffered() {
-    for (QAction* action : {Form().Student3, Form().Grade4, Form().Student2, Form().Grade3,
-                            Form().Student1, Form().Grade1, Form().Password1})
+    for (QAction* action :
+         {Form().NewStudent, Form().NewGrade, Form().StudentProperties, Form().GradeProperties,
+          Form().DeleteStudent, Form().DeleteGrade, Form().Password})
       QVERIFY2(action->isEnabled(), qPrintable(action->text()));
   }
 
@@ -153,22 +154,22 @@ class StudentGradeCommandsTest : public QObject {
 
     Open(BookBytes(6, 2, editNames));
     Book().StudentsInUserOrder = false;
-    Form().byName1->setChecked(true);
+    Form().SortStudentsByName->setChecked(true);
     // The blank row takes the selection in its name cell only.
     QVERIFY(Grid().SetCurrentCell(currentRow == 8 ? 1 : 2, currentRow));
     const int rows = Grid().RowCount();
     QStringList names = Column(1);
     QStringList ids = StudentIds();
 
-    TStudentDlg& dlg = *Commands().StudentDlg;
+    StudentDialog& dlg = *Commands().StudentPropertiesDialog;
     QString caption;
     ModalDriver driver(dlg, [&] {
       caption = dlg.windowTitle();
       dlg.NameEdit->setText("New One");
       dlg.IDEdit->setText("n1");
-      dlg.OKBtn->click();
+      dlg.OkButton->click();
     });
-    Form().Student3->trigger();
+    Form().NewStudent->trigger();
     QVERIFY(!driver.TimedOut());
 
     QCOMPARE(caption, QString("New Student Properties"));
@@ -179,7 +180,7 @@ class StudentGradeCommandsTest : public QObject {
     QCOMPARE(StudentIds(), ids);
     QCOMPARE(Current().y(), target);
     QVERIFY(Book().StudentsInUserOrder);
-    QVERIFY(Form().UserInput1->isChecked());
+    QVERIFY(Form().SortStudentsByUserInput->isChecked());
     QVERIFY(Form().Modified);
   }
 
@@ -201,23 +202,23 @@ class StudentGradeCommandsTest : public QObject {
     QVERIFY(Grid().SetCurrentCell(currentCol, currentCol == 4 ? 1 : 2));
     QStringList names = Row(1);
 
-    TGradeDlg& dlg = *Commands().GradeDlg;
+    GradeDialog& dlg = *Commands().GradePropertiesDialog;
     QString caption;
     QString pointsShown;
     ModalDriver driver(dlg, [&] {
       caption = dlg.windowTitle();
-      pointsShown = dlg.GradeBox1->PointsEdit->text();
+      pointsShown = dlg.GradeEditor->PointsEdit->text();
       dlg.NameEdit->setText("Quiz");
-      dlg.OKBtn->click();
+      dlg.OkButton->click();
     });
-    Form().Grade4->trigger();
+    Form().NewGrade->trigger();
     QVERIFY(!driver.TimedOut());
 
     QCOMPARE(caption, QString("New Grade Properties"));
     QCOMPARE(pointsShown, QString("50"));
     names.insert(target, "Quiz");
     QCOMPARE(Row(1), names);
-    const TGrade* grade = Book().GradeOf(target);
+    const Grade* grade = Book().GradeOf(target);
     QVERIFY(grade);
     QCOMPARE(grade->Points, 50.0);
     QCOMPARE(Current().x(), target);
@@ -232,17 +233,17 @@ class StudentGradeCommandsTest : public QObject {
     QVERIFY(Grid().SetCurrentCell(2, 3));
     const QStringList names = Column(1);
     const QStringList grades = Row(1);
-    for (QAction* action : {Form().Student3, Form().Student2}) {
-      ModalDriver driver(*Commands().StudentDlg, [&] {
-        Commands().StudentDlg->NameEdit->setText("x");
-        Commands().StudentDlg->CancelBtn->click();
+    for (QAction* action : {Form().NewStudent, Form().StudentProperties}) {
+      ModalDriver driver(*Commands().StudentPropertiesDialog, [&] {
+        Commands().StudentPropertiesDialog->NameEdit->setText("x");
+        Commands().StudentPropertiesDialog->CancelButton->click();
       });
       action->trigger();
     }
-    for (QAction* action : {Form().Grade4, Form().Grade3}) {
-      ModalDriver driver(*Commands().GradeDlg, [&] {
-        Commands().GradeDlg->NameEdit->setText("x");
-        Commands().GradeDlg->CancelBtn->click();
+    for (QAction* action : {Form().NewGrade, Form().GradeProperties}) {
+      ModalDriver driver(*Commands().GradePropertiesDialog, [&] {
+        Commands().GradePropertiesDialog->NameEdit->setText("x");
+        Commands().GradePropertiesDialog->CancelButton->click();
       });
       action->trigger();
     }
@@ -254,7 +255,7 @@ class StudentGradeCommandsTest : public QObject {
   void studentPropertiesEditTheRow() {
     Open(BookBytes(3, 1, true));
     QVERIFY(Grid().SetCurrentCell(2, 3));
-    TStudentDlg& dlg = *Commands().StudentDlg;
+    StudentDialog& dlg = *Commands().StudentPropertiesDialog;
     QStringList shown;
     QWidget* focused = nullptr;
     ModalDriver driver(dlg, [&] {
@@ -262,9 +263,9 @@ class StudentGradeCommandsTest : public QObject {
       focused = dlg.focusWidget();
       dlg.NameEdit->setText("Renamed");
       dlg.IDEdit->setText("new id");
-      dlg.OKBtn->click();
+      dlg.OkButton->click();
     });
-    Form().Student2->trigger();
+    Form().StudentProperties->trigger();
     QCOMPARE(shown, (QStringList{"Student Properties", "S2", "id2"}));
     QCOMPARE(focused, dlg.IDEdit);
     QCOMPARE(Cell(1, 3), QString("Renamed"));
@@ -276,9 +277,9 @@ class StudentGradeCommandsTest : public QObject {
     QString caption;
     ModalDriver again(dlg, [&] {
       caption = dlg.windowTitle();
-      dlg.CancelBtn->click();
+      dlg.CancelButton->click();
     });
-    Form().Student2->trigger();
+    Form().StudentProperties->trigger();
     QCOMPARE(caption, QString("New Student Properties"));
   }
 
@@ -287,14 +288,14 @@ class StudentGradeCommandsTest : public QObject {
     Open(BookBytes(1, 1, true, {{1, 1, "40"}}));
     QCOMPARE(Cell(0, 2).toDouble(), 40.0);
     QVERIFY(Grid().SetCurrentCell(2, 2));
-    TGradeDlg& dlg = *Commands().GradeDlg;
+    GradeDialog& dlg = *Commands().GradePropertiesDialog;
     QString caption;
     ModalDriver driver(dlg, [&] {
       caption = dlg.windowTitle();
-      dlg.GradeBox1->PointsEdit->setText("50");
-      dlg.OKBtn->click();
+      dlg.GradeEditor->PointsEdit->setText("50");
+      dlg.OkButton->click();
     });
-    Form().Grade3->trigger();
+    Form().GradeProperties->trigger();
     QCOMPARE(caption, QString("Grade Properties"));
     QCOMPARE(Book().GradeOf(2)->Points, 50.0);
     QCOMPARE(Cell(0, 2).toDouble(), 80.0);
@@ -306,37 +307,38 @@ class StudentGradeCommandsTest : public QObject {
   void curveSwitchedInGradeProperties() {
     Open(BookBytes(1, 1, true, {{1, 1, "80 late"}}));
     QVERIFY(Grid().SetCurrentCell(2, 2));
-    QVERIFY(Grid().HasOption(goEditing));
-    TGradeDlg& dlg = *Commands().GradeDlg;
+    QVERIFY(Grid().HasOption(GridOption::Editing));
+    GradeDialog& dlg = *Commands().GradePropertiesDialog;
     ModalDriver on(dlg, [&] {
-      dlg.GradeBox1->CurveBox->click();
-      dlg.GradeBox1->CurveAmountEdit->setText("5");
-      dlg.OKBtn->click();
+      dlg.GradeEditor->CurveBox->click();
+      dlg.GradeEditor->CurveAmountEdit->setText("5");
+      dlg.OkButton->click();
     });
-    Form().Grade3->trigger();
-    QVERIFY(!Grid().HasOption(goEditing));
+    Form().GradeProperties->trigger();
+    QVERIFY(!Grid().HasOption(GridOption::Editing));
     QCOMPARE(Grid().DisplayText(2, 2), QString("85 late"));
     QCOMPARE(Cell(2, 2), QString("80 late"));
     QCOMPARE(Cell(0, 2).toDouble(), 85.0);
 
     ModalDriver off(dlg, [&] {
-      dlg.GradeBox1->CurveBox->click();
-      dlg.OKBtn->click();
+      dlg.GradeEditor->CurveBox->click();
+      dlg.OkButton->click();
     });
-    Form().Grade3->trigger();
-    QVERIFY(Grid().HasOption(goEditing));
+    Form().GradeProperties->trigger();
+    QVERIFY(Grid().HasOption(GridOption::Editing));
     QCOMPARE(Cell(0, 2).toDouble(), 80.0);
   }
 
   void untouchedGradePropertiesKeepTheGrade() {
     Open(BookBytes(1, 1, true));
-    TGrade& grade = *Book().GradeOf(2);
+    Grade& grade = *Book().GradeOf(2);
     grade.Points = 1234;
     grade.Weight = 0.1234;
     Book().PointsAreWeights = true;
     QVERIFY(Grid().SetCurrentCell(2, 2));
-    ModalDriver driver(*Commands().GradeDlg, [&] { Commands().GradeDlg->OKBtn->click(); });
-    Form().Grade3->trigger();
+    ModalDriver driver(*Commands().GradePropertiesDialog,
+                       [&] { Commands().GradePropertiesDialog->OkButton->click(); });
+    Form().GradeProperties->trigger();
     QCOMPARE(grade.Points, 1234.0);
     QCOMPARE(grade.Weight, 0.1234);
     QVERIFY(Book().PointsAreWeights);
@@ -348,13 +350,13 @@ class StudentGradeCommandsTest : public QObject {
     QVERIFY(Grid().SetCurrentCell(2, 2));
 
     MessageBoxHook::QueueAnswer(MessageButton::Cancel);
-    Form().Student1->trigger();
+    Form().DeleteStudent->trigger();
     QCOMPARE(MessageBoxHook::LastText(), QString("Delete Student-S1"));
     QCOMPARE(Grid().RowCount(), 6);
     QVERIFY(!Form().Modified);
 
     MessageBoxHook::QueueAnswer(MessageButton::Ok);
-    Form().Student1->trigger();
+    Form().DeleteStudent->trigger();
     QCOMPARE(Column(1).mid(1), (QStringList{"Name", "S2", "S3", ""}));
     QCOMPARE(StudentIds(), (QStringList{"id2", "id3", "-"}));
     // The class average no longer counts the deleted student.
@@ -365,15 +367,15 @@ class StudentGradeCommandsTest : public QObject {
   void deleteOnlyStudentInEditNames() {
     Open(BookBytes(1, 1, true, {{1, 1, "90"}}));
     QVERIFY(Grid().SetCurrentCell(2, 1));  // a grade's name: not a student
-    Form().Student1->trigger();
+    Form().DeleteStudent->trigger();
     QVERIFY(MessageBoxHook::Shown().isEmpty());
     QVERIFY(Grid().SetCurrentCell(1, 3));  // the blank row
-    Form().Student1->trigger();
+    Form().DeleteStudent->trigger();
     QVERIFY(MessageBoxHook::Shown().isEmpty());
 
     QVERIFY(Grid().SetCurrentCell(1, 2));
     MessageBoxHook::QueueAnswer(MessageButton::Ok);
-    Form().Student1->trigger();
+    Form().DeleteStudent->trigger();
     QCOMPARE(Grid().RowCount(), 3);
     QCOMPARE(Book().LastStudentRow(), 1);
     QCOMPARE(Cell(1, 2), QString());
@@ -386,12 +388,12 @@ class StudentGradeCommandsTest : public QObject {
     Open(BookBytes(2, 1, false));
     QVERIFY(Grid().SetCurrentCell(2, 3));
     MessageBoxHook::QueueAnswer(MessageButton::Ok);
-    Form().Student1->trigger();
+    Form().DeleteStudent->trigger();
     QCOMPARE(Grid().RowCount(), 3);
     QCOMPARE(Current(), QPoint(2, 2));  // the last row went: the cell moved up
     // The only student and the only grade are not offered.
-    Form().Student1->trigger();
-    Form().Grade1->trigger();
+    Form().DeleteStudent->trigger();
+    Form().DeleteGrade->trigger();
     QCOMPARE(MessageBoxHook::Shown().size(), 1);
   }
 
@@ -400,7 +402,7 @@ class StudentGradeCommandsTest : public QObject {
     Book().SetGradesInUserOrder(false);
     QVERIFY(Grid().SetCurrentCell(3, 2));
     MessageBoxHook::QueueAnswer(MessageButton::Ok);
-    Form().Grade1->trigger();
+    Form().DeleteGrade->trigger();
     QCOMPARE(MessageBoxHook::LastText(), QString("Delete Grade-G2"));
     QCOMPARE(Row(1).mid(2), (QStringList{"G1", "G3", ""}));
     QCOMPARE(Row(2).mid(2), (QStringList{"100", "20", ""}));
@@ -410,26 +412,26 @@ class StudentGradeCommandsTest : public QObject {
   }
 
   void passwordSetAndChanged() {
-    TPasswordCommand& command = Password();
-    ModalDriver set(*command.NewPasswordDlg, [&] {
-      command.NewPasswordDlg->NewPass1->setText("Maple");
-      command.NewPasswordDlg->NewPass2->setText("Maple");
-      command.NewPasswordDlg->OKBtn->click();
+    PasswordCommand& command = Password();
+    ModalDriver set(*command.SetDialog, [&] {
+      command.SetDialog->NewPasswordEdit->setText("Maple");
+      command.SetDialog->ConfirmPasswordEdit->setText("Maple");
+      command.SetDialog->OkButton->click();
     });
-    Form().Password1->trigger();
+    Form().Password->trigger();
     QCOMPARE(Book().Password, std::string("Maple"));
     QVERIFY(Form().Modified);
     QCOMPARE(Form().StatusPanel(0)->text(), QString("Modified"));
 
     Form().Modified = false;
     MessageBoxHook::QueueAnswer(MessageButton::Cancel);
-    ModalDriver wrong(*command.PasswordDlg1, [&] {
-      command.PasswordDlg1->CurrentPass->setText("maple");
-      command.PasswordDlg1->NewPass1->setText("Oak");
-      command.PasswordDlg1->NewPass2->setText("Oak");
-      command.PasswordDlg1->OKBtn->click();
+    ModalDriver wrong(*command.ChangeDialog, [&] {
+      command.ChangeDialog->CurrentPasswordEdit->setText("maple");
+      command.ChangeDialog->NewPasswordEdit->setText("Oak");
+      command.ChangeDialog->ConfirmPasswordEdit->setText("Oak");
+      command.ChangeDialog->OkButton->click();
     });
-    Form().Password1->trigger();
+    Form().Password->trigger();
     QCOMPARE(MessageBoxHook::LastText(), QString("Current Password is incorrect"));
     QCOMPARE(Book().Password, std::string("Maple"));
     QVERIFY(!Form().Modified);
@@ -439,13 +441,13 @@ class StudentGradeCommandsTest : public QObject {
   // a wrong password, Retry, the right one, and the gradebook is there.
   void passwordEndToEnd() {
     Open(BookBytes(2, 1, true, {{1, 2, "77"}}));
-    TPasswordCommand& command = Password();
-    ModalDriver set(*command.NewPasswordDlg, [&] {
-      command.NewPasswordDlg->NewPass1->setText("Maple 7");
-      command.NewPasswordDlg->NewPass2->setText("Maple 7");
-      command.NewPasswordDlg->OKBtn->click();
+    PasswordCommand& command = Password();
+    ModalDriver set(*command.SetDialog, [&] {
+      command.SetDialog->NewPasswordEdit->setText("Maple 7");
+      command.SetDialog->ConfirmPasswordEdit->setText("Maple 7");
+      command.SetDialog->OkButton->click();
     });
-    Form().Password1->trigger();
+    Form().Password->trigger();
     const QString protectedPath = Path("protected.gbd");
     QVERIFY(Form().SaveToFile(protectedPath));
 
@@ -453,16 +455,16 @@ class StudentGradeCommandsTest : public QObject {
     QCOMPARE(Book().Password, std::string());
     QCOMPARE(Grid().RowCount(), 4);
 
-    TPasswordDlg& prompt = *Form().PasswordDlg;
+    PasswordPromptDialog& prompt = *Form().PasswordDialog;
     MessageBoxHook::QueueAnswer(MessageButton::Retry);
     bool stayedOpen = false;
     ModalDriver open(prompt, [&] {
-      QTest::keyClicks(prompt.Password, "maple 7");
-      prompt.OKBtn->click();
+      QTest::keyClicks(prompt.PasswordEdit, "maple 7");
+      prompt.OkButton->click();
       stayedOpen = prompt.isVisible();
-      prompt.Password->clear();
-      QTest::keyClicks(prompt.Password, "Maple 7");
-      QTest::keyClick(prompt.Password, Qt::Key_Return);
+      prompt.PasswordEdit->clear();
+      QTest::keyClicks(prompt.PasswordEdit, "Maple 7");
+      QTest::keyClick(prompt.PasswordEdit, Qt::Key_Return);
     });
     QVERIFY(Form().OpenFile(protectedPath));
     QVERIFY(!open.TimedOut());
@@ -472,7 +474,7 @@ class StudentGradeCommandsTest : public QObject {
     QCOMPARE(Column(1).mid(1), (QStringList{"Name", "S1", "S2", ""}));
     QCOMPARE(Cell(2, 3), QString("77"));
     QCOMPARE(Book().Password, std::string("Maple 7"));
-    QVERIFY(prompt.Password->text().isEmpty());
+    QVERIFY(prompt.PasswordEdit->text().isEmpty());
   }
 };
 

@@ -23,7 +23,7 @@ namespace {
 
 // The title and text of a section, in lower case.
 QString SectionText(const QString& target) {
-  for (const auto& page : THelpLibrary::Manual().Pages()) {
+  for (const auto& page : HelpLibrary::Manual().Pages()) {
     for (const auto& section : page.sections) {
       if (section.target == target) return (section.title + u' ' + section.text).toLower();
     }
@@ -33,7 +33,7 @@ QString SectionText(const QString& target) {
 
 }  // namespace
 
-class THelpTest : public QObject {
+class HelpTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -55,14 +55,14 @@ class THelpTest : public QObject {
   void contentsListThePagesInTheirOrder();
 
  private:
-  static THelpViewer* Viewer() { return THelpViewer::Current(); }
+  static HelpViewer* Viewer() { return HelpViewer::Current(); }
 };
 
-void THelpTest::everyContextAndTopicLeadsToAnExistingPlace() {
-  const THelpLibrary& manual = THelpLibrary::Manual();
+void HelpTest::everyContextAndTopicLeadsToAnExistingPlace() {
+  const HelpLibrary& manual = HelpLibrary::Manual();
   QVERIFY(!manual.Pages().isEmpty());
   QList<int> seen;
-  for (const THelpContextEntry& entry : HelpContextTable()) {
+  for (const HelpContextEntry& entry : HelpContextTable()) {
     QVERIFY2(!seen.contains(entry.context),
              qPrintable(QStringLiteral("context %1 is mapped twice").arg(entry.context)));
     seen.append(entry.context);
@@ -71,7 +71,7 @@ void THelpTest::everyContextAndTopicLeadsToAnExistingPlace() {
                             .arg(entry.context)
                             .arg(QString::fromLatin1(entry.target))));
   }
-  for (const THelpTopicEntry& entry : HelpTopicTable()) {
+  for (const HelpTopicEntry& entry : HelpTopicTable()) {
     QVERIFY2(manual.HasTarget(QString::fromLatin1(entry.target)),
              qPrintable(QStringLiteral("topic %1 leads to the missing %2")
                             .arg(QString::fromLatin1(entry.topicId))
@@ -92,10 +92,10 @@ void THelpTest::everyContextAndTopicLeadsToAnExistingPlace() {
   }
 }
 
-void THelpTest::everyLinkOfTheManualLeadsToAnExistingPlace() {
-  const THelpLibrary& manual = THelpLibrary::Manual();
+void HelpTest::everyLinkOfTheManualLeadsToAnExistingPlace() {
+  const HelpLibrary& manual = HelpLibrary::Manual();
   static const QRegularExpression link(QStringLiteral("\\bhref=\"([^\"]+)\""));
-  for (const THelpLibrary::Page& page : manual.Pages()) {
+  for (const HelpLibrary::Page& page : manual.Pages()) {
     QFile file(QStringLiteral(":/help/") + page.name);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(file.readAll());
@@ -112,7 +112,7 @@ void THelpTest::everyLinkOfTheManualLeadsToAnExistingPlace() {
   }
 }
 
-void THelpTest::unknownContextsAndTopicsOpenTheContents_data() {
+void HelpTest::unknownContextsAndTopicsOpenTheContents_data() {
   QTest::addColumn<QString>("topic");
   QTest::addColumn<int>("context");
   QTest::addColumn<QString>("shown");
@@ -128,7 +128,7 @@ void THelpTest::unknownContextsAndTopicsOpenTheContents_data() {
                                   << QStringLiteral("index.html");
 }
 
-void THelpTest::unknownContextsAndTopicsOpenTheContents() {
+void HelpTest::unknownContextsAndTopicsOpenTheContents() {
   QFETCH(QString, topic);
   QFETCH(int, context);
   QFETCH(QString, shown);
@@ -142,7 +142,7 @@ void THelpTest::unknownContextsAndTopicsOpenTheContents() {
   QCOMPARE(Viewer()->CurrentTarget(), shown);
 }
 
-void THelpTest::anAnchorScrollsThePage() {
+void HelpTest::anAnchorScrollsThePage() {
   ShowHelpContents();
   Viewer()->resize(500, 300);
   QTRY_VERIFY(Viewer()->isVisible());
@@ -153,7 +153,7 @@ void THelpTest::anAnchorScrollsThePage() {
   QVERIFY(Viewer()->Browser()->toPlainText().contains(QStringLiteral("Alt+X")));
 }
 
-void THelpTest::f1OpensTheFocusedControlsContext_data() {
+void HelpTest::f1OpensTheFocusedControlsContext_data() {
   QTest::addColumn<int>("windowContext");
   QTest::addColumn<int>("editContext");
   QTest::addColumn<QString>("shown");
@@ -163,7 +163,7 @@ void THelpTest::f1OpensTheFocusedControlsContext_data() {
   QTest::newRow("only the opening window's") << -1 << 0 << QStringLiteral("index.html");
 }
 
-void THelpTest::f1OpensTheFocusedControlsContext() {
+void HelpTest::f1OpensTheFocusedControlsContext() {
   QFETCH(int, windowContext);
   QFETCH(int, editContext);
   QFETCH(QString, shown);
@@ -193,7 +193,7 @@ void THelpTest::f1OpensTheFocusedControlsContext() {
   QCOMPARE(edit->text(), QStringLiteral("85"));  // the key went to help only
 }
 
-void THelpTest::f1InAnOpenMenuOpensTheHighlightedItem() {
+void HelpTest::f1InAnOpenMenuOpensTheHighlightedItem() {
   QWidget window;
   SetHelpContext(&window, 1);
   QMenu menu(&window);
@@ -226,7 +226,7 @@ void THelpTest::f1InAnOpenMenuOpensTheHighlightedItem() {
   menu.close();
 }
 
-void THelpTest::helpCanBeUsedWhileAModalDialogIsOpen() {
+void HelpTest::helpCanBeUsedWhileAModalDialogIsOpen() {
   QDialog dialog;
   auto* edit = new QLineEdit(&dialog);
   SetHelpContext(edit, 673);
@@ -234,7 +234,7 @@ void THelpTest::helpCanBeUsedWhileAModalDialogIsOpen() {
   WhenModalShown([&](QWidget*) {
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_F1);
-    THelpViewer* viewer = Viewer();
+    HelpViewer* viewer = Viewer();
     QVERIFY(QTest::qWaitForWindowActive(viewer));
     viewer->IndexEdit()->clear();
     // Typed through the window system, as a user would: a window blocked by
@@ -253,9 +253,9 @@ void THelpTest::helpCanBeUsedWhileAModalDialogIsOpen() {
   QVERIFY(typedIntoHelp);
 }
 
-void THelpTest::helpSurvivesTheDialogItWasShownOver() {
+void HelpTest::helpSurvivesTheDialogItWasShownOver() {
   auto dialog = std::make_unique<QDialog>();
-  QPointer<THelpViewer> viewer;
+  QPointer<HelpViewer> viewer;
   WhenModalShown([&](QWidget*) {
     ShowHelpContext(667);
     viewer = Viewer();
@@ -271,16 +271,16 @@ void THelpTest::helpSurvivesTheDialogItWasShownOver() {
   QCOMPARE(Viewer()->CurrentTarget(), QStringLiteral("options.html#letters"));
 }
 
-void THelpTest::f1InTheHelpWindowExplainsIt() {
+void HelpTest::f1InTheHelpWindowExplainsIt() {
   ShowHelpContext(2);
   QTest::keyClick(Viewer()->Browser(), Qt::Key_F1);
   QCOMPARE(Viewer()->CurrentTarget(), QStringLiteral("using_help.html#viewer"));
 }
 
-void THelpTest::indexNarrowsToTheTypedTextAndOpensTheEntry() {
+void HelpTest::indexNarrowsToTheTypedTextAndOpensTheEntry() {
   ShowHelpFinder();
-  THelpViewer* viewer = Viewer();
-  QCOMPARE(viewer->CurrentSide(), THelpViewer::Side::Index);
+  HelpViewer* viewer = Viewer();
+  QCOMPARE(viewer->CurrentSide(), HelpViewer::Side::Index);
   QLineEdit* edit = viewer->IndexEdit();
   edit->clear();
   QTest::keyClicks(edit, QStringLiteral("drop"));
@@ -304,7 +304,7 @@ void THelpTest::indexNarrowsToTheTypedTextAndOpensTheEntry() {
   QCOMPARE(viewer->CurrentTarget(), QStringLiteral("entries.html#drop-lowest"));
 }
 
-void THelpTest::searchFindsSectionsHoldingEveryWord_data() {
+void HelpTest::searchFindsSectionsHoldingEveryWord_data() {
   QTest::addColumn<QString>("query");
   QTest::addColumn<QString>("first");  // empty: nothing found
   QTest::newRow("two words") << QStringLiteral("lowest Dropped")
@@ -315,13 +315,13 @@ void THelpTest::searchFindsSectionsHoldingEveryWord_data() {
       << QStringLiteral("extra credit") << QStringLiteral("entries.html#extra-credit");
 }
 
-void THelpTest::searchFindsSectionsHoldingEveryWord() {
+void HelpTest::searchFindsSectionsHoldingEveryWord() {
   QFETCH(QString, query);
   QFETCH(QString, first);
-  const QList<THelpLibrary::SearchHit> hits = THelpLibrary::Manual().Search(query);
+  const QList<HelpLibrary::SearchHit> hits = HelpLibrary::Manual().Search(query);
   for (const auto& hit : hits) {
     const QString text = SectionText(hit.target);
-    for (const QString& word : THelpLibrary::QueryWords(query)) {
+    for (const QString& word : HelpLibrary::QueryWords(query)) {
       QVERIFY2(text.contains(word), qPrintable(hit.target + QStringLiteral(" lacks ") + word));
     }
   }
@@ -333,16 +333,16 @@ void THelpTest::searchFindsSectionsHoldingEveryWord() {
   }
 }
 
-void THelpTest::searchInTheWindowHighlightsTheWords() {
+void HelpTest::searchInTheWindowHighlightsTheWords() {
   ShowHelpContents();
-  THelpViewer* viewer = Viewer();
+  HelpViewer* viewer = Viewer();
   viewer->SearchEdit()->setText(QStringLiteral("curve"));
   QTest::keyClick(viewer->SearchEdit(), Qt::Key_Return);
   QListWidget* results = viewer->SearchResults();
   QVERIFY(results->count() > 0);
   emit results->itemActivated(results->item(0));
   const QString opened = viewer->CurrentTarget();
-  QCOMPARE(opened, THelpLibrary::Manual().Search(QStringLiteral("curve")).first().target);
+  QCOMPARE(opened, HelpLibrary::Manual().Search(QStringLiteral("curve")).first().target);
   const QList<QTextEdit::ExtraSelection> marks = viewer->Browser()->extraSelections();
   QVERIFY(!marks.isEmpty());
   for (const auto& mark : marks) {
@@ -353,8 +353,8 @@ void THelpTest::searchInTheWindowHighlightsTheWords() {
   QVERIFY(viewer->Browser()->extraSelections().isEmpty());
 }
 
-void THelpTest::contentsListThePagesInTheirOrder() {
-  const QList<THelpLibrary::Page>& pages = THelpLibrary::Manual().Pages();
+void HelpTest::contentsListThePagesInTheirOrder() {
+  const QList<HelpLibrary::Page>& pages = HelpLibrary::Manual().Pages();
   QCOMPARE(pages.first().name, QString::fromLatin1(kHelpContentsPage));
   QStringList names;
   for (const auto& page : pages) names.append(page.name);
@@ -366,5 +366,5 @@ void THelpTest::contentsListThePagesInTheirOrder() {
   QCOMPARE(tree->topLevelItem(1)->text(0), QStringLiteral("Getting Started"));
 }
 
-QTEST_MAIN(THelpTest)
+QTEST_MAIN(HelpTest)
 #include "help_test.moc"

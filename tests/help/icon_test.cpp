@@ -6,7 +6,7 @@
 
 // The tool bar's images and the program's icon, as the program's resources
 // hold them.
-class TIconTest : public QObject {
+class IconTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -14,7 +14,7 @@ class TIconTest : public QObject {
   void everyToolBarImageIsThereAndDraws();
 };
 
-void TIconTest::everyToolBarImageIsThereAndDraws_data() {
+void IconTest::everyToolBarImageIsThereAndDraws_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<int>("side");  // of the view box
   // By image index of the tool bar, then the program's icon.
@@ -26,7 +26,7 @@ void TIconTest::everyToolBarImageIsThereAndDraws_data() {
   QTest::newRow("quillmark") << QStringLiteral("quillmark") << 48;
 }
 
-void TIconTest::everyToolBarImageIsThereAndDraws() {
+void IconTest::everyToolBarImageIsThereAndDraws() {
   QFETCH(QString, name);
   QFETCH(int, side);
   QSvgRenderer renderer(QStringLiteral(":/icons/%1.svg").arg(name));
@@ -46,5 +46,5 @@ void TIconTest::everyToolBarImageIsThereAndDraws() {
   QVERIFY2(covered > 24 * 24 / 5, qPrintable(QString::number(covered)));
 }
 
-QTEST_MAIN(TIconTest)
+QTEST_MAIN(IconTest)
 #include "icon_test.moc"

@@ -14,7 +14,7 @@
 Q_DECLARE_METATYPE(MessageButtons)
 Q_DECLARE_METATYPE(MessageButton)
 
-class TModalHookTest : public QObject {
+class ModalHookTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -30,12 +30,12 @@ class TModalHookTest : public QObject {
   void openDialogCancelledGivesNoPath();
 };
 
-void TModalHookTest::init() {
+void ModalHookTest::init() {
   MessageBoxHook::Reset();
   FileChooserHook::Reset();
 }
 
-void TModalHookTest::queuedAnswersAreGivenInOrderAndRecorded() {
+void ModalHookTest::queuedAnswersAreGivenInOrderAndRecorded() {
   MessageBoxHook::QueueAnswer(MessageButton::No);
   MessageBoxHook::QueueAnswer(MessageButton::Retry);
   MessageBoxHook::QueueAnswer(MessageButton::Ok);
@@ -65,7 +65,7 @@ void TModalHookTest::queuedAnswersAreGivenInOrderAndRecorded() {
   QVERIFY(MessageBoxHook::LastText().isEmpty());
 }
 
-void TModalHookTest::realBoxReturnsTheButtonPressed_data() {
+void ModalHookTest::realBoxReturnsTheButtonPressed_data() {
   QTest::addColumn<MessageButtons>("buttons");
   QTest::addColumn<int>("key");  // 0: click the button `click`
   QTest::addColumn<int>("click");
@@ -88,7 +88,7 @@ void TModalHookTest::realBoxReturnsTheButtonPressed_data() {
                                 << MessageButton::No;
 }
 
-void TModalHookTest::realBoxReturnsTheButtonPressed() {
+void ModalHookTest::realBoxReturnsTheButtonPressed() {
   QFETCH(MessageButtons, buttons);
   QFETCH(int, key);
   QFETCH(int, click);
@@ -108,7 +108,7 @@ void TModalHookTest::realBoxReturnsTheButtonPressed() {
   QVERIFY(MessageBoxHook::Shown().isEmpty());  // shown for real, not recorded
 }
 
-void TModalHookTest::realBoxShowsTextAsPlainText() {
+void ModalHookTest::realBoxShowsTextAsPlainText() {
   QString title;
   QString text;
   WhenModalShown([&](QWidget* modal) {
@@ -125,7 +125,7 @@ void TModalHookTest::realBoxShowsTextAsPlainText() {
   QCOMPARE(text, QStringLiteral("<b>Period 1</b> & co"));
 }
 
-void TModalHookTest::filtersFromPairs_data() {
+void ModalHookTest::filtersFromPairs_data() {
   QTest::addColumn<QString>("pairs");
   QTest::addColumn<QString>("filter");
   QTest::newRow("gradebooks") << QStringLiteral("Grade Book Files|*.gbd|All Files (*.*)|*.*")
@@ -139,13 +139,13 @@ void TModalHookTest::filtersFromPairs_data() {
   QTest::newRow("empty") << QString() << QString();
 }
 
-void TModalHookTest::filtersFromPairs() {
+void ModalHookTest::filtersFromPairs() {
   QFETCH(QString, pairs);
   QFETCH(QString, filter);
   QCOMPARE(FilterFromPairs(pairs), filter);
 }
 
-void TModalHookTest::queuedPathsAreGivenInOrderAndRecorded() {
+void ModalHookTest::queuedPathsAreGivenInOrderAndRecorded() {
   FileChooserHook::QueuePath(QStringLiteral("/tmp/a.gbd"));
   FileChooserHook::QueuePath(QString());  // cancelled
   QCOMPARE(FileChooserHook::QueuedPaths(), 2);
@@ -165,7 +165,7 @@ void TModalHookTest::queuedPathsAreGivenInOrderAndRecorded() {
   QCOMPARE(shown[1].filter, QStringLiteral("G (*.gbd)"));
 }
 
-void TModalHookTest::saveDialogAddsTheDefaultSuffix() {
+void ModalHookTest::saveDialogAddsTheDefaultSuffix() {
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
   WhenModalShown([&](QWidget* modal) {
@@ -180,7 +180,7 @@ void TModalHookTest::saveDialogAddsTheDefaultSuffix() {
   QCOMPARE(path, dir.filePath(QStringLiteral("Period 1.gbd")));
 }
 
-void TModalHookTest::openDialogCancelledGivesNoPath() {
+void ModalHookTest::openDialogCancelledGivesNoPath() {
   WhenModalShown([](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     QVERIFY(dialog);
@@ -189,5 +189,5 @@ void TModalHookTest::openDialogCancelledGivesNoPath() {
   QVERIFY(ChooseOpenFile(nullptr, QStringLiteral("Open"), QStringLiteral("G (*.gbd)")).isEmpty());
 }
 
-QTEST_MAIN(TModalHookTest)
+QTEST_MAIN(ModalHookTest)
 #include "modal_hook_test.moc"

@@ -16,25 +16,26 @@ namespace {
 class WorkedExample : public ::testing::Test {
  protected:
   void SetUp() override {
-    FillBook(
-        book,
-        {G{.Weight = 1, .Points = 100, .Category = 0}, G{.Weight = 2, .Points = 50, .Category = 0},
-         G{.Weight = 1, .Points = 10, .Category = 1}, G{.Weight = 1, .Points = 10, .Category = 1},
-         G{.Weight = 1, .Points = 10, .Category = 1, .ExtraCredit = true}},
-        {{"90", "40", "6", "9", "5"}});
-    book.Categories.Add(Category("Tests", 60));
-    book.Categories.Add(Category("Homework", 40, true));
+    FillBook(book,
+             {G{.Weight = 1, .Points = 100, .CategoryIndex = 0},
+              G{.Weight = 2, .Points = 50, .CategoryIndex = 0},
+              G{.Weight = 1, .Points = 10, .CategoryIndex = 1},
+              G{.Weight = 1, .Points = 10, .CategoryIndex = 1},
+              G{.Weight = 1, .Points = 10, .CategoryIndex = 1, .ExtraCredit = true}},
+             {{"90", "40", "6", "9", "5"}});
+    book.Categories.Add(MakeCategory("Tests", 60));
+    book.Categories.Add(MakeCategory("Homework", 40, true));
   }
-  TGradebook book;
+  Gradebook book;
 };
 
 TEST_F(WorkedExample, GivesOneHundredAndSix) {
   EXPECT_EQ(ComputeStudentAverage(book, 2), "106");
-  const TStudent& s = *book.StudentOf(2);
+  const Student& s = *book.StudentOf(2);
   EXPECT_TRUE(s.AverageValid);
   EXPECT_FALSE(s.InvalidEntry);
   EXPECT_NEAR(s.Average, 106, 1e-9);
-  const TCategory& homework = book.Categories.Item(1);
+  const Category& homework = book.Categories.Item(1);
   EXPECT_EQ(homework.Lowest, book.GradeOf(4));
   EXPECT_EQ(homework.WeightSum, 1);
   EXPECT_EQ(homework.WeightedSum, 140);
@@ -52,9 +53,9 @@ TEST_F(WorkedExample, PointsAreWeightsUsesPointsAsWeights) {
 
 struct StudentCase {
   const char* name;
-  std::vector<TGrade> grades;
+  std::vector<Grade> grades;
   std::vector<std::string> entries;
-  std::vector<TCategory> categories;
+  std::vector<Category> categories;
   const char* text;
 };
 
@@ -69,36 +70,36 @@ TEST(StudentAverage, Cases) {
       {"negative weight is skipped", {G{.Weight = -1}, plain}, {"10", "80"}, {}, "80"},
       {"no categories: weighted mean", {G{.Weight = 3}, plain}, {"60", "100"}, {}, "70"},
       {"drop lowest keeps a single entry",
-       {G{.Category = 0}},
+       {G{.CategoryIndex = 0}},
        {"70"},
-       {Category("Q", 100, true)},
+       {MakeCategory("Q", 100, true)},
        "70"},
       {"equal lowest: the leftmost is dropped",
        {G{.Weight = 1}, G{.Weight = 2}, G{.Weight = 1}},
        {"50", "50", "100"},
-       {Category("Q", 100, true)},
+       {MakeCategory("Q", 100, true)},
        "66.7"},
       {"extra credit alone in its category is ignored",
-       {G{.Category = 0}, G{.Category = 1, .ExtraCredit = true}},
+       {G{.CategoryIndex = 0}, G{.CategoryIndex = 1, .ExtraCredit = true}},
        {"80", "100"},
-       {Category("A", 50), Category("B", 50)},
+       {MakeCategory("A", 50), MakeCategory("B", 50)},
        "80"},
       {"extra credit is never the grade dropped",
        {plain, plain, G{.ExtraCredit = true}},
        {"60", "80", "10"},
-       {Category("Q", 100, true)},
+       {MakeCategory("Q", 100, true)},
        "90"},
       {"one category present: its own percentage",
-       {G{.Category = 0}, G{.Category = 1}},
+       {G{.CategoryIndex = 0}, G{.CategoryIndex = 1}},
        {"", "70"},
-       {Category("A", 60), Category("B", 40)},
+       {MakeCategory("A", 60), MakeCategory("B", 40)},
        "70"},
       {"category index outside the list counts in the first",
-       {G{.Category = 7}, G{.Category = 1}},
+       {G{.CategoryIndex = 7}, G{.CategoryIndex = 1}},
        {"50", "100"},
-       {Category("A", 50), Category("B", 50)},
+       {MakeCategory("A", 50), MakeCategory("B", 50)},
        "75"},
-      {"percents totalling 0 give no average", {plain}, {"80"}, {Category("A", 0)}, ""},
+      {"percents totalling 0 give no average", {plain}, {"80"}, {MakeCategory("A", 0)}, ""},
       {"letter is a percentage, not divided", {G{.Points = 50}}, {"B"}, {}, "85"},
       {"curve in points applies to letters",
        {G{.Points = 50, .Curve = true, .CurveAmount = 5}},
@@ -128,13 +129,13 @@ TEST(StudentAverage, Cases) {
       {"negative entries", {plain}, {"-5"}, {}, "-5"},
   };
   for (const auto& c : cases) {
-    TGradebook book;
+    Gradebook book;
     book.LetterToNumber.Add("B", 85);
     FillBook(book, c.grades, {c.entries});
     for (const auto& category : c.categories) book.Categories.Add(category);
     const std::string text = ComputeStudentAverage(book, 2);
     EXPECT_EQ(text, c.text) << c.name;
-    const TStudent& s = *book.StudentOf(2);
+    const Student& s = *book.StudentOf(2);
     EXPECT_TRUE(std::isfinite(s.Average)) << c.name;
     EXPECT_EQ(s.InvalidEntry, text.starts_with("*")) << c.name;
     EXPECT_EQ(s.AverageValid, !text.empty() && text != "*") << c.name;
@@ -142,7 +143,7 @@ TEST(StudentAverage, Cases) {
 }
 
 TEST(StudentAverage, NoGrades) {
-  TGradebook book;
+  Gradebook book;
   FillBook(book, {}, {{}});
   EXPECT_EQ(ComputeStudentAverage(book, 2), "");
   EXPECT_FALSE(book.StudentOf(2)->AverageValid);
@@ -150,7 +151,7 @@ TEST(StudentAverage, NoGrades) {
 }
 
 TEST(StudentAverage, LeavesEachGradesEntryForTheCaller) {
-  TGradebook book;
+  Gradebook book;
   FillBook(book, {G{.Points = 20}, G{}, G{.Weight = 0}}, {{"10", "", "50"}});
   ComputeStudentAverage(book, 2);
   EXPECT_TRUE(book.GradeOf(2)->HasEntry);
@@ -160,7 +161,7 @@ TEST(StudentAverage, LeavesEachGradesEntryForTheCaller) {
 }
 
 TEST(StudentAverage, ShowsTheLetter) {
-  TGradebook book;
+  Gradebook book;
   book.ShowLetters = true;
   book.NumberToLetter.Add("A", 90);
   book.NumberToLetter.Add("B", 80);
@@ -201,7 +202,7 @@ TEST(ClassAverage, Cases) {
       {"0 points: numbers invalid, letters count", G{.Points = 0}, {"5", "B"}, true, "*85"},
   };
   for (const auto& c : cases) {
-    TGradebook book;
+    Gradebook book;
     book.LetterToNumber.Add("B", 85);
     book.Settings.OmitZeros = c.omitZeros;
     std::vector<std::vector<std::string>> rows;
@@ -209,14 +210,14 @@ TEST(ClassAverage, Cases) {
     FillBook(book, {c.grade}, rows);
     const std::string text = ComputeClassAverage(book, 2);
     EXPECT_EQ(text, c.text) << c.name;
-    const TGrade& g = *book.GradeOf(2);
+    const Grade& g = *book.GradeOf(2);
     EXPECT_TRUE(std::isfinite(g.ClassAverage)) << c.name;
     EXPECT_EQ(g.InvalidEntry, text.starts_with("*")) << c.name;
   }
 }
 
 TEST(ClassAverage, NoStudents) {
-  TGradebook book;
+  Gradebook book;
   FillBook(book, {G{}, G{}}, {});
   EXPECT_EQ(ComputeClassAverage(book, 2), "");
   EXPECT_FALSE(book.GradeOf(2)->ClassAverageValid);
@@ -229,7 +230,7 @@ TEST(ClassAverage, NoStudents) {
 }
 
 TEST(ClassAverage, LeavesEachStudentsEntryForTheCaller) {
-  TGradebook book;
+  Gradebook book;
   FillBook(book, {G{.Points = 20}}, {{"10"}, {""}});
   ComputeClassAverage(book, 2);
   EXPECT_TRUE(book.StudentOf(2)->HasEntry);
@@ -238,7 +239,7 @@ TEST(ClassAverage, LeavesEachStudentsEntryForTheCaller) {
 }
 
 TEST(OverallAverages, NeedTwoValidAverages) {
-  TGradebook book;
+  Gradebook book;
   FillBook(book, {G{}, G{}}, {{"80", ""}, {"", ""}, {"x", ""}});
   RefreshAverages(book);
   // Only the first student and the first grade have a valid average.
@@ -258,7 +259,7 @@ TEST(OverallAverages, NeedTwoValidAverages) {
 }
 
 TEST(OverallAverages, OneStudentOrGradeGivesNone) {
-  TGradebook book;
+  Gradebook book;
   FillBook(book, {G{}}, {{"80"}});
   RefreshAverages(book);
   EXPECT_EQ(book.Table.Cell(0, 2), "80");
@@ -268,9 +269,9 @@ TEST(OverallAverages, OneStudentOrGradeGivesNone) {
 }
 
 TEST(OverallAverages, StayFiniteWhenTheirSumsOverflow) {
-  TGradebook book;
+  Gradebook book;
   FillBook(book, {G{.Points = 1}, G{}}, {{"1.5e306"}, {"1.5e306"}});
-  book.Categories.Add(Category("A", 1));
+  book.Categories.Add(MakeCategory("A", 1));
   RefreshAverages(book);
   EXPECT_EQ(book.Table.Cell(0, 2), "1.5E308");
   EXPECT_EQ(book.Table.Cell(2, 0), "1.5E308");
@@ -278,13 +279,13 @@ TEST(OverallAverages, StayFiniteWhenTheirSumsOverflow) {
 }
 
 TEST(RefreshAfterEdit, AgreesWithAFullRefresh) {
-  TGradebook book;
+  Gradebook book;
   book.LetterToNumber.Add("A", 95);
-  book.Categories.Add(Category("Tests", 70, true));
-  book.Categories.Add(Category("Homework", 30));
+  book.Categories.Add(MakeCategory("Tests", 70, true));
+  book.Categories.Add(MakeCategory("Homework", 30));
   FillBook(book,
-           {G{.Category = 0}, G{.Weight = 2, .Category = 0}, G{.Points = 10, .Category = 1},
-            G{.Category = 1, .ExtraCredit = true}},
+           {G{.CategoryIndex = 0}, G{.Weight = 2, .CategoryIndex = 0},
+            G{.Points = 10, .CategoryIndex = 1}, G{.CategoryIndex = 1, .ExtraCredit = true}},
            {{"90", "70", "8", "5"}, {"A", "", "x", ""}, {"60", "65", "10", "1"}});
   RefreshAverages(book);
   const struct {
@@ -294,11 +295,11 @@ TEST(RefreshAfterEdit, AgreesWithAFullRefresh) {
   for (const auto& edit : edits) {
     book.Table.SetCell(edit.column, edit.row, edit.text);
     RefreshAfterEdit(book, edit.column, edit.row);
-    TGradebook fresh;
+    Gradebook fresh;
     fresh.LetterToNumber = book.LetterToNumber;
-    fresh.Categories.Add(Category("Tests", 70, true));
-    fresh.Categories.Add(Category("Homework", 30));
-    std::vector<TGrade> grades;
+    fresh.Categories.Add(MakeCategory("Tests", 70, true));
+    fresh.Categories.Add(MakeCategory("Homework", 30));
+    std::vector<Grade> grades;
     for (int c = 2; c <= book.LastGradeColumn(); ++c) grades.push_back(*book.GradeOf(c));
     std::vector<std::vector<std::string>> rows;
     for (int r = 2; r <= book.LastStudentRow(); ++r) {
@@ -317,17 +318,17 @@ TEST(RefreshAfterEdit, AgreesWithAFullRefresh) {
 
 struct ShareCase {
   const char* name;
-  std::vector<TGrade> grades;
-  std::vector<TCategory> categories;
+  std::vector<Grade> grades;
+  std::vector<Category> categories;
   std::vector<double> shares;
 };
 
 TEST(Shares, Cases) {
   const std::vector<ShareCase> cases = {
       {"drop-lowest category with one grade has no share",
-       {G{.Weight = 1, .Category = 0}, G{.Weight = 3, .Category = 0},
-        G{.Weight = 2, .Category = 1}},
-       {Category("A", 50), Category("B", 50, true)},
+       {G{.Weight = 1, .CategoryIndex = 0}, G{.Weight = 3, .CategoryIndex = 0},
+        G{.Weight = 2, .CategoryIndex = 1}},
+       {MakeCategory("A", 50), MakeCategory("B", 50, true)},
        {0.125, 0.375, 0}},
       {"no categories: weight over the total weight",
        {G{.Weight = 1}, G{.Weight = 3}},
@@ -335,7 +336,7 @@ TEST(Shares, Cases) {
        {0.25, 0.75}},
       {"drop lowest takes the smallest weight out",
        {G{.Weight = 2}, G{.Weight = 1}, G{.Weight = 1}},
-       {Category("Q", 100, true)},
+       {MakeCategory("Q", 100, true)},
        {2.0 / 3, 1.0 / 3, 1.0 / 3}},
       {"extra credit gets a share outside the total",
        {G{.Weight = 1}, G{.Weight = 1, .ExtraCredit = true}},
@@ -346,13 +347,13 @@ TEST(Shares, Cases) {
        {},
        {1, 0, 0}},
       {"percents are taken out of their total",
-       {G{.Category = 0}, G{.Category = 1}},
-       {Category("A", 30), Category("B", 10), Category("Empty", 10)},
+       {G{.CategoryIndex = 0}, G{.CategoryIndex = 1}},
+       {MakeCategory("A", 30), MakeCategory("B", 10), MakeCategory("Empty", 10)},
        {0.6, 0.2}},
-      {"percents totalling 0 give no shares", {G{}}, {Category("A", 0)}, {0}},
+      {"percents totalling 0 give no shares", {G{}}, {MakeCategory("A", 0)}, {0}},
   };
   for (const auto& c : cases) {
-    TGradebook book;
+    Gradebook book;
     FillBook(book, c.grades, {});
     for (const auto& category : c.categories) book.Categories.Add(category);
     ComputeShares(book);
@@ -363,10 +364,10 @@ TEST(Shares, Cases) {
 }
 
 TEST(Shares, FlagUnequalWeightsAndExtraCredit) {
-  TGradebook book;
-  FillBook(book, {G{.Category = 0}, G{.Category = 0}, G{.Category = 1}}, {});
-  book.Categories.Add(Category("Quizzes", 50, true));
-  book.Categories.Add(Category("Tests", 50));
+  Gradebook book;
+  FillBook(book, {G{.CategoryIndex = 0}, G{.CategoryIndex = 0}, G{.CategoryIndex = 1}}, {});
+  book.Categories.Add(MakeCategory("Quizzes", 50, true));
+  book.Categories.Add(MakeCategory("Tests", 50));
   ComputeShares(book);
   EXPECT_FALSE(book.Categories.Item(0).UnequalWeights);
   EXPECT_FALSE(book.Categories.HasExtraCredit);

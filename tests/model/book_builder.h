@@ -8,7 +8,7 @@
 
 // Builds a gradebook in Edit Names mode (with its blank last row and column):
 // one column per grade, one row of entries per student.
-inline void FillBook(TGradebook& book, const std::vector<TGrade>& grades,
+inline void FillBook(Gradebook& book, const std::vector<Grade>& grades,
                      const std::vector<std::vector<std::string>>& entries) {
   book.NewGradebook();
   book.Table.SetColCount(static_cast<int>(grades.size()) + 3);
@@ -16,19 +16,19 @@ inline void FillBook(TGradebook& book, const std::vector<TGrade>& grades,
   for (size_t g = 0; g < grades.size(); ++g) {
     const int column = static_cast<int>(g) + 2;
     book.Table.SetCell(column, 1, "G" + std::to_string(g + 1));
-    book.Table.SetGrade(column, std::make_unique<TGrade>(grades[g]));
+    book.Table.SetGrade(column, std::make_unique<Grade>(grades[g]));
   }
   for (size_t s = 0; s < entries.size(); ++s) {
     const int row = static_cast<int>(s) + 2;
     book.Table.SetCell(1, row, "S" + std::to_string(s + 1));
-    book.Table.SetStudent(row, std::make_unique<TStudent>());
+    book.Table.SetStudent(row, std::make_unique<Student>());
     for (size_t g = 0; g < entries[s].size(); ++g)
       book.Table.SetCell(static_cast<int>(g) + 2, row, entries[s][g]);
   }
 }
 
-inline TCategory Category(std::string name, double percent, bool dropLowest = false) {
-  TCategory category;
+inline Category MakeCategory(std::string name, double percent, bool dropLowest = false) {
+  Category category;
   category.Name = std::move(name);
   category.Percent = percent;
   category.DropLowest = dropLowest;
@@ -39,17 +39,17 @@ inline TCategory Category(std::string name, double percent, bool dropLowest = fa
 struct G {
   double Weight = 1;
   double Points = 100;
-  int Category = 0;
+  int CategoryIndex = 0;
   bool ExtraCredit = false;
   bool OmitClassAverage = false;
   bool Curve = false;
   double CurveAmount = 0;
 
-  operator TGrade() const {
-    TGrade grade;
+  operator Grade() const {
+    Grade grade;
     grade.Weight = Weight;
     grade.Points = Points;
-    grade.Category = Category;
+    grade.CategoryIndex = CategoryIndex;
     grade.ExtraCredit = ExtraCredit;
     grade.OmitClassAverage = OmitClassAverage;
     grade.Curve = Curve;

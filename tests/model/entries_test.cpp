@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "letter_tables.h"
+#include "letter_table.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ struct NumberCase {
 };
 
 // The number syntax shared by entries and numeric fields.
-TEST(ReadNumber, Syntax) {
+TEST(TryParseNumber, Syntax) {
   const NumberCase cases[] = {
       {"85", 85},
       {"-5", -5},
@@ -93,12 +93,12 @@ TEST(ReadNumber, Syntax) {
       {"e5", std::nullopt},
       {"0x10", std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(ReadNumber(c.text), c.value) << '"' << c.text << '"';
+  for (const auto& c : cases) EXPECT_EQ(TryParseNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
-// ReadNumber converts short texts itself; its result must be the correctly
+// TryParseNumber converts short texts itself; its result must be the correctly
 // rounded one that std::from_chars gives, for every form of the syntax.
-TEST(ReadNumber, ConvertsLikeCorrectRounding) {
+TEST(TryParseNumber, ConvertsLikeCorrectRounding) {
   uint64_t state = 12345;
   auto next = [&state](int below) {
     state = state * 6364136223846793005ULL + 1442695040888963407ULL;
@@ -114,25 +114,25 @@ TEST(ReadNumber, ConvertsLikeCorrectRounding) {
     double expected = 0;
     const std::string full = "0" + text;
     std::from_chars(full.data(), full.data() + full.size(), expected);
-    const std::optional<double> value = ReadNumber(text);
+    const std::optional<double> value = TryParseNumber(text);
     ASSERT_TRUE(value.has_value()) << text;
     EXPECT_EQ(*value, expected) << text;
-    EXPECT_EQ(ReadNumber("-" + text), -expected) << text;
+    EXPECT_EQ(TryParseNumber("-" + text), -expected) << text;
   }
 }
 
-TEST(ParseNumber, SkipsLeadingBlanksAndGivesZeroForNonNumbers) {
-  EXPECT_EQ(ParseNumber(" 100"), 100);
-  EXPECT_EQ(ParseNumber("100 "), 0);
-  EXPECT_EQ(ParseNumber(""), 0);
-  EXPECT_EQ(ParseNumber("   "), 0);
-  EXPECT_EQ(ParseNumber("abc"), 0);
-  EXPECT_EQ(ParseNumber("1.25E3"), 1250);
+TEST(ParseNumberOrZero, SkipsLeadingBlanksAndGivesZeroForNonNumbers) {
+  EXPECT_EQ(ParseNumberOrZero(" 100"), 100);
+  EXPECT_EQ(ParseNumberOrZero("100 "), 0);
+  EXPECT_EQ(ParseNumberOrZero(""), 0);
+  EXPECT_EQ(ParseNumberOrZero("   "), 0);
+  EXPECT_EQ(ParseNumberOrZero("abc"), 0);
+  EXPECT_EQ(ParseNumberOrZero("1.25E3"), 1250);
 }
 
 TEST(FormatNumber, ReadsBackAsTheRoundedValue) {
   for (double x : {1234.0, 85.333, 0.000001, -5.25, 999.6})
-    EXPECT_EQ(FormatNumber(ParseNumber(FormatNumber(x))), FormatNumber(x));
+    EXPECT_EQ(FormatNumber(ParseNumberOrZero(FormatNumber(x))), FormatNumber(x));
 }
 
 class ParseEntryTest : public ::testing::Test {
@@ -143,7 +143,7 @@ class ParseEntryTest : public ::testing::Test {
     letters.Add("B", 85);
     letters.Add("MINUS", -1);
   }
-  TRealList letters;
+  LetterTable letters;
 };
 
 struct EntryCase {
@@ -154,57 +154,57 @@ struct EntryCase {
 
 TEST_F(ParseEntryTest, KindsAndValues) {
   const EntryCase cases[] = {
-      {"", EntryKind::ekBlank, 0},
-      {"   ", EntryKind::ekBlank, 0},
-      {" 95", EntryKind::ekBlank, 0},
-      {"95 ", EntryKind::ekNumber, 95},
-      {"95 retake on Monday", EntryKind::ekNumber, 95},
-      {"-2.5", EntryKind::ekNumber, -2.5},
-      {".", EntryKind::ekNumber, 0},
-      {"1e2", EntryKind::ekNumber, 100},
-      {"-", EntryKind::ekInvalid, 0},
-      {"+", EntryKind::ekInvalid, 0},
-      {"1e", EntryKind::ekInvalid, 0},
-      {"1e999", EntryKind::ekInvalid, 0},
-      {"85%", EntryKind::ekInvalid, 0},
-      {"b+", EntryKind::ekLetter, 88},
-      {"B late", EntryKind::ekLetter, 85},
-      {"B+late", EntryKind::ekInvalid, 0},
-      {"*", EntryKind::ekInvalid, 0},
-      {"abs", EntryKind::ekInvalid, 0},
-      {"MINUS", EntryKind::ekInvalid, 0},     // a letter worth -1 cannot be used
-      {"95\tlate", EntryKind::ekInvalid, 0},  // only the blank separates
+      {"", EntryKind::Blank, 0},
+      {"   ", EntryKind::Blank, 0},
+      {" 95", EntryKind::Blank, 0},
+      {"95 ", EntryKind::Number, 95},
+      {"95 retake on Monday", EntryKind::Number, 95},
+      {"-2.5", EntryKind::Number, -2.5},
+      {".", EntryKind::Number, 0},
+      {"1e2", EntryKind::Number, 100},
+      {"-", EntryKind::Invalid, 0},
+      {"+", EntryKind::Invalid, 0},
+      {"1e", EntryKind::Invalid, 0},
+      {"1e999", EntryKind::Invalid, 0},
+      {"85%", EntryKind::Invalid, 0},
+      {"b+", EntryKind::Letter, 88},
+      {"B late", EntryKind::Letter, 85},
+      {"B+late", EntryKind::Invalid, 0},
+      {"*", EntryKind::Invalid, 0},
+      {"abs", EntryKind::Invalid, 0},
+      {"MINUS", EntryKind::Invalid, 0},     // a letter worth -1 cannot be used
+      {"95\tlate", EntryKind::Invalid, 0},  // only the blank separates
   };
   for (const auto& c : cases) {
     double value = 0;
     EXPECT_EQ(ParseEntry(c.text, value, letters), c.kind) << '"' << c.text << '"';
-    if (c.kind == EntryKind::ekNumber || c.kind == EntryKind::ekLetter) {
+    if (c.kind == EntryKind::Number || c.kind == EntryKind::Letter) {
       EXPECT_EQ(value, c.value) << '"' << c.text << '"';
     }
   }
 }
 
 TEST(ParseEntry, WithoutLettersEveryNonNumberIsInvalid) {
-  const TRealList empty;
+  const LetterTable empty;
   double value = 0;
-  EXPECT_EQ(ParseEntry("A", value, empty), EntryKind::ekInvalid);
-  EXPECT_EQ(ParseEntry("7", value, empty), EntryKind::ekNumber);
+  EXPECT_EQ(ParseEntry("A", value, empty), EntryKind::Invalid);
+  EXPECT_EQ(ParseEntry("7", value, empty), EntryKind::Number);
 }
 
 TEST(EntryCodes, AreStable) {
-  EXPECT_EQ(static_cast<int>(EntryKind::ekBlank), 0);
-  EXPECT_EQ(static_cast<int>(EntryKind::ekNumber), 1);
-  EXPECT_EQ(static_cast<int>(EntryKind::ekLetter), 2);
-  EXPECT_EQ(static_cast<int>(EntryKind::ekInvalid), 3);
+  EXPECT_EQ(static_cast<int>(EntryKind::Blank), 0);
+  EXPECT_EQ(static_cast<int>(EntryKind::Number), 1);
+  EXPECT_EQ(static_cast<int>(EntryKind::Letter), 2);
+  EXPECT_EQ(static_cast<int>(EntryKind::Invalid), 3);
 }
 
 TEST_F(ParseEntryTest, AddCurveKeepsTheNote) {
-  EXPECT_EQ(AddCurve("95 retake on Monday", 5, letters), "100 retake on Monday");
-  EXPECT_EQ(AddCurve("8 late", 2, letters), "10 late");
-  EXPECT_EQ(AddCurve("B", 2, letters), "87");
-  EXPECT_EQ(AddCurve("abs", 5, letters), "abs");
-  EXPECT_EQ(AddCurve(" 8", 5, letters), " 8");
-  EXPECT_EQ(AddCurve("", 5, letters), "");
+  EXPECT_EQ(CurvedEntryText("95 retake on Monday", 5, letters), "100 retake on Monday");
+  EXPECT_EQ(CurvedEntryText("8 late", 2, letters), "10 late");
+  EXPECT_EQ(CurvedEntryText("B", 2, letters), "87");
+  EXPECT_EQ(CurvedEntryText("abs", 5, letters), "abs");
+  EXPECT_EQ(CurvedEntryText(" 8", 5, letters), " 8");
+  EXPECT_EQ(CurvedEntryText("", 5, letters), "");
 }
 
 TEST(FirstWord, StopsAtTheFirstBlank) {

@@ -5,12 +5,12 @@
 
 #include "byte_stream.h"
 #include "category_file.h"
+#include "clipboard_students.h"
 #include "file_fixtures.h"
 #include "gradebook.h"
 #include "letter_table_file.h"
 #include "records_io.h"
 #include "stream_blocks.h"
-#include "student_block.h"
 #include "text_encoding.h"
 
 using namespace std::string_literals;
@@ -54,11 +54,11 @@ TEST(ShortString, CutsAtTwoHundredFiftyFiveCharacters) {
   std::string accented;
   for (int i = 0; i < 300; ++i) accented += "é";  // two bytes a character in UTF-8
   for (const std::string& text : {ascii, accented}) {
-    TByteWriter writer;
+    ByteWriter writer;
     WriteShortString(writer, text);
     ASSERT_EQ(writer.Bytes().size(), 256u);
     EXPECT_EQ(static_cast<unsigned char>(writer.Bytes()[0]), 255);
-    TByteReader reader(writer.Bytes());
+    ByteReader reader(writer.Bytes());
     const std::string back = ReadShortString(reader);
     EXPECT_EQ(back, text.substr(0, text.size() * 255 / 300));
   }
@@ -66,17 +66,17 @@ TEST(ShortString, CutsAtTwoHundredFiftyFiveCharacters) {
 }
 
 TEST(ShortString, EmptyIsOneZeroByte) {
-  TByteWriter writer;
+  ByteWriter writer;
   WriteShortString(writer, "");
   EXPECT_EQ(writer.Bytes(), "\0"s);
 }
 
 TEST(LongString, KeepsAnyLengthAndLineBreaks) {
   const std::string notes = std::string(70000, 'n') + "\r\nlast line\nü";
-  TByteWriter writer;
+  ByteWriter writer;
   WriteLongString(writer, notes);
   EXPECT_EQ(writer.Bytes().size(), 4 + notes.size() - 1);  // ü is one byte in the file
-  TByteReader reader(writer.Bytes());
+  ByteReader reader(writer.Bytes());
   EXPECT_EQ(ReadLongString(reader), notes);
   EXPECT_TRUE(reader.AtEnd());
 }
@@ -85,73 +85,73 @@ TEST(StreamBlocks, ShortDataIsAReadError) {
   struct Case {
     const char* what;
     std::string data;
-    void (*read)(TByteReader&);
+    void (*read)(ByteReader&);
   };
   const Case cases[] = {
-      {"no length byte", "", [](TByteReader& r) { ReadShortString(r); }},
+      {"no length byte", "", [](ByteReader& r) { ReadShortString(r); }},
       {"short text",
        "\x05"
        "abc",
-       [](TByteReader& r) { ReadShortString(r); }},
+       [](ByteReader& r) { ReadShortString(r); }},
       {"negative long length", Bytes({0xFF, 0xFF, 0xFF, 0xFF}),
-       [](TByteReader& r) { ReadLongString(r); }},
+       [](ByteReader& r) { ReadLongString(r); }},
       {"long length past the end", Bytes({10, 0, 0, 0, 'a'}),
-       [](TByteReader& r) { ReadLongString(r); }},
+       [](ByteReader& r) { ReadLongString(r); }},
       {"huge long length", Bytes({0xFF, 0xFF, 0xFF, 0x7F}),
-       [](TByteReader& r) { ReadLongString(r); }},
+       [](ByteReader& r) { ReadLongString(r); }},
       {"one byte of a list count", "\x01",
-       [](TByteReader& r) {
+       [](ByteReader& r) {
          std::vector<std::string> list;
          ReadStringList(r, list);
        }},
       {"list count beyond the data", Bytes({0xFF, 0x7F, 0, 0, 0}),
-       [](TByteReader& r) {
+       [](ByteReader& r) {
          std::vector<std::string> list;
          ReadStringList(r, list);
        }},
-      {"short trailer", std::string(11, '\0'), [](TByteReader& r) { ReadReserved(r); }},
-      {"short real", std::string(7, '\0'), [](TByteReader& r) { r.ReadReal(); }},
+      {"short trailer", std::string(11, '\0'), [](ByteReader& r) { ReadReserved(r); }},
+      {"short real", std::string(7, '\0'), [](ByteReader& r) { r.ReadReal(); }},
   };
   for (const Case& c : cases) {
-    TByteReader reader(c.data);
-    EXPECT_THROW(c.read(reader), TFileReadError) << c.what;
+    ByteReader reader(c.data);
+    EXPECT_THROW(c.read(reader), FileReadError) << c.what;
   }
 }
 
 TEST(StringList, CountOfZeroOrLessIsEmpty) {
   for (const std::string& data : {Bytes({0, 0}), Bytes({0xFF, 0xFF}), Bytes({0x00, 0x80})}) {
     std::vector<std::string> list = {"left over"};
-    TByteReader reader(data);
+    ByteReader reader(data);
     ReadStringList(reader, list);
     EXPECT_TRUE(list.empty());
     EXPECT_TRUE(reader.AtEnd());
   }
   std::vector<std::string> list = {"a", "", "ç"};
-  TByteWriter writer;
+  ByteWriter writer;
   WriteStringList(writer, list);
   EXPECT_EQ(writer.Bytes(), Bytes({3, 0, 1, 'a', 0, 1, 0xE7}));
   std::vector<std::string> back;
-  TByteReader reader(writer.Bytes());
+  ByteReader reader(writer.Bytes());
   ReadStringList(reader, back);
   EXPECT_EQ(back, list);
 }
 
 TEST(Records, StudentAndGradeKeepTheirStoredFields) {
-  TStudent student;
+  Student student;
   student.Name = "Ann";
   student.ID = "42";
   student.Notes = "x\r\ny";
   student.UserOrder = -7;
   student.Average = 91.25;
   student.AverageValid = true;
-  TByteWriter writer;
+  ByteWriter writer;
   WriteStudentWithAverage(writer, student);
   EXPECT_EQ(writer.Bytes().size(), kMinStudentWithAverageSize + 3 + 2 + 4);
 
-  TGrade grade;
+  Grade grade;
   grade.Weight = 2.5;
   grade.Points = 40;
-  grade.Category = 3;
+  grade.CategoryIndex = 3;
   grade.ExtraCredit = true;
   grade.Curve = true;
   grade.CurveAmount = -1.5;
@@ -161,8 +161,8 @@ TEST(Records, StudentAndGradeKeepTheirStoredFields) {
   grade.OmitClassAverage = true;
   WriteGrade(writer, grade);
 
-  TByteReader reader(writer.Bytes());
-  TStudent s;
+  ByteReader reader(writer.Bytes());
+  Student s;
   ReadStudentWithAverage(reader, s);
   EXPECT_EQ(s.Name, "Ann");
   EXPECT_EQ(s.ID, "42");
@@ -170,11 +170,11 @@ TEST(Records, StudentAndGradeKeepTheirStoredFields) {
   EXPECT_EQ(s.UserOrder, -7);
   EXPECT_TRUE(s.AverageValid);
   EXPECT_EQ(s.Average, 91.25);
-  TGrade g;
+  Grade g;
   ReadGrade(reader, g);
   EXPECT_EQ(g.Weight, 2.5);
   EXPECT_EQ(g.Points, 40);
-  EXPECT_EQ(g.Category, 3);
+  EXPECT_EQ(g.CategoryIndex, 3);
   EXPECT_TRUE(g.ExtraCredit);
   EXPECT_TRUE(g.Curve);
   EXPECT_EQ(g.CurveAmount, -1.5);
@@ -186,7 +186,7 @@ TEST(Records, StudentAndGradeKeepTheirStoredFields) {
 }
 
 TEST(LetterTableFile, KeepsOrderAndThreeSignificantDigits) {
-  TRealList letters, thresholds;
+  LetterTable letters, thresholds;
   letters.Add("C", 75);
   letters.Add("A", 89.95);
   letters.Add("", 1234);
@@ -194,7 +194,7 @@ TEST(LetterTableFile, KeepsOrderAndThreeSignificantDigits) {
   const std::string data = SaveLetterTables(letters, thresholds);
   EXPECT_EQ(data, Bytes({3,   0,   1,   'C', 2,   '7', '5', 1, 'A', 2,   '9', '0', 0,  6,
                          '1', '.', '2', '3', 'E', '3', 1,   0, 1,   'B', 2,   '8', '0'}));
-  TRealList readLetters, readThresholds;
+  LetterTable readLetters, readThresholds;
   readLetters.Add("old", 1);
   LoadLetterTables(data, readLetters, readThresholds);
   ASSERT_EQ(readLetters.Count(), 3);
@@ -206,35 +206,34 @@ TEST(LetterTableFile, KeepsOrderAndThreeSignificantDigits) {
 }
 
 TEST(LetterTableFile, FileCutShortChangesNeitherTable) {
-  TRealList letters, thresholds;
+  LetterTable letters, thresholds;
   letters.Add("A", 95);
   thresholds.Add("A", 90);
   thresholds.Add("F", 0);
   const std::string data = SaveLetterTables(letters, thresholds);
   for (size_t size = 0; size < data.size(); ++size) {
-    TRealList readLetters, readThresholds;
+    LetterTable readLetters, readThresholds;
     readLetters.Add("kept", 1);
     readThresholds.Add("kept too", 2);
-    EXPECT_THROW(LoadLetterTables(data.substr(0, size), readLetters, readThresholds),
-                 TFileReadError)
+    EXPECT_THROW(LoadLetterTables(data.substr(0, size), readLetters, readThresholds), FileReadError)
         << size;
     EXPECT_EQ(readLetters.Text(0), "kept");
     EXPECT_EQ(readThresholds.Text(0), "kept too");
   }
   // The count is unsigned: 65535 entries cannot hide in a few bytes.
-  TRealList a, b;
-  EXPECT_THROW(LoadLetterTables(Bytes({0xFF, 0xFF, 1, 'A', 1, '9'}), a, b), TFileReadError);
+  LetterTable a, b;
+  EXPECT_THROW(LoadLetterTables(Bytes({0xFF, 0xFF, 1, 'A', 1, '9'}), a, b), FileReadError);
 }
 
 TEST(CategoryFile, RoundTripsAndRefusesShortData) {
-  TCategoryList categories;
-  categories.Add(TCategory{"Tests", 55.5, false});
-  categories.Add(TCategory{"Über", 44.5, true});
+  CategoryList categories;
+  categories.Add(Category{"Tests", 55.5, false});
+  categories.Add(Category{"Über", 44.5, true});
   const std::string data = SaveCategoryFile(categories);
   EXPECT_EQ(data.size(), 2 + 2 * kMinCategoryRecordSize + 5 + 4 + 12);
 
-  TCategoryList read;
-  read.Add(TCategory{"old", 1, false});
+  CategoryList read;
+  read.Add(Category{"old", 1, false});
   LoadCategoryFile(data, read);
   ASSERT_EQ(read.Count(), 2);
   EXPECT_EQ(read.Item(1).Name, "Über");
@@ -242,20 +241,20 @@ TEST(CategoryFile, RoundTripsAndRefusesShortData) {
   EXPECT_TRUE(read.Item(1).DropLowest);
 
   for (size_t size = 0; size < data.size(); ++size) {
-    TCategoryList kept;
-    kept.Add(TCategory{"kept", 100, false});
-    EXPECT_THROW(LoadCategoryFile(data.substr(0, size), kept), TFileReadError) << size;
+    CategoryList kept;
+    kept.Add(Category{"kept", 100, false});
+    EXPECT_THROW(LoadCategoryFile(data.substr(0, size), kept), FileReadError) << size;
     ASSERT_EQ(kept.Count(), 1);
     EXPECT_EQ(kept.Item(0).Name, "kept");
   }
-  TCategoryList empty;
+  CategoryList empty;
   EXPECT_EQ(SaveCategoryFile(empty), std::string(14, '\0'));
 }
 
 TEST(StudentBlock, CarriesNamesFromTheTableAndAverages) {
-  TGradebook book;
+  Gradebook book;
   book.Table.SetRowCount(5);  // two students and the blank row
-  for (int row = 2; row <= 3; ++row) book.Table.SetStudent(row, std::make_unique<TStudent>());
+  for (int row = 2; row <= 3; ++row) book.Table.SetStudent(row, std::make_unique<Student>());
   book.Table.SetCell(1, 2, "Ann");
   book.Table.SetCell(1, 3, "Bea");
   book.StudentOf(3)->AverageValid = true;
@@ -263,15 +262,15 @@ TEST(StudentBlock, CarriesNamesFromTheTableAndAverages) {
   const std::string block = WriteStudentBlock(book);
   EXPECT_EQ(block.substr(0, 2), Bytes({3, 0}));
 
-  const std::vector<TStudent> students = ReadStudentBlock(block + "ignored trailing bytes");
+  const std::vector<Student> students = ReadStudentBlock(block + "ignored trailing bytes");
   ASSERT_EQ(students.size(), 2u);
   EXPECT_EQ(students[0].Name, "Ann");
   EXPECT_FALSE(students[0].AverageValid);
   EXPECT_EQ(students[1].Name, "Bea");
   EXPECT_EQ(students[1].Average, 87.456);
 
-  EXPECT_THROW(ReadStudentBlock(block.substr(0, block.size() - 1)), TFileReadError);
-  EXPECT_THROW(ReadStudentBlock(Bytes({0xFF, 0x7F, 0, 0})), TFileReadError);
+  EXPECT_THROW(ReadStudentBlock(block.substr(0, block.size() - 1)), FileReadError);
+  EXPECT_THROW(ReadStudentBlock(Bytes({0xFF, 0x7F, 0, 0})), FileReadError);
   EXPECT_TRUE(ReadStudentBlock(Bytes({1, 0})).empty());
 }
 

@@ -24,28 +24,28 @@ inline std::string Bytes(std::initializer_list<int> values) {
 
 // Sizes the table for `grades` x `students` in the given names mode (with the
 // blank last column and row in Edit Names mode).
-inline void ShapeTable(TGradebook& book, int grades, int students, bool editNames) {
+inline void ShapeTable(Gradebook& book, int grades, int students, bool editNames) {
   book.NewGradebook();
   const int extra = editNames ? 3 : 2;
   book.Table.SetColCount(grades + extra);
   book.Table.SetRowCount(students + extra);
-  book.SetEditMode(editNames);
+  book.SetNamesMode(editNames);
 }
 
-inline void AddGrade(TGradebook& book, int column, const std::string& name, double points,
+inline void AddGrade(Gradebook& book, int column, const std::string& name, double points,
                      double weight, int category) {
   auto grade = book.NewGrade();
   grade->Points = points;
   grade->Weight = weight;
-  grade->Category = category;
+  grade->CategoryIndex = category;
   grade->UserOrder = column;
   book.Table.SetCell(column, 1, name);
   book.Table.SetGrade(column, std::move(grade));
 }
 
-inline void AddStudent(TGradebook& book, int row, const std::string& name,
+inline void AddStudent(Gradebook& book, int row, const std::string& name,
                        const std::string& id = "", const std::string& notes = "") {
-  auto student = std::make_unique<TStudent>();
+  auto student = std::make_unique<Student>();
   student->ID = id;
   student->Notes = notes;
   student->UserOrder = row;
@@ -56,7 +56,7 @@ inline void AddStudent(TGradebook& book, int row, const std::string& name,
 // Everything the file holds: categories, both letter tables, notes with line
 // breaks, a password, text beyond ASCII (all of it with a Windows-1252 form),
 // curves, extra credit and flags away from their defaults.
-inline void MakeRichGradebook(TGradebook& book, bool editNames) {
+inline void MakeRichGradebook(Gradebook& book, bool editNames) {
   ShapeTable(book, 3, 3, editNames);
   book.Password = "sécret";
   book.Teacher = "Zoë Müller";
@@ -66,8 +66,8 @@ inline void MakeRichGradebook(TGradebook& book, bool editNames) {
   book.ShowLetters = true;
   book.GradesInUserOrder = false;
   book.StudentsInUserOrder = true;
-  book.Categories.Add(TCategory{"Tests", 60, false});
-  book.Categories.Add(TCategory{"Quizzes", 40, true});
+  book.Categories.Add(Category{"Tests", 60, false});
+  book.Categories.Add(Category{"Quizzes", 40, true});
   book.LetterToNumber.Add("A", 95);
   book.LetterToNumber.Add("B+", 88);
   book.LetterToNumber.Add("É", 72.5);
@@ -95,34 +95,34 @@ inline void MakeRichGradebook(TGradebook& book, bool editNames) {
 }
 
 // A version 1.0 file, field by field.
-struct TVersion1File {
-  using TStrings = std::vector<std::string>;
+struct Version1File {
+  using TextList = std::vector<std::string>;
   std::string Password;
   std::string Teacher = "Mr Old";
   std::string ClassName = "History";
   std::string ClassNumber = "H1";
   bool PointsAreWeights = false;
   std::string Ignored = "ignored";
-  TStrings DropLowest = {"Drop the Lowest", "No", "Yes"};
+  TextList DropLowest = {"Drop the Lowest", "No", "Yes"};
   bool ShowLetters = true;
-  TStrings CategoryNames = {"Category", "Tests", "Quizzes"};
-  TStrings CategoryPercents = {"Percent", "70", "30"};
-  TStrings LetterLetters = {"Letter", "A", "B", ""};
-  TStrings LetterNumbers = {"Number", "95", "85"};
-  TStrings ThresholdLetters = {"Letter", "A", "B", "F", ""};
-  TStrings ThresholdNumbers = {"Number", "90", "80", "0"};
-  TStrings GradeCategories = {"Category", "Tests", "quizzes "};
-  TStrings GradeWeights = {"Weight", "2", "1"};
-  TStrings GradePoints = {"Points", "50", "10"};
+  TextList CategoryNames = {"Category", "Tests", "Quizzes"};
+  TextList CategoryPercents = {"Percent", "70", "30"};
+  TextList LetterLetters = {"Letter", "A", "B", ""};
+  TextList LetterNumbers = {"Number", "95", "85"};
+  TextList ThresholdLetters = {"Letter", "A", "B", "F", ""};
+  TextList ThresholdNumbers = {"Number", "90", "80", "0"};
+  TextList GradeCategories = {"Category", "Tests", "quizzes "};
+  TextList GradeWeights = {"Weight", "2", "1"};
+  TextList GradePoints = {"Points", "50", "10"};
   bool NamesFixed = true;
   // Move Names mode: the names row and two students, two grades.
-  std::vector<TStrings> Rows = {
+  std::vector<TextList> Rows = {
       {"", "Name", "Test 1", "Quiz 1"}, {"", "Ann", "45", "9"}, {"", "Ben", "B", ""}};
   int16_t ColCount = 4;
   int RowValue = -1;  // the row value R as written; -1: the number of rows
 
   std::string Bytes() const {
-    TByteWriter writer;
+    ByteWriter writer;
     std::string complemented;
     for (char c : Password) complemented += static_cast<char>(255 - static_cast<unsigned char>(c));
     WriteShortBytes(writer, complemented);
@@ -134,7 +134,7 @@ struct TVersion1File {
     WriteShortString(writer, Ignored);
     WriteStringList(writer, DropLowest);
     writer.WriteFlag(ShowLetters);
-    for (const TStrings* list :
+    for (const TextList* list :
          {&CategoryNames, &CategoryPercents, &LetterLetters, &LetterNumbers, &ThresholdLetters,
           &ThresholdNumbers, &GradeCategories, &GradeWeights, &GradePoints})
       WriteStringList(writer, *list);
@@ -142,7 +142,7 @@ struct TVersion1File {
     writer.WriteInt16(
         static_cast<int16_t>(RowValue >= 0 ? RowValue : static_cast<int>(Rows.size())));
     writer.WriteInt16(ColCount);
-    for (const TStrings& row : Rows) WriteStringList(writer, row);
+    for (const TextList& row : Rows) WriteStringList(writer, row);
     return writer.TakeBytes();
   }
 };

@@ -16,10 +16,10 @@ namespace {
 using fixtures::Bytes;
 
 // A prompt that records what it was asked and gives a fixed answer.
-struct TPromptSpy {
+struct PromptSpy {
   bool answer = true;
   std::vector<std::string> asked;
-  TPasswordPrompt Prompt() {
+  PasswordPrompt Prompt() {
     return [this](const std::string& expected) {
       asked.push_back(expected);
       return answer;
@@ -27,26 +27,26 @@ struct TPromptSpy {
   }
 };
 
-void ExpectSameStoredFields(TGradebook& a, TGradebook& b) {
+void ExpectSameStoredFields(Gradebook& a, Gradebook& b) {
   ASSERT_EQ(a.Table.ColCount(), b.Table.ColCount());
   ASSERT_EQ(a.Table.RowCount(), b.Table.RowCount());
   for (int row = 1; row < a.Table.RowCount(); ++row)
     for (int col = 0; col < a.Table.ColCount(); ++col)
       EXPECT_EQ(a.Table.Cell(col, row), b.Table.Cell(col, row)) << col << "," << row;
   for (int row = 2; row <= a.LastStudentRow(); ++row) {
-    const TStudent& s = *a.StudentOf(row);
-    const TStudent& t = *b.StudentOf(row);
+    const Student& s = *a.StudentOf(row);
+    const Student& t = *b.StudentOf(row);
     EXPECT_EQ(s.ID, t.ID);
     EXPECT_EQ(s.Notes, t.Notes);
     EXPECT_EQ(s.UserOrder, t.UserOrder);
     EXPECT_EQ(t.Name, b.Table.Cell(1, row));
   }
   for (int col = 2; col <= a.LastGradeColumn(); ++col) {
-    const TGrade& g = *a.GradeOf(col);
-    const TGrade& h = *b.GradeOf(col);
+    const Grade& g = *a.GradeOf(col);
+    const Grade& h = *b.GradeOf(col);
     EXPECT_EQ(g.Weight, h.Weight);
     EXPECT_EQ(g.Points, h.Points);
-    EXPECT_EQ(g.Category, h.Category);
+    EXPECT_EQ(g.CategoryIndex, h.CategoryIndex);
     EXPECT_EQ(g.ExtraCredit, h.ExtraCredit);
     EXPECT_EQ(g.Curve, h.Curve);
     EXPECT_EQ(g.CurveAmount, h.CurveAmount);
@@ -74,22 +74,22 @@ void ExpectSameStoredFields(TGradebook& a, TGradebook& b) {
 }
 
 TEST(GradebookFile, EmptyGradebookIsByteExact) {
-  TGradebook book;
+  Gradebook book;
   const std::string expected = Bytes({0x00, 0x03, '2', '.', '0'}) + std::string(14, '\0') +
                                Bytes({0, 0, 0, 0}) + Bytes({1, 0, 0, 0, 1, 0, 0, 0, 1}) +
                                Bytes({3, 0, 0, 4, 'N', 'a', 'm', 'e', 0}) + Bytes({0, 0, 0}) +
                                Bytes({0}) + Bytes({0, 0, 1, 0});
-  EXPECT_EQ(SaveGradebook(book), expected);
+  EXPECT_EQ(WriteGradebook(book), expected);
 }
 
 TEST(GradebookFile, PasswordIsStoredComplementedWithAPlainLength) {
-  TGradebook book;
+  Gradebook book;
   book.Password = "a";
-  EXPECT_EQ(SaveGradebook(book).substr(0, 2), Bytes({1, 255 - 'a'}));
+  EXPECT_EQ(WriteGradebook(book).substr(0, 2), Bytes({1, 255 - 'a'}));
   book.Password = "é";  // 0xE9 in the file
-  EXPECT_EQ(SaveGradebook(book).substr(0, 2), Bytes({1, 255 - 0xE9}));
+  EXPECT_EQ(WriteGradebook(book).substr(0, 2), Bytes({1, 255 - 0xE9}));
   book.Password = std::string(300, 'p');
-  const std::string data = SaveGradebook(book);
+  const std::string data = WriteGradebook(book);
   EXPECT_EQ(static_cast<unsigned char>(data[0]), 255);
   EXPECT_EQ(data.substr(1, 255), std::string(255, static_cast<char>(255 - 'p')));
 }
@@ -98,21 +98,21 @@ class GradebookRoundTrip : public testing::TestWithParam<bool> {};
 
 TEST_P(GradebookRoundTrip, WritesIdenticalBytesTwice) {
   const bool editNames = GetParam();
-  TGradebook book;
+  Gradebook book;
   fixtures::MakeRichGradebook(book, editNames);
-  const std::string first = SaveGradebook(book);
+  const std::string first = WriteGradebook(book);
 
-  TGradebook read;
+  Gradebook read;
   int modeChanges = 0;
   read.Categories.OnModeChange = [&] { ++modeChanges; };
-  TPromptSpy spy;
-  ASSERT_TRUE(LoadGradebook(read, first, spy.Prompt()));
+  PromptSpy spy;
+  ASSERT_TRUE(TryReadGradebook(read, first, spy.Prompt()));
   EXPECT_EQ(spy.asked, std::vector<std::string>{"sécret"});
   EXPECT_EQ(modeChanges, 1);
   ASSERT_TRUE(read.Categories.OnModeChange);
   ExpectSameStoredFields(book, read);
   EXPECT_EQ(read.Table.Cell(0, 0), "Average");
-  EXPECT_EQ(SaveGradebook(read), first);
+  EXPECT_EQ(WriteGradebook(read), first);
   EXPECT_EQ(read.EditNamesMode, editNames);
   // The blank row of Edit Names mode is not written and comes back empty.
   if (editNames) {
@@ -130,13 +130,13 @@ INSTANTIATE_TEST_SUITE_P(BothNamesModes, GradebookRoundTrip, testing::Bool(),
                          [](const auto& info) { return info.param ? "EditNames" : "MoveNames"; });
 
 TEST(GradebookFile, CellsAndNamesAreCutAndCharactersWithoutAFormBecomeQuestionMarks) {
-  TGradebook book;
+  Gradebook book;
   fixtures::ShapeTable(book, 1, 1, true);
   fixtures::AddGrade(book, 2, std::string(300, 'g'), 100, 1, 0);
   fixtures::AddStudent(book, 2, "Łukasz Wójcik", "", std::string(1000, 'n'));
   book.Table.SetCell(2, 2, std::string(300, '9'));
-  TGradebook read;
-  ASSERT_TRUE(LoadGradebook(read, SaveGradebook(book), nullptr));
+  Gradebook read;
+  ASSERT_TRUE(TryReadGradebook(read, WriteGradebook(book), nullptr));
   EXPECT_EQ(read.Table.Cell(2, 1), std::string(255, 'g'));
   EXPECT_EQ(read.Table.Cell(1, 2), "?ukasz Wójcik");
   EXPECT_EQ(read.Table.Cell(2, 2), std::string(255, '9'));
@@ -144,58 +144,58 @@ TEST(GradebookFile, CellsAndNamesAreCutAndCharactersWithoutAFormBecomeQuestionMa
 }
 
 TEST(GradebookFile, CategoryOutsideTheListBecomesZero) {
-  TGradebook book;
+  Gradebook book;
   fixtures::ShapeTable(book, 3, 0, false);
-  book.Categories.Add(TCategory{"Only", 100, false});
+  book.Categories.Add(Category{"Only", 100, false});
   fixtures::AddGrade(book, 2, "a", 10, 1, 5);
   fixtures::AddGrade(book, 3, "b", 10, 1, -1);
   fixtures::AddGrade(book, 4, "c", 10, 1, 0);
-  TGradebook read;
-  ASSERT_TRUE(LoadGradebook(read, SaveGradebook(book), nullptr));
-  EXPECT_EQ(read.GradeOf(2)->Category, 0);
-  EXPECT_EQ(read.GradeOf(3)->Category, 0);
+  Gradebook read;
+  ASSERT_TRUE(TryReadGradebook(read, WriteGradebook(book), nullptr));
+  EXPECT_EQ(read.GradeOf(2)->CategoryIndex, 0);
+  EXPECT_EQ(read.GradeOf(3)->CategoryIndex, 0);
 
   // With no categories every index is kept: all grades fall into the default.
   book.Categories.Clear();
-  ASSERT_TRUE(LoadGradebook(read, SaveGradebook(book), nullptr));
-  EXPECT_EQ(read.GradeOf(2)->Category, 5);
+  ASSERT_TRUE(TryReadGradebook(read, WriteGradebook(book), nullptr));
+  EXPECT_EQ(read.GradeOf(2)->CategoryIndex, 5);
 }
 
 // Every cut of a file before the end of the class number is a read error that
 // leaves the open gradebook as it was; every cut after it loads.
 TEST(GradebookFile, EveryTruncationIsAReadErrorThatChangesNothing) {
-  TGradebook source;
+  Gradebook source;
   fixtures::MakeRichGradebook(source, true);
-  const std::string data = SaveGradebook(source);
+  const std::string data = WriteGradebook(source);
   const size_t afterClassNumber = data.size() - 5;
 
-  TGradebook open;
+  Gradebook open;
   fixtures::MakeRichGradebook(open, false);
   open.Teacher = "Still here";
   int modeChanges = 0;
   open.Categories.OnModeChange = [&] { ++modeChanges; };
-  const std::string before = SaveGradebook(open);
-  TPromptSpy spy;
+  const std::string before = WriteGradebook(open);
+  PromptSpy spy;
   for (size_t size = 0; size < afterClassNumber; ++size) {
-    EXPECT_THROW(LoadGradebook(open, data.substr(0, size), spy.Prompt()), TFileReadError)
+    EXPECT_THROW(TryReadGradebook(open, data.substr(0, size), spy.Prompt()), FileReadError)
         << "cut at " << size;
   }
-  EXPECT_EQ(SaveGradebook(open), before);
+  EXPECT_EQ(WriteGradebook(open), before);
   EXPECT_EQ(modeChanges, 0);
 }
 
 TEST(GradebookFile, FileEndingAfterTheClassNumberKeepsThePreviousFlags) {
-  TGradebook source;
+  Gradebook source;
   fixtures::MakeRichGradebook(source, true);  // flags: true, true, false, true
-  const std::string data = SaveGradebook(source);
+  const std::string data = WriteGradebook(source);
   for (size_t missing = 0; missing <= 5; ++missing) {
-    TGradebook open;
+    Gradebook open;
     open.Password = source.Password;
     open.PointsAreWeights = false;
     open.ShowLetters = false;
     open.GradesInUserOrder = true;
     open.StudentsInUserOrder = false;
-    ASSERT_TRUE(LoadGradebook(open, data.substr(0, data.size() - missing), nullptr)) << missing;
+    ASSERT_TRUE(TryReadGradebook(open, data.substr(0, data.size() - missing), nullptr)) << missing;
     EXPECT_EQ(open.ClassNumber, "7b-€");
     // Flags 16 to 19 are the last four bytes; a missing one keeps its value.
     EXPECT_EQ(open.PointsAreWeights, missing < 4) << missing;
@@ -206,65 +206,65 @@ TEST(GradebookFile, FileEndingAfterTheClassNumberKeepsThePreviousFlags) {
 }
 
 TEST(GradebookFile, UnknownVersionLoadsNothing) {
-  TGradebook source;
+  Gradebook source;
   fixtures::MakeRichGradebook(source, true);
-  std::string data = SaveGradebook(source);
+  std::string data = WriteGradebook(source);
   const size_t version = 1 + static_cast<unsigned char>(data[0]) + 1;
   ASSERT_EQ(data.substr(version, 3), "2.0");
   data[version] = '3';
 
-  TGradebook open;
+  Gradebook open;
   open.Teacher = "unchanged";
-  TPromptSpy spy;
-  EXPECT_EQ(ReadGradebook(open, data, spy.Prompt()), TLoadResult::lrUnknownVersion);
+  PromptSpy spy;
+  EXPECT_EQ(ReadGradebook(open, data, spy.Prompt()), LoadResult::UnknownVersion);
   EXPECT_EQ(open.Teacher, "unchanged");
   EXPECT_EQ(open.Password, "");  // the accepted password is not taken either
   EXPECT_EQ(open.Table.ColCount(), 3);
 }
 
 TEST(GradebookFile, PasswordStep) {
-  TGradebook source;
+  Gradebook source;
   fixtures::MakeRichGradebook(source, true);
-  const std::string protectedFile = SaveGradebook(source);
-  TGradebook plain;
-  const std::string plainFile = SaveGradebook(plain);
+  const std::string protectedFile = WriteGradebook(source);
+  Gradebook plain;
+  const std::string plainFile = WriteGradebook(plain);
 
-  TGradebook open;
+  Gradebook open;
   open.Teacher = "unchanged";
-  TPromptSpy spy;
+  PromptSpy spy;
   spy.answer = false;
-  EXPECT_EQ(ReadGradebook(open, protectedFile, spy.Prompt()), TLoadResult::lrPasswordRefused);
+  EXPECT_EQ(ReadGradebook(open, protectedFile, spy.Prompt()), LoadResult::PasswordRefused);
   EXPECT_EQ(open.Teacher, "unchanged");
   EXPECT_EQ(open.Password, "");
-  EXPECT_EQ(ReadGradebook(open, protectedFile, nullptr), TLoadResult::lrPasswordRefused);
+  EXPECT_EQ(ReadGradebook(open, protectedFile, nullptr), LoadResult::PasswordRefused);
 
   spy.answer = true;
-  ASSERT_TRUE(LoadGradebook(open, protectedFile, spy.Prompt()));
+  ASSERT_TRUE(TryReadGradebook(open, protectedFile, spy.Prompt()));
   EXPECT_EQ(open.Password, "sécret");
   EXPECT_EQ(spy.asked.size(), 2u);
   // The password already known opens the file without asking.
-  ASSERT_TRUE(LoadGradebook(open, protectedFile, spy.Prompt()));
+  ASSERT_TRUE(TryReadGradebook(open, protectedFile, spy.Prompt()));
   EXPECT_EQ(spy.asked.size(), 2u);
   // A file without a password clears it, so the protected one asks again.
-  ASSERT_TRUE(LoadGradebook(open, plainFile, spy.Prompt()));
+  ASSERT_TRUE(TryReadGradebook(open, plainFile, spy.Prompt()));
   EXPECT_EQ(open.Password, "");
-  ASSERT_TRUE(LoadGradebook(open, protectedFile, spy.Prompt()));
+  ASSERT_TRUE(TryReadGradebook(open, protectedFile, spy.Prompt()));
   EXPECT_EQ(spy.asked.size(), 3u);
 }
 
 TEST(GradebookFile, PasswordWithoutAFormStillOpensItsOwnFile) {
-  TGradebook book;
+  Gradebook book;
   book.Password = "Łódź";  // stored as "?ód?"
-  const std::string data = SaveGradebook(book);
-  TPromptSpy spy;
-  ASSERT_TRUE(LoadGradebook(book, data, spy.Prompt()));
+  const std::string data = WriteGradebook(book);
+  PromptSpy spy;
+  ASSERT_TRUE(TryReadGradebook(book, data, spy.Prompt()));
   EXPECT_TRUE(spy.asked.empty());
 }
 
 // The header of a version 2.0 file up to the edit-names flag, with the given
 // grade-column and student-row values.
 std::string Header(int32_t gradeColumn, int32_t studentRow) {
-  TByteWriter writer;
+  ByteWriter writer;
   writer.WriteBytes(Bytes({0, 3, '2', '.', '0'}) + std::string(14, '\0') + Bytes({0, 0, 0, 0}));
   writer.WriteInt32(gradeColumn);
   writer.WriteInt32(studentRow);
@@ -293,29 +293,29 @@ TEST(GradebookFile, ImpossibleCountsFailAtOnce) {
   };
   EXPECT_EQ(cases[0].data.size(), 60u);
   for (const Case& c : cases) {
-    TGradebook book;
-    EXPECT_THROW(LoadGradebook(book, c.data, nullptr), TFileReadError) << c.what;
+    Gradebook book;
+    EXPECT_THROW(TryReadGradebook(book, c.data, nullptr), FileReadError) << c.what;
     EXPECT_EQ(book.Table.RowCount(), 3) << c.what;
   }
 }
 
 TEST(GradebookFile, RowRecordsLongerOrShorterThanTheTable) {
-  TGradebook book;
+  Gradebook book;
   fixtures::ShapeTable(book, 1, 1, false);
   fixtures::AddGrade(book, 2, "G", 100, 1, 0);
   fixtures::AddStudent(book, 2, "S");
   book.Table.SetCell(2, 2, "85");
-  std::string data = SaveGradebook(book);
+  std::string data = WriteGradebook(book);
   // The row records are the last two string lists before the five short
   // fields and flags; rewrite them by hand: one with an extra cell, one short.
-  TByteWriter rows;
+  ByteWriter rows;
   rows.WriteBytes(Bytes({4, 0, 0, 4, 'N', 'a', 'm', 'e', 1, 'G', 5, 'e', 'x', 't', 'r', 'a'}));
   rows.WriteBytes(Bytes({2, 0, 2, '9', '0', 1, 'S'}));
   const std::string tail = Bytes({0, 0, 0, 0, 0, 0, 1, 0});
   const size_t rowsStart = data.size() - tail.size() - (2 + 1 + 5 + 2) - (2 + 1 + 2 + 3);
   data = data.substr(0, rowsStart) + rows.Bytes() + tail;
-  TGradebook read;
-  ASSERT_TRUE(LoadGradebook(read, data, nullptr));
+  Gradebook read;
+  ASSERT_TRUE(TryReadGradebook(read, data, nullptr));
   EXPECT_EQ(read.Table.ColCount(), 3);
   EXPECT_EQ(read.Table.Cell(2, 1), "G");
   EXPECT_EQ(read.Table.Cell(0, 2), "90");
@@ -324,15 +324,15 @@ TEST(GradebookFile, RowRecordsLongerOrShorterThanTheTable) {
 }
 
 TEST(GradebookFile, SavingRefusesMoreGradesThanARowRecordHolds) {
-  TGradebook book;
+  Gradebook book;
   book.Table.SetColCount(kMaxGradeColumn + 2);  // G = 32765 in Edit Names mode: fits
-  TByteWriter writer;
-  EXPECT_NO_THROW(SaveGradebook(book, writer));
+  ByteWriter writer;
+  EXPECT_NO_THROW(WriteGradebook(book, writer));
   book.Table.SetColCount(kMaxGradeColumn + 3);
   try {
-    SaveGradebook(book);
+    WriteGradebook(book);
     FAIL() << "saved a gradebook the format cannot hold";
-  } catch (const TFileWriteError& error) {
+  } catch (const FileWriteError& error) {
     EXPECT_NE(std::string(error.what()).find("too many grades"), std::string::npos);
   }
 }

@@ -9,21 +9,21 @@
 
 namespace {
 
-using fixtures::TVersion1File;
+using fixtures::Version1File;
 
-TGradebook& Import(TGradebook& book, const TVersion1File& file) {
-  EXPECT_TRUE(LoadGradebook(book, file.Bytes(), nullptr));
+Gradebook& Import(Gradebook& book, const Version1File& file) {
+  EXPECT_TRUE(TryReadGradebook(book, file.Bytes(), nullptr));
   return book;
 }
 
 TEST(ImportVersion1, BuildsTheGradebook) {
-  TGradebook book;
+  Gradebook book;
   book.Settings.DefaultWeight = 3;
   book.GradesInUserOrder = false;
   book.StudentsInUserOrder = false;
   int modeChanges = 0;
   book.Categories.OnModeChange = [&] { ++modeChanges; };
-  Import(book, TVersion1File{});
+  Import(book, Version1File{});
 
   EXPECT_EQ(modeChanges, 1);
   EXPECT_FALSE(book.EditNamesMode);
@@ -48,12 +48,12 @@ TEST(ImportVersion1, BuildsTheGradebook) {
   EXPECT_FALSE(book.Categories.Item(0).DropLowest);
   EXPECT_TRUE(book.Categories.Item(1).DropLowest);
 
-  const TGrade& test = *book.GradeOf(2);
+  const Grade& test = *book.GradeOf(2);
   EXPECT_EQ(test.Weight, 2);
   EXPECT_EQ(test.Points, 50);
-  EXPECT_EQ(test.Category, 0);
-  const TGrade& quiz = *book.GradeOf(3);
-  EXPECT_EQ(quiz.Category, 1);  // "quizzes " matches "Quizzes"
+  EXPECT_EQ(test.CategoryIndex, 0);
+  const Grade& quiz = *book.GradeOf(3);
+  EXPECT_EQ(quiz.CategoryIndex, 1);  // "quizzes " matches "Quizzes"
   EXPECT_EQ(quiz.Points, 10);
   EXPECT_FALSE(quiz.ExtraCredit);
   EXPECT_EQ(quiz.Notes, "");
@@ -73,17 +73,17 @@ TEST(ImportVersion1, BuildsTheGradebook) {
   EXPECT_EQ(book.NumberToLetter.LetterFor(85), "B");
 
   // Saved again, it is an ordinary version 2.0 file.
-  const std::string saved = SaveGradebook(book);
-  TGradebook again;
-  ASSERT_TRUE(LoadGradebook(again, saved, nullptr));
-  EXPECT_EQ(SaveGradebook(again), saved);
+  const std::string saved = WriteGradebook(book);
+  Gradebook again;
+  ASSERT_TRUE(TryReadGradebook(again, saved, nullptr));
+  EXPECT_EQ(WriteGradebook(again), saved);
 }
 
 TEST(ImportVersion1, EmptyDropLowestAndPointsLists) {
-  TVersion1File file;
+  Version1File file;
   file.DropLowest.clear();
   file.GradePoints.clear();
-  TGradebook book;
+  Gradebook book;
   Import(book, file);
   for (int i = 0; i < book.Categories.Count(); ++i)
     EXPECT_FALSE(book.Categories.Item(i).DropLowest);
@@ -92,23 +92,23 @@ TEST(ImportVersion1, EmptyDropLowestAndPointsLists) {
 }
 
 TEST(ImportVersion1, BlankCategoryNamesAreSkipped) {
-  TVersion1File file;
+  Version1File file;
   file.CategoryNames = {"Category", "Tests", "  ", "Quizzes"};
   file.CategoryPercents = {"Percent", "60", "10"};  // no entry for Quizzes
   file.DropLowest = {"Drop", "No", "Yes", "yes"};   // only "Yes" exactly counts
   file.GradeCategories = {"Category", "TESTS", "Quizzes"};
-  TGradebook book;
+  Gradebook book;
   Import(book, file);
   ASSERT_EQ(book.Categories.Count(), 2);
   EXPECT_EQ(book.Categories.Item(1).Name, "Quizzes");
   EXPECT_EQ(book.Categories.Item(1).Percent, 0);
   EXPECT_FALSE(book.Categories.Item(1).DropLowest);
-  EXPECT_EQ(book.GradeOf(2)->Category, 0);
-  EXPECT_EQ(book.GradeOf(3)->Category, 1);
+  EXPECT_EQ(book.GradeOf(2)->CategoryIndex, 0);
+  EXPECT_EQ(book.GradeOf(3)->CategoryIndex, 1);
 
   file.GradeCategories = {"Category", "Homework", "Quizzes"};
   Import(book, file);
-  EXPECT_EQ(book.GradeOf(2)->Category, 0);  // matches nothing
+  EXPECT_EQ(book.GradeOf(2)->CategoryIndex, 0);  // matches nothing
 }
 
 TEST(ImportVersion1, ShortPerGradeListsAreFilledUp) {
@@ -119,29 +119,29 @@ TEST(ImportVersion1, ShortPerGradeListsAreFilledUp) {
   };
   // Points are weights: the weight stays the default; no points is 0.
   for (const Case& c : {Case{false, 1, 100}, Case{true, 3, 0}}) {
-    TVersion1File file;
+    Version1File file;
     file.PointsAreWeights = c.pointsAreWeights;
     file.GradeCategories = {"Category"};
     file.GradeWeights = {"Weight"};
     file.GradePoints = {"Points", "20"};
-    TGradebook book;
+    Gradebook book;
     book.Settings.DefaultWeight = 3;
     Import(book, file);
-    const TGrade& second = *book.GradeOf(3);
+    const Grade& second = *book.GradeOf(3);
     EXPECT_EQ(second.Weight, c.weight);
     EXPECT_EQ(second.Points, c.points);
-    EXPECT_EQ(second.Category, 0);
+    EXPECT_EQ(second.CategoryIndex, 0);
     EXPECT_EQ(book.GradeOf(2)->Points, 20);
   }
 }
 
 TEST(ImportVersion1, EditNamesModeLeavesTheBlankRowAndColumnWithoutRecords) {
-  TVersion1File file;
+  Version1File file;
   file.NamesFixed = false;
   file.ColCount = 5;
   file.Rows = {
       {"", "Name", "Test 1", "Quiz 1", ""}, {"", "Ann", "45", "9", ""}, {"", "", "", "", ""}};
-  TGradebook book;
+  Gradebook book;
   Import(book, file);
   EXPECT_TRUE(book.EditNamesMode);
   EXPECT_EQ(book.LastGradeColumn(), 3);
@@ -152,25 +152,25 @@ TEST(ImportVersion1, EditNamesModeLeavesTheBlankRowAndColumnWithoutRecords) {
 }
 
 TEST(ImportVersion1, PasswordAndRefusal) {
-  TVersion1File file;
+  Version1File file;
   file.Password = "old";
-  TGradebook book;
+  Gradebook book;
   book.Teacher = "unchanged";
-  EXPECT_EQ(ReadGradebook(book, file.Bytes(), nullptr), TLoadResult::lrPasswordRefused);
+  EXPECT_EQ(ReadGradebook(book, file.Bytes(), nullptr), LoadResult::PasswordRefused);
   EXPECT_EQ(book.Teacher, "unchanged");
-  ASSERT_TRUE(LoadGradebook(book, file.Bytes(),
-                            [](const std::string& expected) { return expected == "old"; }));
+  ASSERT_TRUE(TryReadGradebook(book, file.Bytes(),
+                               [](const std::string& expected) { return expected == "old"; }));
   EXPECT_EQ(book.Password, "old");
 }
 
 TEST(ImportVersion1, EveryTruncationIsAReadErrorThatChangesNothing) {
-  const std::string data = TVersion1File{}.Bytes();
-  TGradebook book;
+  const std::string data = Version1File{}.Bytes();
+  Gradebook book;
   fixtures::MakeRichGradebook(book, true);
-  const std::string before = SaveGradebook(book);
+  const std::string before = WriteGradebook(book);
   for (size_t size = 0; size < data.size(); ++size)
-    EXPECT_THROW(LoadGradebook(book, data.substr(0, size), nullptr), TFileReadError) << size;
-  EXPECT_EQ(SaveGradebook(book), before);
+    EXPECT_THROW(TryReadGradebook(book, data.substr(0, size), nullptr), FileReadError) << size;
+  EXPECT_EQ(WriteGradebook(book), before);
 }
 
 TEST(ImportVersion1, TablesThatCannotBeAreReadErrors) {
@@ -188,18 +188,18 @@ TEST(ImportVersion1, TablesThatCannotBeAreReadErrors) {
       {"far more columns than bytes", true, 3, 32767},
   };
   for (const Case& c : cases) {
-    TVersion1File file;
+    Version1File file;
     file.NamesFixed = c.namesFixed;
     file.ColCount = c.colCount;
     file.Rows.resize(static_cast<size_t>(c.rows), {"", "x"});
-    TGradebook book;
-    EXPECT_THROW(LoadGradebook(book, file.Bytes(), nullptr), TFileReadError) << c.what;
+    Gradebook book;
+    EXPECT_THROW(TryReadGradebook(book, file.Bytes(), nullptr), FileReadError) << c.what;
   }
   // 32767 rows declared in a few bytes.
-  TVersion1File file;
+  Version1File file;
   file.RowValue = 32767;
-  TGradebook book;
-  EXPECT_THROW(LoadGradebook(book, file.Bytes(), nullptr), TFileReadError);
+  Gradebook book;
+  EXPECT_THROW(TryReadGradebook(book, file.Bytes(), nullptr), FileReadError);
 }
 
 }  // namespace

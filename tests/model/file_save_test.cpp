@@ -43,7 +43,7 @@ class SaveFileAtomically_ : public testing::Test {
     try {
       SaveFileAtomically(path_, bytes);
       FAIL() << "the save did not fail";
-    } catch (const TFileWriteError& error) {
+    } catch (const FileWriteError& error) {
       const std::string message = error.what();
       EXPECT_NE(message.find(path_), std::string::npos) << message;
       EXPECT_NE(message.find("not changed"), std::string::npos) << message;
@@ -115,7 +115,7 @@ TEST_F(SaveFileAtomically_, NeverReplacesWhatIsNotARegularFile) {
   ASSERT_EQ(::symlink("/dev/full", link.c_str()), 0);
   struct stat before {};
   ASSERT_EQ(::stat("/dev/full", &before), 0);
-  EXPECT_THROW(SaveFileAtomically(link, "bytes"), TFileWriteError);
+  EXPECT_THROW(SaveFileAtomically(link, "bytes"), FileWriteError);
   struct stat after {};
   ASSERT_EQ(::stat("/dev/full", &after), 0);
   EXPECT_TRUE(S_ISCHR(after.st_mode));
@@ -124,9 +124,9 @@ TEST_F(SaveFileAtomically_, NeverReplacesWhatIsNotARegularFile) {
 }
 
 TEST_F(SaveFileAtomically_, MissingFolderOrAFolderAsTarget) {
-  EXPECT_THROW(SaveFileAtomically(folder_ + "/missing/class.gbd", "x"), TFileWriteError);
+  EXPECT_THROW(SaveFileAtomically(folder_ + "/missing/class.gbd", "x"), FileWriteError);
   ASSERT_EQ(::mkdir((folder_ + "/sub").c_str(), 0700), 0);
-  EXPECT_THROW(SaveFileAtomically(folder_ + "/sub", "x"), TFileWriteError);
+  EXPECT_THROW(SaveFileAtomically(folder_ + "/sub", "x"), FileWriteError);
   EXPECT_EQ(Names(), std::vector<std::string>{"sub"});
   ::rmdir((folder_ + "/sub").c_str());
 }
@@ -135,7 +135,7 @@ TEST(ReadFileBytes, MissingFileNamesItInTheMessage) {
   try {
     ReadFileBytes("/nonexistent/class.gbd");
     FAIL();
-  } catch (const TFileAccessError& error) {
+  } catch (const FileAccessError& error) {
     EXPECT_NE(std::string(error.what()).find("/nonexistent/class.gbd"), std::string::npos);
   }
 }

@@ -12,12 +12,12 @@
 
 #include "averages.h"
 #include "category_file.h"
+#include "clipboard_students.h"
 #include "file_fixtures.h"
 #include "file_io.h"
 #include "gradebook.h"
 #include "gradebook_file.h"
 #include "letter_table_file.h"
-#include "student_block.h"
 
 namespace {
 
@@ -27,48 +27,48 @@ const std::string kSeeds = [] {
   return source.substr(0, source.rfind('/')) + "/../../fuzz/seeds/";
 }();
 
-struct TSeed {
+struct Seed {
   std::string path;  // below fuzz/seeds
   std::function<std::string()> make;
   std::function<void(const std::string&)> load;  // throws when it cannot
 };
 
 std::string RichGradebook(bool editNames) {
-  TGradebook book;
+  Gradebook book;
   fixtures::MakeRichGradebook(book, editNames);
   RefreshAverages(book);
-  return SaveGradebook(book);
+  return WriteGradebook(book);
 }
 
 void LoadBook(const std::string& data) {
-  TGradebook book;
-  if (!LoadGradebook(book, data, [](const std::string&) { return true; }))
+  Gradebook book;
+  if (!TryReadGradebook(book, data, [](const std::string&) { return true; }))
     throw std::runtime_error("not loaded");
 }
 
-std::vector<TSeed> Seeds() {
+std::vector<Seed> Seeds() {
   const auto categories = [](const std::string& data) {
-    TCategoryList list;
+    CategoryList list;
     LoadCategoryFile(data, list);
   };
   const auto letters = [](const std::string& data) {
-    TRealList a, b;
+    LetterTable a, b;
     LoadLetterTables(data, a, b);
   };
   return {
       {"gradebook/empty.gbd",
        [] {
-         TGradebook book;
-         return SaveGradebook(book);
+         Gradebook book;
+         return WriteGradebook(book);
        },
        LoadBook},
       {"gradebook/rich_edit_names.gbd", [] { return RichGradebook(true); }, LoadBook},
       {"gradebook/rich_move_names.gbd", [] { return RichGradebook(false); }, LoadBook},
-      {"gradebook/version1_move_names.gbd", [] { return fixtures::TVersion1File{}.Bytes(); },
+      {"gradebook/version1_move_names.gbd", [] { return fixtures::Version1File{}.Bytes(); },
        LoadBook},
       {"gradebook/version1_edit_names.gbd",
        [] {
-         fixtures::TVersion1File file;
+         fixtures::Version1File file;
          file.Password = "old";
          file.NamesFixed = false;
          file.ColCount = 5;
@@ -80,21 +80,21 @@ std::vector<TSeed> Seeds() {
        LoadBook},
       {"category_file/two.gca",
        [] {
-         TGradebook book;
+         Gradebook book;
          fixtures::MakeRichGradebook(book, true);
          return SaveCategoryFile(book.Categories);
        },
        categories},
       {"letter_table_file/default.ltd",
        [] {
-         TGradebook book;
+         Gradebook book;
          fixtures::MakeRichGradebook(book, true);
          return SaveLetterTables(book.LetterToNumber, book.NumberToLetter);
        },
        letters},
-      {"student_block/three.bin",
+      {"clipboard_students/three.bin",
        [] {
-         TGradebook book;
+         Gradebook book;
          fixtures::MakeRichGradebook(book, true);
          RefreshAverages(book);
          for (int row = 2; row <= book.LastStudentRow(); ++row) ComputeStudentAverage(book, row);
@@ -106,7 +106,7 @@ std::vector<TSeed> Seeds() {
 
 TEST(FuzzSeeds, AreWhatTheWriterMakesAndLoad) {
   const bool write = std::getenv("QM_WRITE_FUZZ_SEEDS") != nullptr;
-  for (const TSeed& seed : Seeds()) {
+  for (const Seed& seed : Seeds()) {
     const std::string path = kSeeds + seed.path;
     const std::string made = seed.make();
     if (write) SaveFileAtomically(path, made);

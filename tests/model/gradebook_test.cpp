@@ -10,10 +10,10 @@
 namespace {
 
 TEST(NewGradebook, IsAnEmptyTableInEditNamesMode) {
-  TGradebook book;
+  Gradebook book;
   book.Teacher = "Ms Field";
   book.Password = "secret";
-  book.Categories.Add(TCategory{"Tests", 100, false});
+  book.Categories.Add(Category{"Tests", 100, false});
   book.Table.SetColCount(6);
   book.Table.SetRowCount(7);
   book.Table.SetGrade(2, book.NewGrade());
@@ -39,7 +39,7 @@ TEST(NewGradebook, IsAnEmptyTableInEditNamesMode) {
 }
 
 TEST(CategoryList, EmptyListGivesTheDefaultCategory) {
-  TCategoryList list;
+  CategoryList list;
   EXPECT_EQ(list.CategorySlots(), 1);
   EXPECT_EQ(&list.CategoryAt(5), &list.DefaultCategory);
   EXPECT_EQ(list.CategoryAt(5).Percent, 100);
@@ -48,7 +48,7 @@ TEST(CategoryList, EmptyListGivesTheDefaultCategory) {
 }
 
 TEST(Layout, LastColumnAndRowInBothModes) {
-  TGradebook book;
+  Gradebook book;
   // Move Names mode, 3 grades and 4 students: 5 columns, 6 rows.
   book.EditNamesMode = false;
   book.Table.SetColCount(5);
@@ -56,7 +56,7 @@ TEST(Layout, LastColumnAndRowInBothModes) {
   EXPECT_EQ(book.LastGradeColumn(), 4);
   EXPECT_EQ(book.LastStudentRow(), 5);
   // Edit Names mode with its blank column and row: 6 and 7.
-  book.SetEditMode(true);
+  book.SetNamesMode(true);
   book.Table.SetColCount(6);
   book.Table.SetRowCount(7);
   EXPECT_EQ(book.LastGradeColumn(), 4);
@@ -64,8 +64,8 @@ TEST(Layout, LastColumnAndRowInBothModes) {
 }
 
 TEST(Weights, PointsAreWeights) {
-  TGradebook book;
-  TGrade grade;
+  Gradebook book;
+  Grade grade;
   grade.Weight = 2;
   grade.Points = 50;
   book.SetWeight(grade, 3);
@@ -78,7 +78,7 @@ TEST(Weights, PointsAreWeights) {
 }
 
 TEST(Records, NewGradeTakesTheSettings) {
-  TGradebook book;
+  Gradebook book;
   book.Settings.DefaultPoints = 20;
   book.Settings.DefaultWeight = 0.5;
   const auto grade = book.NewGrade();
@@ -90,10 +90,10 @@ TEST(Records, NewGradeTakesTheSettings) {
 }
 
 TEST(Records, CopiesTakeStoredFieldsOnly) {
-  TGrade source;
+  Grade source;
   source.Weight = 2;
   source.Points = 40;
-  source.Category = 3;
+  source.CategoryIndex = 3;
   source.Notes = "notes";
   source.ExtraCredit = true;
   source.OmitClassAverage = true;
@@ -105,7 +105,7 @@ TEST(Records, CopiesTakeStoredFieldsOnly) {
   source.ClassAverage = 77;
   source.Share = 0.5;
 
-  TGrade full;
+  Grade full;
   CopyGrade(full, source);
   EXPECT_EQ(full.Name, "Quiz");
   EXPECT_EQ(full.Notes, "notes");
@@ -116,24 +116,24 @@ TEST(Records, CopiesTakeStoredFieldsOnly) {
   EXPECT_EQ(full.ClassAverage, 0);  // computed fields stay
   EXPECT_EQ(full.Share, 0);
 
-  TGrade settings;
+  Grade settings;
   CopyGradeSettings(settings, source);
   EXPECT_EQ(settings.Weight, 2);
   EXPECT_EQ(settings.Points, 40);
-  EXPECT_EQ(settings.Category, 3);
+  EXPECT_EQ(settings.CategoryIndex, 3);
   EXPECT_TRUE(settings.ExtraCredit && settings.Curve && settings.OmitClassAverage);
   EXPECT_EQ(settings.CurveAmount, 4);
   EXPECT_EQ(settings.Name, "");
   EXPECT_EQ(settings.Notes, "");
   EXPECT_EQ(settings.UserOrder, 0);
 
-  TStudent student;
+  Student student;
   student.Notes = "n";
   student.Name = "Ann";
   student.ID = "7";
   student.UserOrder = 3;
   student.Average = 90;
-  TStudent copy;
+  Student copy;
   CopyStudent(copy, student);
   EXPECT_EQ(copy.Notes, "n");
   EXPECT_EQ(copy.Name, "Ann");
@@ -143,7 +143,7 @@ TEST(Records, CopiesTakeStoredFieldsOnly) {
 }
 
 TEST(UserOrder, RecordedWhenTheFirstOtherOrderIsChosen) {
-  TGradebook book;
+  Gradebook book;
   FillBook(book, {G{}, G{}}, {{}, {}});
   book.GradesInUserOrder = true;
   book.SetGradesInUserOrder(false);
@@ -169,12 +169,12 @@ TEST(UserOrder, RecordedWhenTheFirstOtherOrderIsChosen) {
 }
 
 TEST(CategoryList, ItemsAndNames) {
-  TCategoryList list;
+  CategoryList list;
   std::vector<std::string> names{"stale"};
   list.FillNames(names);
   EXPECT_TRUE(names.empty());
-  list.Add(Category("Tests", 60));
-  list.Add(Category("Homework", 40, true));
+  list.Add(MakeCategory("Tests", 60));
+  list.Add(MakeCategory("Homework", 40, true));
   EXPECT_EQ(list.CategorySlots(), 2);
   EXPECT_EQ(list.CategoryAt(1).Name, "Homework");
   EXPECT_EQ(list.CategoryAt(5).Name, "Tests");  // outside the list: the first
@@ -187,7 +187,7 @@ TEST(CategoryList, ItemsAndNames) {
 }
 
 TEST(Records, FreeRecordsReleasesEveryStudentAndGrade) {
-  TGradebook book;
+  Gradebook book;
   FillBook(book, {G{}, G{}}, {{"1"}, {"2"}, {"3"}});
   book.FreeRecords();
   for (int c = 2; c <= book.LastGradeColumn(); ++c) EXPECT_EQ(book.GradeOf(c), nullptr);
@@ -199,13 +199,13 @@ TEST(Records, FreeRecordsReleasesEveryStudentAndGrade) {
 }
 
 TEST(GridRows, DeleteAndAppend) {
-  TTable two(2, 2);
+  CellTable two(2, 2);
   two.SetCell(0, 1, "x");
   DeleteGridRow(two, 1);
   EXPECT_EQ(two.RowCount(), 2);
   EXPECT_EQ(two.Cell(0, 1), "x");
 
-  TTable grid(2, 4);
+  CellTable grid(2, 4);
   for (int r = 0; r < 4; ++r) grid.SetCell(0, r, std::to_string(r));
   DeleteGridRow(grid, 1);
   EXPECT_EQ(grid.RowCount(), 3);
@@ -237,14 +237,14 @@ TEST(ShortLabels, Candidates) {
 
 std::vector<std::string> StudentLabels(const std::vector<std::string>& names,
                                        std::vector<bool>* unique = nullptr) {
-  TGradebook book;
+  Gradebook book;
   FillBook(book, {}, std::vector<std::vector<std::string>>(names.size()));
   for (size_t i = 0; i < names.size(); ++i)
     book.Table.SetCell(1, static_cast<int>(i) + 2, names[i]);
   book.AbbreviateStudents();
   std::vector<std::string> labels;
   for (size_t i = 0; i < names.size(); ++i) {
-    const TStudent& s = *book.StudentOf(static_cast<int>(i) + 2);
+    const Student& s = *book.StudentOf(static_cast<int>(i) + 2);
     EXPECT_EQ(s.Name, names[i]);
     labels.push_back(s.Abbreviation);
     if (unique) unique->push_back(s.AbbreviationUnique);
@@ -279,7 +279,7 @@ TEST(ShortLabels, AllLabelsTaken) {
 }
 
 TEST(ShortLabels, UniqueAmongGrades) {
-  TGradebook book;
+  Gradebook book;
   FillBook(book, {G{}, G{}, G{}}, {});
   book.Table.SetCell(2, 1, "Quiz 1");
   book.Table.SetCell(3, 1, "Quiz 1");

@@ -20,26 +20,27 @@ namespace {
 
 // A table whose every cell names itself ("c,r"), with a named student per
 // row and a named grade per column.
-void Fill(TTable& table) {
+void Fill(CellTable& table) {
   for (int r = 0; r < table.RowCount(); ++r) {
     for (int c = 0; c < table.ColCount(); ++c)
       table.SetCell(c, r, std::to_string(c) + "," + std::to_string(r));
-    auto student = std::make_unique<TStudent>();
+    auto student = std::make_unique<Student>();
     student->Name = "s" + std::to_string(r);
     table.SetStudent(r, std::move(student));
   }
   for (int c = 0; c < table.ColCount(); ++c) {
-    auto grade = std::make_unique<TGrade>();
+    auto grade = std::make_unique<Grade>();
     grade->Name = "g" + std::to_string(c);
     table.SetGrade(c, std::move(grade));
   }
 }
 
-constexpr TGridOptions kEditing = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine |
-                                  goEditing | goTabs | goAlwaysShowEditor;
+constexpr GridOptions kEditing = GridOption::FixedVertLine | GridOption::FixedHorzLine |
+                                 GridOption::VertLine | GridOption::HorzLine | GridOption::Editing |
+                                 GridOption::Tabs | GridOption::AlwaysShowEditor;
 
 // The centre of a shown cell, in viewport coordinates.
-QPoint Centre(const TStringGrid1& grid, int col, int row) {
+QPoint Centre(const StringGrid& grid, int col, int row) {
   return grid.CellRect(col, row).center();
 }
 
@@ -71,14 +72,14 @@ class StringGridTest : public QObject {
   void accessibleTable();
 
  private:
-  std::unique_ptr<TTable> table_;
-  std::unique_ptr<TStringGrid1> grid_;
+  std::unique_ptr<CellTable> table_;
+  std::unique_ptr<StringGrid> grid_;
 };
 
 void StringGridTest::init() {
-  table_ = std::make_unique<TTable>(5, 5);
+  table_ = std::make_unique<CellTable>(5, 5);
   Fill(*table_);
-  grid_ = std::make_unique<TStringGrid1>();
+  grid_ = std::make_unique<StringGrid>();
   grid_->SetTable(table_.get());
   grid_->SetOptions(kEditing);
   grid_->resize(400, 200);
@@ -229,14 +230,14 @@ void StringGridTest::editingOffOrRefusedLeavesCellAlone() {
 
   grid_->SetCurrentCellUnchecked(2, 2);
   QVERIFY(grid_->EditorMode());
-  grid_->SetOption(goEditing, false);
+  grid_->SetOption(GridOption::Editing, false);
   QVERIFY(!grid_->EditorMode());
   QTest::keyClicks(grid_.get(), "x");
   QCOMPARE(table_->Cell(2, 2), std::string("2,2"));
   QCOMPARE(reports, 0);
 
   // Switching editing on again shows the editor; HideEditor lasts until the next cell.
-  grid_->SetOption(goEditing, true);
+  grid_->SetOption(GridOption::Editing, true);
   QVERIFY(grid_->EditorMode());
   grid_->HideEditor();
   QVERIFY(!grid_->EditorMode());
@@ -270,8 +271,8 @@ void StringGridTest::keyDownHookComesFirst() {
 }
 
 void StringGridTest::moveRowAndColumn() {
-  QSignalSpy rows(grid_.get(), &TStringGrid1::rowMoved);
-  QSignalSpy cols(grid_.get(), &TStringGrid1::columnMoved);
+  QSignalSpy rows(grid_.get(), &StringGrid::rowMoved);
+  QSignalSpy cols(grid_.get(), &StringGrid::columnMoved);
   grid_->SetRowHeight(1, 30);
   grid_->SetCurrentCellUnchecked(2, 3);
 
@@ -325,10 +326,10 @@ void StringGridTest::dragFixedCellMovesRowOrColumn() {
   QFETCH(int, colsMoved);
   QFETCH(QString, cell_2_3);
 
-  grid_->SetOption(goRowMoving, moving);
-  grid_->SetOption(goColMoving, moving);
-  QSignalSpy rows(grid_.get(), &TStringGrid1::rowMoved);
-  QSignalSpy cols(grid_.get(), &TStringGrid1::columnMoved);
+  grid_->SetOption(GridOption::RowMoving, moving);
+  grid_->SetOption(GridOption::ColMoving, moving);
+  QSignalSpy rows(grid_.get(), &StringGrid::rowMoved);
+  QSignalSpy cols(grid_.get(), &StringGrid::columnMoved);
   QWidget* view = grid_->viewport();
   QTest::mousePress(view, Qt::LeftButton, {}, Centre(*grid_, press.x(), press.y()));
   QTest::mouseMove(view, Centre(*grid_, release.x(), release.y()));
@@ -339,10 +340,10 @@ void StringGridTest::dragFixedCellMovesRowOrColumn() {
 }
 
 void StringGridTest::scrollingReportsTopLeft() {
-  TTable big(40, 200);
+  CellTable big(40, 200);
   grid_->SetTable(&big);
   grid_->SetCurrentCellUnchecked(1, 1);
-  QSignalSpy spy(grid_.get(), &TStringGrid1::topLeftChanged);
+  QSignalSpy spy(grid_.get(), &StringGrid::topLeftChanged);
   const int page = grid_->VisibleRowCount();
   QVERIFY(page > 2);
 
@@ -392,14 +393,14 @@ void StringGridTest::tableChangedBehindTheGrid() {
 }
 
 void StringGridTest::paintsOnlyVisibleCells() {
-  TTable big(300, 2000);
+  CellTable big(300, 2000);
   grid_->SetTable(&big);
   grid_->SetOnDisplayText([](int col, int row) { return QString("%1/%2").arg(col).arg(row); });
   int drawn = 0;
   QString seen;
-  grid_->SetOnDrawCell([&](QPainter&, int col, int row, const QRect&, TGridDrawStates state) {
+  grid_->SetOnDrawCell([&](QPainter&, int col, int row, const QRect&, GridDrawStates state) {
     ++drawn;
-    if (col == 2 && row == 1) seen = (state & gdSelected) ? "current" : "other";
+    if (col == 2 && row == 1) seen = state.testFlag(GridDrawState::Selected) ? "current" : "other";
   });
   grid_->SetCurrentCellUnchecked(2, 1);
   grid_->grab();
@@ -469,7 +470,7 @@ void StringGridTest::accessibleTable() {
 void StringGridTest::focusEntersAndLeavesOnce() {
   QWidget window;
   auto* layout = new QHBoxLayout(&window);
-  auto* grid = new TStringGrid1;
+  auto* grid = new StringGrid;
   auto* other = new QLineEdit;
   layout->addWidget(grid);
   layout->addWidget(other);
@@ -477,8 +478,8 @@ void StringGridTest::focusEntersAndLeavesOnce() {
   window.show();
   QVERIFY(QTest::qWaitForWindowActive(&window));
   other->setFocus();
-  QSignalSpy entered(grid, &TStringGrid1::entered);
-  QSignalSpy exited(grid, &TStringGrid1::exited);
+  QSignalSpy entered(grid, &StringGrid::entered);
+  QSignalSpy exited(grid, &StringGrid::exited);
 
   grid->setFocus();
   QTRY_VERIFY(grid->Editor()->hasFocus());
@@ -498,7 +499,7 @@ void StringGridTest::focusEntersAndLeavesOnce() {
 void StringGridTest::escapeInEditorReachesDialog() {
   QDialog dialog;
   auto* layout = new QHBoxLayout(&dialog);
-  auto* grid = new TStringGrid1;
+  auto* grid = new StringGrid;
   layout->addWidget(grid);
   grid->SetOptions(kEditing);
   dialog.show();
@@ -511,7 +512,7 @@ void StringGridTest::escapeInEditorReachesDialog() {
 }
 
 void StringGridTest::doubleClickReportsCell() {
-  QSignalSpy spy(grid_.get(), &TStringGrid1::cellDoubleClicked);
+  QSignalSpy spy(grid_.get(), &StringGrid::cellDoubleClicked);
   grid_->SetCurrentCellUnchecked(2, 2);
   QTest::mouseDClick(grid_->Editor(), Qt::LeftButton);  // on the current cell's editor
   QTest::mouseDClick(grid_->viewport(), Qt::LeftButton, {}, Centre(*grid_, 0, 3));

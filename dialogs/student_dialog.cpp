@@ -1,4 +1,4 @@
-#include "student_dlg.h"
+#include "student_dialog.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -11,8 +11,8 @@
 #include "help.h"
 #include "notes_text.h"
 
-TStudentDlg::TStudentDlg(QWidget* parent) : QDialog(parent) {
-  setObjectName("StudentDlg");
+StudentDialog::StudentDialog(QWidget* parent) : QDialog(parent) {
+  setObjectName("StudentDialog");
   setWindowTitle(tr("Student Properties"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, true);
   SetHelpContext(this, 670);
@@ -27,13 +27,13 @@ TStudentDlg::TStudentDlg(QWidget* parent) : QDialog(parent) {
   IDEdit->setObjectName("IDEdit");
   idLabel->setBuddy(IDEdit);
   SetHelpContext(IDEdit, 671);
-  const TNotesField notes = MakeNotesField(this);
-  Memo1 = notes.Edit;
+  const NotesField notes = MakeNotesField(this);
+  NotesEdit = notes.Edit;
 
-  const TDialogButtons buttons = MakeDialogButtons(this, 670);
-  OKBtn = buttons.OK;
-  CancelBtn = buttons.Cancel;
-  Button1 = buttons.Help;
+  const DialogButtons buttons = MakeDialogButtons(this, 670);
+  OkButton = buttons.Ok;
+  CancelButton = buttons.Cancel;
+  HelpButton = buttons.Help;
 
   auto* fields = new QGridLayout;
   fields->addWidget(nameLabel, 0, 0);
@@ -41,7 +41,7 @@ TStudentDlg::TStudentDlg(QWidget* parent) : QDialog(parent) {
   fields->addWidget(idLabel, 1, 0);
   fields->addWidget(IDEdit, 1, 1);
   fields->addWidget(notes.Label, 2, 0, Qt::AlignTop);
-  fields->addWidget(Memo1, 2, 1);
+  fields->addWidget(NotesEdit, 2, 1);
   fields->setColumnMinimumWidth(1, 280);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(fields);
@@ -49,25 +49,25 @@ TStudentDlg::TStudentDlg(QWidget* parent) : QDialog(parent) {
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TStudentDlg::showEvent(QShowEvent* event) {
-  if (!event->spontaneous()) FormShow();
+void StudentDialog::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) LoadFields();
   QDialog::showEvent(event);
 }
 
-void TStudentDlg::FormShow() {
+void StudentDialog::LoadFields() {
   NameEdit->setText(QString::fromStdString(WorkingStudent.Name));
   IDEdit->setText(QString::fromStdString(WorkingStudent.ID));
-  Memo1->setPlainText(notes_text::ForDisplay(WorkingStudent.Notes));
+  NotesEdit->setPlainText(notes_text::ForDisplay(WorkingStudent.Notes));
   (activeControl_ ? activeControl_ : NameEdit)->setFocus();
 }
 
-void TStudentDlg::accept() {
-  OKBtnClick();
+void StudentDialog::accept() {
+  StoreFields();
   QDialog::accept();
 }
 
-void TStudentDlg::OKBtnClick() {
+void StudentDialog::StoreFields() {
   WorkingStudent.Name = NameEdit->text().toStdString();
   WorkingStudent.ID = IDEdit->text().toStdString();
-  WorkingStudent.Notes = notes_text::FromDisplay(Memo1->toPlainText(), WorkingStudent.Notes);
+  WorkingStudent.Notes = notes_text::FromDisplay(NotesEdit->toPlainText(), WorkingStudent.Notes);
 }

@@ -1,4 +1,4 @@
-#include "password_dlg.h"
+#include "password_prompt_dialog.h"
 
 #include <QLineEdit>
 #include <QShowEvent>
@@ -7,51 +7,51 @@
 #include "dialog_parts.h"
 #include "help.h"
 #include "message_box.h"
-#include "password_form.h"
+#include "password_field.h"
 
-TPasswordDlg::TPasswordDlg(QWidget* parent) : QDialog(parent) {
-  setObjectName("PasswordDlg");
+PasswordPromptDialog::PasswordPromptDialog(QWidget* parent) : QDialog(parent) {
+  setObjectName("PasswordPromptDialog");
   setWindowTitle(tr("Password Dialog"));
   SetHelpContext(this, 6);
 
   auto* layout = new QVBoxLayout(this);
-  Password = AddPasswordField(this, layout, tr("Enter password:"), "Password");
+  PasswordEdit = AddPasswordField(this, layout, tr("Enter password:"), "PasswordEdit");
   layout->addSpacing(6);
 
-  const TDialogButtons buttons = MakeDialogButtons(this);
-  OKBtn = buttons.OK;
-  CancelBtn = buttons.Cancel;
+  const DialogButtons buttons = MakeDialogButtons(this);
+  OkButton = buttons.Ok;
+  CancelButton = buttons.Cancel;
   layout->addLayout(buttons.Row);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-bool TPasswordDlg::Ask(const QString& expected) {
+bool PasswordPromptDialog::Ask(const QString& expected) {
   expected_ = expected;
   const bool unlocked = exec() == QDialog::Accepted;
   expected_.clear();
   return unlocked;
 }
 
-void TPasswordDlg::showEvent(QShowEvent* event) {
+void PasswordPromptDialog::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {
-    Password->clear();
-    Password->setFocus();
+    PasswordEdit->clear();
+    PasswordEdit->setFocus();
   }
   QDialog::showEvent(event);
 }
 
 // Every way of closing (OK, Cancel, Escape, the window's close button) ends
 // here, so a wrong password is always reported.
-void TPasswordDlg::done(int result) {
-  if (Password->text() != expected_) {
+void PasswordPromptDialog::done(int result) {
+  if (PasswordEdit->text() != expected_) {
     if (ShowMessage(MessageKind::Error, tr("Password is incorrect"), MessageButtons::RetryCancel,
                     this) == MessageButton::Retry) {
-      Password->selectAll();
-      Password->setFocus();
+      PasswordEdit->selectAll();
+      PasswordEdit->setFocus();
       return;
     }
     result = QDialog::Rejected;
   }
-  Password->clear();
+  PasswordEdit->clear();
   QDialog::done(result);
 }

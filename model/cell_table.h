@@ -10,13 +10,13 @@
 #include "records.h"
 
 // A rectangle of cell texts addressed (column, row), both from 0, with a record
-// slot per row (the TStudent on cell (0, row)) and per column (the TGrade on
+// slot per row (the Student on cell (0, row)) and per column (the Grade on
 // cell (column, 0)). Records are owned by the table and move with their row or
-// column. The main grid and the small dialog grids all show a TTable.
-class TTable {
+// column. The main grid and the small dialog grids all show a CellTable.
+class CellTable {
  public:
-  TTable() = default;
-  TTable(int colCount, int rowCount);
+  CellTable() = default;
+  CellTable(int colCount, int rowCount);
 
   int ColCount() const { return colCount_; }
   int RowCount() const { return static_cast<int>(rows_.size()); }
@@ -37,7 +37,7 @@ class TTable {
   // remembered until the cell changes or another letter table (or another
   // state of it) is used, so that the averages do not parse the same entries
   // again. Not thread-safe, like the rest of the model.
-  EntryKind Entry(int col, int row, double& value, const TRealList& letterToNumber) const;
+  EntryKind Entry(int col, int row, double& value, const LetterTable& letterToNumber) const;
   // A hint that Entry(col, row) will be asked for soon.
   void PrefetchCell(int col, int row) const {
 #if defined(__GNUC__)
@@ -50,16 +50,16 @@ class TTable {
   }
 
   // The records; nullptr when the row or column carries none.
-  TStudent* StudentAt(int row) const {
+  Student* StudentAt(int row) const {
     return row < 0 || row >= RowCount() ? nullptr : students_[row].get();
   }
-  TGrade* GradeAt(int col) const {
+  Grade* GradeAt(int col) const {
     return col < 0 || col >= colCount_ ? nullptr : grades_[col].get();
   }
-  void SetStudent(int row, std::unique_ptr<TStudent> student);
-  void SetGrade(int col, std::unique_ptr<TGrade> grade);
-  std::unique_ptr<TStudent> TakeStudent(int row);
-  std::unique_ptr<TGrade> TakeGrade(int col);
+  void SetStudent(int row, std::unique_ptr<Student> student);
+  void SetGrade(int col, std::unique_ptr<Grade> grade);
+  std::unique_ptr<Student> TakeStudent(int row);
+  std::unique_ptr<Grade> TakeGrade(int col);
 
   // Moves a whole row (texts and record) from `from` to `to`; the rows between
   // shift by one. Columns likewise.
@@ -75,7 +75,7 @@ class TTable {
   // The remembered reading of a cell as an entry; valid while Stamp equals
   // generation_. Readings are held by column, so that walking down a column
   // (a class average) reads contiguous memory.
-  struct TReading {
+  struct Reading {
     double Value = 0;
     uint32_t Stamp = 0;
     uint8_t Kind = 0;  // an EntryKind
@@ -85,17 +85,17 @@ class TTable {
 
   static const std::string kEmpty;
   int colCount_ = 0;
-  std::vector<std::vector<std::string>> rows_;           // rows_[row][col]
-  mutable std::vector<std::vector<TReading>> readings_;  // readings_[col][row]
+  std::vector<std::vector<std::string>> rows_;          // rows_[row][col]
+  mutable std::vector<std::vector<Reading>> readings_;  // readings_[col][row]
   mutable uint32_t generation_ = 1;
-  mutable uint64_t letterGeneration_ = 0;            // of the letter table read with
-  std::vector<std::unique_ptr<TStudent>> students_;  // per row
-  std::vector<std::unique_ptr<TGrade>> grades_;      // per column
+  mutable uint64_t letterGeneration_ = 0;           // of the letter table read with
+  std::vector<std::unique_ptr<Student>> students_;  // per row
+  std::vector<std::unique_ptr<Grade>> grades_;      // per column
 };
 
 // Removes `row`, moving later rows up; the table keeps at least 2 rows (a grid
 // of fewer than 3 rows is left alone). Selection is the grid widget's concern.
-void DeleteGridRow(TTable& table, int row);
+void DeleteGridRow(CellTable& table, int row);
 // Adds an empty last row unless the last row's cell in `column` is blank.
 // Returns the new row's index, or 0 when nothing was added.
-int AppendBlankRow(TTable& table, int column);
+int AppendBlankRow(CellTable& table, int column);

@@ -1,4 +1,4 @@
-#include "grade_dlg.h"
+#include "grade_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,7 +15,7 @@
 
 #include "dialog_parts.h"
 #include "entries.h"
-#include "grade_box.h"
+#include "grade_editor_panel.h"
 #include "gradebook.h"
 #include "help.h"
 #include "notes_text.h"
@@ -48,8 +48,8 @@ QString NumberText(double x) {
 
 }  // namespace
 
-TGradeDlg::TGradeDlg(QWidget* parent) : QDialog(parent) {
-  setObjectName("GradeDlg");
+GradeDialog::GradeDialog(QWidget* parent) : QDialog(parent) {
+  setObjectName("GradeDialog");
   setWindowTitle(tr("Grade Properties"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, true);
   SetHelpContext(this, 669);
@@ -58,8 +58,8 @@ TGradeDlg::TGradeDlg(QWidget* parent) : QDialog(parent) {
   NameEdit->setObjectName("NameEdit");
   SetHelpContext(NameEdit, 668);
 
-  PageControl1 = new QTabWidget(this);
-  PageControl1->setObjectName("PageControl1");
+  Pages = new QTabWidget(this);
+  Pages->setObjectName("Pages");
 
   // "Average": the name on top, then the grade editor panel. The one NameEdit
   // moves between the name slots of "Average" and "Information".
@@ -69,10 +69,10 @@ TGradeDlg::TGradeDlg(QWidget* parent) : QDialog(parent) {
   averageTop_->addWidget(new QLabel(tr("Name")), 0, 0);
   averageTop_->setColumnStretch(0, 1);
   averageLayout->addLayout(averageTop_);
-  GradeBox1 = new TGradeBox(average);
-  GradeBox1->setObjectName("GradeBox1");
-  averageLayout->addWidget(GradeBox1, 1);
-  PageControl1->addTab(average, tr("Average"));
+  GradeEditor = new GradeEditorPanel(average);
+  GradeEditor->setObjectName("GradeEditor");
+  averageLayout->addWidget(GradeEditor, 1);
+  Pages->addTab(average, tr("Average"));
 
   auto* information = new QWidget;
   auto* informationLayout = new QVBoxLayout(information);
@@ -81,22 +81,22 @@ TGradeDlg::TGradeDlg(QWidget* parent) : QDialog(parent) {
   informationTop_->setColumnStretch(0, 1);
   informationLayout->addLayout(informationTop_);
   auto* dateLabel = new QLabel(tr("Date"), information);
-  DateTimePicker1 = new QDateEdit(information);
-  DateTimePicker1->setObjectName("DateTimePicker1");
-  DateTimePicker1->setCalendarPopup(true);
-  DateTimePicker1->setDisplayFormat(ShortDateFormat());
-  dateLabel->setBuddy(DateTimePicker1);
-  SetHelpContext(DateTimePicker1, 674);
-  const TNotesField notes = MakeNotesField(information);
-  Memo1 = notes.Edit;
+  DateEdit = new QDateEdit(information);
+  DateEdit->setObjectName("DateEdit");
+  DateEdit->setCalendarPopup(true);
+  DateEdit->setDisplayFormat(ShortDateFormat());
+  dateLabel->setBuddy(DateEdit);
+  SetHelpContext(DateEdit, 674);
+  const NotesField notes = MakeNotesField(information);
+  NotesEdit = notes.Edit;
   auto* dateRow = new QHBoxLayout;
   dateRow->addWidget(dateLabel);
-  dateRow->addWidget(DateTimePicker1);
+  dateRow->addWidget(DateEdit);
   dateRow->addStretch(1);
   informationLayout->addLayout(dateRow);
   informationLayout->addWidget(notes.Label);
-  informationLayout->addWidget(Memo1, 1);
-  PageControl1->addTab(information, tr("Information"));
+  informationLayout->addWidget(NotesEdit, 1);
+  Pages->addTab(information, tr("Information"));
 
   auto* allGrades = new QWidget;
   auto* allLayout = new QGridLayout(allGrades);
@@ -113,30 +113,30 @@ TGradeDlg::TGradeDlg(QWidget* parent) : QDialog(parent) {
   OmitZerosBox = new QCheckBox(tr("Omit zeros from class averages"), allGrades);
   OmitZerosBox->setObjectName("OmitZerosBox");
   SetHelpContext(OmitZerosBox, 677);
-  wpcheckbox = new QCheckBox(tr("Points are weights"), allGrades);
-  wpcheckbox->setObjectName("wpcheckbox");
-  SetHelpContext(wpcheckbox, 678);
+  PointsAreWeightsBox = new QCheckBox(tr("Points are weights"), allGrades);
+  PointsAreWeightsBox->setObjectName("PointsAreWeightsBox");
+  SetHelpContext(PointsAreWeightsBox, 678);
   allLayout->addWidget(pointsLabel, 0, 0);
   allLayout->addWidget(DefaultPointsEdit, 0, 1);
   allLayout->addWidget(weightLabel, 1, 0);
   allLayout->addWidget(DefaultWeightEdit, 1, 1);
   allLayout->addWidget(OmitZerosBox, 2, 0, 1, 2);
-  allLayout->addWidget(wpcheckbox, 3, 0, 1, 2);
+  allLayout->addWidget(PointsAreWeightsBox, 3, 0, 1, 2);
   allLayout->setRowStretch(4, 1);
   allLayout->setColumnStretch(2, 1);
-  PageControl1->addTab(allGrades, tr("All Grades"));
+  Pages->addTab(allGrades, tr("All Grades"));
 
-  const TDialogButtons buttons = MakeDialogButtons(this, 669);
-  OKBtn = buttons.OK;
-  CancelBtn = buttons.Cancel;
-  Button1 = buttons.Help;
+  const DialogButtons buttons = MakeDialogButtons(this, 669);
+  OkButton = buttons.Ok;
+  CancelButton = buttons.Cancel;
+  HelpButton = buttons.Help;
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(PageControl1, 1);
+  layout->addWidget(Pages, 1);
   layout->addLayout(buttons.Row);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(PageControl1, &QTabWidget::currentChanged, this, &TGradeDlg::PageControl1Change);
+  connect(Pages, &QTabWidget::currentChanged, this, &GradeDialog::OnPageChanged);
 
   // Both name slots keep the room of the name field, wherever it stands, so
   // the dialog keeps one size on every page. (A spacer would not do: the
@@ -147,49 +147,49 @@ TGradeDlg::TGradeDlg(QWidget* parent) : QDialog(parent) {
     top->addWidget(slot, 1, 0);
   }
 
-  setTabOrder(NameEdit, PageControl1);
+  setTabOrder(NameEdit, Pages);
   ResetGrade();
 }
 
-void TGradeDlg::ResetGrade() {
-  WorkingGrade = TGrade();
+void GradeDialog::ResetGrade() {
+  WorkingGrade = Grade();
   WorkingGrade.Points = AllGrades.DefaultPoints;
   WorkingGrade.Weight = AllGrades.DefaultWeight;
   WorkingGrade.Date = TodayAsDays();
 }
 
-void TGradeDlg::showEvent(QShowEvent* event) {
-  if (!event->spontaneous()) FormShow();
+void GradeDialog::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) LoadFields();
   QDialog::showEvent(event);
 }
 
-void TGradeDlg::FormShow() {
-  wpcheckbox->setChecked(AllGrades.PointsAreWeights);
+void GradeDialog::LoadFields() {
+  PointsAreWeightsBox->setChecked(AllGrades.PointsAreWeights);
   // Every showing starts on "Average"; the page rule runs even when it was
   // already the current page.
   {
-    const QSignalBlocker block(PageControl1);
-    PageControl1->setCurrentIndex(kAveragePage);
+    const QSignalBlocker block(Pages);
+    Pages->setCurrentIndex(kAveragePage);
   }
-  PageControl1Change();
+  OnPageChanged();
   DefaultPointsEdit->setText(NumberText(AllGrades.DefaultPoints));
   DefaultWeightEdit->setText(NumberText(AllGrades.DefaultWeight));
   OmitZerosBox->setChecked(AllGrades.OmitZeros);
 
-  GradeBox1->CategoryCombo->clear();
+  GradeEditor->CategoryCombo->clear();
   for (const std::string& name : CategoryNames)
-    GradeBox1->CategoryCombo->addItem(QString::fromStdString(name));
-  GradeBox1->SetPointsAreWeights(AllGrades.PointsAreWeights);
-  GradeBox1->LoadGrade(WorkingGrade);
+    GradeEditor->CategoryCombo->addItem(QString::fromStdString(name));
+  GradeEditor->SetPointsAreWeights(AllGrades.PointsAreWeights);
+  GradeEditor->LoadGrade(WorkingGrade);
 
   NameEdit->setText(QString::fromStdString(WorkingGrade.Name));
-  DateTimePicker1->setDate(DateOfDays(WorkingGrade.Date));
-  Memo1->setPlainText(notes_text::ForDisplay(WorkingGrade.Notes));
+  DateEdit->setDate(DateOfDays(WorkingGrade.Date));
+  NotesEdit->setPlainText(notes_text::ForDisplay(WorkingGrade.Notes));
   NameEdit->setFocus();
 }
 
-void TGradeDlg::PageControl1Change() {
-  const int page = PageControl1->currentIndex();
+void GradeDialog::OnPageChanged() {
+  const int page = Pages->currentIndex();
   if (page == kAllGradesPage) {
     NameEdit->hide();
   } else {
@@ -197,31 +197,31 @@ void TGradeDlg::PageControl1Change() {
     NameEdit->show();
   }
   if (page == kAveragePage)
-    GradeBox1->SetFieldsVisible(!wpcheckbox->isChecked(), !CategoryNames.empty());
+    GradeEditor->SetFieldsVisible(!PointsAreWeightsBox->isChecked(), !CategoryNames.empty());
 }
 
-void TGradeDlg::accept() {
-  OKBtnClick();
+void GradeDialog::accept() {
+  StoreFields();
   QDialog::accept();
 }
 
-void TGradeDlg::OKBtnClick() {
-  AllGrades.PointsAreWeights = wpcheckbox->isChecked();
+void GradeDialog::StoreFields() {
+  AllGrades.PointsAreWeights = PointsAreWeightsBox->isChecked();
   // The boxes show three significant digits: a default the user left alone
   // keeps its exact value.
   const auto readDefault = [](const QLineEdit* edit, double& value) {
-    if (edit->text() != NumberText(value)) value = ParseNumber(edit->text().toStdString());
+    if (edit->text() != NumberText(value)) value = ParseNumberOrZero(edit->text().toStdString());
   };
   readDefault(DefaultPointsEdit, AllGrades.DefaultPoints);
   readDefault(DefaultWeightEdit, AllGrades.DefaultWeight);
   AllGrades.OmitZeros = OmitZerosBox->isChecked();
   // The flag is taken first, so a weight typed before "Points are weights"
   // was ticked in this showing is not stored.
-  GradeBox1->SetPointsAreWeights(AllGrades.PointsAreWeights);
-  CopyGradeSettings(WorkingGrade, GradeBox1->StoreGrade());
+  GradeEditor->SetPointsAreWeights(AllGrades.PointsAreWeights);
+  CopyGradeSettings(WorkingGrade, GradeEditor->StoreGrade());
   WorkingGrade.Name = NameEdit->text().toStdString();
   // A date left alone keeps its exact value, whatever the picker can show.
-  if (DateTimePicker1->date() != DateOfDays(WorkingGrade.Date))
-    WorkingGrade.Date = DaysOfDate(DateTimePicker1->date());
-  WorkingGrade.Notes = notes_text::FromDisplay(Memo1->toPlainText(), WorkingGrade.Notes);
+  if (DateEdit->date() != DateOfDays(WorkingGrade.Date))
+    WorkingGrade.Date = DaysOfDate(DateEdit->date());
+  WorkingGrade.Notes = notes_text::FromDisplay(NotesEdit->toPlainText(), WorkingGrade.Notes);
 }

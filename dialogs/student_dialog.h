@@ -11,16 +11,16 @@ class QPushButton;
 // The student properties dialog: name, ID and notes of one student. The
 // opener fills WorkingStudent (CopyStudent or ResetStudent) before every
 // showing and copies it back after OK; Cancel writes nothing.
-class TStudentDlg : public QDialog {
+class StudentDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TStudentDlg(QWidget* parent = nullptr);
+  explicit StudentDialog(QWidget* parent = nullptr);
 
-  TStudent WorkingStudent;
+  Student WorkingStudent;
 
   // A fresh, empty student.
-  void ResetStudent() { WorkingStudent = TStudent(); }
+  void ResetStudent() { WorkingStudent = Student(); }
 
   // The control that takes the focus when the dialog shows: IDEdit for an
   // existing student, NameEdit for a new one.
@@ -30,17 +30,17 @@ class TStudentDlg : public QDialog {
 
   QLineEdit* NameEdit;
   QLineEdit* IDEdit;
-  QPlainTextEdit* Memo1;
-  QPushButton* OKBtn;
-  QPushButton* CancelBtn;
-  QPushButton* Button1;  // "&Help"
+  QPlainTextEdit* NotesEdit;
+  QPushButton* OkButton;
+  QPushButton* CancelButton;
+  QPushButton* HelpButton;  // "&Help"
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
-  void FormShow();
-  void OKBtnClick();
+  void LoadFields();
+  void StoreFields();
 
   QWidget* activeControl_ = nullptr;
 };

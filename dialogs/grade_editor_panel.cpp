@@ -1,4 +1,4 @@
-#include "grade_box.h"
+#include "grade_editor_panel.h"
 
 #include <algorithm>
 
@@ -28,67 +28,67 @@ QString NumberText(double x) {
 }
 
 double NumberOf(const QLineEdit* edit) {
-  return ParseNumber(edit->text().toStdString());
+  return ParseNumberOrZero(edit->text().toStdString());
 }
 
 }  // namespace
 
-TGradeBox::TGradeBox(QWidget* parent) : QFrame(parent) {
-  setObjectName("GradeBox");
+GradeEditorPanel::GradeEditorPanel(QWidget* parent) : QFrame(parent) {
+  setObjectName("GradeEditorPanel");
 
-  auto* band1 = NewBand(this);
-  auto* pointsLabel = new QLabel(tr("Points"), band1);
-  PointsEdit = new QLineEdit(band1);
+  auto* valuesBand = NewBand(this);
+  auto* pointsLabel = new QLabel(tr("Points"), valuesBand);
+  PointsEdit = new QLineEdit(valuesBand);
   PointsEdit->setObjectName("PointsEdit");
-  GBLabel2 = new QLabel(tr("Weight"), band1);
-  WeightEdit = new QLineEdit(band1);
+  WeightLabel = new QLabel(tr("Weight"), valuesBand);
+  WeightEdit = new QLineEdit(valuesBand);
   WeightEdit->setObjectName("WeightEdit");
-  GBLabel3 = new QLabel(tr("Category"), band1);
-  CategoryCombo = new QComboBox(band1);
+  CategoryLabel = new QLabel(tr("Category"), valuesBand);
+  CategoryCombo = new QComboBox(valuesBand);
   CategoryCombo->setObjectName("CategoryCombo");
   CategoryCombo->setEditable(false);
   CategoryCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   CategoryCombo->setMinimumContentsLength(12);
-  ExtraCreditBox = new QCheckBox(tr("Extra Credit"), band1);
+  ExtraCreditBox = new QCheckBox(tr("Extra Credit"), valuesBand);
   ExtraCreditBox->setObjectName("ExtraCreditBox");
   pointsLabel->setBuddy(PointsEdit);
-  GBLabel2->setBuddy(WeightEdit);
-  GBLabel3->setBuddy(CategoryCombo);
+  WeightLabel->setBuddy(WeightEdit);
+  CategoryLabel->setBuddy(CategoryCombo);
 
-  auto* grid1 = new QGridLayout(band1);
-  grid1->addWidget(pointsLabel, 0, 0);
-  grid1->addWidget(PointsEdit, 0, 1);
-  grid1->addWidget(GBLabel2, 1, 0);
-  grid1->addWidget(WeightEdit, 1, 1);
-  grid1->addWidget(GBLabel3, 2, 0);
-  grid1->addWidget(CategoryCombo, 2, 1);
-  grid1->addWidget(ExtraCreditBox, 3, 1);
-  grid1->setColumnStretch(1, 1);
+  auto* valuesLayout = new QGridLayout(valuesBand);
+  valuesLayout->addWidget(pointsLabel, 0, 0);
+  valuesLayout->addWidget(PointsEdit, 0, 1);
+  valuesLayout->addWidget(WeightLabel, 1, 0);
+  valuesLayout->addWidget(WeightEdit, 1, 1);
+  valuesLayout->addWidget(CategoryLabel, 2, 0);
+  valuesLayout->addWidget(CategoryCombo, 2, 1);
+  valuesLayout->addWidget(ExtraCreditBox, 3, 1);
+  valuesLayout->setColumnStretch(1, 1);
 
-  auto* band2 = NewBand(this);
-  CurveBox = new QCheckBox(tr("Curve"), band2);
+  auto* curveBand = NewBand(this);
+  CurveBox = new QCheckBox(tr("Curve"), curveBand);
   CurveBox->setObjectName("CurveBox");
-  auto* amountLabel = new QLabel(tr("Amount"), band2);
-  CurveAmountEdit = new QLineEdit(band2);
+  auto* amountLabel = new QLabel(tr("Amount"), curveBand);
+  CurveAmountEdit = new QLineEdit(curveBand);
   CurveAmountEdit->setObjectName("CurveAmountEdit");
   CurveAmountEdit->setMaximumWidth(80);
   amountLabel->setBuddy(CurveAmountEdit);
-  auto* pointsAfter = new QLabel(tr("(Points)"), band2);
-  auto* row2 = new QHBoxLayout(band2);
-  row2->addWidget(CurveBox);
-  row2->addSpacing(12);
-  row2->addWidget(amountLabel);
-  row2->addWidget(CurveAmountEdit);
-  row2->addWidget(pointsAfter);
-  row2->addStretch(1);
+  auto* pointsAfter = new QLabel(tr("(Points)"), curveBand);
+  auto* curveRow = new QHBoxLayout(curveBand);
+  curveRow->addWidget(CurveBox);
+  curveRow->addSpacing(12);
+  curveRow->addWidget(amountLabel);
+  curveRow->addWidget(CurveAmountEdit);
+  curveRow->addWidget(pointsAfter);
+  curveRow->addStretch(1);
 
   OmitAverageBox = new QCheckBox(tr("Don't compute class average"), this);
   OmitAverageBox->setObjectName("OmitAverageBox");
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  column->addWidget(band1);
-  column->addWidget(band2);
+  column->addWidget(valuesBand);
+  column->addWidget(curveBand);
   column->addWidget(OmitAverageBox);
   column->addStretch(1);
 
@@ -101,30 +101,30 @@ TGradeBox::TGradeBox(QWidget* parent) : QFrame(parent) {
   SetHelpContext(OmitAverageBox, 33);
 
   for (QLineEdit* edit : {PointsEdit, WeightEdit, CurveAmountEdit})
-    connect(edit, &QLineEdit::textChanged, this, &TGradeBox::EditChange);
-  connect(CategoryCombo, &QComboBox::currentIndexChanged, this, &TGradeBox::EditChange);
+    connect(edit, &QLineEdit::textChanged, this, &GradeEditorPanel::OnFieldEdited);
+  connect(CategoryCombo, &QComboBox::currentIndexChanged, this, &GradeEditorPanel::OnFieldEdited);
   for (QCheckBox* box : {ExtraCreditBox, CurveBox, OmitAverageBox})
-    connect(box, &QCheckBox::toggled, this, &TGradeBox::EditChange);
+    connect(box, &QCheckBox::toggled, this, &GradeEditorPanel::OnFieldEdited);
 }
 
-void TGradeBox::SetFieldsVisible(bool showWeight, bool showCategory) {
-  GBLabel2->setVisible(showWeight);
+void GradeEditorPanel::SetFieldsVisible(bool showWeight, bool showCategory) {
+  WeightLabel->setVisible(showWeight);
   WeightEdit->setVisible(showWeight);
-  GBLabel3->setVisible(showCategory);
+  CategoryLabel->setVisible(showCategory);
   CategoryCombo->setVisible(showCategory);
   // Close the gap at once, also while the panel is being shown.
-  GBLabel2->parentWidget()->layout()->activate();
+  WeightLabel->parentWidget()->layout()->activate();
   layout()->activate();
 }
 
-void TGradeBox::LoadGrade(const TGrade& grade) {
+void GradeEditorPanel::LoadGrade(const Grade& grade) {
   loading_ = true;
   CopyGrade(workingGrade_, grade);
-  const TGrade& g = workingGrade_;
+  const Grade& g = workingGrade_;
   PointsEdit->setText(NumberText(g.Points));
   WeightEdit->setText(NumberText(pointsAreWeights_ ? g.Points : g.Weight));
-  CategoryCombo->setCurrentIndex(g.Category >= 0 && g.Category < CategoryCombo->count() ? g.Category
-                                                                                        : -1);
+  CategoryCombo->setCurrentIndex(
+      g.CategoryIndex >= 0 && g.CategoryIndex < CategoryCombo->count() ? g.CategoryIndex : -1);
   ExtraCreditBox->setChecked(g.ExtraCredit);
   OmitAverageBox->setChecked(g.OmitClassAverage);
   CurveBox->setChecked(g.Curve);
@@ -133,9 +133,9 @@ void TGradeBox::LoadGrade(const TGrade& grade) {
   edited_ = false;
 }
 
-const TGrade& TGradeBox::StoreGrade() {
+const Grade& GradeEditorPanel::StoreGrade() {
   if (edited_) {
-    TGrade& g = workingGrade_;
+    Grade& g = workingGrade_;
     // The boxes show three significant digits: a number whose text the user
     // left alone keeps its exact value (1234 points are shown as "1.23E3").
     const auto read = [](const QLineEdit* edit, double& value) {
@@ -146,7 +146,7 @@ const TGrade& TGradeBox::StoreGrade() {
     // the grade's own weight.
     if (!pointsAreWeights_) read(WeightEdit, g.Weight);
     g.ExtraCredit = ExtraCreditBox->isChecked();
-    g.Category = std::max(CategoryCombo->currentIndex(), 0);
+    g.CategoryIndex = std::max(CategoryCombo->currentIndex(), 0);
     g.OmitClassAverage = OmitAverageBox->isChecked();
     read(CurveAmountEdit, g.CurveAmount);
     g.Curve = CurveBox->isChecked();
@@ -154,7 +154,7 @@ const TGrade& TGradeBox::StoreGrade() {
   return workingGrade_;
 }
 
-void TGradeBox::ClearFields() {
+void GradeEditorPanel::ClearFields() {
   const bool wasLoading = loading_;
   loading_ = true;
   PointsEdit->clear();
@@ -163,7 +163,7 @@ void TGradeBox::ClearFields() {
   loading_ = wasLoading;
 }
 
-void TGradeBox::EditChange() {
+void GradeEditorPanel::OnFieldEdited() {
   if (loading_) return;
   edited_ = true;
   emit Changed();

@@ -1,11 +1,11 @@
-#include "letter_tables.h"
+#include "letter_table.h"
 
 #include <algorithm>
 #include <atomic>
 #include <utility>
 
+#include "cell_table.h"
 #include "entries.h"
-#include "table.h"
 
 namespace {
 
@@ -37,14 +37,14 @@ bool LetterLess(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-TRealList::TRealList(TRealList&& other) noexcept
+LetterTable::LetterTable(LetterTable&& other) noexcept
     : entries_(std::move(other.entries_)),
       keys_(std::move(other.keys_)),
       generation_(other.generation_) {
   other.Clear();
 }
 
-TRealList& TRealList::operator=(TRealList&& other) noexcept {
+LetterTable& LetterTable::operator=(LetterTable&& other) noexcept {
   if (&other != this) {
     entries_ = std::move(other.entries_);
     keys_ = std::move(other.keys_);
@@ -54,77 +54,75 @@ TRealList& TRealList::operator=(TRealList&& other) noexcept {
   return *this;
 }
 
-int TRealList::Add(std::string text) {
+int LetterTable::Add(std::string text) {
   keys_.push_back(NormalizeKey(text));
   entries_.push_back(Entry{std::move(text), std::nullopt});
   Changed();
   return Count() - 1;
 }
 
-int TRealList::Add(std::string text, double value) {
+int LetterTable::Add(std::string text, double value) {
   keys_.push_back(NormalizeKey(text));
-  entries_.push_back(Entry{std::move(text), TReal{value}});
+  entries_.push_back(Entry{std::move(text), std::optional<double>{value}});
   Changed();
   return Count() - 1;
 }
 
-void TRealList::SetText(int i, std::string text) {
+void LetterTable::SetText(int i, std::string text) {
   keys_.at(i) = NormalizeKey(text);
   entries_.at(i).Text = std::move(text);
   Changed();
 }
 
-void TRealList::Delete(int i) {
+void LetterTable::Delete(int i) {
   if (i < 0 || i >= Count()) return;
   entries_.erase(entries_.begin() + i);
   keys_.erase(keys_.begin() + i);
   Changed();
 }
 
-void TRealList::Clear() {
+void LetterTable::Clear() {
   entries_.clear();
   keys_.clear();
   Changed();
 }
 
-void TRealList::Changed() {
+void LetterTable::Changed() {
   static std::atomic<uint64_t> counter{0};
   generation_ = ++counter;
 }
 
-void TRealList::RebuildKeys() {
+void LetterTable::RebuildKeys() {
   keys_.clear();
   for (const Entry& entry : entries_) keys_.push_back(NormalizeKey(entry.Text));
   Changed();
 }
 
-double TRealList::ValueAt(int i) const {
+double LetterTable::ValueAt(int i) const {
   if (i < 0 || i >= Count() || !entries_[i].Number) return 0;
-  return entries_[i].Number->Value;
+  return *entries_[i].Number;
 }
 
-void TRealList::SetValueAt(int i, double x) {
-  auto& number = entries_.at(i).Number;
-  if (!number) number.emplace();
-  number->Value = x;
+void LetterTable::SetValueAt(int i, double x) {
+  entries_.at(i).Number = x;
   Changed();
 }
 
-std::string TRealList::ValueText(int i) const {
+std::string LetterTable::ValueText(int i) const {
   return FormatNumber(ValueAt(i));
 }
 
-void TRealList::SetValueText(int i, std::string_view text) {
-  SetValueAt(i, ParseNumber(text));
+void LetterTable::SetValueText(int i, std::string_view text) {
+  SetValueAt(i, ParseNumberOrZero(text));
 }
 
-void TRealList::AssignTable(const TRealList& source) {
+void LetterTable::AssignTable(const LetterTable& source) {
   if (&source == this) return;
   Clear();
   for (int i = 0; i < source.Count(); ++i) Add(source.Text(i), source.ValueAt(i));
 }
 
-double TRealList::NumberForLetter(std::string_view text) const {
+double LetterTable::NumberForLetter(std::string_view text) const {
   const std::string_view key = TrimBlanks(text);
   for (int i = Count() - 1; i >= 0; --i) {
     const std::string& candidate = keys_[i];
@@ -136,13 +134,13 @@ double TRealList::NumberForLetter(std::string_view text) const {
   return -1;
 }
 
-std::string TRealList::LetterFor(double x) const {
+std::string LetterTable::LetterFor(double x) const {
   for (int i = 0; i < Count(); ++i)
     if (ValueAt(i) <= x) return entries_[i].Text;
   return {};
 }
 
-int TRealList::IndexForValue(double x) const {
+int LetterTable::IndexForValue(double x) const {
   for (int i = 0; i < Count(); ++i)
     if (ValueAt(i) <= x) return i;
   return 0;
@@ -150,7 +148,7 @@ int TRealList::IndexForValue(double x) const {
 
 // The exchange order is kept as it is: it decides which of several entries
 // with equal numbers LetterFor finds.
-void TRealList::SortDescending() {
+void LetterTable::SortDescending() {
   const int count = Count();
   if (count < 2) return;
   for (int i = 0; i <= count - 2; ++i)
@@ -162,13 +160,13 @@ void TRealList::SortDescending() {
       }
 }
 
-void TRealList::SortByLetter() {
+void LetterTable::SortByLetter() {
   std::stable_sort(entries_.begin(), entries_.end(),
                    [](const Entry& a, const Entry& b) { return LetterLess(a.Text, b.Text); });
   RebuildKeys();
 }
 
-void TRealList::ShowInGrid(TTable& grid, bool numbersFirst) const {
+void LetterTable::ShowInGrid(CellTable& grid, bool numbersFirst) const {
   if (grid.ColCount() < 2) grid.SetColCount(2);
   for (int row = 0; row < grid.RowCount(); ++row) {
     grid.SetCell(0, row, {});
@@ -185,13 +183,13 @@ void TRealList::ShowInGrid(TTable& grid, bool numbersFirst) const {
   }
 }
 
-void TRealList::LoadFromGrid(const TTable& grid, bool numbersFirst) {
+void LetterTable::LoadFromGrid(const CellTable& grid, bool numbersFirst) {
   Clear();
   const int numbers = numbersFirst ? 0 : 1;
   const int letters = 1 - numbers;
   for (int row = 1; row < grid.RowCount(); ++row) {
     if (IsBlank(grid.Cell(0, row))) continue;
-    Add(grid.Cell(letters, row), ParseNumber(grid.Cell(numbers, row)));
+    Add(grid.Cell(letters, row), ParseNumberOrZero(grid.Cell(numbers, row)));
   }
   if (numbersFirst)
     SortDescending();
@@ -199,7 +197,7 @@ void TRealList::LoadFromGrid(const TTable& grid, bool numbersFirst) {
     SortByLetter();
 }
 
-bool TRealList::operator==(const TRealList& other) const {
+bool LetterTable::operator==(const LetterTable& other) const {
   if (Count() != other.Count()) return false;
   for (int i = 0; i < Count(); ++i)
     if (Text(i) != other.Text(i) || ValueAt(i) != other.ValueAt(i)) return false;

@@ -1,24 +1,24 @@
-#include "table.h"
+#include "cell_table.h"
 
 #include <gtest/gtest.h>
 
 #include <utility>
 
 #include "entries.h"
-#include "letter_tables.h"
+#include "letter_table.h"
 
 namespace {
 
 // Table::Entry must always read a cell as ParseEntry reads its current text,
 // whatever it remembered before.
-void ExpectReadsLikeParseEntry(const TTable& table, const TRealList& letters) {
+void ExpectReadsLikeParseEntry(const CellTable& table, const LetterTable& letters) {
   for (int row = 0; row < table.RowCount(); ++row) {
     for (int col = 0; col < table.ColCount(); ++col) {
       double expected = -7;
       double value = -7;
       const EntryKind kind = ParseEntry(table.Cell(col, row), expected, letters);
       EXPECT_EQ(table.Entry(col, row, value, letters), kind) << col << ", " << row;
-      if (kind == EntryKind::ekNumber || kind == EntryKind::ekLetter) {
+      if (kind == EntryKind::Number || kind == EntryKind::Letter) {
         EXPECT_EQ(value, expected) << col << ", " << row;
       }
     }
@@ -26,9 +26,9 @@ void ExpectReadsLikeParseEntry(const TTable& table, const TRealList& letters) {
 }
 
 TEST(TableEntry, ReadsTheCurrentTextAfterEveryChange) {
-  TRealList letters;
+  LetterTable letters;
   letters.Add("B", 85);
-  TTable table(3, 3);
+  CellTable table(3, 3);
   const char* texts[] = {"90", "B", "", " 5", "x", "1e", "7 late", "b", "-.5"};
   for (int i = 0; i < 9; ++i) table.SetCell(i % 3, i / 3, texts[i]);
   ExpectReadsLikeParseEntry(table, letters);
@@ -55,25 +55,25 @@ TEST(TableEntry, ReadsTheCurrentTextAfterEveryChange) {
   ExpectReadsLikeParseEntry(table, letters);
 
   double value = 0;
-  EXPECT_EQ(table.Entry(9, 9, value, letters), EntryKind::ekBlank);
+  EXPECT_EQ(table.Entry(9, 9, value, letters), EntryKind::Blank);
 }
 
 TEST(TableEntry, FollowsTheLetterTableItIsGiven) {
-  TRealList letters;
+  LetterTable letters;
   letters.Add("A", 95);
-  TTable table(1, 1);
+  CellTable table(1, 1);
   table.SetCell(0, 0, "A");
   double value = 0;
-  EXPECT_EQ(table.Entry(0, 0, value, letters), EntryKind::ekLetter);
+  EXPECT_EQ(table.Entry(0, 0, value, letters), EntryKind::Letter);
 
-  const TRealList copy = letters;
-  EXPECT_EQ(table.Entry(0, 0, value, copy), EntryKind::ekLetter);
-  const TRealList empty;
-  EXPECT_EQ(table.Entry(0, 0, value, empty), EntryKind::ekInvalid);
-  TRealList moved = std::move(letters);
-  EXPECT_EQ(table.Entry(0, 0, value, moved), EntryKind::ekLetter);
+  const LetterTable copy = letters;
+  EXPECT_EQ(table.Entry(0, 0, value, copy), EntryKind::Letter);
+  const LetterTable empty;
+  EXPECT_EQ(table.Entry(0, 0, value, empty), EntryKind::Invalid);
+  LetterTable moved = std::move(letters);
+  EXPECT_EQ(table.Entry(0, 0, value, moved), EntryKind::Letter);
   EXPECT_EQ(value, 95);
-  EXPECT_EQ(table.Entry(0, 0, value, letters), EntryKind::ekInvalid);  // NOLINT: moved from
+  EXPECT_EQ(table.Entry(0, 0, value, letters), EntryKind::Invalid);  // NOLINT: moved from
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
-#include "table.h"
+#include "cell_table.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "letter_tables.h"
+#include "letter_table.h"
 
-const std::string TTable::kEmpty;
+const std::string CellTable::kEmpty;
 
 namespace {
 
@@ -20,49 +20,50 @@ void MoveElement(std::vector<T>& items, int from, int to) {
 }
 }  // namespace
 
-TTable::TTable(int colCount, int rowCount) {
+CellTable::CellTable(int colCount, int rowCount) {
   SetColCount(colCount);
   SetRowCount(rowCount);
 }
 
-void TTable::SetColCount(int count) {
+void CellTable::SetColCount(int count) {
   count = std::max(count, 0);
   colCount_ = count;
   for (auto& row : rows_) row.resize(count);
-  readings_.resize(count, std::vector<TReading>(rows_.size()));
+  readings_.resize(count, std::vector<Reading>(rows_.size()));
   grades_.resize(count);
 }
 
-void TTable::SetRowCount(int count) {
+void CellTable::SetRowCount(int count) {
   count = std::max(count, 0);
   rows_.resize(count, std::vector<std::string>(colCount_));
   for (auto& column : readings_) column.resize(count);
   students_.resize(count);
 }
 
-void TTable::SetCell(int col, int row, std::string text) {
+void CellTable::SetCell(int col, int row, std::string text) {
   if (col < 0 || row < 0 || col >= colCount_ || row >= RowCount()) return;
   rows_[row][col] = std::move(text);
   readings_[col][row].Stamp = 0;
 }
 
-EntryKind TTable::Entry(int col, int row, double& value, const TRealList& letterToNumber) const {
-  if (col < 0 || row < 0 || col >= colCount_ || row >= RowCount()) return EntryKind::ekBlank;
+EntryKind CellTable::Entry(int col, int row, double& value,
+                           const LetterTable& letterToNumber) const {
+  if (col < 0 || row < 0 || col >= colCount_ || row >= RowCount()) return EntryKind::Blank;
   if (letterToNumber.Generation() != letterGeneration_) {
     ForgetReadings();
     letterGeneration_ = letterToNumber.Generation();
   }
-  TReading& reading = readings_[col][row];
+  Reading& reading = readings_[col][row];
   if (reading.Stamp != generation_) {
     reading.Kind = static_cast<uint8_t>(ParseEntry(rows_[row][col], reading.Value, letterToNumber));
     reading.Stamp = generation_;
   }
   const auto kind = static_cast<EntryKind>(reading.Kind);
-  if (kind == EntryKind::ekNumber || kind == EntryKind::ekLetter) value = reading.Value;
+  if (kind == EntryKind::Number || kind == EntryKind::Letter) value = reading.Value;
   return kind;
 }
 
-void TTable::ForgetReadings() const {
+void CellTable::ForgetReadings() const {
   if (++generation_ != 0) return;
   // The stamps would repeat after 2^32 - 1 generations: clear them all.
   for (auto& column : readings_)
@@ -70,25 +71,25 @@ void TTable::ForgetReadings() const {
   generation_ = 1;
 }
 
-void TTable::SetStudent(int row, std::unique_ptr<TStudent> student) {
+void CellTable::SetStudent(int row, std::unique_ptr<Student> student) {
   if (row >= 0 && row < RowCount()) students_[row] = std::move(student);
 }
 
-void TTable::SetGrade(int col, std::unique_ptr<TGrade> grade) {
+void CellTable::SetGrade(int col, std::unique_ptr<Grade> grade) {
   if (col >= 0 && col < colCount_) grades_[col] = std::move(grade);
 }
 
-std::unique_ptr<TStudent> TTable::TakeStudent(int row) {
+std::unique_ptr<Student> CellTable::TakeStudent(int row) {
   if (row < 0 || row >= RowCount()) return nullptr;
   return std::move(students_[row]);
 }
 
-std::unique_ptr<TGrade> TTable::TakeGrade(int col) {
+std::unique_ptr<Grade> CellTable::TakeGrade(int col) {
   if (col < 0 || col >= colCount_) return nullptr;
   return std::move(grades_[col]);
 }
 
-void TTable::MoveRow(int from, int to) {
+void CellTable::MoveRow(int from, int to) {
   if (from < 0 || to < 0 || from >= RowCount() || to >= RowCount()) return;
   MoveElement(rows_, from, to);
   MoveElement(students_, from, to);
@@ -97,21 +98,21 @@ void TTable::MoveRow(int from, int to) {
   ForgetReadings();
 }
 
-void TTable::MoveColumn(int from, int to) {
+void CellTable::MoveColumn(int from, int to) {
   if (from < 0 || to < 0 || from >= colCount_ || to >= colCount_) return;
   for (auto& row : rows_) MoveElement(row, from, to);
   MoveElement(readings_, from, to);
   MoveElement(grades_, from, to);
 }
 
-void TTable::ClearRow(int row) {
+void CellTable::ClearRow(int row) {
   if (row < 0 || row >= RowCount()) return;
   for (auto& text : rows_[row]) text.clear();
   for (auto& column : readings_) column[row].Stamp = 0;
   students_[row].reset();
 }
 
-void TTable::Clear() {
+void CellTable::Clear() {
   for (auto& row : rows_)
     for (auto& text : row) text.clear();
   ForgetReadings();
@@ -119,7 +120,7 @@ void TTable::Clear() {
   for (auto& g : grades_) g.reset();
 }
 
-void DeleteGridRow(TTable& table, int row) {
+void DeleteGridRow(CellTable& table, int row) {
   const int count = table.RowCount();
   if (count < 3 || row < 0 || row >= count) return;
   table.MoveRow(row, count - 1);
@@ -127,7 +128,7 @@ void DeleteGridRow(TTable& table, int row) {
   table.SetRowCount(count - 1);
 }
 
-int AppendBlankRow(TTable& table, int column) {
+int AppendBlankRow(CellTable& table, int column) {
   const int last = table.RowCount() - 1;
   const std::string& text = table.Cell(column, last);
   if (last >= 0 && text.find_first_not_of(' ') == std::string::npos) return 0;

@@ -11,11 +11,11 @@ class QPushButton;
 // non-blank new entries closes with Accepted; the caller then takes the new
 // password with TakeNewPassword. Wrong input is answered by a warning with
 // Retry (stay) and Cancel (close, nothing changed).
-class TPasswordDlg1 : public QDialog {
+class ChangePasswordDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TPasswordDlg1(QWidget* parent = nullptr);
+  explicit ChangePasswordDialog(QWidget* parent = nullptr);
 
   // Shows the dialog modally for a gradebook protected by `current`; true
   // when a new password was accepted.
@@ -25,11 +25,11 @@ class TPasswordDlg1 : public QDialog {
 
   void done(int result) override;
 
-  QLineEdit* CurrentPass;
-  QLineEdit* NewPass1;
-  QLineEdit* NewPass2;
-  QPushButton* OKBtn;
-  QPushButton* CancelBtn;
+  QLineEdit* CurrentPasswordEdit;
+  QLineEdit* NewPasswordEdit;
+  QLineEdit* ConfirmPasswordEdit;
+  QPushButton* OkButton;
+  QPushButton* CancelButton;
 
  protected:
   void showEvent(QShowEvent* event) override;

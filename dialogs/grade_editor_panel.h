@@ -13,11 +13,11 @@ class QLineEdit;
 // "Don't compute class average" of one grade. It edits a private copy of the
 // grade; callers read the result through StoreGrade. Used by the grade dialog
 // and by the options dialog's "Weights" page.
-class TGradeBox : public QFrame {
+class GradeEditorPanel : public QFrame {
   Q_OBJECT
 
  public:
-  explicit TGradeBox(QWidget* parent = nullptr);
+  explicit GradeEditorPanel(QWidget* parent = nullptr);
 
   // Whether the gradebook's points serve as weights. LoadGrade then shows the
   // points in the weight field, and StoreGrade never writes the weight.
@@ -30,10 +30,10 @@ class TGradeBox : public QFrame {
 
   // Copies `grade` (the panel keeps no reference to it) and fills the
   // controls from the copy. Fill CategoryCombo first: item i is category i.
-  void LoadGrade(const TGrade& grade);
+  void LoadGrade(const Grade& grade);
   // The working grade, with the controls written into it when the user has
   // changed any of them since LoadGrade. Copy what you need out of it at once.
-  const TGrade& StoreGrade();
+  const Grade& StoreGrade();
   // Empties the points and weight and unselects the category; not an edit.
   void ClearFields();
 
@@ -43,9 +43,9 @@ class TGradeBox : public QFrame {
   bool Edited() const { return edited_; }
 
   QLineEdit* PointsEdit;
-  QLabel* GBLabel2;  // "Weight"
+  QLabel* WeightLabel;  // "Weight"
   QLineEdit* WeightEdit;
-  QLabel* GBLabel3;  // "Category"
+  QLabel* CategoryLabel;  // "Category"
   QComboBox* CategoryCombo;
   QCheckBox* ExtraCreditBox;
   QCheckBox* CurveBox;
@@ -57,9 +57,9 @@ class TGradeBox : public QFrame {
   void Changed();
 
  private:
-  void EditChange();
+  void OnFieldEdited();
 
-  TGrade workingGrade_;
+  Grade workingGrade_;
   bool pointsAreWeights_ = false;
   bool loading_ = false;
   bool edited_ = false;

@@ -14,11 +14,11 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
-class TGradeBox;
+class GradeEditorPanel;
 
 // The values of the "All Grades" page: they belong to no one grade. The first
 // three are program settings, PointsAreWeights is the gradebook's.
-struct TAllGradesValues {
+struct AllGradesValues {
   double DefaultPoints = 100;
   double DefaultWeight = 1;
   bool OmitZeros = true;
@@ -28,14 +28,14 @@ struct TAllGradesValues {
 // The grade properties dialog. The opener fills WorkingGrade (CopyGrade or
 // ResetGrade), AllGrades and CategoryNames before every showing and, after OK,
 // copies WorkingGrade and AllGrades back; Cancel changes neither.
-class TGradeDlg : public QDialog {
+class GradeDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TGradeDlg(QWidget* parent = nullptr);
+  explicit GradeDialog(QWidget* parent = nullptr);
 
-  TGrade WorkingGrade;
-  TAllGradesValues AllGrades;
+  Grade WorkingGrade;
+  AllGradesValues AllGrades;
   // The gradebook's category names in list order; none hides the category field.
   std::vector<std::string> CategoryNames;
 
@@ -46,25 +46,25 @@ class TGradeDlg : public QDialog {
   void accept() override;
 
   QLineEdit* NameEdit;
-  QTabWidget* PageControl1;
-  TGradeBox* GradeBox1;
-  QDateEdit* DateTimePicker1;
-  QPlainTextEdit* Memo1;
+  QTabWidget* Pages;
+  GradeEditorPanel* GradeEditor;
+  QDateEdit* DateEdit;
+  QPlainTextEdit* NotesEdit;
   QLineEdit* DefaultPointsEdit;
   QLineEdit* DefaultWeightEdit;
   QCheckBox* OmitZerosBox;
-  QCheckBox* wpcheckbox;
-  QPushButton* OKBtn;
-  QPushButton* CancelBtn;
-  QPushButton* Button1;  // "&Help"
+  QCheckBox* PointsAreWeightsBox;
+  QPushButton* OkButton;
+  QPushButton* CancelButton;
+  QPushButton* HelpButton;  // "&Help"
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
-  void FormShow();
-  void PageControl1Change();
-  void OKBtnClick();
+  void LoadFields();
+  void OnPageChanged();
+  void StoreFields();
 
   QGridLayout* averageTop_;
   QGridLayout* informationTop_;

@@ -10,11 +10,11 @@ class QPushButton;
 // is typed with the expected password exactly and answers a mismatch with
 // "Password is incorrect" (Retry, Cancel), whichever way the user closes it.
 // The typed text and the expected password are dropped when it closes.
-class TPasswordDlg : public QDialog {
+class PasswordPromptDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TPasswordDlg(QWidget* parent = nullptr);
+  explicit PasswordPromptDialog(QWidget* parent = nullptr);
 
   // Shows the prompt modally; true exactly when the expected password was
   // typed and OK pressed.
@@ -22,9 +22,9 @@ class TPasswordDlg : public QDialog {
 
   void done(int result) override;
 
-  QLineEdit* Password;
-  QPushButton* OKBtn;
-  QPushButton* CancelBtn;
+  QLineEdit* PasswordEdit;
+  QPushButton* OkButton;
+  QPushButton* CancelButton;
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -1,4 +1,4 @@
-#include "password_form.h"
+#include "password_field.h"
 
 #include <QBoxLayout>
 #include <QLabel>

@@ -5,13 +5,13 @@
 #include <string_view>
 
 #include "byte_stream.h"
-#include "student_block.h"
+#include "clipboard_students.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   try {
     ReadStudentBlock(bytes);
-  } catch (const TFileReadError&) {
+  } catch (const FileReadError&) {
   }
   return 0;
 }

@@ -10,11 +10,11 @@ class QPushButton;
 // entries closes with Accepted; the caller then takes the new password with
 // TakeNewPassword and stores it. Wrong input is answered by a warning with
 // Retry (stay) and Cancel (close, nothing changed).
-class TNewPasswordDlg : public QDialog {
+class SetPasswordDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TNewPasswordDlg(QWidget* parent = nullptr);
+  explicit SetPasswordDialog(QWidget* parent = nullptr);
 
   // The password accepted by the last OK, handed over once: the dialog keeps
   // no copy of it afterwards.
@@ -22,10 +22,10 @@ class TNewPasswordDlg : public QDialog {
 
   void done(int result) override;
 
-  QLineEdit* NewPass1;
-  QLineEdit* NewPass2;
-  QPushButton* OKBtn;
-  QPushButton* CancelBtn;
+  QLineEdit* NewPasswordEdit;
+  QLineEdit* ConfirmPasswordEdit;
+  QPushButton* OkButton;
+  QPushButton* CancelButton;
 
  protected:
   void showEvent(QShowEvent* event) override;

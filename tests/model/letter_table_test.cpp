@@ -1,4 +1,4 @@
-#include "letter_tables.h"
+#include "letter_table.h"
 
 #include <gtest/gtest.h>
 
@@ -6,43 +6,43 @@
 #include <utility>
 #include <vector>
 
-#include "table.h"
+#include "cell_table.h"
 
 namespace {
 
-TRealList Table(const std::vector<std::pair<std::string, double>>& entries) {
-  TRealList list;
+LetterTable Table(const std::vector<std::pair<std::string, double>>& entries) {
+  LetterTable list;
   for (const auto& [text, value] : entries) list.Add(text, value);
   return list;
 }
 
-std::vector<std::pair<std::string, double>> Contents(const TRealList& list) {
+std::vector<std::pair<std::string, double>> Contents(const LetterTable& list) {
   std::vector<std::pair<std::string, double>> contents;
   for (int i = 0; i < list.Count(); ++i) contents.emplace_back(list.Text(i), list.ValueAt(i));
   return contents;
 }
 
 TEST(LetterFor, FirstEntryNotAboveTheNumber) {
-  const TRealList table = Table({{"A", 90}, {"B", 80}, {"D", 65}, {"F", 0}});
+  const LetterTable table = Table({{"A", 90}, {"B", 80}, {"D", 65}, {"F", 0}});
   const std::pair<double, const char*> cases[] = {{85, "B"},  {80, "B"}, {79.99, "D"},
                                                   {100, "A"}, {0, "F"},  {-1, ""}};
   for (const auto& [x, letter] : cases) EXPECT_EQ(table.LetterFor(x), letter) << x;
   EXPECT_EQ(table.IndexForValue(85), 1);
   EXPECT_EQ(table.IndexForValue(-1), 0);
-  EXPECT_EQ(TRealList().LetterFor(50), "");
-  EXPECT_EQ(TRealList().IndexForValue(50), 0);
+  EXPECT_EQ(LetterTable().LetterFor(50), "");
+  EXPECT_EQ(LetterTable().IndexForValue(50), 0);
 }
 
 TEST(NumberForLetter, NormalizedWholeTextsAndTheLastMatchWins) {
-  const TRealList table = Table({{"B+", 88}, {"B", 85}, {" a ", 95}, {"A", 96}});
+  const LetterTable table = Table({{"B+", 88}, {"B", 85}, {" a ", 95}, {"A", 96}});
   const std::pair<const char*, double> cases[] = {{"b+", 88}, {" B+ ", 88}, {"B+", 88}, {"B", 85},
                                                   {"a", 96},  {"B-", -1},   {"", -1}};
   for (const auto& [text, value] : cases) EXPECT_EQ(table.NumberForLetter(text), value) << text;
-  EXPECT_EQ(TRealList().NumberForLetter("A"), -1);
+  EXPECT_EQ(LetterTable().NumberForLetter("A"), -1);
 }
 
 TEST(RealList, EntryAccess) {
-  TRealList list;
+  LetterTable list;
   list.Add("none");
   list.Add("five", 5);
   EXPECT_EQ(list.ValueAt(0), 0);  // no number counts as 0
@@ -55,7 +55,7 @@ TEST(RealList, EntryAccess) {
   list.SetValueText(1, "1234");
   EXPECT_EQ(list.ValueText(1), "1.23E3");
 
-  TRealList copy;
+  LetterTable copy;
   copy.Add("old", 1);
   copy.AssignTable(list);
   EXPECT_EQ(copy, list);
@@ -67,19 +67,19 @@ TEST(RealList, EntryAccess) {
 }
 
 TEST(SortDescending, LargestFirstByExchanges) {
-  TRealList list = Table({{"D", 65}, {"A", 90}, {"F", 0}, {"B", 80}});
+  LetterTable list = Table({{"D", 65}, {"A", 90}, {"F", 0}, {"B", 80}});
   list.SortDescending();
   EXPECT_EQ(Contents(list), (std::vector<std::pair<std::string, double>>{
                                 {"A", 90}, {"B", 80}, {"D", 65}, {"F", 0}}));
   // Equal numbers end in the order the exchanges leave them (not a stable order).
-  TRealList ties = Table({{"a", 2}, {"b", 2}, {"c", 3}});
+  LetterTable ties = Table({{"a", 2}, {"b", 2}, {"c", 3}});
   ties.SortDescending();
   EXPECT_EQ(Contents(ties),
             (std::vector<std::pair<std::string, double>>{{"c", 3}, {"b", 2}, {"a", 2}}));
 }
 
 TEST(SortByLetter, IgnoresCaseThenPutsUpperCaseFirst) {
-  TRealList list = Table(
+  LetterTable list = Table(
       {{"b", 1}, {"C", 2}, {"a+", 3}, {"B", 4}, {"A", 5}, {"b", 6}, {"", 7}, {"A-", 8}, {"é", 9}});
   list.SortByLetter();
   EXPECT_EQ(Contents(list), (std::vector<std::pair<std::string, double>>{{"", 7},
@@ -94,15 +94,15 @@ TEST(SortByLetter, IgnoresCaseThenPutsUpperCaseFirst) {
 }
 
 TEST(LetterGrids, ShowAndLoadBothTables) {
-  TTable grid(2, 9);
+  CellTable grid(2, 9);
   grid.SetCell(0, 7, "stale");
-  TRealList().ShowInGrid(grid, true);
+  LetterTable().ShowInGrid(grid, true);
   EXPECT_EQ(grid.RowCount(), 2);
   EXPECT_EQ(grid.Cell(0, 0), "Numbers");
   EXPECT_EQ(grid.Cell(1, 0), "Letters");
   EXPECT_EQ(grid.Cell(0, 1), "");
 
-  const TRealList letters = Table({{"A", 95}, {"B+", 87.5}});
+  const LetterTable letters = Table({{"A", 95}, {"B+", 87.5}});
   letters.ShowInGrid(grid, false);
   EXPECT_EQ(grid.RowCount(), 4);
   EXPECT_EQ(grid.Cell(0, 0), "Letters");
@@ -110,30 +110,30 @@ TEST(LetterGrids, ShowAndLoadBothTables) {
   EXPECT_EQ(grid.Cell(0, 2), "B+");
   EXPECT_EQ(grid.Cell(1, 2), "87.5");
   EXPECT_EQ(grid.Cell(0, 3), "");
-  TRealList back;
+  LetterTable back;
   back.LoadFromGrid(grid, false);
   EXPECT_EQ(back, letters);
 }
 
 TEST(LetterGrids, LoadSkipsRowsBlankInTheFirstColumnAndSorts) {
-  TTable letterGrid(2, 5);
+  CellTable letterGrid(2, 5);
   const char* letterRows[][2] = {{"A", "95"}, {" ", "50"}, {"b", "85"}, {"", ""}};
   for (int r = 0; r < 4; ++r) {
     letterGrid.SetCell(0, r + 1, letterRows[r][0]);
     letterGrid.SetCell(1, r + 1, letterRows[r][1]);
   }
-  TRealList letters;
+  LetterTable letters;
   letters.Add("old", 1);
   letters.LoadFromGrid(letterGrid, false);
   EXPECT_EQ(Contents(letters), (std::vector<std::pair<std::string, double>>{{"A", 95}, {"b", 85}}));
 
-  TTable numberGrid(2, 5);
+  CellTable numberGrid(2, 5);
   const char* numberRows[][2] = {{"80", "B"}, {"90", "A"}, {"", "D"}, {"x", "E"}};
   for (int r = 0; r < 4; ++r) {
     numberGrid.SetCell(0, r + 1, numberRows[r][0]);
     numberGrid.SetCell(1, r + 1, numberRows[r][1]);
   }
-  TRealList numbers;
+  LetterTable numbers;
   numbers.LoadFromGrid(numberGrid, true);
   EXPECT_EQ(Contents(numbers), (std::vector<std::pair<std::string, double>>{
                                    {"A", 90}, {"B", 80}, {"E", 0}}));  // "x" reads as 0

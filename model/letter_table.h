@@ -6,27 +6,24 @@
 #include <string_view>
 #include <vector>
 
-class TTable;
+class CellTable;
 
 // A list of labelled numbers: the letter tables and plain labelled lists.
-// An entry without a number (TReal) counts as 0.
-struct TReal {
-  double Value = 0;
-};
+// An entry without a number counts as 0.
 
-class TRealList {
+class LetterTable {
  public:
   struct Entry {
     std::string Text;
-    std::optional<TReal> Number;
+    std::optional<double> Number;
   };
 
-  TRealList() = default;
-  TRealList(const TRealList&) = default;
-  TRealList& operator=(const TRealList&) = default;
+  LetterTable() = default;
+  LetterTable(const LetterTable&) = default;
+  LetterTable& operator=(const LetterTable&) = default;
   // A list moved from is left empty, with a generation of its own.
-  TRealList(TRealList&& other) noexcept;
-  TRealList& operator=(TRealList&& other) noexcept;
+  LetterTable(LetterTable&& other) noexcept;
+  LetterTable& operator=(LetterTable&& other) noexcept;
 
   int Count() const { return static_cast<int>(entries_.size()); }
   const std::string& Text(int i) const { return entries_.at(i).Text; }
@@ -43,7 +40,7 @@ class TRealList {
   void SetValueAt(int i, double x);
   std::string ValueText(int i) const;
   void SetValueText(int i, std::string_view text);
-  void AssignTable(const TRealList& source);
+  void AssignTable(const LetterTable& source);
 
   // The number of the last entry whose letter matches (NormalizeKey on both
   // sides); -1 when none does.
@@ -56,10 +53,10 @@ class TRealList {
   void SortDescending();
   void SortByLetter();
 
-  void ShowInGrid(TTable& grid, bool numbersFirst) const;
-  void LoadFromGrid(const TTable& grid, bool numbersFirst);
+  void ShowInGrid(CellTable& grid, bool numbersFirst) const;
+  void LoadFromGrid(const CellTable& grid, bool numbersFirst);
 
-  bool operator==(const TRealList& other) const;
+  bool operator==(const LetterTable& other) const;
 
   // Changes with every change of the list (and differs between lists that
   // were changed apart), so that readings made with it can be remembered.

@@ -1,0 +1,84 @@
+#include "change_password_dialog.h"
+
+#include <QLineEdit>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "dialog_parts.h"
+#include "help.h"
+#include "message_box.h"
+#include "password_field.h"
+#include "password_text.h"
+
+ChangePasswordDialog::ChangePasswordDialog(QWidget* parent) : QDialog(parent) {
+  setObjectName("ChangePasswordDialog");
+  setWindowTitle(tr("Change Password"));
+  SetHelpContext(this, 6);
+
+  auto* layout = new QVBoxLayout(this);
+  CurrentPasswordEdit =
+      AddPasswordField(this, layout, tr("Enter current password:"), "CurrentPasswordEdit");
+  NewPasswordEdit = AddPasswordField(this, layout, tr("Enter new password:"), "NewPasswordEdit");
+  ConfirmPasswordEdit =
+      AddPasswordField(this, layout, tr("Reenter new password:"), "ConfirmPasswordEdit");
+  layout->addSpacing(6);
+
+  const DialogButtons buttons = MakeDialogButtons(this);
+  OkButton = buttons.Ok;
+  CancelButton = buttons.Cancel;
+  layout->addLayout(buttons.Row);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+bool ChangePasswordDialog::Ask(const QString& current) {
+  current_ = current;
+  const bool changed = exec() == QDialog::Accepted;
+  current_.clear();
+  return changed;
+}
+
+QString ChangePasswordDialog::TakeNewPassword() {
+  QString password = accepted_;
+  accepted_.clear();
+  return password;
+}
+
+QLineEdit* ChangePasswordDialog::FirstField() const {
+  return CurrentPasswordEdit->isEnabled() ? CurrentPasswordEdit : NewPasswordEdit;
+}
+
+void ChangePasswordDialog::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) {
+    accepted_.clear();
+    CurrentPasswordEdit->setEnabled(!password_text::IsBlank(current_));
+    for (QLineEdit* edit : {CurrentPasswordEdit, NewPasswordEdit, ConfirmPasswordEdit})
+      edit->clear();
+    FirstField()->setFocus();
+  }
+  QDialog::showEvent(event);
+}
+
+// Closing with Cancel, Escape or the close button runs no checks. A blank
+// current password cannot be typed (its box is disabled), so it is not asked
+// for; otherwise such a gradebook could never have its password changed.
+void ChangePasswordDialog::done(int result) {
+  if (result == QDialog::Accepted) {
+    const QString problem =
+        CurrentPasswordEdit->isEnabled() && CurrentPasswordEdit->text() != current_
+            ? tr("Current Password is incorrect")
+            : password_text::NewPasswordProblem(NewPasswordEdit->text(),
+                                                ConfirmPasswordEdit->text());
+    if (!problem.isEmpty()) {
+      if (ShowMessage(MessageKind::Warning, problem, MessageButtons::RetryCancel, this) ==
+          MessageButton::Retry) {
+        FirstField()->setFocus();
+        return;
+      }
+      result = QDialog::Rejected;
+    } else {
+      accepted_ = NewPasswordEdit->text();
+    }
+  }
+  for (QLineEdit* edit : {CurrentPasswordEdit, NewPasswordEdit, ConfirmPasswordEdit}) edit->clear();
+  QDialog::done(result);
+}
