@@ -1,7 +1,6 @@
 #include "command_line.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -15,8 +14,13 @@ QString UsageError(const QString& message) {
 CommandLine ParseCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("Quillmark, a gradebook for teachers."));
-  const QCommandLineOption help = parser.addHelpOption();
-  const QCommandLineOption version = parser.addVersionOption();
+  // Our own help and version options: Qt's would add --help-all, whose text
+  // only Qt's own exit path prints.
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                QStringLiteral("Show this help and exit."));
+  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                   QStringLiteral("Show the version and exit."));
+  parser.addOptions({help, version});
   parser.addPositionalArgument(QStringLiteral("FILE"),
                                QStringLiteral("The gradebook to open; without it the program "
                                               "starts with an untitled gradebook."),
@@ -30,12 +34,15 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   }
   if (parser.isSet(help)) {
     result.ExitStatus = 0;
+    // The program's name, not the path it was started by.
     result.Output = parser.helpText();
+    result.Output.replace(0, result.Output.indexOf(QLatin1Char('\n')),
+                          QStringLiteral("Usage: quillmark [options] [FILE]"));
     return result;
   }
   if (parser.isSet(version)) {
     result.ExitStatus = 0;
-    result.Output = QStringLiteral("quillmark %1\n").arg(QCoreApplication::applicationVersion());
+    result.Output = QStringLiteral("quillmark " QM_VERSION "\n");
     return result;
   }
   const QStringList files = parser.positionalArguments();

@@ -15,6 +15,7 @@ struct CommandLine {
 // The exit status of a command line that is not understood, as quillmark-cli's.
 constexpr int kUsageExitStatus = 64;
 
-// Reads the arguments that QApplication leaves (the program's name first):
-// -h/--help, -v/--version and at most one FILE, made absolute.
+// Reads the arguments (the program's name first): -h/--help, -v/--version and
+// at most one FILE, made absolute. Qt's own options, such as -platform, are
+// unknown here: give it the arguments that QApplication leaves.
 CommandLine ParseCommandLine(const QStringList& arguments);

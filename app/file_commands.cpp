@@ -20,6 +20,7 @@
 #include "letter_table_file.h"
 #include "main_window.h"
 #include "message_box.h"
+#include "shipped_data_folder.h"
 #include "string_grid.h"
 
 namespace {
@@ -229,6 +230,7 @@ QString MainWindow::UserDataFolder() {
 void MainWindow::ReadDefaultLetterTables() {
   const QString candidates[] = {
       QDir(UserDataFolder()).filePath(DefaultLetterTablesName()),
+      QDir(ShippedDataFolder()).filePath(DefaultLetterTablesName()),
       QDir(QCoreApplication::applicationDirPath()).filePath(DefaultLetterTablesName()),
   };
   for (const QString& path : candidates) {

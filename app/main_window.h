@@ -87,7 +87,8 @@ class MainWindow : public QMainWindow {
   void ClearSortChecks();
 
   // The default letter tables: read at start from the per-user data folder,
-  // else from the program's folder, else the tables the program ships with;
+  // else from the shipped data folder, else from the program's folder, else
+  // the tables built into the program;
   // written at exit to the per-user data folder.
   static QString DefaultLetterTablesName();
   static QString UserDataFolder();

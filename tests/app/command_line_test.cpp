@@ -2,6 +2,7 @@
 // help, version and refusals as a terminal sees them.
 #include <QDir>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "command_line.h"
@@ -15,10 +16,13 @@ class CommandLineTest : public QObject {
   void parses();
   void program_data();
   void program();
+
+ private:
+  QTemporaryDir runtime_;  // the session's runtime folder, which Qt expects
 };
 
 void CommandLineTest::initTestCase() {
-  QCoreApplication::setApplicationVersion(QStringLiteral("9.8.7"));
+  QVERIFY(runtime_.isValid());
 }
 
 void CommandLineTest::parses_data() {
@@ -37,13 +41,16 @@ void CommandLineTest::parses_data() {
                                  << QString();
   QTest::newRow("--help") << QStringList{"--help"} << QString() << 0 << "[FILE]";
   QTest::newRow("-h") << QStringList{"-h"} << QString() << 0 << "--version";
-  QTest::newRow("--version") << QStringList{"--version"} << QString() << 0 << "quillmark 9.8.7\n";
-  QTest::newRow("-v") << QStringList{"-v"} << QString() << 0 << "quillmark 9.8.7\n";
+  QTest::newRow("--version") << QStringList{"--version"} << QString() << 0
+                             << "quillmark " QM_VERSION "\n";
+  QTest::newRow("-v") << QStringList{"-v"} << QString() << 0 << "quillmark " QM_VERSION "\n";
   QTest::newRow("two files") << QStringList{"a.gbd", "b.gbd"} << QString() << kUsageExitStatus
                              << "quillmark: only one gradebook can be opened, not 2\n"
                                 "Try 'quillmark --help'.\n";
   QTest::newRow("unknown option") << QStringList{"--bogus", "a.gbd"} << QString()
                                   << kUsageExitStatus << "quillmark: Unknown option 'bogus'.";
+  QTest::newRow("Qt's help of its own options")
+      << QStringList{"--help-all"} << QString() << kUsageExitStatus << "Unknown option 'help-all'";
 }
 
 void CommandLineTest::parses() {
@@ -81,6 +88,15 @@ void CommandLineTest::program() {
   QFETCH(QString, out);
   QFETCH(QString, err);
   QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+  // The help and the version need no display at all.
+  if (exitStatus == 0) {
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  }
+  process.setProcessEnvironment(environment);
   process.start(QStringLiteral(QM_PROGRAM_PATH), arguments);
   QVERIFY(process.waitForFinished(30000));
   QCOMPARE(process.exitStatus(), QProcess::NormalExit);

@@ -53,10 +53,11 @@ window_titled() {
   return 1
 }
 # Waits up to 20 seconds until a window has, or no window has, this title.
+has_title() { grep -qxF "$1" <<<"$(titles)"; }
 wait_for() {
   local i
   for i in $(seq 100); do
-    titles | grep -qxF "$1" && return 0
+    has_title "$1" && return 0
     sleep 0.2
   done
   return 1
@@ -64,7 +65,7 @@ wait_for() {
 wait_gone() {
   local i
   for i in $(seq 100); do
-    titles | grep -qxF "$1" || return 0
+    has_title "$1" || return 0
     sleep 0.2
   done
   return 1
@@ -98,12 +99,15 @@ start "$work/files/Period 1.class.gbd"
 wait_for "Quillmark - Period 1" || fail "a file: titles are '$(shown)'"
 stop
 
-# A protected file asks for its password; cancelling keeps the untitled gradebook.
+# A protected file asks for its password; cancelling keeps the untitled
+# gradebook. Escape without the password is answered "Password is incorrect"
+# (in an error box), whose Cancel ends the prompt.
 cp "$protected" "$work/files/protected.gbd"
 start "$work/files/protected.gbd"
 if wait_for "Password Dialog"; then
   press "Password Dialog" Escape
-  wait_gone "Password Dialog" || fail "the password prompt stays after Escape"
+  wait_for "Error" && press "Error" Escape
+  wait_gone "Password Dialog" || fail "the password prompt stays after Escape; titles are '$(shown)'"
   wait_for "Quillmark - Untitled" || fail "after cancelling the password: titles are '$(shown)'"
 else
   fail "a protected file: no password prompt; titles are '$(shown)'"
@@ -116,7 +120,7 @@ if wait_for "Error"; then
   wait_for "Quillmark - Untitled" || fail "beside the error box: titles are '$(shown)'"
   press "Error" Return
   wait_gone "Error" || fail "the error box stays after Return"
-  titles | grep -qxF "Quillmark - Untitled" || fail "after the error: titles are '$(shown)'"
+  has_title "Quillmark - Untitled" || fail "after the error: titles are '$(shown)'"
 else
   fail "an unreadable path: no error box; titles are '$(shown)'"
 fi
