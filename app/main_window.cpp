@@ -21,6 +21,7 @@
 #include "help.h"
 #include "message_box.h"
 #include "password_command.h"
+#include "print_commands.h"
 #include "password_prompt_dialog.h"
 #include "string_grid.h"
 #include "student_grade_commands.h"
@@ -85,6 +86,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   };
   new PasswordCommand(*this);
   new StudentGradeCommands(*this);
+  new PrintCommands(book_, Print, this);
 }
 
 MainWindow::~MainWindow() {

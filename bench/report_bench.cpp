@@ -64,7 +64,10 @@ struct TableReport {
 void BM_EngineTableToPdf(benchmark::State& state) {
   TableReport table;
   QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("table.pdf"));
+  // QM_BENCH_PDF keeps the file for a look.
+  const QString path = qEnvironmentVariableIsSet("QM_BENCH_PDF")
+                           ? qEnvironmentVariable("QM_BENCH_PDF")
+                           : dir.filePath(QStringLiteral("table.pdf"));
   for (auto _ : state) {
     const auto pages = LayOutReport(table.report);
     benchmark::DoNotOptimize(WriteReportPdf(pages, path, QStringLiteral("Table")));

@@ -25,7 +25,8 @@ QColor PaletteColor(std::size_t i) {
 
 QFont ScaledFont(const ChartContent& content, ChartFontUse use, double factor, bool bold) {
   QFont font = content.Font;
-  const double base = font.pointSizeF() > 0 ? font.pointSizeF() : 9.0;
+  // A chart's texts are read from further away than the window's: a third larger.
+  const double base = (font.pointSizeF() > 0 ? font.pointSizeF() : 9.0) * 4 / 3;
   const int percent = content.FontPercent[static_cast<int>(use)];
   font.setPointSizeF(std::max(1.0, base * percent / 100.0 * factor));
   font.setBold(bold);
@@ -42,17 +43,20 @@ struct ValueScale {
 
 ValueScale MakeScale(const ChartContent& content) {
   double low = 0, high = 0;
+  bool whole = true;  // counts: the steps stay whole numbers
   for (const auto& set : content.Sets)
     for (double v : set)
       if (std::isfinite(v)) {
         low = std::min(low, v);
         high = std::max(high, v);
+        whole = whole && v == std::floor(v);
       }
   if (high - low <= 0 || !std::isfinite(high - low)) high = low + 1;
   const double raw = (high - low) / 5;
   const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
   const double r = raw / magnitude;
-  const double step = (r <= 1 ? 1 : r <= 2 ? 2 : r <= 2.5 ? 2.5 : r <= 5 ? 5 : 10) * magnitude;
+  double step = (r <= 1 ? 1 : r <= 2 ? 2 : r <= 2.5 ? 2.5 : r <= 5 ? 5 : 10) * magnitude;
+  if (whole) step = std::max(1.0, std::round(step));
   return {std::floor(low / step) * step, std::ceil(high / step) * step, step};
 }
 

@@ -5,12 +5,15 @@
 #include <optional>
 #include <ostream>
 #include <span>
+#include <sstream>
 
 #include "averages.h"
 #include "byte_stream.h"
+#include "chart_command.h"
 #include "entries.h"
 #include "file_io.h"
 #include "gradebook_file.h"
+#include "report_command.h"
 #include "text_encoding.h"
 
 namespace {
@@ -23,6 +26,10 @@ struct CliOptions {
   bool PasswordFromStdin = false;
   std::optional<bool> OmitZeros;
   bool Help = false;
+  ReportCommandOptions Report;
+  bool ReportOptionGiven = false;  // only the report command takes them
+  ChartCommandOptions Chart;
+  std::optional<std::string> Output;  // -o: the chart and report commands
 };
 
 struct RunContext {
@@ -45,6 +52,8 @@ struct CliCommand {
 ExitStatus RunShow(RunContext& context, std::span<const std::string> arguments);
 ExitStatus RunConvert(RunContext& context, std::span<const std::string> arguments);
 ExitStatus RunHelp(RunContext& context, std::span<const std::string> arguments);
+ExitStatus RunReport(RunContext& context, std::span<const std::string> arguments);
+ExitStatus RunChart(RunContext& context, std::span<const std::string> arguments);
 
 const CliCommand kCommands[] = {
     {"show", "FILE", 1, "print the gradebook's table as the window shows it",
@@ -62,6 +71,29 @@ const CliCommand kCommands[] = {
      "nothing is written. A file that the program has just saved converts to the\n"
      "same bytes.\n",
      RunConvert},
+    {"report", "KIND FILE -o OUT.pdf", 2,
+     "write the gradebook, criteria or progress report as a PDF file",
+     "Lays out a report of the gradebook FILE exactly as the program prints it and\n"
+     "writes it to the PDF file OUT (fonts embedded). KIND is one of:\n"
+     "  gradebook   the table of every student's entries in groups of grades\n"
+     "  criteria    the categories and each grade's percent of the final grade\n"
+     "  progress    every grade with its entry, a student a page\n"
+     "Report options (the print dialog's):\n"
+     "  -o, --output OUT             the PDF file to write (required)\n"
+     "  --orientation portrait|landscape\n"
+     "                               the gradebook report's page (default portrait)\n"
+     "  --print-grade exact|numbers|letters|both\n"
+     "                               how the gradebook report prints entries\n"
+     "  --print-student names|ids    the gradebook report's student column\n"
+     "  --omit-empty-grades          leave out the grades after the last entry\n"
+     "  --student NAME|N             the progress report of one student (a name, or\n"
+     "                               a number from 1); default: every student\n"
+     "  --school NAME                the school name of the gradebook report\n"
+     "When there is nothing to print (no student, or no grade for the progress\n"
+     "report), no file is written and the status is 3.\n",
+     RunReport},
+    {"chart", "FILE", 1, "draw a chart of the gradebook as SVG or PNG, with its statistics",
+     kChartCommandHelp, RunChart},
     {"help", "[COMMAND]", -1, "show this help, or the help of one command",
      "Shows the tool's help, or the help of COMMAND.\n", RunHelp},
 };
@@ -94,7 +126,8 @@ void PrintToolHelp(std::ostream& out) {
   out << "\n"
       << kOptionsHelp << "\n"
       << "Exit status: 0 success; 1 a file could not be read or written; 2 a protected\n"
-      << "gradebook without its password; 64 a command line that is not understood.\n";
+      << "gradebook without its password; 3 a report with nothing to print; 64 a command\n"
+      << "line that is not understood.\n";
 }
 
 void PrintCommandHelp(std::ostream& out, const CliCommand& command) {
@@ -192,6 +225,35 @@ ExitStatus RunConvert(RunContext& context, std::span<const std::string> argument
   return ExitStatus::Success;
 }
 
+ExitStatus RunReport(RunContext& context, std::span<const std::string> arguments) {
+  const ReportCommandOptions& options = context.Options.Report;
+  if (options.Output.empty())
+    return UsageError(context, "report needs the output file (-o OUT.pdf)", FindCommand("report"));
+  Gradebook book;
+  if (const auto failure = OpenGradebook(context, arguments[1], book)) return *failure;
+  context.Err() << std::flush;
+  std::ostringstream messages;
+  const ReportWriteResult result = WriteReportFile(arguments[0], book, options, messages);
+  if (!messages.str().empty()) context.Err() << kTool << ": " << messages.str();
+  switch (result) {
+    case ReportWriteResult::Written:
+      return ExitStatus::Success;
+    case ReportWriteResult::NothingToPrint:
+      return ExitStatus::NothingToPrint;
+    case ReportWriteResult::BadOptions:
+      return ExitStatus::Usage;
+    case ReportWriteResult::WriteFailed:
+      break;
+  }
+  return ExitStatus::FileError;
+}
+
+ExitStatus RunChart(RunContext& context, std::span<const std::string> arguments) {
+  Gradebook book;
+  if (const auto failure = OpenGradebook(context, arguments[0], book)) return *failure;
+  return RunChartCommand(book, context.Options.Chart, context.Out(), context.Err());
+}
+
 ExitStatus RunHelp(RunContext& context, std::span<const std::string> arguments) {
   if (arguments.empty()) {
     PrintToolHelp(context.Out());
@@ -203,6 +265,49 @@ ExitStatus RunHelp(RunContext& context, std::span<const std::string> arguments) 
     return UsageError(context, "unknown command '" + arguments[0] + "'", nullptr);
   PrintCommandHelp(context.Out(), *command);
   return ExitStatus::Success;
+}
+
+// Reads one option of the report command; returns false for a name it does
+// not know. A wrong value is told in `error`.
+template <class Value>
+bool ParseReportOption(const std::string& name, Value& value, CliOptions& options,
+                       std::string& error) {
+  ReportCommandOptions& report = options.Report;
+  auto choice = [&](const char* first, const char* second, bool& flag) {
+    const std::optional<std::string> text = value();
+    if (text == first)
+      flag = false;
+    else if (text == second)
+      flag = true;
+    else
+      error = name + " takes " + first + " or " + second;
+  };
+  auto text = [&](std::string& field) {
+    const std::optional<std::string> given = value();
+    if (given)
+      field = *given;
+    else
+      error = name + " needs a value";
+  };
+  if (name == "--orientation") {
+    choice("portrait", "landscape", report.Landscape);
+  } else if (name == "--print-student") {
+    choice("names", "ids", report.StudentIds);
+  } else if (name == "--print-grade") {
+    text(report.PrintGrade);
+  } else if (name == "--omit-empty-grades") {
+    report.OmitTrailingEmptyGrades = true;
+  } else if (name == "--student") {
+    std::string student;
+    text(student);
+    report.Student = student;
+  } else if (name == "--school") {
+    text(report.School);
+  } else {
+    return false;
+  }
+  options.ReportOptionGiven = true;
+  return true;
 }
 
 // Splits the arguments into options and words; returns an error message for
@@ -219,6 +324,7 @@ std::optional<std::string> ParseArguments(const std::vector<std::string>& argume
       words.push_back(argument);
       continue;
     }
+    std::string error;
     const size_t equals = argument.find('=');
     const std::string name = argument.substr(0, equals);
     const auto value = [&]() -> std::optional<std::string> {
@@ -241,8 +347,16 @@ std::optional<std::string> ParseArguments(const std::vector<std::string>& argume
         options.OmitZeros = false;
       else
         return "--omit-zeros takes on or off";
-    } else {
-      return "unknown option '" + name + "'";
+    } else if (name == "-o" || name == "--output") {
+      options.Output = value();
+      if (!options.Output) return name + " needs a value";
+      options.Report.Output = options.Chart.Output = *options.Output;
+    } else if (const auto chart = ParseChartOption(name, value, options.Chart)) {
+      if (!chart->empty()) return *chart;
+    } else if (!ParseReportOption(name, value, options, error)) {
+      return error.empty() ? "unknown option '" + name + "'" : error;
+    } else if (!error.empty()) {
+      return error;
     }
   }
   return std::nullopt;
@@ -276,6 +390,12 @@ ExitStatus RunQuillmarkCli(const std::vector<std::string>& arguments, CliEnviron
     PrintCommandHelp(context.Out(), *command);
     return ExitStatus::Success;
   }
+  if (context.Options.ReportOptionGiven && command->Run != RunReport)
+    return UsageError(context, "the report options belong to the report command", command);
+  if (context.Options.Chart.Given && command->Run != RunChart)
+    return UsageError(context, "the chart options belong to the chart command", command);
+  if (context.Options.Output && command->Run != RunChart && command->Run != RunReport)
+    return UsageError(context, "-o belongs to the chart and report commands", command);
   const std::span<const std::string> commandArguments(words.begin() + 1, words.end());
   if (command->ArgumentCount >= 0 &&
       commandArguments.size() != static_cast<size_t>(command->ArgumentCount))

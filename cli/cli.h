@@ -9,9 +9,10 @@
 // Exit statuses of quillmark-cli.
 enum class ExitStatus : int {
   Success = 0,
-  FileError = 1,  // a file that cannot be read or written
-  Password = 2,   // a protected file without its password
-  Usage = 64,     // a command line the tool does not understand
+  FileError = 1,       // a file that cannot be read or written
+  Password = 2,        // a protected file without its password
+  NothingToPrint = 3,  // a report without pages; no file written
+  Usage = 64,          // a command line the tool does not understand
 };
 
 // What a run of the tool reads besides its arguments.

@@ -11,8 +11,9 @@
 
 namespace {
 
-// PDF pages are drawn at this resolution; PDF itself is resolution-free.
-constexpr int kPdfDotsPerInch = 1200;
+// PDF pages are drawn at this resolution, at which font sizes of whole and
+// half points are whole pixels (Qt rounds font sizes to pixels).
+constexpr int kPdfDotsPerInch = 7200;
 
 class PageDrawer {
  public:

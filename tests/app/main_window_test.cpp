@@ -635,11 +635,12 @@ class MainWindowTest : public QObject {
   }
 
   void theCommandsWaitingForTheirDialogsAreDisabled() {
-    for (QAction* action : {Form().Print, Form().Paste, Form().OptionsCategories,
-                            Form().CheckGradebook, Form().ChartStatistics})
+    for (QAction* action :
+         {Form().Paste, Form().OptionsCategories, Form().CheckGradebook, Form().ChartStatistics})
       QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
     QVERIFY(!Form().OptionsMenu->menuAction()->isEnabled());
-    QVERIFY(!Form().PopupPrint->isEnabled());
+    QVERIFY(Form().Print->isEnabled());
+    QVERIFY(Form().PopupPrint->isEnabled());
     QVERIFY(Form().PopupSave->isEnabled());
   }
 };

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include <QFile>
+#include <QXmlStreamReader>
+
 #include "averages.h"
 #include "cli.h"
 #include "file_fixtures.h"
@@ -262,6 +265,77 @@ TEST_F(QuillmarkCli, ProgramExitStatuses) {
   EXPECT_EQ(status("--password pw show '" + protectedFile + "'"), 0);
   EXPECT_EQ(status("show '" + folder_ + "/missing.gbd'"), 1);
   EXPECT_EQ(status("show"), 64);
+}
+
+// The chart command charts as the chart window does: the quiz's curved
+// entries 9 and 7 of 10 points are 90 and 70 percent.
+TEST_F(QuillmarkCli, ChartPrintsTheStatisticsAndWritesAValidSvg) {
+  Gradebook book;
+  MakeSmallGradebook(book);
+  const std::string path = Write("small.gbd", book);
+  const std::string svg = folder_ + "/chart.svg";
+  for (const std::string data : {"grade:1", "grade:Quiz"}) {
+    const RunResult run = Run({"chart", path, "--data", data, "--type", "3d-bar", "-o", svg});
+    ASSERT_EQ(run.status, ExitStatus::Success) << run.err;
+    EXPECT_EQ(run.out, "Count 2, Mean 80, Std Dev 10\n");
+  }
+  QFile file(QString::fromStdString(svg));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QXmlStreamReader xml(&file);
+  ASSERT_TRUE(xml.readNextStartElement());
+  EXPECT_EQ(xml.name().toString(), "svg");
+  EXPECT_EQ(xml.attributes().value("viewBox").toString(), "0 0 800 500");
+  int texts = 0;
+  while (!xml.atEnd())
+    if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text"))
+      ++texts;
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  EXPECT_GT(texts, 5);  // the title, the statistics, the axis and the point labels
+
+  const std::string png = folder_ + "/chart.PNG";
+  const RunResult run = Run({"chart", path, "--data=students", "--size", "320x200", "-o", png});
+  EXPECT_EQ(run.status, ExitStatus::Success) << run.err;
+  EXPECT_EQ(ReadFileBytes(png).substr(0, 4), "\x89PNG");
+}
+
+TEST_F(QuillmarkCli, ChartHistogramWithLetterRanks) {
+  Gradebook book;
+  MakeSmallGradebook(book);
+  book.NumberToLetter.Clear();
+  book.NumberToLetter.Add("A", 90);
+  book.NumberToLetter.Add("B", 80);
+  book.NumberToLetter.Add("F", 0);
+  const std::string path = Write("small.gbd", book);
+  const RunResult run = Run({"chart", path, "--data", "grade:1", "--histogram", "--letter-stats",
+                             "--initials", "-o", folder_ + "/h.svg"});
+  EXPECT_EQ(run.status, ExitStatus::Success) << run.err;
+  EXPECT_EQ(run.out, "Count 2, Mean 1 of 2, Std Dev 1\n");
+}
+
+TEST_F(QuillmarkCli, ChartCommandLineErrors) {
+  Gradebook book;
+  MakeSmallGradebook(book);
+  const std::string path = Write("small.gbd", book);
+  const std::string out = folder_ + "/c.svg";
+  const std::vector<std::string> usage[] = {
+      {"chart", path},
+      {"chart", path, "--data", "grade:2", "-o", out},
+      {"chart", path, "--data", "student:0", "-o", out},
+      {"chart", path, "--data", "everything", "-o", out},
+      {"chart", path, "--type", "pie", "-o", out},
+      {"chart", path, "--size", "20x20", "-o", out},
+      {"chart", path, "-o"},
+      {"show", path, "--histogram"},
+  };
+  for (const auto& arguments : usage) {
+    const RunResult run = Run(arguments);
+    EXPECT_EQ(run.status, ExitStatus::Usage) << arguments.back();
+    EXPECT_TRUE(run.out.empty());
+  }
+  const RunResult unwritable = Run({"chart", path, "-o", folder_ + "/missing/c.svg"});
+  EXPECT_EQ(unwritable.status, ExitStatus::FileError);
+  EXPECT_TRUE(unwritable.out.empty());
+  EXPECT_NE(unwritable.err.find("missing/c.svg"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,126 @@
+#include "print_commands.h"
+
+#include <QAction>
+#include <QStringList>
+
+#include "criteria_report.h"
+#include "gradebook.h"
+#include "gradebook_report.h"
+#include "message_box.h"
+#include "preview_window.h"
+#include "progress_report.h"
+#include "report_layout.h"
+#include "report_printer.h"
+#include "report_reading.h"
+
+// One report with its printer set-up, made the first time it is needed.
+class PrintableReport {
+ public:
+  virtual ~PrintableReport() = default;
+  virtual Report& Engine() = 0;
+  virtual QString Title() const = 0;
+  ReportPrinter Printer;
+};
+
+namespace {
+
+class GradebookPrintable : public PrintableReport {
+ public:
+  Report& Engine() override { return report.Engine(); }
+  QString Title() const override { return PrintCommands::tr("Gradebook"); }
+  GradebookReport report;
+};
+
+class CriteriaPrintable : public PrintableReport {
+ public:
+  Report& Engine() override { return report.Engine(); }
+  QString Title() const override { return PrintCommands::tr("Grade Criteria"); }
+  CriteriaReport report;
+};
+
+class ProgressPrintable : public PrintableReport {
+ public:
+  Report& Engine() override { return report.Engine(); }
+  QString Title() const override { return PrintCommands::tr("Progress Report(s)"); }
+  ProgressReport report;
+};
+
+}  // namespace
+
+PrintCommands::PrintCommands(const Gradebook& book, QAction* print, QWidget* parent)
+    : QObject(parent), book_(book), parent_(parent), dialog_(new PrintDialog(parent)) {
+  setObjectName(QStringLiteral("PrintCommands"));
+  EnsureReportFonts();
+  dialog_->OnSetup = [this](ReportKind kind) {
+    PrintableReport& report = ReportFor(kind);
+    report.Printer.Setup(report.Engine().Page(), dialog_);
+  };
+  print->setEnabled(true);
+  connect(print, &QAction::triggered, this, &PrintCommands::OnPrint);
+}
+
+PrintCommands::~PrintCommands() = default;
+
+PrintableReport& PrintCommands::ReportFor(ReportKind kind) {
+  std::unique_ptr<PrintableReport>& report = reports_[static_cast<int>(kind)];
+  if (!report) {
+    switch (kind) {
+      case ReportKind::Gradebook:
+        report = std::make_unique<GradebookPrintable>();
+        break;
+      case ReportKind::Criteria:
+        report = std::make_unique<CriteriaPrintable>();
+        break;
+      case ReportKind::Progress:
+        report = std::make_unique<ProgressPrintable>();
+        break;
+    }
+  }
+  return *report;
+}
+
+void PrintCommands::OnPrint() {
+  QStringList students;
+  for (int s = 0; s < StudentCount(book_); ++s)
+    students << QString::fromStdString(StudentNameText(book_, s));
+  ReportFor(ReportKind::Gradebook);
+  dialog_->LoadFields(values_, students);
+  const bool accepted = dialog_->exec() == QDialog::Accepted;
+  values_ = dialog_->StoreFields();  // the controls keep their states either way
+  if (accepted) Run(values_);
+}
+
+void PrintCommands::Run(const PrintDialogValues& values) {
+  PrintableReport& printable = ReportFor(values.Kind);
+  switch (values.Kind) {
+    case ReportKind::Gradebook:
+      static_cast<GradebookPrintable&>(printable).report.SetSource(
+          book_, {values.Landscape, values.OmitGradebookGrades, values.Grades, values.StudentIds,
+                  QString()});
+      break;
+    case ReportKind::Criteria:
+      static_cast<CriteriaPrintable&>(printable).report.SetSource(book_);
+      break;
+    case ReportKind::Progress: {
+      ProgressReportOptions options;
+      options.OmitTrailingEmptyGrades = values.OmitProgressGrades;
+      options.AllStudents = values.AllStudents;
+      if (values.Student >= 0) options.Student = values.Student;
+      static_cast<ProgressPrintable&>(printable).report.SetSource(book_, options);
+      break;
+    }
+  }
+  if (values.Preview) {
+    PreviewWindow preview(printable.Engine(), printable.Printer, printable.Title(), parent_);
+    preview.exec();
+    return;
+  }
+  printable.Printer.ApplyTo(printable.Engine().Page());
+  const std::vector<ReportPage> pages = LayOutReport(printable.Engine());
+  if (pages.empty()) {
+    ShowInformation(tr("There is nothing to print."), parent_);
+    return;
+  }
+  QString error;
+  if (!printable.Printer.Print(pages, printable.Title(), &error)) ShowError(error, parent_);
+}

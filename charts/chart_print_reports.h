@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QPicture>
+#include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+#include "chart_series.h"
+#include "chart_source.h"
+#include "report.h"
+
+// What the chart window shows, as the printed pages need it.
+struct ChartPrintData {
+  ChartSeries Series;
+  ChartOptions Options;
+  bool ItemsAreGrades = false;
+  ChartChoice Choice;
+  QString ItemText;       // the chosen grade or student as the list names it
+  QString ChartTypeName;  // "2D bar", "3D bar", "Line" or "Area"
+  bool Horizontal = false;
+  std::vector<QString> FullNames;  // the full name of each value's student or grade
+};
+
+// The opening words of the description: the chart type, lying or upright
+// bars, and whether it is a histogram.
+QString ChartDescription(const QString& chartTypeName, bool horizontal, bool histogram);
+
+// The lines of the description at the top of the description report.
+QStringList ChartDescriptionLines(const ChartPrintData& data);
+
+// The chart alone on a landscape page, stretched to its box.
+class ChartPageReport {
+ public:
+  explicit ChartPageReport(const QPicture& chart);
+  Report& GetReport() { return report_; }
+
+ private:
+  Report report_;
+  bool printed_ = false;
+};
+
+// The description of the chart, then one line per histogram range (in
+// histogram mode) and one line per value with its student's or grade's
+// name, on portrait pages.
+class ChartDescriptionReport {
+ public:
+  explicit ChartDescriptionReport(ChartPrintData data);
+  Report& GetReport() { return report_; }
+
+ private:
+  void OnBeforePrint();
+  bool NextRecord();
+
+  ChartPrintData data_;
+  Report report_;
+  class ReportMemo* memo_ = nullptr;
+  class ReportLabel* numberLabel_ = nullptr;
+  class ReportLabel* initialsLabel_ = nullptr;
+  class ReportLabel* dataLabel_ = nullptr;
+  class ReportLabel* nameLabel_ = nullptr;
+  int rangeCursor_ = 0;
+  int dataCursor_ = 0;
+  QString previousRangeEnd_;
+};

@@ -1,0 +1,98 @@
+#include "report_command.h"
+
+#include <QGuiApplication>
+#include <ostream>
+
+#include "criteria_report.h"
+#include "gradebook_report.h"
+#include "progress_report.h"
+#include "report_layout.h"
+#include "report_painter.h"
+#include "report_reading.h"
+
+namespace {
+
+// Fonts need a GUI application; the tool runs without a display.
+void EnsureGuiApplication() {
+  if (QGuiApplication::instance()) return;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "quillmark-cli";
+  static char* argv[] = {name, nullptr};
+  new QGuiApplication(argc, argv);  // lives until the tool ends
+}
+
+std::optional<PrintGrade> ParsePrintGrade(const std::string& text) {
+  if (text == "exact") return PrintGrade::AsEntered;
+  if (text == "numbers") return PrintGrade::NumbersOnly;
+  if (text == "letters") return PrintGrade::LettersOnly;
+  if (text == "both") return PrintGrade::NumbersAndLetters;
+  return std::nullopt;
+}
+
+// The student a name or a number from 1 stands for.
+std::optional<int> FindStudent(const Gradebook& book, const std::string& which) {
+  for (int s = 0; s < StudentCount(book); ++s)
+    if (StudentNameText(book, s) == which) return s;
+  if (!which.empty() && which.find_first_not_of("0123456789") == std::string::npos &&
+      which.size() < 9) {
+    const int number = std::stoi(which);
+    if (number >= 1 && number <= StudentCount(book)) return number - 1;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+ReportWriteResult WriteReportFile(const std::string& kind, const Gradebook& book,
+                                  const ReportCommandOptions& options, std::ostream& err) {
+  EnsureGuiApplication();
+  EnsureReportFonts();
+  std::vector<ReportPage> pages;
+  QString title;
+  if (kind == "gradebook") {
+    const std::optional<PrintGrade> grades = ParsePrintGrade(options.PrintGrade);
+    if (!grades) {
+      err << "--print-grade takes exact, numbers, letters or both\n";
+      return ReportWriteResult::BadOptions;
+    }
+    GradebookReport report;
+    report.SetSource(book, {options.Landscape, options.OmitTrailingEmptyGrades, *grades,
+                            options.StudentIds, QString::fromStdString(options.School)});
+    pages = LayOutReport(report.Engine());
+    title = QStringLiteral("Gradebook");
+  } else if (kind == "criteria") {
+    CriteriaReport report;
+    report.SetSource(book);
+    pages = LayOutReport(report.Engine());
+    title = QStringLiteral("Grade Criteria");
+  } else if (kind == "progress") {
+    ProgressReportOptions progress;
+    progress.OmitTrailingEmptyGrades = options.OmitTrailingEmptyGrades;
+    progress.AllStudents = !options.Student;
+    if (options.Student) {
+      progress.Student = FindStudent(book, *options.Student);
+      if (!progress.Student) {
+        err << "no student '" << *options.Student << "' in the gradebook\n";
+        return ReportWriteResult::BadOptions;
+      }
+    }
+    ProgressReport report;
+    report.SetSource(book, progress);
+    pages = LayOutReport(report.Engine());
+    title = QStringLiteral("Progress Report");
+  } else {
+    err << "unknown report '" << kind << "': gradebook, criteria or progress\n";
+    return ReportWriteResult::BadOptions;
+  }
+  if (pages.empty()) {
+    err << "there is nothing to print; no file written\n";
+    return ReportWriteResult::NothingToPrint;
+  }
+  QString error;
+  if (!WriteReportPdf(pages, QString::fromStdString(options.Output), title, &error)) {
+    err << options.Output << ": " << error.toStdString() << "\n";
+    return ReportWriteResult::WriteFailed;
+  }
+  return ReportWriteResult::Written;
+}

@@ -1,0 +1,182 @@
+#include "criteria_report.h"
+
+#include <QCoreApplication>
+
+#include "entries.h"
+#include "gradebook.h"
+#include "report_parts.h"
+
+namespace {
+
+QString Tr(const char* text) {
+  return QCoreApplication::translate("CriteriaReport", text);
+}
+
+constexpr double kBandWidth = 175.9;
+constexpr double kLabelTop = 1.69;
+constexpr double kGap = 0.5;  // between a cut text and the next column
+constexpr double kExtraCreditHeight = 8.5;
+constexpr double kDropLowestHeight = 11.6;
+
+// Where the labels of one half of the category table stand.
+struct HalfColumns {
+  double Name;
+  double Entered;
+  double Share;
+  double DropLowest;
+  double End;  // where the half ends
+};
+constexpr HalfColumns kLeftHalf{1.69, 32.17, 57.57, 64.35, 87.0};
+constexpr HalfColumns kRightHalf{89.75, 120.86, 143.93, 150.71, kBandWidth};
+// "Yes" stands a third of the "Drop Lowest" head's width right of it.
+constexpr double kYesIndent = 7.2;
+
+void AddDivider(Band& band) {
+  band.Add<ReportShape>(QRectF(87.0, 0, 1.91, 8.68), ShapeKind::VerticalLine);
+}
+
+}  // namespace
+
+CriteriaReport::CriteriaReport() {
+  PageSetup& page = report_.Page();
+  page.Paper = QPageSize::Letter;
+  page.Orientation = QPageLayout::Portrait;
+  page.TopMm = page.BottomMm = 10;
+  page.LeftMm = page.RightMm = 20;
+  page.HeaderOnFirstPage = true;
+  page.FooterOnLastPage = true;
+  BuildBands();
+  report_.OnBeforePrint = [this] { OnBeforePrint(); };
+  report_.NextRecord = [this] { return NextRecord(); };
+  report_.ProgressPercent = [this] { return ProgressPercent(); };
+}
+
+void CriteriaReport::BuildBands() {
+  Band& header = report_.PageHeader();
+  header.SetHeight(19.05);
+  header.SetWidth(kBandWidth);
+  AddAutoLabel(header, 73.66, 5.08, Tr("Grade Criteria"), true, 0, 12);
+  AddAutoLabel(header, 1.69, 11.85, Tr("Teacher"), true);
+  teacher_ = AddAutoLabel(header, 17.78, 11.85, QString(), false, 66.04 - 17.78 - 1.5);
+  AddAutoLabel(header, 66.04, 11.85, Tr("Class"), true);
+  className_ = AddAutoLabel(header, 77.89, 11.85, QString(), false, 125.31 - 77.89 - 1.5);
+  AddAutoLabel(header, 125.31, 11.85, Tr("Class Number"), true);
+  classNumber_ = AddAutoLabel(header, 152.4, 11.85, QString(), false, kBandWidth - 152.4);
+
+  Band& title = report_.Title();
+  title.SetHeight(8.47);
+  title.SetWidth(kBandWidth);
+  for (const HalfColumns& half : {kLeftHalf, kRightHalf}) {
+    const bool left = half.Name == kLeftHalf.Name;
+    AddAutoLabel(title, half.Name, kLabelTop, Tr("Category"), true);
+    AddCentredLabel(title, half.Entered, kLabelTop, left ? 20.74 : 19.9, Tr("% (entered)"), true);
+    AddAutoLabel(title, half.Share, kLabelTop, Tr("%"), true);
+    AddAutoLabel(title, half.DropLowest, kLabelTop, Tr("Drop Lowest"), true);
+  }
+  AddDivider(title);
+
+  Band& columnHeader = report_.ColumnHeader();
+  columnHeader.SetHeight(8.47);
+  columnHeader.SetWidth(kBandWidth);
+  AddAutoLabel(columnHeader, 1.69, kLabelTop, Tr("Grade Name"), true);
+  AddAutoLabel(columnHeader, 52.49, kLabelTop, Tr("Category"), true);
+  AddAutoLabel(columnHeader, 111.76, kLabelTop, Tr("Weight"), true);
+  AddAutoLabel(columnHeader, 137.16, kLabelTop, Tr("Points"), true);
+  AddAutoLabel(columnHeader, 154.09, kLabelTop, Tr("% of Grade"), true);
+
+  Band& detail = report_.Detail();
+  detail.SetHeight(8.47);
+  detail.SetWidth(kBandWidth);
+  detail.SetFrame(BandFrameSide::All);
+  gradeName_ = AddAutoLabel(detail, 1.69, kLabelTop, QString(), false, 52.49 - 1.69 - kGap);
+  category_ = AddAutoLabel(detail, 52.49, kLabelTop, QString(), false, 110.07 - 52.49 - kGap);
+  weight_ = AddCentredLabel(detail, 110.07, kLabelTop, 17.14);
+  points_ = AddCentredLabel(detail, 135.47, kLabelTop, 15.45);
+  percent_ = AddCentredLabel(detail, 154.31, kLabelTop, 18.63);
+
+  Band& footer = report_.PageFooter();
+  footer.SetHeight(0);
+  footer.SetWidth(kBandWidth);
+  extraCreditNote_ = footer.AddChild(kExtraCreditHeight);
+  AddAutoLabel(*extraCreditNote_, 3.39, kLabelTop,
+               Tr("! Extra Credit  - Percent of grade for extra credit is in addition to the "
+                  "total of 100%."));
+  dropLowestNote_ = footer.AddChild(kDropLowestHeight);
+  auto* note = dropLowestNote_->Add<ReportLabel>(
+      QRectF(3.39, kLabelTop, 172.93, 8.68),
+      Tr("* When dropping the lowest grade in a category with unequal weights, percent of grade "
+         "values are estimated                      based on the lowest weighted grade"));
+  note->SetWordWrap(true);
+}
+
+void CriteriaReport::OnBeforePrint() {
+  const Gradebook& book = *book_;
+  dropLowestNote_->SetEnabled(false);
+  grade_ = 0;
+  teacher_->SetText(FromModel(book.Teacher));
+  className_->SetText(FromModel(book.ClassName));
+  classNumber_->SetText(FromModel(book.ClassNumber));
+  shares_ = ComputeReportShares(book);
+  extraCreditNote_->SetEnabled(shares_.HasExtraCredit);
+  report_.Title().RemoveChildren();
+  AddCategoryRows();
+  extraCreditNote_->SetHeight(extraCreditNote_->IsEnabled() ? kExtraCreditHeight : 0);
+  dropLowestNote_->SetHeight(dropLowestNote_->IsEnabled() ? kDropLowestHeight : 0);
+}
+
+void CriteriaReport::AddCategoryRows() {
+  const CategoryList& categories = book_->Categories;
+  const int count = categories.Count();
+  if (count == 0) return;
+  const int rows = (count + 1) / 2;
+  auto dropLowest = [&](int index) -> QString {
+    if (!categories.Item(index).DropLowest) return QString();
+    if (!shares_.UnequalWeights[static_cast<size_t>(index)]) return Tr("Yes");
+    dropLowestNote_->SetEnabled(true);
+    return Tr("Yes *");
+  };
+  // Categories whose percents total 0 have no share to show.
+  auto share = [&](const Category& category) {
+    if (shares_.TotalPercent == 0) return QString();
+    return FromModel(FormatNumber(category.Percent * 100 / shares_.TotalPercent));
+  };
+  auto addHalf = [&](Band& band, const HalfColumns& half, int index, bool right) {
+    const Category& category = categories.Item(index);
+    AddAutoLabel(band, half.Name, kLabelTop, FromModel(category.Name), false,
+                 half.Entered - half.Name - kGap);
+    AddAutoLabel(band, half.Entered, kLabelTop, FromModel(FormatNumber(category.Percent)), false,
+                 half.Share - half.Entered - kGap);
+    if (right && IsBlank(category.Name)) return;
+    AddAutoLabel(band, half.Share, kLabelTop, share(category), false,
+                 half.DropLowest - half.Share - kGap);
+    AddAutoLabel(band, half.DropLowest + kYesIndent, kLabelTop, dropLowest(index), false,
+                 half.End - half.DropLowest - kYesIndent - kGap);
+  };
+  for (int row = 0; row < rows; ++row) {
+    Band* band = report_.Title().AddChild();
+    band->SetFrame(BandFrameSide::All);
+    AddDivider(*band);
+    addHalf(*band, kLeftHalf, row, false);
+    if (rows + row < count) addHalf(*band, kRightHalf, rows + row, true);
+  }
+  report_.Title().AddChild();  // an empty band below the table
+}
+
+bool CriteriaReport::NextRecord() {
+  const Gradebook& book = *book_;
+  if (grade_ >= GradeCount(book)) return false;
+  const Grade& grade = GradeRecord(book, grade_);
+  gradeName_->SetText(FromModel(GradeNameText(book, grade_)));
+  category_->SetText(FromModel(book.Categories.CategoryAt(grade.CategoryIndex).Name));
+  weight_->SetText(FromModel(FormatNumber(book.EffectiveWeight(grade))));
+  points_->SetText(FromModel(FormatNumber(grade.Points)));
+  QString percent = FromModel(FormatNumber(shares_.Shares[static_cast<size_t>(grade_)] * 100));
+  if (grade.ExtraCredit) percent += QStringLiteral(" !");
+  percent_->SetText(percent);
+  ++grade_;
+  return true;
+}
+
+int CriteriaReport::ProgressPercent() const {
+  return grade_ * 100 / std::max(1, GradeCount(*book_));
+}

@@ -1,0 +1,210 @@
+#include "print_dialog.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "help.h"
+
+namespace {
+
+// Help contexts of the dialog's controls (see the manual's help map).
+enum Help : int {
+  kReportTypeHelp = 62,
+  kPreviewHelp = 46,
+  kOrientationHelp = 64,
+  kOmitHelp = 65,
+  kPrintGradeHelp = 66,
+  kPrintStudentHelp = 67,
+  kAllHelp = 68,
+  kSelectedHelp = 69,
+  kStudentHelp = 70,
+  kOkHelp = 47,
+  kCancelHelp = 48,
+  kHelpHelp = 49,
+  kSetupHelp = 71,
+};
+
+// A group box of radio buttons, one an item, numbered from 0.
+QGroupBox* RadioGroup(QWidget* parent, const QString& title, const QStringList& items,
+                      const char* name, QButtonGroup*& group) {
+  auto* box = new QGroupBox(title, parent);
+  box->setObjectName(QString::fromLatin1(name));
+  auto* layout = new QVBoxLayout(box);
+  group = new QButtonGroup(box);
+  for (int i = 0; i < items.size(); ++i) {
+    auto* button = new QRadioButton(items[i], box);
+    group->addButton(button, i);
+    layout->addWidget(button);
+  }
+  layout->addStretch();
+  group->button(0)->setChecked(true);
+  return box;
+}
+
+}  // namespace
+
+PrintDialog::PrintDialog(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("PrintDialog"));
+  setWindowTitle(tr("Print"));
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::WindowContextHelpButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+  QGroupBox* reportTypeBox = RadioGroup(
+      this, tr("Report Type"), {tr("Gradebook"), tr("Grade Criteria"), tr("Progress Report(s)")},
+      "ReportTypeGroup", reportType_);
+  SetHelpContext(reportTypeBox, kReportTypeHelp);
+  previewBox_ = new QCheckBox(tr("Preview"), this);
+  previewBox_->setObjectName(QStringLiteral("PreviewBox"));
+  SetHelpContext(previewBox_, kPreviewHelp);
+  orientationGroup_ = RadioGroup(this, tr("Orientation"), {tr("Portrait"), tr("Landscape")},
+                                 "OrientationGroup", orientation_);
+  SetHelpContext(orientationGroup_, kOrientationHelp);
+
+  reportPages_ = new QStackedWidget(this);
+  reportPages_->setObjectName(QStringLiteral("ReportPages"));
+  auto* gradebookPage = new QWidget;
+  gradebookPage->setObjectName(QStringLiteral("GradebookPage"));
+  auto* gradebookLayout = new QVBoxLayout(gradebookPage);
+  omitGradesBox_ = new QCheckBox(tr("Omit grades after last entry"), gradebookPage);
+  omitGradesBox_->setObjectName(QStringLiteral("OmitGradesBox"));
+  SetHelpContext(omitGradesBox_, kOmitHelp);
+  QGroupBox* printGradeBox = RadioGroup(
+      gradebookPage, tr("Print grade"),
+      {tr("Exactly as entered"), tr("Numbers only"), tr("Letters only"), tr("Numbers and Letters")},
+      "PrintGradeGroup", printGrade_);
+  SetHelpContext(printGradeBox, kPrintGradeHelp);
+  QGroupBox* printStudentBox =
+      RadioGroup(gradebookPage, tr("Print student"), {tr("Names"), tr("IDs")}, "PrintStudentGroup",
+                 printStudent_);
+  SetHelpContext(printStudentBox, kPrintStudentHelp);
+  gradebookLayout->addWidget(omitGradesBox_);
+  auto* gradebookGroups = new QHBoxLayout;
+  gradebookGroups->addWidget(printGradeBox);
+  gradebookGroups->addWidget(printStudentBox);
+  gradebookLayout->addLayout(gradebookGroups);
+
+  auto* criteriaPage = new QWidget;  // the criteria report has no options
+  criteriaPage->setObjectName(QStringLiteral("CriteriaPage"));
+
+  auto* progressPage = new QWidget;
+  progressPage->setObjectName(QStringLiteral("ProgressPage"));
+  auto* progressLayout = new QVBoxLayout(progressPage);
+  omitProgressGradesBox_ = new QCheckBox(tr("Omit grades after last entry"), progressPage);
+  omitProgressGradesBox_->setObjectName(QStringLiteral("OmitProgressGradesBox"));
+  SetHelpContext(omitProgressGradesBox_, kOmitHelp);
+  auto* studentsBox = new QGroupBox(tr("Students"), progressPage);
+  studentsBox->setObjectName(QStringLiteral("StudentsGroup"));
+  auto* studentsLayout = new QVBoxLayout(studentsBox);
+  allStudentsButton_ = new QRadioButton(tr("All"), studentsBox);
+  allStudentsButton_->setObjectName(QStringLiteral("AllStudentsButton"));
+  SetHelpContext(allStudentsButton_, kAllHelp);
+  selectedStudentButton_ = new QRadioButton(tr("Selected"), studentsBox);
+  selectedStudentButton_->setObjectName(QStringLiteral("SelectedStudentButton"));
+  SetHelpContext(selectedStudentButton_, kSelectedHelp);
+  studentChoice_ = new QComboBox(studentsBox);
+  studentChoice_->setObjectName(QStringLiteral("StudentChoice"));
+  studentChoice_->setEditable(false);
+  SetHelpContext(studentChoice_, kStudentHelp);
+  studentsLayout->addWidget(allStudentsButton_);
+  studentsLayout->addWidget(selectedStudentButton_);
+  studentsLayout->addWidget(studentChoice_);
+  studentsLayout->addStretch();
+  allStudentsButton_->setChecked(true);
+  progressLayout->addWidget(omitProgressGradesBox_);
+  progressLayout->addWidget(studentsBox);
+  progressLayout->addStretch();
+
+  reportPages_->addWidget(gradebookPage);
+  reportPages_->addWidget(criteriaPage);
+  reportPages_->addWidget(progressPage);
+
+  setupButton_ = new QPushButton(tr("&Setup"), this);
+  setupButton_->setObjectName(QStringLiteral("SetupButton"));
+  SetHelpContext(setupButton_, kSetupHelp);
+  okButton_ = new QPushButton(tr("&OK"), this);
+  okButton_->setObjectName(QStringLiteral("OkButton"));
+  okButton_->setDefault(true);
+  SetHelpContext(okButton_, kOkHelp);
+  auto* cancelButton = new QPushButton(tr("&Cancel"), this);
+  cancelButton->setObjectName(QStringLiteral("CancelButton"));
+  SetHelpContext(cancelButton, kCancelHelp);
+  auto* helpButton = new QPushButton(tr("&Help"), this);
+  helpButton->setObjectName(QStringLiteral("HelpButton"));
+  SetHelpContext(helpButton, kHelpHelp);
+
+  auto* left = new QVBoxLayout;
+  left->addWidget(reportTypeBox);
+  left->addWidget(previewBox_);
+  left->addWidget(orientationGroup_);
+  left->addStretch();
+  auto* top = new QHBoxLayout;
+  top->addLayout(left);
+  top->addWidget(reportPages_, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  for (QPushButton* button : {setupButton_, okButton_, cancelButton, helpButton})
+    buttons->addWidget(button);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top, 1);
+  layout->addLayout(buttons);
+
+  connect(reportType_, &QButtonGroup::idClicked, this, [this] { OnReportTypeChanged(); });
+  connect(setupButton_, &QPushButton::clicked, this, [this] {
+    if (OnSetup) OnSetup(static_cast<ReportKind>(reportType_->checkedId()));
+  });
+  connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  connect(helpButton, &QPushButton::clicked, this,
+          [] { ShowHelpTopic(QStringLiteral("PrintingtheGradebook")); });
+
+  resize(513, 291);
+  setFixedSize(sizeHint().expandedTo(QSize(513, 291)));
+}
+
+QRadioButton* PrintDialog::ReportTypeButton(ReportKind kind) const {
+  return qobject_cast<QRadioButton*>(reportType_->button(static_cast<int>(kind)));
+}
+
+void PrintDialog::OnReportTypeChanged() {
+  const int kind = reportType_->checkedId();
+  if (kind < 0) return;
+  reportPages_->setCurrentIndex(kind);
+  orientationGroup_->setVisible(kind == static_cast<int>(ReportKind::Gradebook));
+}
+
+void PrintDialog::LoadFields(const PrintDialogValues& values, const QStringList& students) {
+  reportType_->button(static_cast<int>(values.Kind))->setChecked(true);
+  OnReportTypeChanged();
+  previewBox_->setChecked(values.Preview);
+  orientation_->button(values.Landscape ? 1 : 0)->setChecked(true);
+  omitGradesBox_->setChecked(values.OmitGradebookGrades);
+  printGrade_->button(static_cast<int>(values.Grades))->setChecked(true);
+  printStudent_->button(values.StudentIds ? 1 : 0)->setChecked(true);
+  omitProgressGradesBox_->setChecked(values.OmitProgressGrades);
+  // The student choice starts afresh on every showing.
+  allStudentsButton_->setChecked(true);
+  studentChoice_->clear();
+  studentChoice_->addItems(students);
+  studentChoice_->setCurrentIndex(students.isEmpty() ? -1 : 0);
+}
+
+PrintDialogValues PrintDialog::StoreFields() const {
+  PrintDialogValues values;
+  values.Kind = static_cast<ReportKind>(reportType_->checkedId());
+  values.Preview = previewBox_->isChecked();
+  values.Landscape = orientation_->checkedId() == 1;
+  values.OmitGradebookGrades = omitGradesBox_->isChecked();
+  values.Grades = static_cast<PrintGrade>(printGrade_->checkedId());
+  values.StudentIds = printStudent_->checkedId() == 1;
+  values.OmitProgressGrades = omitProgressGradesBox_->isChecked();
+  values.AllStudents = allStudentsButton_->isChecked();
+  values.Student = studentChoice_->currentIndex();
+  return values;
+}

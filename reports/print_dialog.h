@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+#include <functional>
+
+#include "print_grade_rule.h"
+
+class QAbstractButton;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+
+enum class ReportKind { Gradebook = 0, Criteria = 1, Progress = 2 };
+
+// Everything the print dialog chooses, kept by its caller from one showing to
+// the next.
+struct PrintDialogValues {
+  ReportKind Kind = ReportKind::Gradebook;
+  bool Preview = false;
+  bool Landscape = false;
+  bool OmitGradebookGrades = false;
+  PrintGrade Grades = PrintGrade::AsEntered;
+  bool StudentIds = false;
+  bool OmitProgressGrades = false;
+  bool AllStudents = true;
+  int Student = -1;  // index in the student list; -1 when none is chosen
+};
+
+// The Print dialog: which report, its options, preview or print, and the
+// printer set-up of the chosen report. It takes values in and gives them back;
+// its caller prints.
+class PrintDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit PrintDialog(QWidget* parent = nullptr);
+
+  // Fills the controls from `values`; the student list takes `students` with
+  // the first one chosen (none when empty), and "All" is checked, as on every
+  // showing.
+  void LoadFields(const PrintDialogValues& values, const QStringList& students);
+  PrintDialogValues StoreFields() const;
+
+  // Runs the printer set-up of a report; set by the caller.
+  std::function<void(ReportKind)> OnSetup;
+
+  QRadioButton* ReportTypeButton(ReportKind kind) const;
+  QCheckBox* PreviewBox() const { return previewBox_; }
+  QGroupBox* OrientationGroup() const { return orientationGroup_; }
+  QStackedWidget* ReportPages() const { return reportPages_; }
+  QComboBox* StudentChoice() const { return studentChoice_; }
+  QPushButton* SetupButton() const { return setupButton_; }
+  QPushButton* OkButton() const { return okButton_; }
+
+ private:
+  void OnReportTypeChanged();
+
+  QButtonGroup* reportType_ = nullptr;
+  QCheckBox* previewBox_ = nullptr;
+  QGroupBox* orientationGroup_ = nullptr;
+  QButtonGroup* orientation_ = nullptr;
+  QStackedWidget* reportPages_ = nullptr;
+  QCheckBox* omitGradesBox_ = nullptr;
+  QButtonGroup* printGrade_ = nullptr;
+  QButtonGroup* printStudent_ = nullptr;
+  QCheckBox* omitProgressGradesBox_ = nullptr;
+  QRadioButton* allStudentsButton_ = nullptr;
+  QRadioButton* selectedStudentButton_ = nullptr;
+  QComboBox* studentChoice_ = nullptr;
+  QPushButton* setupButton_ = nullptr;
+  QPushButton* okButton_ = nullptr;
+};

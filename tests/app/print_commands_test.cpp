@@ -1,0 +1,80 @@
+// File › Print: the dialog keeps its choices, previews the chosen report
+// over the window's gradebook, and says so when there is nothing to print.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include "book_builder.h"
+#include "message_box.h"
+#include "preview_window.h"
+#include "print_commands.h"
+#include "print_dialog.h"
+
+namespace {
+
+// Runs `step` on the next modal window once it shows.
+void WhenModal(std::function<void(QWidget*)> step) {
+  QTimer::singleShot(0, [step] {
+    QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+    step(QApplication::activeModalWidget());
+  });
+}
+
+}  // namespace
+
+class PrintCommandsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { MessageBoxHook::Reset(); }
+
+  void DialogKeepsItsChoicesAndPreviews() {
+    Gradebook book;
+    FillBook(book, {G{}, G{}}, {{"80", "90"}, {"70", ""}});
+    QWidget window;
+    QAction print(QStringLiteral("Print"));
+    print.setEnabled(false);
+    PrintCommands commands(book, &print, &window);
+    QVERIFY(print.isEnabled());
+
+    int pages = -1;
+    WhenModal([&](QWidget* dialog) {
+      auto* printDialog = qobject_cast<PrintDialog*>(dialog);
+      QVERIFY(printDialog);
+      printDialog->ReportTypeButton(ReportKind::Criteria)->click();
+      printDialog->PreviewBox()->setChecked(true);
+      WhenModal([&](QWidget* preview) {
+        auto* window = qobject_cast<PreviewWindow*>(preview);
+        QVERIFY(window);
+        window->FinishLayout();
+        pages = window->PageCount();
+        window->CloseAction()->trigger();
+      });
+      printDialog->OkButton()->click();
+    });
+    print.trigger();
+    QCOMPARE(pages, 1);
+    QCOMPARE(commands.Values().Kind, ReportKind::Criteria);
+    QVERIFY(commands.Values().Preview);
+  }
+
+  void NothingToPrintIsSaid() {
+    Gradebook book;
+    FillBook(book, {G{}}, {});
+    QWidget window;
+    QAction print(QStringLiteral("Print"));
+    PrintCommands commands(book, &print, &window);
+    PrintDialogValues values;
+    values.Kind = ReportKind::Progress;
+    MessageBoxHook::QueueAnswer(MessageButton::Ok);
+    commands.Run(values);
+    QCOMPARE(MessageBoxHook::LastText(), QStringLiteral("There is nothing to print."));
+  }
+};
+
+QTEST_MAIN(PrintCommandsTest)
+#include "print_commands_test.moc"

@@ -1,0 +1,98 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTest>
+
+#include "help.h"
+#include "print_dialog.h"
+
+class PrintDialogTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void ControlsStartAsTheDialogIsFirstShown() {
+    PrintDialog dialog;
+    dialog.LoadFields({}, {QStringLiteral("Ann"), QStringLiteral("Bob")});
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Print"));
+    QVERIFY(dialog.ReportTypeButton(ReportKind::Gradebook)->isChecked());
+    QCOMPARE(dialog.ReportTypeButton(ReportKind::Progress)->text(),
+             QStringLiteral("Progress Report(s)"));
+    QVERIFY(!dialog.PreviewBox()->isChecked());
+    QCOMPARE(dialog.ReportPages()->currentIndex(), 0);
+    QVERIFY(dialog.OkButton()->isDefault());
+    const PrintDialogValues values = dialog.StoreFields();
+    QCOMPARE(values.Kind, ReportKind::Gradebook);
+    QCOMPARE(values.Grades, PrintGrade::AsEntered);
+    QVERIFY(!values.Landscape && !values.StudentIds && values.AllStudents);
+    QCOMPARE(values.Student, 0);
+    QCOMPARE(dialog.StudentChoice()->count(), 2);
+  }
+
+  // Choosing "Grade Criteria" hides the orientation and shows an empty page;
+  // "Gradebook" again shows the group with its earlier choice.
+  void ReportTypeSwitchesPages() {
+    PrintDialog dialog;
+    PrintDialogValues values;
+    values.Landscape = true;
+    dialog.LoadFields(values, {});
+    dialog.show();
+    dialog.ReportTypeButton(ReportKind::Criteria)->click();
+    QCOMPARE(dialog.ReportPages()->currentIndex(), 1);
+    QVERIFY(!dialog.OrientationGroup()->isVisible());
+    dialog.ReportTypeButton(ReportKind::Progress)->click();
+    QCOMPARE(dialog.ReportPages()->currentIndex(), 2);
+    dialog.ReportTypeButton(ReportKind::Gradebook)->click();
+    QVERIFY(dialog.OrientationGroup()->isVisible());
+    QVERIFY(dialog.StoreFields().Landscape);
+  }
+
+  // Every showing refills the students, chooses the first and checks "All";
+  // the other choices stay as they were left.
+  void StudentChoiceStartsAfreshOnEveryShowing() {
+    PrintDialog dialog;
+    PrintDialogValues values;
+    values.Kind = ReportKind::Progress;
+    values.Preview = true;
+    values.Grades = PrintGrade::NumbersAndLetters;
+    values.AllStudents = false;
+    values.Student = 1;
+    values.OmitProgressGrades = true;
+    dialog.LoadFields(values, {QStringLiteral("Ann"), QStringLiteral("Bob")});
+    const PrintDialogValues shown = dialog.StoreFields();
+    QCOMPARE(shown.Kind, ReportKind::Progress);
+    QVERIFY(shown.Preview && shown.OmitProgressGrades);
+    QCOMPARE(shown.Grades, PrintGrade::NumbersAndLetters);
+    QVERIFY(shown.AllStudents);
+    QCOMPARE(shown.Student, 0);
+    // Without students nothing is chosen.
+    dialog.LoadFields(values, {});
+    QCOMPARE(dialog.StudentChoice()->currentIndex(), -1);
+    QCOMPARE(dialog.StoreFields().Student, -1);
+    QVERIFY(!dialog.StudentChoice()->isEditable());
+  }
+
+  void SetupAsksForTheChosenReport() {
+    PrintDialog dialog;
+    dialog.LoadFields({}, {});
+    std::vector<ReportKind> asked;
+    dialog.OnSetup = [&](ReportKind kind) { asked.push_back(kind); };
+    dialog.SetupButton()->click();
+    dialog.ReportTypeButton(ReportKind::Criteria)->click();
+    dialog.SetupButton()->click();
+    QCOMPARE(asked, (std::vector<ReportKind>{ReportKind::Gradebook, ReportKind::Criteria}));
+  }
+
+  void HelpOpensThePrintingTopic() {
+    PrintDialog dialog;
+    dialog.findChild<QPushButton*>(QStringLiteral("HelpButton"))->click();
+    QCOMPARE(LastHelpTarget(), QStringLiteral("printing.html"));
+    QCOMPARE(HelpContextOf(dialog.SetupButton()), 71);
+    QCOMPARE(HelpContextOf(dialog.StudentChoice()), 70);
+  }
+};
+
+QTEST_MAIN(PrintDialogTest)
+#include "print_dialog_test.moc"

@@ -1,0 +1,180 @@
+// The reports written as PDF files, read back with pdftotext -bbox: the
+// words stand where the layout put them (to 0.1 mm), in Liberation Sans. And
+// a print through a CUPS PDF queue, where there is one.
+#include <QDir>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "criteria_report.h"
+#include "gradebook_report.h"
+#include "progress_report.h"
+#include "report_fixtures.h"
+#include "report_painter.h"
+#include "report_printer.h"
+
+namespace {
+
+struct Word {
+  QString Text;
+  double LeftMm;
+  double TopMm;
+};
+
+constexpr double kMmPerPoint = 25.4 / 72;
+
+// The words of page 1 of a PDF file, or nothing when pdftotext is missing.
+std::vector<Word> WordsOf(const QString& pdf) {
+  QProcess process;
+  process.start(QStringLiteral("pdftotext"),
+                {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                 QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+  process.waitForFinished();
+  const QString html = QString::fromUtf8(process.readAllStandardOutput());
+  static const QRegularExpression word(QStringLiteral(
+      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re"));
+  std::vector<Word> words;
+  for (const auto& match : word.globalMatch(html))
+    words.push_back({match.captured(3), match.captured(1).toDouble() * kMmPerPoint,
+                     match.captured(2).toDouble() * kMmPerPoint});
+  return words;
+}
+
+const Word* Find(const std::vector<Word>& words, const QString& text) {
+  for (const Word& word : words)
+    if (word.Text == text) return &word;
+  return nullptr;
+}
+
+QString WritePdf(Report& report, const QTemporaryDir& dir, const QString& name) {
+  const QString path = dir.filePath(name);
+  QString error;
+  if (!WriteReportPdf(LayOutReport(report), path, name, &error)) return QString();
+  return path;
+}
+
+}  // namespace
+
+class ReportPdfTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    EnsureReportFonts();
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+      QSKIP("pdftotext (poppler-utils) is not installed");
+  }
+
+  // Word positions of page 1 of each report: left edges and tops in mm.
+  void WordsStandWhereTheLayoutPutThem_data() {
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<double>("left");
+    QTest::addColumn<double>("top");
+    // Gradebook: margins 15; first line at 15 + 19.05 + 32.17.
+    QTest::newRow("gradebook teacher") << "gradebook"
+                                       << "Quill" << -1.0 << 15 + 11.85;
+    QTest::newRow("gradebook caption") << "gradebook"
+                                       << "Teacher" << 15 + 5.08 << 15 + 11.85;
+    QTest::newRow("gradebook class") << "gradebook"
+                                     << "Class" << -1.0 << 15 + 51.22 + 1.69;
+    QTest::newRow("gradebook number") << "gradebook"
+                                      << "B-204" << 15 + 88.9 << 15 + 11.85;
+    // Progress: margins 20.
+    QTest::newRow("progress student") << "progress"
+                                      << "S1" << 20 + 20.32 << 20 + 10.16;
+    QTest::newRow("progress caption") << "progress"
+                                      << "Average" << 20 + 64.35 << 20 + 10.16;
+    QTest::newRow("progress line") << "progress"
+                                   << "G1" << 20 + 1.69 << 20 + 24.35 + 1.69;
+    // Criteria: margins 10 and 20.
+    QTest::newRow("criteria title") << "criteria"
+                                    << "Criteria" << -1.0 << 10 + 5.08;
+    QTest::newRow("criteria category") << "criteria"
+                                       << "Tests" << 20 + 1.69 << 10 + 27.52 + 1.69;
+    QTest::newRow("criteria points") << "criteria"
+                                     << "Points" << 20 + 137.16 << -1.0;
+  }
+  void WordsStandWhereTheLayoutPutThem() {
+    QFETCH(QString, report);
+    QFETCH(QString, word);
+    QFETCH(double, left);
+    QFETCH(double, top);
+    Gradebook book;
+    FillClass(book, 3, 4);
+    Category tests;
+    tests.Name = "Tests";
+    tests.Percent = 100;
+    book.Categories.Add(tests);
+    const QTemporaryDir dir;
+    QString path;
+    if (report == QLatin1String("gradebook")) {
+      GradebookReport gradebook;
+      gradebook.SetSource(book, {});
+      path = WritePdf(gradebook.Engine(), dir, report);
+    } else if (report == QLatin1String("progress")) {
+      ProgressReport progress;
+      progress.SetSource(book, {});
+      path = WritePdf(progress.Engine(), dir, report);
+    } else {
+      CriteriaReport criteria;
+      criteria.SetSource(book);
+      path = WritePdf(criteria.Engine(), dir, report);
+    }
+    QVERIFY(!path.isEmpty());
+    const std::vector<Word> words = WordsOf(path);
+    const Word* found = Find(words, word);
+    QVERIFY2(found, qPrintable(word));
+    // pdftotext puts a word's top at its font's ascent above the baseline,
+    // which is where the layout puts the top of a label.
+    if (left >= 0)
+      QVERIFY2(std::abs(found->LeftMm - left) < 0.1, qPrintable(QString::number(found->LeftMm)));
+    if (top >= 0)
+      QVERIFY2(std::abs(found->TopMm - top) < 0.1, qPrintable(QString::number(found->TopMm)));
+  }
+
+  void FontIsEmbeddedLiberationSans() {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdffonts")).isEmpty())
+      QSKIP("pdffonts (poppler-utils) is not installed");
+    Gradebook book;
+    FillClass(book, 2, 2);
+    GradebookReport gradebook;
+    gradebook.SetSource(book, {});
+    const QTemporaryDir dir;
+    const QString path = WritePdf(gradebook.Engine(), dir, QStringLiteral("fonts.pdf"));
+    QProcess process;
+    process.start(QStringLiteral("pdffonts"), {path});
+    process.waitForFinished();
+    const QString fonts = QString::fromUtf8(process.readAllStandardOutput());
+    QVERIFY2(fonts.contains(QStringLiteral("LiberationSans")), qPrintable(fonts));
+    QVERIFY2(
+        !fonts.contains(QRegularExpression(QStringLiteral(R"(\bno\s+(yes|no)\s+(yes|no)\s+\d)"))),
+        qPrintable(fonts));  // every font embedded
+  }
+
+  // A print through a CUPS queue of the cups-pdf driver, where one is set up.
+  void PrintsThroughACupsPdfQueue() {
+    QString queue;
+    for (const QString& name : QPrinterInfo::availablePrinterNames())
+      if (name.contains(QStringLiteral("PDF"), Qt::CaseInsensitive)) queue = name;
+    if (queue.isEmpty())
+      QSKIP("no CUPS PDF queue (install cups and printer-driver-cups-pdf to run this test)");
+    Gradebook book;
+    FillClass(book, 5, 3);
+    GradebookReport gradebook;
+    gradebook.SetSource(book, {});
+    ReportPrinter printer;
+    printer.Printer().setPrinterName(queue);
+    QString error;
+    QVERIFY2(printer.Print(LayOutReport(gradebook.Engine()), QStringLiteral("Quillmark smoke test"),
+                           &error),
+             qPrintable(error));
+  }
+};
+
+QTEST_MAIN(ReportPdfTest)
+#include "report_pdf_test.moc"
