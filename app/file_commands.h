@@ -25,8 +25,8 @@ class FileCommands : public QObject {
   // the stored one.
   using AskPasswordFn = std::function<bool(const std::string& expected)>;
 
-  FileCommands(GradebookDocument& document, GradeGridController& grid,
-               const MainActions& actions, QMenu* reopenMenu, QWidget* parent);
+  FileCommands(GradebookDocument& document, GradeGridController& grid, const MainActions& actions,
+               QMenu* reopenMenu, QWidget* parent);
 
   // True when the caller may go on: nothing to save, the changes were saved,
   // or the user chose to drop them.
@@ -35,6 +35,10 @@ class FileCommands : public QObject {
   // an unknown version leave the open gradebook, its name and its modified
   // state as they were; errors are shown to the user. True when loaded.
   bool OpenFile(const QString& path);
+  // File › Open with `path` in place of the open dialog: the current cell
+  // committed, the save prompt, then OpenFile. For files that the desktop
+  // names (the command line, a drop on the window).
+  void OpenAfterSavePrompt(const QString& path);
   // Writes the gradebook safely (the old file survives a failed write). A
   // failure is shown to the user and leaves the modified state and the title
   // as they were. True when written.

@@ -60,7 +60,8 @@ void MainWindow::PrepareApplication() {
   QCoreApplication::setOrganizationName(QStringLiteral("Corvane"));
   QCoreApplication::setApplicationName(QStringLiteral("Quillmark"));
   QCoreApplication::setApplicationVersion(QStringLiteral(QM_VERSION));
-  QGuiApplication::setApplicationDisplayName(QStringLiteral("Quillmark"));
+  // No display name: the platform would append it to every window's title.
+  QGuiApplication::setDesktopFileName(QStringLiteral(QM_APP_ID));
   QApplication::setWindowIcon(ProgramIcon());
   InstallHelpKey();
 }

@@ -12,6 +12,7 @@
 #include "default_letter_tables.h"
 #include "file_io.h"
 #include "letter_table_file.h"
+#include "shipped_data_folder.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ QString UserDataFolder() {
 void ReadDefaultLetterTables(LetterTable& letterToNumber, LetterTable& numberToLetter) {
   const QString candidates[] = {
       QDir(UserDataFolder()).filePath(DefaultLetterTablesName()),
+      QDir(ShippedDataFolder()).filePath(DefaultLetterTablesName()),
       QDir(QCoreApplication::applicationDirPath()).filePath(DefaultLetterTablesName()),
   };
   for (const QString& path : candidates) {
