@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,13 +19,15 @@
 #include <QToolBar>
 
 #include "about_dialog.h"
+#include "file_commands.h"
+#include "grade_grid_controller.h"
+#include "gradebook_document.h"
 #include "help.h"
 #include "message_box.h"
-#include "password_command.h"
-#include "print_commands.h"
-#include "password_prompt_dialog.h"
+#include "password_commands.h"
 #include "string_grid.h"
 #include "student_grade_commands.h"
+#include "user_letter_tables.h"
 
 namespace {
 
@@ -69,29 +72,41 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   SetHelpContext(this, 1);
   setContextMenuPolicy(Qt::NoContextMenu);  // no menu for hiding the tool bar
 
-  CreateGrid();
+  document_ = new GradebookDocument(this);
+  grid_ = new StringGrid(this);
+  grid_->setObjectName(QStringLiteral("Grid"));
+  setCentralWidget(grid_);
+  gridController_ = new GradeGridController(*document_, *grid_, this);
+  // The editor would take Ctrl+A and Ctrl+V for itself; see eventFilter.
+  grid_->Editor()->installEventFilter(this);
+
   CreateActions();
   CreateMenus();
   CreateToolBar();
   CreatePopup();
   CreateStatusBar();
+  FollowDocument();
 
-  book_.Categories.OnModeChange = [this] { ShowNamesMode(); };
-  NewGradebook();
-
-  // The other windows exist once for the whole run.
-  PasswordDialog = new PasswordPromptDialog(this);
-  AskPassword = [this](const std::string& expected) {
-    return PasswordDialog->Ask(QString::fromStdString(expected));
-  };
-  new PasswordCommand(*this);
-  new StudentGradeCommands(*this);
-  new PrintCommands(book_, Print, this);
+  // The command groups exist once for the whole run; each connects its actions.
+  files_ = new FileCommands(*document_, *gridController_, actions_, menus_.ReopenMenu, this);
+  passwords_ = new PasswordCommands(*document_, *gridController_, actions_, this);
+  studentGrade_ = new StudentGradeCommands(*document_, *gridController_, actions_, this);
+  document_->New();
 }
 
 MainWindow::~MainWindow() {
   // The grid shows the gradebook's table, which goes before the widgets do.
-  grid_->SetTable(nullptr);
+  delete gridController_;
+}
+
+void MainWindow::FollowDocument() {
+  connect(document_, &GradebookDocument::modifiedChanged, this, &MainWindow::ShowModified);
+  connect(document_, &GradebookDocument::fileNameChanged, this, &MainWindow::ShowTitle);
+  connect(document_, &GradebookDocument::namesModeChanged, this, &MainWindow::ShowNamesMode);
+  connect(document_, &GradebookDocument::bookReplaced, this, &MainWindow::ShowSortOrder);
+  connect(document_, &GradebookDocument::studentMoved, this, &MainWindow::OnStudentMoved);
+  connect(document_, &GradebookDocument::gradeMoved, this, &MainWindow::OnGradeMoved);
+  connect(gridController_, &GradeGridController::hintChanged, statusPanels_[2], &QLabel::setText);
 }
 
 QLabel* MainWindow::StatusPanel(int index) const {
@@ -106,53 +121,53 @@ void MainWindow::CreateActions() {
     int help;
     bool enabled;
   };
-  // Ctrl+W stands on Password only: Weights shares the key in the command
-  // table, but a key may open one command, and Password comes first.
+  // Ctrl+W stands on actions_.Password only: Weights shares the key in the command
+  // table, but a key may open one command, and actions_.Password comes first.
   const Item items[] = {
-      {&New, "&New", QKeySequence(Qt::CTRL | Qt::Key_N), 2, true},
-      {&Open, "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O), 3, true},
-      {&Save, "&Save", QKeySequence(Qt::ALT | Qt::Key_S), 4, true},
-      {&SaveAs, "Save &As...", QKeySequence(Qt::CTRL | Qt::Key_A), 5, true},
-      {&Password, "Pass&word...", QKeySequence(Qt::CTRL | Qt::Key_W), 6, false},
-      {&Print, "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P), 7, false},
-      {&Exit, "E&xit", QKeySequence(Qt::ALT | Qt::Key_X), 8, true},
-      {&CopyAverages, "&Averages", QKeySequence(Qt::ALT | Qt::Key_A), 12, false},
-      {&CopyStudents, "&Students", QKeySequence(Qt::ALT | Qt::Key_N), 13, false},
-      {&Paste, "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), 56, false},
-      {&DeleteStudent, "&Student", QKeySequence(), 15, false},
-      {&DeleteGrade, "&Grade", QKeySequence(), 16, false},
-      {&NewStudent, "Student...", QKeySequence(), 57, false},
-      {&NewGrade, "Grade...", QKeySequence(), 58, false},
-      {&StudentProperties, "&Student...", QKeySequence(Qt::CTRL | Qt::Key_S), 59, false},
-      {&GradeProperties, "&Grade...", QKeySequence(Qt::CTRL | Qt::Key_G), 60, false},
-      {&ToggleNamesMode, "&Toggle Edit Mode", QKeySequence(Qt::CTRL | Qt::Key_T), 17, true},
-      {&EditNamesMode, "&Edit Names", QKeySequence(), 0, true},
-      {&MoveNamesMode, "Move Names", QKeySequence(), 0, true},
-      {&CheckGradebook, "Check Gradebook", QKeySequence(Qt::ALT | Qt::Key_C), 18, false},
-      {&ShowToolBar, "&Tool Bar", QKeySequence(), 0, true},
-      {&ShowStatusBar, "&Status Bar", QKeySequence(), 0, true},
-      {&ShowAverages, "&Averages", QKeySequence(), 0, true},
-      {&ShowLetterAverages, "&Letter Averages", QKeySequence(), 0, true},
-      {&SortStudentsByUserInput, "by User Input", QKeySequence(), 0, false},
-      {&SortStudentsByName, "by Name", QKeySequence(), 0, false},
-      {&SortStudentsByAverage, "by Average", QKeySequence(), 0, false},
-      {&SortStudentsById, "by ID", QKeySequence(), 0, false},
-      {&SortGradesByUserInput, "by User Input", QKeySequence(), 0, false},
-      {&SortGradesByName, "by Name", QKeySequence(), 0, false},
-      {&SortGradesByDate, "by Date", QKeySequence(), 0, false},
-      {&SortGradesByCategory, "by Category", QKeySequence(), 0, false},
-      {&ChartStatistics, "Chart/Statistics...", QKeySequence(), 0, false},
-      {&OptionsCategories, "&Categories...", QKeySequence(Qt::CTRL | Qt::Key_5), 19, false},
-      {&OptionsWeights, "&Weights...", QKeySequence(), 20, false},
-      {&OptionsLetters, "&Letter grades...", QKeySequence(Qt::CTRL | Qt::Key_L), 21, false},
-      {&OptionsDescription, "&Description...", QKeySequence(Qt::CTRL | Qt::Key_D), 22, false},
-      {&OptionsDisplay, "Dis&play...", QKeySequence(), 0, false},
-      {&HelpTopics, "Help &Topics", QKeySequence(), 0, true},
-      {&HelpContents, "&Contents", QKeySequence(), 0, true},
-      {&HelpKeyboard, "&Keyboard", QKeySequence(), 0, true},
-      {&HowToUseHelp, "&How to Use Quillmark Help", QKeySequence(), 0, true},
-      {&HowToUseHelpWindow, "How to Use the Help &Window", QKeySequence(), 0, true},
-      {&About, "&About...", QKeySequence(), 0, true},
+      {&actions_.New, "&New", QKeySequence(Qt::CTRL | Qt::Key_N), 2, true},
+      {&actions_.Open, "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O), 3, true},
+      {&actions_.Save, "&Save", QKeySequence(Qt::ALT | Qt::Key_S), 4, true},
+      {&actions_.SaveAs, "Save &As...", QKeySequence(Qt::CTRL | Qt::Key_A), 5, true},
+      {&actions_.Password, "Pass&word...", QKeySequence(Qt::CTRL | Qt::Key_W), 6, false},
+      {&actions_.Print, "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P), 7, false},
+      {&actions_.Exit, "E&xit", QKeySequence(Qt::ALT | Qt::Key_X), 8, true},
+      {&actions_.CopyAverages, "&Averages", QKeySequence(Qt::ALT | Qt::Key_A), 12, false},
+      {&actions_.CopyStudents, "&Students", QKeySequence(Qt::ALT | Qt::Key_N), 13, false},
+      {&actions_.Paste, "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), 56, false},
+      {&actions_.DeleteStudent, "&Student", QKeySequence(), 15, false},
+      {&actions_.DeleteGrade, "&Grade", QKeySequence(), 16, false},
+      {&actions_.NewStudent, "Student...", QKeySequence(), 57, false},
+      {&actions_.NewGrade, "Grade...", QKeySequence(), 58, false},
+      {&actions_.StudentProperties, "&Student...", QKeySequence(Qt::CTRL | Qt::Key_S), 59, false},
+      {&actions_.GradeProperties, "&Grade...", QKeySequence(Qt::CTRL | Qt::Key_G), 60, false},
+      {&actions_.ToggleNamesMode, "&Toggle Edit Mode", QKeySequence(Qt::CTRL | Qt::Key_T), 17, true},
+      {&actions_.EditNamesMode, "&Edit Names", QKeySequence(), 0, true},
+      {&actions_.MoveNamesMode, "Move Names", QKeySequence(), 0, true},
+      {&actions_.CheckGradebook, "Check Gradebook", QKeySequence(Qt::ALT | Qt::Key_C), 18, false},
+      {&actions_.ShowToolBar, "&Tool Bar", QKeySequence(), 0, true},
+      {&actions_.ShowStatusBar, "&Status Bar", QKeySequence(), 0, true},
+      {&actions_.ShowAverages, "&Averages", QKeySequence(), 0, true},
+      {&actions_.ShowLetterAverages, "&Letter Averages", QKeySequence(), 0, true},
+      {&actions_.SortStudentsByUserInput, "by User Input", QKeySequence(), 0, false},
+      {&actions_.SortStudentsByName, "by Name", QKeySequence(), 0, false},
+      {&actions_.SortStudentsByAverage, "by Average", QKeySequence(), 0, false},
+      {&actions_.SortStudentsById, "by ID", QKeySequence(), 0, false},
+      {&actions_.SortGradesByUserInput, "by User Input", QKeySequence(), 0, false},
+      {&actions_.SortGradesByName, "by Name", QKeySequence(), 0, false},
+      {&actions_.SortGradesByDate, "by Date", QKeySequence(), 0, false},
+      {&actions_.SortGradesByCategory, "by Category", QKeySequence(), 0, false},
+      {&actions_.ChartStatistics, "Chart/Statistics...", QKeySequence(), 0, false},
+      {&actions_.OptionsCategories, "&Categories...", QKeySequence(Qt::CTRL | Qt::Key_5), 19, false},
+      {&actions_.OptionsWeights, "&Weights...", QKeySequence(), 20, false},
+      {&actions_.OptionsLetters, "&Letter grades...", QKeySequence(Qt::CTRL | Qt::Key_L), 21, false},
+      {&actions_.OptionsDescription, "&Description...", QKeySequence(Qt::CTRL | Qt::Key_D), 22, false},
+      {&actions_.OptionsDisplay, "Dis&play...", QKeySequence(), 0, false},
+      {&actions_.HelpTopics, "Help &Topics", QKeySequence(), 0, true},
+      {&actions_.HelpContents, "&Contents", QKeySequence(), 0, true},
+      {&actions_.HelpKeyboard, "&Keyboard", QKeySequence(), 0, true},
+      {&actions_.HowToUseHelp, "&How to Use Quillmark Help", QKeySequence(), 0, true},
+      {&actions_.HowToUseHelpWindow, "How to Use the Help &Window", QKeySequence(), 0, true},
+      {&actions_.About, "&About...", QKeySequence(), 0, true},
   };
   for (const Item& item : items) {
     auto* action = new QAction(QString::fromUtf8(item.text), this);
@@ -162,175 +177,180 @@ void MainWindow::CreateActions() {
     *item.target = action;
   }
   // The tags of the options commands select the dialog's first page.
-  const QList<QAction*> optionItems{OptionsCategories, OptionsWeights, OptionsLetters,
-                                    OptionsDescription, OptionsDisplay};
+  const QList<QAction*> optionItems{actions_.OptionsCategories, actions_.OptionsWeights, actions_.OptionsLetters,
+                                    actions_.OptionsDescription, actions_.OptionsDisplay};
   for (int i = 0; i < optionItems.size(); ++i) optionItems[i]->setData(i);
   // Hints.
-  New->setToolTip(QStringLiteral("New Gradebook"));
-  Open->setToolTip(QStringLiteral("Open Gradebook"));
-  Save->setToolTip(QStringLiteral("Save Gradebook"));
-  Password->setToolTip(QStringLiteral("Password"));
-  Print->setToolTip(QStringLiteral("Print"));
-  StudentProperties->setToolTip(QStringLiteral("Student properties"));
-  GradeProperties->setToolTip(QStringLiteral("Grade properties"));
-  ToggleNamesMode->setToolTip(QStringLiteral("Toggle edit mode"));
-  CheckGradebook->setToolTip(QStringLiteral("Check gradebook"));
-  OptionsCategories->setToolTip(QStringLiteral("Categories"));
-  OptionsWeights->setToolTip(QStringLiteral("Weights"));
-  OptionsLetters->setToolTip(QStringLiteral("Letter grades"));
-  OptionsDescription->setToolTip(QStringLiteral("Description"));
+  actions_.New->setToolTip(QStringLiteral("New Gradebook"));
+  actions_.Open->setToolTip(QStringLiteral("Open Gradebook"));
+  actions_.Save->setToolTip(QStringLiteral("Save Gradebook"));
+  actions_.Password->setToolTip(QStringLiteral("Password"));
+  actions_.Print->setToolTip(QStringLiteral("Print"));
+  actions_.StudentProperties->setToolTip(QStringLiteral("Student properties"));
+  actions_.GradeProperties->setToolTip(QStringLiteral("Grade properties"));
+  actions_.ToggleNamesMode->setToolTip(QStringLiteral("Toggle edit mode"));
+  actions_.CheckGradebook->setToolTip(QStringLiteral("Check gradebook"));
+  actions_.OptionsCategories->setToolTip(QStringLiteral("Categories"));
+  actions_.OptionsWeights->setToolTip(QStringLiteral("Weights"));
+  actions_.OptionsLetters->setToolTip(QStringLiteral("Letter grades"));
+  actions_.OptionsDescription->setToolTip(QStringLiteral("Description"));
   const std::pair<QAction*, int> images[] = {
-      {New, 0},
-      {Open, 1},
-      {Save, 2},
-      {Print, 3},
-      {OptionsLetters, 5},
-      {CheckGradebook, 6},
-      {OptionsWeights, 7},
-      {OptionsCategories, 8},
-      {ToggleNamesMode, 9},
-      {Password, 10},
-      {OptionsDescription, 11},
-      {StudentProperties, 12},
-      {GradeProperties, 13},
+      {actions_.New, 0},
+      {actions_.Open, 1},
+      {actions_.Save, 2},
+      {actions_.Print, 3},
+      {actions_.OptionsLetters, 5},
+      {actions_.CheckGradebook, 6},
+      {actions_.OptionsWeights, 7},
+      {actions_.OptionsCategories, 8},
+      {actions_.ToggleNamesMode, 9},
+      {actions_.Password, 10},
+      {actions_.OptionsDescription, 11},
+      {actions_.StudentProperties, 12},
+      {actions_.GradeProperties, 13},
   };
   for (const auto& [action, index] : images) action->setIcon(ToolImage(index));
 
   // Check marks and radio groups.
   for (QAction* a :
-       {EditNamesMode, MoveNamesMode, ShowToolBar, ShowStatusBar, ShowAverages, ShowLetterAverages,
-        SortStudentsByUserInput, SortStudentsByName, SortStudentsByAverage, SortStudentsById,
-        SortGradesByUserInput, SortGradesByName, SortGradesByDate, SortGradesByCategory})
+       {actions_.EditNamesMode, actions_.MoveNamesMode, actions_.ShowToolBar, actions_.ShowStatusBar, actions_.ShowAverages, actions_.ShowLetterAverages,
+        actions_.SortStudentsByUserInput, actions_.SortStudentsByName, actions_.SortStudentsByAverage, actions_.SortStudentsById,
+        actions_.SortGradesByUserInput, actions_.SortGradesByName, actions_.SortGradesByDate, actions_.SortGradesByCategory})
     a->setCheckable(true);
   auto* namesGroup = new QActionGroup(this);
-  namesGroup->addAction(EditNamesMode);
-  namesGroup->addAction(MoveNamesMode);
-  EditNamesMode->setChecked(true);
+  namesGroup->addAction(actions_.EditNamesMode);
+  namesGroup->addAction(actions_.MoveNamesMode);
+  actions_.EditNamesMode->setChecked(true);
   auto* studentSort = new QActionGroup(this);
   for (QAction* a :
-       {SortStudentsByUserInput, SortStudentsByName, SortStudentsByAverage, SortStudentsById})
+       {actions_.SortStudentsByUserInput, actions_.SortStudentsByName, actions_.SortStudentsByAverage, actions_.SortStudentsById})
     studentSort->addAction(a);
   studentSort->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
   auto* gradeSort = new QActionGroup(this);
   for (QAction* a :
-       {SortGradesByUserInput, SortGradesByName, SortGradesByDate, SortGradesByCategory})
+       {actions_.SortGradesByUserInput, actions_.SortGradesByName, actions_.SortGradesByDate, actions_.SortGradesByCategory})
     gradeSort->addAction(a);
   gradeSort->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-  SortStudentsByUserInput->setChecked(true);
-  SortGradesByUserInput->setChecked(true);
-  ShowToolBar->setChecked(true);
-  ShowStatusBar->setChecked(true);
-  ShowAverages->setChecked(true);
+  actions_.SortStudentsByUserInput->setChecked(true);
+  actions_.SortGradesByUserInput->setChecked(true);
+  actions_.ShowToolBar->setChecked(true);
+  actions_.ShowStatusBar->setChecked(true);
+  actions_.ShowAverages->setChecked(true);
 
-  connect(New, &QAction::triggered, this, &MainWindow::OnNew);
-  connect(Open, &QAction::triggered, this, &MainWindow::OnOpen);
-  connect(Save, &QAction::triggered, this, &MainWindow::OnSave);
-  connect(SaveAs, &QAction::triggered, this, &MainWindow::OnSaveAs);
-  connect(Exit, &QAction::triggered, this, &MainWindow::OnExit);
-  connect(ToggleNamesMode, &QAction::triggered, this, &MainWindow::OnToggleNamesMode);
-  connect(EditNamesMode, &QAction::triggered, this, &MainWindow::OnEditNamesMode);
-  connect(MoveNamesMode, &QAction::triggered, this, &MainWindow::OnMoveNamesMode);
-  connect(ShowToolBar, &QAction::triggered, this, [this](bool on) { MainToolBar->setVisible(on); });
-  connect(ShowStatusBar, &QAction::triggered, this,
+  connect(actions_.ToggleNamesMode, &QAction::triggered, this,
+          [this] { gridController_->ToggleNamesMode(); });
+  // The radio items are checked by the click already; act when the mode differs.
+  connect(actions_.EditNamesMode, &QAction::triggered, this, [this] {
+    if (!document_->Book().EditNamesMode) gridController_->ToggleNamesMode();
+    ShowNamesMode(document_->Book().EditNamesMode);
+  });
+  connect(actions_.MoveNamesMode, &QAction::triggered, this, [this] {
+    if (document_->Book().EditNamesMode) gridController_->ToggleNamesMode();
+    ShowNamesMode(document_->Book().EditNamesMode);
+  });
+  connect(actions_.ShowToolBar, &QAction::triggered, this, [this](bool on) { menus_.MainToolBar->setVisible(on); });
+  connect(actions_.ShowStatusBar, &QAction::triggered, this,
           [this](bool on) { statusBar()->setVisible(on); });
-  connect(ShowAverages, &QAction::triggered, this, &MainWindow::OnShowAverages);
-  connect(ShowLetterAverages, &QAction::triggered, this, &MainWindow::OnShowLetterAverages);
-  connect(HelpTopics, &QAction::triggered, this, [] { ShowHelpFinder(); });
-  connect(HelpContents, &QAction::triggered, this, [] { ShowHelpContents(); });
-  connect(HelpKeyboard, &QAction::triggered, this,
+  connect(actions_.ShowAverages, &QAction::triggered, gridController_,
+          &GradeGridController::SetAveragesShown);
+  connect(actions_.ShowLetterAverages, &QAction::triggered, document_,
+          &GradebookDocument::SetShowLetters);
+  connect(actions_.HelpTopics, &QAction::triggered, this, [] { ShowHelpFinder(); });
+  connect(actions_.HelpContents, &QAction::triggered, this, [] { ShowHelpContents(); });
+  connect(actions_.HelpKeyboard, &QAction::triggered, this,
           [] { ShowHelpTopic(QStringLiteral("KeyboardShortcuts")); });
-  connect(HowToUseHelp, &QAction::triggered, this,
+  connect(actions_.HowToUseHelp, &QAction::triggered, this,
           [] { ShowHelpTopic(QStringLiteral("HowToUseQuillmarkHelp")); });
-  connect(HowToUseHelpWindow, &QAction::triggered, this, [] { ShowHelpOnHelp(); });
-  connect(About, &QAction::triggered, this, &MainWindow::OnAbout);
+  connect(actions_.HowToUseHelpWindow, &QAction::triggered, this, [] { ShowHelpOnHelp(); });
+  connect(actions_.About, &QAction::triggered, this, &MainWindow::OnAbout);
 }
 
 void MainWindow::CreateMenus() {
   QMenuBar* bar = menuBar();
-  FileMenu = bar->addMenu(QStringLiteral("&File"));
-  SetHelpContext(FileMenu->menuAction(), 51);
-  FileMenu->addAction(New);
-  FileMenu->addAction(Open);
-  ReopenMenu = FileMenu->addMenu(QStringLiteral("&Reopen..."));
-  FileMenu->addAction(Save);
-  FileMenu->addAction(SaveAs);
-  FileMenu->addAction(Password);
-  FileMenu->addAction(Print);
-  FileMenu->addSeparator();
-  FileMenu->addAction(Exit);
+  menus_.FileMenu = bar->addMenu(QStringLiteral("&File"));
+  SetHelpContext(menus_.FileMenu->menuAction(), 51);
+  menus_.FileMenu->addAction(actions_.New);
+  menus_.FileMenu->addAction(actions_.Open);
+  menus_.ReopenMenu = menus_.FileMenu->addMenu(QStringLiteral("&Reopen..."));
+  menus_.FileMenu->addAction(actions_.Save);
+  menus_.FileMenu->addAction(actions_.SaveAs);
+  menus_.FileMenu->addAction(actions_.Password);
+  menus_.FileMenu->addAction(actions_.Print);
+  menus_.FileMenu->addSeparator();
+  menus_.FileMenu->addAction(actions_.Exit);
 
-  EditMenu = bar->addMenu(QStringLiteral("&Edit"));
-  SetHelpContext(EditMenu->menuAction(), 55);
-  CopyMenu = EditMenu->addMenu(QStringLiteral("&Copy"));
-  CopyMenu->addAction(CopyAverages);
-  CopyMenu->addAction(CopyStudents);
-  EditMenu->addAction(Paste);
-  DeleteMenu = EditMenu->addMenu(QStringLiteral("&Delete"));
-  DeleteMenu->addAction(DeleteStudent);
-  DeleteMenu->addAction(DeleteGrade);
-  NewMenu = EditMenu->addMenu(QStringLiteral("New"));
-  NewMenu->addAction(NewStudent);
-  NewMenu->addAction(NewGrade);
-  EditMenu->addSeparator();
-  EditMenu->addAction(StudentProperties);
-  EditMenu->addAction(GradeProperties);
-  EditMenu->addSeparator();
+  menus_.EditMenu = bar->addMenu(QStringLiteral("&Edit"));
+  SetHelpContext(menus_.EditMenu->menuAction(), 55);
+  menus_.CopyMenu = menus_.EditMenu->addMenu(QStringLiteral("&Copy"));
+  menus_.CopyMenu->addAction(actions_.CopyAverages);
+  menus_.CopyMenu->addAction(actions_.CopyStudents);
+  menus_.EditMenu->addAction(actions_.Paste);
+  menus_.DeleteMenu = menus_.EditMenu->addMenu(QStringLiteral("&Delete"));
+  menus_.DeleteMenu->addAction(actions_.DeleteStudent);
+  menus_.DeleteMenu->addAction(actions_.DeleteGrade);
+  menus_.NewMenu = menus_.EditMenu->addMenu(QStringLiteral("New"));
+  menus_.NewMenu->addAction(actions_.NewStudent);
+  menus_.NewMenu->addAction(actions_.NewGrade);
+  menus_.EditMenu->addSeparator();
+  menus_.EditMenu->addAction(actions_.StudentProperties);
+  menus_.EditMenu->addAction(actions_.GradeProperties);
+  menus_.EditMenu->addSeparator();
   // Toggle Edit Mode is a hidden item: its key works from the window.
-  addAction(ToggleNamesMode);
-  EditMenu->addAction(EditNamesMode);
-  EditMenu->addAction(MoveNamesMode);
-  EditMenu->addSeparator();
-  EditMenu->addAction(CheckGradebook);
+  addAction(actions_.ToggleNamesMode);
+  menus_.EditMenu->addAction(actions_.EditNamesMode);
+  menus_.EditMenu->addAction(actions_.MoveNamesMode);
+  menus_.EditMenu->addSeparator();
+  menus_.EditMenu->addAction(actions_.CheckGradebook);
 
-  ViewMenu = bar->addMenu(QStringLiteral("&View"));
-  SetHelpContext(ViewMenu->menuAction(), 52);
-  ViewMenu->addAction(ShowToolBar);
-  ViewMenu->addAction(ShowStatusBar);
-  ViewMenu->addSeparator();
-  ViewMenu->addAction(ShowAverages);
-  ViewMenu->addAction(ShowLetterAverages);
-  ViewMenu->addSeparator();
-  SortStudentsMenu = ViewMenu->addMenu(QStringLiteral("Sort Students"));
-  SortStudentsMenu->addActions(
-      {SortStudentsByUserInput, SortStudentsByName, SortStudentsByAverage, SortStudentsById});
-  SortGradesMenu = ViewMenu->addMenu(QStringLiteral("Sort Grades"));
-  SortGradesMenu->addActions(
-      {SortGradesByUserInput, SortGradesByName, SortGradesByDate, SortGradesByCategory});
-  ViewMenu->addSeparator();
-  ViewMenu->addAction(ChartStatistics);
+  menus_.ViewMenu = bar->addMenu(QStringLiteral("&View"));
+  SetHelpContext(menus_.ViewMenu->menuAction(), 52);
+  menus_.ViewMenu->addAction(actions_.ShowToolBar);
+  menus_.ViewMenu->addAction(actions_.ShowStatusBar);
+  menus_.ViewMenu->addSeparator();
+  menus_.ViewMenu->addAction(actions_.ShowAverages);
+  menus_.ViewMenu->addAction(actions_.ShowLetterAverages);
+  menus_.ViewMenu->addSeparator();
+  menus_.SortStudentsMenu = menus_.ViewMenu->addMenu(QStringLiteral("Sort Students"));
+  menus_.SortStudentsMenu->addActions(
+      {actions_.SortStudentsByUserInput, actions_.SortStudentsByName, actions_.SortStudentsByAverage, actions_.SortStudentsById});
+  menus_.SortGradesMenu = menus_.ViewMenu->addMenu(QStringLiteral("Sort Grades"));
+  menus_.SortGradesMenu->addActions(
+      {actions_.SortGradesByUserInput, actions_.SortGradesByName, actions_.SortGradesByDate, actions_.SortGradesByCategory});
+  menus_.ViewMenu->addSeparator();
+  menus_.ViewMenu->addAction(actions_.ChartStatistics);
 
-  OptionsMenu = bar->addMenu(QStringLiteral("&Options"));
-  SetHelpContext(OptionsMenu->menuAction(), 54);
-  OptionsMenu->addActions(
-      {OptionsCategories, OptionsWeights, OptionsLetters, OptionsDescription, OptionsDisplay});
+  menus_.OptionsMenu = bar->addMenu(QStringLiteral("&Options"));
+  SetHelpContext(menus_.OptionsMenu->menuAction(), 54);
+  menus_.OptionsMenu->addActions(
+      {actions_.OptionsCategories, actions_.OptionsWeights, actions_.OptionsLetters, actions_.OptionsDescription, actions_.OptionsDisplay});
 
-  HelpMenu = bar->addMenu(QStringLiteral("&Help"));
-  SetHelpContext(HelpMenu->menuAction(), 53);
-  HelpMenu->addActions({HelpTopics, HelpContents, HelpKeyboard});
-  HelpMenu->addSeparator();
-  HelpMenu->addActions({HowToUseHelp, HowToUseHelpWindow});
-  HelpMenu->addSeparator();
-  HelpMenu->addAction(About);
+  menus_.HelpMenu = bar->addMenu(QStringLiteral("&Help"));
+  SetHelpContext(menus_.HelpMenu->menuAction(), 53);
+  menus_.HelpMenu->addActions({actions_.HelpTopics, actions_.HelpContents, actions_.HelpKeyboard});
+  menus_.HelpMenu->addSeparator();
+  menus_.HelpMenu->addActions({actions_.HowToUseHelp, actions_.HowToUseHelpWindow});
+  menus_.HelpMenu->addSeparator();
+  menus_.HelpMenu->addAction(actions_.About);
 
-  for (QMenu* menu : {CopyMenu, DeleteMenu, NewMenu, SortStudentsMenu, SortGradesMenu})
+  for (QMenu* menu : {menus_.CopyMenu, menus_.DeleteMenu, menus_.NewMenu, menus_.SortStudentsMenu, menus_.SortGradesMenu})
     FollowItems(menu);
-  FollowItems(OptionsMenu);
+  FollowItems(menus_.OptionsMenu);
 }
 
 void MainWindow::CreateToolBar() {
-  MainToolBar = addToolBar(QStringLiteral("Tool Bar"));
-  MainToolBar->setObjectName(QStringLiteral("MainToolBar"));
-  MainToolBar->setMovable(false);
-  MainToolBar->setFloatable(false);
-  MainToolBar->setContentsMargins(2, 2, 2, 2);
-  MainToolBar->addActions({New, Open, Save, Password, Print});
-  MainToolBar->addSeparator();
-  MainToolBar->addActions({StudentProperties, GradeProperties, ToggleNamesMode, CheckGradebook});
-  MainToolBar->addSeparator();
-  MainToolBar->addActions({OptionsCategories, OptionsWeights, OptionsLetters, OptionsDescription});
+  menus_.MainToolBar = addToolBar(QStringLiteral("Tool Bar"));
+  menus_.MainToolBar->setObjectName(QStringLiteral("MainToolBar"));
+  menus_.MainToolBar->setMovable(false);
+  menus_.MainToolBar->setFloatable(false);
+  menus_.MainToolBar->setContentsMargins(2, 2, 2, 2);
+  menus_.MainToolBar->addActions({actions_.New, actions_.Open, actions_.Save, actions_.Password, actions_.Print});
+  menus_.MainToolBar->addSeparator();
+  menus_.MainToolBar->addActions({actions_.StudentProperties, actions_.GradeProperties, actions_.ToggleNamesMode, actions_.CheckGradebook});
+  menus_.MainToolBar->addSeparator();
+  menus_.MainToolBar->addActions({actions_.OptionsCategories, actions_.OptionsWeights, actions_.OptionsLetters, actions_.OptionsDescription});
   // Tool buttons take no focus: the grid keeps it, and every command has a key.
-  for (QAction* a : MainToolBar->actions())
-    if (QWidget* w = MainToolBar->widgetForAction(a)) w->setFocusPolicy(Qt::NoFocus);
+  for (QAction* a : menus_.MainToolBar->actions())
+    if (QWidget* w = menus_.MainToolBar->widgetForAction(a)) w->setFocusPolicy(Qt::NoFocus);
 }
 
 QAction* MainWindow::PopupItem(const QString& text, QAction* standsFor) {
@@ -340,26 +360,26 @@ QAction* MainWindow::PopupItem(const QString& text, QAction* standsFor) {
   connect(standsFor, &QAction::changed, item,
           [item, standsFor] { item->setEnabled(standsFor->isEnabled()); });
   connect(item, &QAction::triggered, standsFor, [standsFor] { standsFor->trigger(); });
-  GridPopup->addAction(item);
+  menus_.GridPopup->addAction(item);
   return item;
 }
 
 void MainWindow::CreatePopup() {
-  GridPopup = new QMenu(this);
-  PopupSave = PopupItem(QStringLiteral("Sa&ve"), Save);
-  PopupPrint = PopupItem(QStringLiteral("&Print"), Print);
-  GridPopup->addSeparator();
-  PopupCopyStudents = PopupItem(QStringLiteral("&Copy Students"), CopyStudents);
-  PopupCopyAverages = PopupItem(QStringLiteral("Copy &Averages"), CopyAverages);
-  GridPopup->addSeparator();
-  PopupNewStudent = PopupItem(QStringLiteral("New Stu&dent"), NewStudent);
-  PopupNewGrade = PopupItem(QStringLiteral("&New Grade"), NewGrade);
-  PopupStudentProperties = PopupItem(QStringLiteral("&Student Properties"), StudentProperties);
-  PopupGradeProperties = PopupItem(QStringLiteral("&Grade Properties"), GradeProperties);
-  GridPopup->addSeparator();
-  PopupToggleNamesMode = PopupItem(QStringLiteral("&Toggle Edit Mode"), ToggleNamesMode);
-  GridPopup->addSeparator();
-  PopupChartStatistics = PopupItem(QStringLiteral("C&hart/Statistics"), ChartStatistics);
+  menus_.GridPopup = new QMenu(this);
+  actions_.PopupSave = PopupItem(QStringLiteral("Sa&ve"), actions_.Save);
+  actions_.PopupPrint = PopupItem(QStringLiteral("&Print"), actions_.Print);
+  menus_.GridPopup->addSeparator();
+  actions_.PopupCopyStudents = PopupItem(QStringLiteral("&Copy Students"), actions_.CopyStudents);
+  actions_.PopupCopyAverages = PopupItem(QStringLiteral("Copy &Averages"), actions_.CopyAverages);
+  menus_.GridPopup->addSeparator();
+  actions_.PopupNewStudent = PopupItem(QStringLiteral("New Stu&dent"), actions_.NewStudent);
+  actions_.PopupNewGrade = PopupItem(QStringLiteral("&New Grade"), actions_.NewGrade);
+  actions_.PopupStudentProperties = PopupItem(QStringLiteral("&Student Properties"), actions_.StudentProperties);
+  actions_.PopupGradeProperties = PopupItem(QStringLiteral("&Grade Properties"), actions_.GradeProperties);
+  menus_.GridPopup->addSeparator();
+  actions_.PopupToggleNamesMode = PopupItem(QStringLiteral("&Toggle Edit Mode"), actions_.ToggleNamesMode);
+  menus_.GridPopup->addSeparator();
+  actions_.PopupChartStatistics = PopupItem(QStringLiteral("C&hart/Statistics"), actions_.ChartStatistics);
 
   // Right click and the menu key, on the grid and on its editor.
   for (QWidget* w : {static_cast<QWidget*>(grid_), static_cast<QWidget*>(grid_->Editor())}) {
@@ -372,7 +392,7 @@ void MainWindow::CreatePopup() {
 void MainWindow::ShowGridPopup(QWidget* source, const QPoint& pos) {
   // The scroll area reports positions in its viewport's coordinates.
   QWidget* origin = source == grid_ ? grid_->viewport() : source;
-  GridPopup->popup(origin->mapToGlobal(pos));
+  menus_.GridPopup->popup(origin->mapToGlobal(pos));
 }
 
 void MainWindow::CreateStatusBar() {
@@ -407,10 +427,11 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::OnFirstShow() {
   if (windowState() == Qt::WindowNoState && screen())
     move(screen()->availableGeometry().center() - rect().center());
-  ReadDefaultLetterTables();
-  RebuildReopenMenu();
+  Gradebook& book = document_->MutableBook();
+  ReadDefaultLetterTables(book.LetterToNumber, book.NumberToLetter);
+  files_->RebuildReopenMenu();
   grid_->setFocus();
-  book_.Teacher.clear();
+  book.Teacher.clear();
 }
 
 bool MainWindow::event(QEvent* event) {
@@ -420,33 +441,41 @@ bool MainWindow::event(QEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::FontChange) wantedRowHeight_ = -1;
+  if (event->type() == QEvent::FontChange) gridController_->FontChanged();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The window's commands come before the editor's own keys, as for every
+  // other key.
+  if (event->type() == QEvent::ShortcutOverride && watched == grid_->Editor()) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    const QKeySequence pressed(key->keyCombination());
+    for (QAction* action : findChildren<QAction*>())
+      if (action->isEnabled() && !action->shortcut().isEmpty() && action->shortcut() == pressed)
+        return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::OnActivated() {
-  if (MaximizeOnActivate) showMaximized();
-  MaximizeOnActivate = false;
-  if (!FirstActivationDone) {
-    FirstActivationDone = true;
-    FitRowHeight();
+  if (maximizeOnActivate_) showMaximized();
+  maximizeOnActivate_ = false;
+  if (!firstActivationDone_) {
+    firstActivationDone_ = true;
+    gridController_->FitRowHeight();
   }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (!QuerySaveChanges()) {
+  if (!files_->QuerySaveChanges()) {
     event->ignore();
     return;
   }
   QString error;
-  if (!WriteDefaultLetterTables(&error))
-    ShowWarning(
-        QStringLiteral("The letter tables could not be kept for the next start.\n%1").arg(error),
-        this);
+  const Gradebook& book = document_->Book();
+  if (!WriteDefaultLetterTables(book.LetterToNumber, book.NumberToLetter, &error))
+    ShowWarning(tr("The letter tables could not be kept for the next start.\n%1").arg(error), this);
   event->accept();
-}
-
-void MainWindow::OnExit() {
-  close();
 }
 
 void MainWindow::OnAbout() {
@@ -454,17 +483,34 @@ void MainWindow::OnAbout() {
   box.exec();
 }
 
-void MainWindow::OnShowAverages() {
-  if (ShowAverages->isChecked()) {
-    grid_->SetRowHeight(0, grid_->DefaultRowHeight());
-    AutoSizeColumn(0);
-  } else {
-    grid_->SetRowHeight(0, 0);
-    grid_->SetColWidth(0, 0);
-  }
+// ---- Following the document ----
+
+void MainWindow::ShowModified(bool modified) {
+  StatusPanel(0)->setText(modified ? tr("Modified") : QString());
 }
 
-void MainWindow::OnShowLetterAverages() {
-  book_.ShowLetters = ShowLetterAverages->isChecked();
-  RefreshAverages();
+void MainWindow::ShowTitle(const QString& documentName) {
+  setWindowTitle(QStringLiteral("Quillmark - ") + documentName);
+}
+
+void MainWindow::ShowNamesMode(bool edit) {
+  StatusPanel(1)->setText(edit ? tr("Edit Names") : tr("Move Names"));
+  (edit ? actions_.EditNamesMode : actions_.MoveNamesMode)->setChecked(true);
+}
+
+void MainWindow::ShowSortOrder() {
+  const Gradebook& book = document_->Book();
+  actions_.ShowLetterAverages->setChecked(book.ShowLetters);
+  for (QMenu* menu : {menus_.SortStudentsMenu, menus_.SortGradesMenu})
+    for (QAction* item : menu->actions()) item->setChecked(false);
+  if (book.GradesInUserOrder) actions_.SortGradesByUserInput->setChecked(true);
+  if (book.StudentsInUserOrder) actions_.SortStudentsByUserInput->setChecked(true);
+}
+
+void MainWindow::OnStudentMoved() {
+  actions_.SortStudentsByUserInput->setChecked(true);
+}
+
+void MainWindow::OnGradeMoved() {
+  actions_.SortGradesByUserInput->setChecked(true);
 }

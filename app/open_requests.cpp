@@ -2,20 +2,15 @@
 
 #include <QTimer>
 
+#include "file_commands.h"
 #include "gradebook_drop_filter.h"
 #include "main_window.h"
 
-void OpenAfterSavePrompt(MainWindow& window, const QString& path) {
-  window.CommitCurrentCell();
-  if (window.Modified && !window.QuerySaveChanges()) return;
-  window.OpenFile(path);
-}
-
 void OpenAtStart(MainWindow& window, const QString& path) {
-  QTimer::singleShot(0, &window, [&window, path] { OpenAfterSavePrompt(window, path); });
+  QTimer::singleShot(0, &window, [&window, path] { window.Files().OpenAfterSavePrompt(path); });
 }
 
 void AcceptDroppedGradebooks(MainWindow& window) {
-  new GradebookDropFilter(&window,
-                          [&window](const QString& path) { OpenAfterSavePrompt(window, path); });
+  new GradebookDropFilter(
+      &window, [&window](const QString& path) { window.Files().OpenAfterSavePrompt(path); });
 }

@@ -3,20 +3,22 @@
 #include <QObject>
 
 class GradeDialog;
-class MainWindow;
+class GradebookDocument;
+class GradeGridController;
+class QWidget;
 class StudentDialog;
+struct MainActions;
 
-// The commands on students and grades of the main window: New Student, New
-// Grade, Student and Grade properties, Delete Student and Delete Grade. Made
-// once with the window (a child of it); it owns the student and grade dialogs,
-// connects the window's actions and enables them. The gradebook check reaches
-// OnStudentProperties and OnGradeProperties through the window:
-// form.findChild<StudentGradeCommands*>().
+// The commands on students and grades: New Student, New Grade, Student and
+// Grade properties, Delete Student and Delete Grade. It owns the student and
+// grade dialogs, connects the actions it serves and enables them; the
+// changes go through the document, and the current cell comes from the grid.
 class StudentGradeCommands : public QObject {
   Q_OBJECT
 
  public:
-  explicit StudentGradeCommands(MainWindow& form);
+  StudentGradeCommands(GradebookDocument& document, GradeGridController& grid,
+                       const MainActions& actions, QWidget* parent);
 
   // New Student: the student dialog, then a new row at the current row.
   void OnNewStudent();
@@ -36,8 +38,8 @@ class StudentGradeCommands : public QObject {
   // Fills the grade dialog's page of values for all grades, and its
   // categories, from the gradebook and the settings.
   void PrepareGradeDialog();
-  // Puts the values of that page into effect after OK.
-  void ApplyAllGrades();
 
-  MainWindow& form_;
+  GradebookDocument& document_;
+  GradeGridController& grid_;
+  QWidget* parent_;
 };

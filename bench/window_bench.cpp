@@ -15,6 +15,8 @@
 #include "bench_data.h"
 #include "file_io.h"
 #include "gradebook.h"
+#include "file_commands.h"
+#include "gradebook_document.h"
 #include "gradebook_file.h"
 #include "main_window.h"
 #include "string_grid.h"
@@ -58,7 +60,7 @@ void Key(QWidget* target, int key, const QString& text = QString()) {
 
 // The first entry cell of an uncurved grade, made current.
 bool GoToEntryCell(MainWindow& form) {
-  Gradebook& book = form.Book();
+  const Gradebook& book = form.Document().Book();
   for (int col = 2; col <= book.LastGradeColumn(); ++col) {
     const Grade* grade = book.GradeOf(col);
     if (grade && !grade->Curve) return form.Grid()->SetCurrentCell(col, 2);
@@ -70,22 +72,22 @@ void BM_OpenLargeGradebook(benchmark::State& state) {
   const QString path = LargeBookPath();
   auto form = ShownWindow();
   for (auto _ : state) {
-    if (!form->OpenFile(path)) state.SkipWithError("the gradebook did not open");
+    if (!form->Files().OpenFile(path)) state.SkipWithError("the gradebook did not open");
     form->Grid()->viewport()->repaint();
   }
-  form->Modified = false;
+  form->Document().SetModified(false);
 }
 BENCHMARK(BM_OpenLargeGradebook)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 void BM_KeystrokeInEntryCell(benchmark::State& state) {
   auto form = ShownWindow();
-  form->OpenFile(LargeBookPath());
+  form->Files().OpenFile(LargeBookPath());
   if (!GoToEntryCell(*form)) state.SkipWithError("no entry cell");
   QWidget* editor = form->Grid()->Editor();
   const int col = form->Grid()->Col();
-  const std::string before = form->Book().Table.Cell(col, 2);
+  const std::string before = form->Document().Book().Table.Cell(col, 2);
   Key(editor, Qt::Key_5, QStringLiteral("5"));
-  if (form->Book().Table.Cell(col, 2) == before)
+  if (form->Document().Book().Table.Cell(col, 2) == before)
     state.SkipWithError("the keystroke did not reach the cell");
   Key(editor, Qt::Key_Backspace);
   bool typed = false;
@@ -99,13 +101,13 @@ void BM_KeystrokeInEntryCell(benchmark::State& state) {
     typed = !typed;
     form->Grid()->viewport()->repaint();
   }
-  form->Modified = false;
+  form->Document().SetModified(false);
 }
 BENCHMARK(BM_KeystrokeInEntryCell)->Unit(benchmark::kMillisecond);
 
 void BM_PageDown(benchmark::State& state) {
   auto form = ShownWindow();
-  form->OpenFile(LargeBookPath());
+  form->Files().OpenFile(LargeBookPath());
   if (!GoToEntryCell(*form)) state.SkipWithError("no entry cell");
   StringGrid* grid = form->Grid();
   int key = Qt::Key_PageDown;
@@ -117,7 +119,7 @@ void BM_PageDown(benchmark::State& state) {
     Key(grid->Editor()->isVisible() ? static_cast<QWidget*>(grid->Editor()) : grid, key);
     grid->viewport()->repaint();
   }
-  form->Modified = false;
+  form->Document().SetModified(false);
 }
 BENCHMARK(BM_PageDown)->Unit(benchmark::kMillisecond);
 

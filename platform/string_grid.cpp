@@ -538,24 +538,34 @@ bool StringGrid::MouseToCell(const QPoint& point, int& col, int& row) const {
 
 void StringGrid::MoveRow(int from, int to) {
   if (from < 0 || to < 0 || from >= RowCount() || to >= RowCount() || from == to) return;
-  if (rowCount_ != RowCount()) SyncSizes();
   T().MoveRow(from, to);
+  FollowRowMove(from, to);
+  emit rowMoved(from, to);
+}
+
+void StringGrid::FollowRowMove(int from, int to) {
+  if (from < 0 || to < 0 || from >= RowCount() || to >= RowCount() || from == to) return;
+  if (rowCount_ != RowCount()) SyncSizes();
   MoveSize(rowHeights_, from, to);
   row_ = FollowMove(row_, from, to);
   editorRow_ = FollowMove(editorRow_, from, to);
   TableChanged();
-  emit rowMoved(from, to);
 }
 
 void StringGrid::MoveColumn(int from, int to) {
   if (from < 0 || to < 0 || from >= ColCount() || to >= ColCount() || from == to) return;
-  if (colCount_ != ColCount()) SyncSizes();
   T().MoveColumn(from, to);
+  FollowColumnMove(from, to);
+  emit columnMoved(from, to);
+}
+
+void StringGrid::FollowColumnMove(int from, int to) {
+  if (from < 0 || to < 0 || from >= ColCount() || to >= ColCount() || from == to) return;
+  if (colCount_ != ColCount()) SyncSizes();
   MoveSize(colWidths_, from, to);
   col_ = FollowMove(col_, from, to);
   editorCol_ = FollowMove(editorCol_, from, to);
   TableChanged();
-  emit columnMoved(from, to);
 }
 
 // ---- Accessibility ----

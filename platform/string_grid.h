@@ -80,6 +80,9 @@ class StringGrid : public QAbstractScrollArea {
   using DisplayTextFn = std::function<QString(int col, int row)>;
   // Whether the editor may be shown on (col, row); the grid's GridOption::Editing still rules.
   using CanEditCellFn = std::function<bool(int col, int row)>;
+  // A user's drag of a row or column, handed to the host instead of moving:
+  // the host moves its data and calls FollowRowMove or FollowColumnMove.
+  using MoveFn = std::function<void(int from, int to)>;
 
   explicit StringGrid(QWidget* parent = nullptr);
   ~StringGrid() override;
@@ -161,6 +164,10 @@ class StringGrid : public QAbstractScrollArea {
   // the row or column it was on.
   void MoveRow(int from, int to);
   void MoveColumn(int from, int to);
+  // After the table moved a row or column itself: sizes, the current cell and
+  // the editor follow, as in MoveRow; no signal.
+  void FollowRowMove(int from, int to);
+  void FollowColumnMove(int from, int to);
 
   // The in-place editor.
   // Shows the editor on the current cell when editing is allowed there.
@@ -176,6 +183,8 @@ class StringGrid : public QAbstractScrollArea {
   void SetOnDrawCell(DrawCellFn fn) { onDrawCell_ = std::move(fn); }
   void SetOnDisplayText(DisplayTextFn fn) { onDisplayText_ = std::move(fn); }
   void SetOnCanEditCell(CanEditCellFn fn) { onCanEditCell_ = std::move(fn); }
+  void SetOnRowDragged(MoveFn fn) { onRowDragged_ = std::move(fn); }
+  void SetOnColumnDragged(MoveFn fn) { onColumnDragged_ = std::move(fn); }
 
   // Paints a cell as a raised button face inside `rect`: a black bottom and
   // right edge, and in 3D a shadow inside it and a light top and left edge.
@@ -289,6 +298,8 @@ class StringGrid : public QAbstractScrollArea {
   DrawCellFn onDrawCell_;
   DisplayTextFn onDisplayText_;
   CanEditCellFn onCanEditCell_;
+  MoveFn onRowDragged_;
+  MoveFn onColumnDragged_;
 
   friend class StringGridAccessible;
 };

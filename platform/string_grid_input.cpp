@@ -377,10 +377,16 @@ void StringGrid::mouseReleaseEvent(QMouseEvent* event) {
   drag_.reset();
   viewport()->update();
   if (drag.from == drag.to) return;
-  if (drag.rows)
-    MoveRow(drag.from, drag.to);
-  else
+  if (drag.rows) {
+    if (onRowDragged_)
+      onRowDragged_(drag.from, drag.to);
+    else
+      MoveRow(drag.from, drag.to);
+  } else if (onColumnDragged_) {
+    onColumnDragged_(drag.from, drag.to);
+  } else {
     MoveColumn(drag.from, drag.to);
+  }
 }
 
 void StringGrid::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -19,6 +19,8 @@
 
 #include "file_chooser.h"
 #include "file_io.h"
+#include "file_commands.h"
+#include "gradebook_document.h"
 #include "gradebook_file.h"
 #include "help.h"
 #include "help_map.h"
@@ -27,6 +29,7 @@
 #include "main_window.h"
 #include "message_box.h"
 #include "string_grid.h"
+#include "user_letter_tables.h"
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -37,7 +40,7 @@ class MainWindowTest : public QObject {
 
   MainWindow& Form() { return *form_; }
   StringGrid& Grid() { return *form_->Grid(); }
-  Gradebook& Book() { return form_->Book(); }
+  Gradebook& Book() { return form_->Document().MutableBook(); }
   QString Cell(int col, int row) { return QString::fromStdString(Book().Table.Cell(col, row)); }
   QString Path(const QString& name) { return dir_->filePath(name); }
   QString Panel(int i) { return Form().StatusPanel(i)->text(); }
@@ -54,6 +57,15 @@ class MainWindowTest : public QObject {
     QTest::mouseClick(Grid().viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
   }
   QPoint Current() { return {Grid().Col(), Grid().Row()}; }
+  // Drags a row (by its fixed cell in column 0) or a column (by row 0).
+  void Drag(QPoint from, QPoint to) {
+    const QRect start = Grid().CellRect(from.x(), from.y());
+    const QRect end = Grid().CellRect(to.x(), to.y());
+    QVERIFY2(!start.isEmpty() && !end.isEmpty(), "cell not shown");
+    QTest::mousePress(Grid().viewport(), Qt::LeftButton, {}, start.center());
+    QTest::mouseMove(Grid().viewport(), end.center());
+    QTest::mouseRelease(Grid().viewport(), Qt::LeftButton, {}, end.center());
+  }
 
   // Types a class the way a teacher does: names down column 1 with Enter,
   // grade names across row 1 with Tab.
@@ -98,7 +110,7 @@ class MainWindowTest : public QObject {
   }
 
   void init() {
-    QDir(MainWindow::UserDataFolder()).removeRecursively();
+    QDir(UserDataFolder()).removeRecursively();
     MessageBoxHook::Reset();
     FileChooserHook::Reset();
     dir_ = std::make_unique<QTemporaryDir>();
@@ -110,7 +122,7 @@ class MainWindowTest : public QObject {
   }
 
   void cleanup() {
-    if (form_) form_->Modified = false;
+    if (form_) form_->Document().SetModified(false);
     form_.reset();
     QCOMPARE(MessageBoxHook::QueuedAnswers(), 0);
     QCOMPARE(FileChooserHook::QueuedPaths(), 0);
@@ -126,8 +138,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(Panel(0), QString());
     QCOMPARE(Panel(1), QStringLiteral("Edit Names"));
     QCOMPARE(Panel(2), QStringLiteral("Enter a student name, then press Tab or Enter"));
-    QVERIFY(Form().EditNamesMode->isChecked());
-    QVERIFY(!Form().Modified);
+    QVERIFY(Form().Actions().EditNamesMode->isChecked());
+    QVERIFY(!Form().Document().IsModified());
   }
 
   void typingANameAddsAStudentAtOnce() {
@@ -137,7 +149,7 @@ class MainWindowTest : public QObject {
     QVERIFY(Book().StudentOf(3) == nullptr);
     QCOMPARE(Cell(1, 2), QStringLiteral("A"));
     QVERIFY(Book().StudentsInUserOrder);
-    QVERIFY(Form().Modified);
+    QVERIFY(Form().Document().IsModified());
     QCOMPARE(Panel(0), QStringLiteral("Modified"));
   }
 
@@ -251,16 +263,16 @@ class MainWindowTest : public QObject {
   void togglingTheNamesMode() {
     // No grade yet: nothing happens.
     TypeClass({"Ann"}, {});
-    Form().Modified = false;
+    Form().Document().SetModified(false);
     Press(Qt::Key_T, Qt::ControlModifier);
     QVERIFY(Book().EditNamesMode);
-    Form().MoveNamesMode->trigger();
+    Form().Actions().MoveNamesMode->trigger();
     QVERIFY(Book().EditNamesMode);
-    QVERIFY(Form().EditNamesMode->isChecked());
-    QVERIFY(!Form().Modified);
+    QVERIFY(Form().Actions().EditNamesMode->isChecked());
+    QVERIFY(!Form().Document().IsModified());
 
     TypeClass({}, {"Q1"});
-    Form().ClearModified();
+    Form().Document().SetModified(false);
     Press(Qt::Key_T, Qt::ControlModifier);
     QVERIFY(!Book().EditNamesMode);
     QCOMPARE(Grid().ColCount(), 3);
@@ -269,12 +281,12 @@ class MainWindowTest : public QObject {
     QCOMPARE(Grid().FixedRows(), 2);
     QCOMPARE(Current(), QPoint(2, 2));
     QCOMPARE(Panel(1), QStringLiteral("Move Names"));
-    QVERIFY(Form().MoveNamesMode->isChecked());
+    QVERIFY(Form().Actions().MoveNamesMode->isChecked());
     QVERIFY(Grid().HasOption(GridOption::RowMoving));
-    QVERIFY(Form().Modified);
+    QVERIFY(Form().Document().IsModified());
 
     // Back through the radio item.
-    Form().EditNamesMode->trigger();
+    Form().Actions().EditNamesMode->trigger();
     QVERIFY(Book().EditNamesMode);
     QCOMPARE(Grid().ColCount(), 4);
     QCOMPARE(Grid().RowCount(), 4);
@@ -287,30 +299,31 @@ class MainWindowTest : public QObject {
   void movedRowsAndColumnsBecomeTheUsersOrder() {
     TypeClass({"Ann", "Bob"}, {"Q1", "Q2"});
     Press(Qt::Key_T, Qt::ControlModifier);
-    Form().ClearSortChecks();
+    for (QMenu* menu : {Form().Menus().SortStudentsMenu, Form().Menus().SortGradesMenu})
+      for (QAction* item : menu->actions()) item->setChecked(false);
     Book().SetStudentsInUserOrder(false);
     Book().SetGradesInUserOrder(false);
-    Grid().MoveRow(3, 2);
+    Drag({0, 3}, {0, 2});
     QCOMPARE(Cell(1, 2), QStringLiteral("Bob"));
     QVERIFY(Book().StudentsInUserOrder);
-    QVERIFY(Form().SortStudentsByUserInput->isChecked());
-    QVERIFY(!Form().SortGradesByUserInput->isChecked());
-    Grid().MoveColumn(3, 2);
+    QVERIFY(Form().Actions().SortStudentsByUserInput->isChecked());
+    QVERIFY(!Form().Actions().SortGradesByUserInput->isChecked());
+    Drag({3, 0}, {2, 0});
     QCOMPARE(Cell(2, 1), QStringLiteral("Q2"));
     QVERIFY(Book().GradesInUserOrder);
-    QVERIFY(Form().SortGradesByUserInput->isChecked());
+    QVERIFY(Form().Actions().SortGradesByUserInput->isChecked());
   }
 
   void aCurvedColumnIsShownCurvedAndNotEditable() {
     TypeClass({"Ann"}, {"Q1"});
     Click(2, 2);
     Type(QStringLiteral("80 late"));
-    Grade* grade = Book().GradeOf(2);
-    QVERIFY(grade != nullptr);
-    grade->Curve = true;
-    grade->CurveAmount = 5;
-    Form().SetColumnEditing(2);
-    Form().RefreshAverages();
+    QVERIFY(Book().GradeOf(2) != nullptr);
+    Grade grade = *Book().GradeOf(2);
+    grade.Name = "Q1";
+    grade.Curve = true;
+    grade.CurveAmount = 5;
+    Form().Document().ApplyGradeProperties(2, grade);
     QCOMPARE(Grid().DisplayText(2, 2), QStringLiteral("85 late"));
     QCOMPARE(Cell(0, 2), QStringLiteral("85"));
     Click(1, 2);
@@ -327,21 +340,21 @@ class MainWindowTest : public QObject {
   void whatMarksTheGradebookModified() {
     TypeClass({"Ann"}, {"Q1"});
     Click(2, 2);
-    Form().ClearModified();
+    Form().Document().SetModified(false);
     Press(Qt::Key_Backspace);  // nothing to rub out
-    QVERIFY(!Form().Modified);
+    QVERIFY(!Form().Document().IsModified());
     Press(Qt::Key_5);
-    QVERIFY(Form().Modified);
-    Form().ClearModified();
+    QVERIFY(Form().Document().IsModified());
+    Form().Document().SetModified(false);
     // Rubbing out an entry is a change too, although no letter was typed.
     Press(Qt::Key_Backspace);
     QCOMPARE(Cell(2, 2), QString());
-    QVERIFY(Form().Modified);
+    QVERIFY(Form().Document().IsModified());
     QCOMPARE(Panel(0), QStringLiteral("Modified"));
-    Form().ClearModified();
+    Form().Document().SetModified(false);
     Press(Qt::Key_Down);
     Press(Qt::Key_Up);
-    QVERIFY(!Form().Modified);
+    QVERIFY(!Form().Document().IsModified());
   }
 
   void theWindowsKeysComeBeforeTheEditors() {
@@ -357,8 +370,8 @@ class MainWindowTest : public QObject {
     const QPoint centre = editor->rect().center();
     QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, centre, editor->mapToGlobal(centre));
     QApplication::sendEvent(editor, &menuKey);
-    QTRY_VERIFY(Form().GridPopup->isVisible());
-    Form().GridPopup->hide();
+    QTRY_VERIFY(Form().Menus().GridPopup->isVisible());
+    Form().Menus().GridPopup->hide();
   }
 
   void f1OpensTheHelpOfTheWindow() {
@@ -369,10 +382,10 @@ class MainWindowTest : public QObject {
   }
 
   void hidingAveragesCollapsesRowAndColumnZero() {
-    Form().ShowAverages->trigger();
+    Form().Actions().ShowAverages->trigger();
     QCOMPARE(Grid().RowHeight(0), 0);
     QCOMPARE(Grid().ColWidth(0), 0);
-    QVERIFY(!Form().Modified);
+    QVERIFY(!Form().Document().IsModified());
     // A new font refits the rows and keeps row 0 collapsed.
     QFont bigger = Grid().font();
     bigger.setPointSize(bigger.pointSize() + 6);
@@ -381,21 +394,21 @@ class MainWindowTest : public QObject {
     QCOMPARE(Grid().DefaultRowHeight(), QFontMetrics(bigger).height() + 4);
     QCOMPARE(Grid().RowHeight(0), 0);
     QVERIFY(Grid().EditorMode());
-    Form().ShowAverages->trigger();
+    Form().Actions().ShowAverages->trigger();
     QCOMPARE(Grid().RowHeight(0), Grid().DefaultRowHeight());
     QVERIFY(Grid().ColWidth(0) > 0);
   }
 
   void theToolAndStatusBarsFollowTheirItems() {
-    Form().ShowToolBar->trigger();
-    QVERIFY(!Form().MainToolBar->isVisible());
-    Form().ShowStatusBar->trigger();
+    Form().Actions().ShowToolBar->trigger();
+    QVERIFY(!Form().Menus().MainToolBar->isVisible());
+    Form().Actions().ShowStatusBar->trigger();
     QVERIFY(!Form().StatusPanel(0)->isVisible());
-    Form().ShowToolBar->trigger();
-    Form().ShowStatusBar->trigger();
-    QVERIFY(Form().MainToolBar->isVisible());
+    Form().Actions().ShowToolBar->trigger();
+    Form().Actions().ShowStatusBar->trigger();
+    QVERIFY(Form().Menus().MainToolBar->isVisible());
     QVERIFY(Form().StatusPanel(0)->isVisible());
-    QVERIFY(!Form().Modified);
+    QVERIFY(!Form().Document().IsModified());
   }
 
   void theAboutBoxShowsTheVersion() {
@@ -406,7 +419,7 @@ class MainWindowTest : public QObject {
       for (QLabel* label : box->findChildren<QLabel*>()) shown += label->text();
       box->close();
     });
-    Form().About->trigger();
+    Form().Actions().About->trigger();
     QVERIFY(shown.contains(QCoreApplication::applicationVersion()));
     QVERIFY(shown.contains(QStringLiteral("Quillmark")));
   }
@@ -416,7 +429,7 @@ class MainWindowTest : public QObject {
     Click(2, 2);
     Type(QStringLiteral("B"));
     QCOMPARE(Cell(0, 2), QStringLiteral("85"));
-    Form().ShowLetterAverages->trigger();
+    Form().Actions().ShowLetterAverages->trigger();
     QVERIFY(Book().ShowLetters);
     QCOMPARE(Cell(0, 2), QStringLiteral("85=B"));
   }
@@ -440,7 +453,7 @@ class MainWindowTest : public QObject {
     QFETCH(bool, newMade);
     QFETCH(bool, fileWritten);
     TypeClass({"Ann"}, {});
-    QVERIFY(Form().Modified);
+    QVERIFY(Form().Document().IsModified());
     MessageBoxHook::QueueAnswer(MessageButton(answer));
     const QString target = savePath.isEmpty() ? QString() : Path(savePath + ".gbd");
     if (answer == int(MessageButton::Yes)) FileChooserHook::QueuePath(target);
@@ -448,13 +461,13 @@ class MainWindowTest : public QObject {
     QCOMPARE(MessageBoxHook::LastText(), QStringLiteral("Save Changes to Untitled"));
     QCOMPARE(MessageBoxHook::Shown().first().buttons, MessageButtons::YesNoCancel);
     QCOMPARE(Cell(1, 2) == QString(), newMade);
-    QCOMPARE(Form().Modified, !newMade);
+    QCOMPARE(Form().Document().IsModified(), !newMade);
     QCOMPARE(!target.isEmpty() && QFileInfo::exists(target), fileWritten);
     QCOMPARE(Form().windowTitle(), QStringLiteral("Quillmark - Untitled"));
   }
 
   void newOnAnUnmodifiedGradebookAsksNothing() {
-    Form().New->trigger();
+    Form().Actions().New->trigger();
     QVERIFY(MessageBoxHook::Shown().isEmpty());
   }
 
@@ -463,13 +476,13 @@ class MainWindowTest : public QObject {
     QCOMPARE(Panel(0), QStringLiteral("Modified"));
     const QString path = Path("Period.1.gbd");
     FileChooserHook::QueuePath(path);
-    Form().Save->trigger();  // untitled: through the save dialog
+    Form().Actions().Save->trigger();  // untitled: through the save dialog
     QVERIFY(QFileInfo::exists(path));
     QCOMPARE(Form().windowTitle(), QStringLiteral("Quillmark - Period"));
     QCOMPARE(Panel(0), QString());
-    QVERIFY(!Form().Modified);
-    QCOMPARE(Form().RecentFiles, QStringList{path});
-    QVERIFY(!Form().ReopenMenu->menuAction()->isVisible());  // the open file is not listed
+    QVERIFY(!Form().Document().IsModified());
+    QCOMPARE(Form().Files().RecentFiles(), QStringList{path});
+    QVERIFY(!Form().Menus().ReopenMenu->menuAction()->isVisible());  // the open file is not listed
     // Save on a named, unmodified gradebook writes again without asking.
     QFile::remove(path);
     Press(Qt::Key_S, Qt::AltModifier);
@@ -501,7 +514,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(FileChooserHook::Shown().size(), 1);
     QVERIFY(!FileChooserHook::Shown().first().save);
     QCOMPARE(Form().windowTitle(), QStringLiteral("Quillmark - Period"));
-    QCOMPARE(Form().FilePath, path);
+    QCOMPARE(Form().Document().FilePath(), path);
     const int trailing = editNames ? 1 : 0;
     QCOMPARE(Grid().RowCount(), students + 2 + trailing);
     QCOMPARE(Grid().ColCount(), grades + 2 + trailing);
@@ -512,35 +525,35 @@ class MainWindowTest : public QObject {
       QCOMPARE(Cell(1, 3), QStringLiteral("S2"));
       QVERIFY(Grid().ColWidth(1) >= Grid().fontMetrics().horizontalAdvance("S2") + 10);
     }
-    QVERIFY(!Form().Modified);
+    QVERIFY(!Form().Document().IsModified());
     Grid().viewport()->repaint();
   }
 
   void recentFilesHoldSixWithoutDuplicates() {
     QStringList paths;
     for (int i = 1; i <= 7; ++i) paths << WriteBook(QStringLiteral("book%1.gbd").arg(i), 1, 1);
-    for (const QString& path : paths) QVERIFY(Form().OpenFile(path));
-    QCOMPARE(Form().RecentFiles.size(), 6);
-    QCOMPARE(Form().RecentFiles.first(), paths[6]);
-    QVERIFY(!Form().RecentFiles.contains(paths[0]));
+    for (const QString& path : paths) QVERIFY(Form().Files().OpenFile(path));
+    QCOMPARE(Form().Files().RecentFiles().size(), 6);
+    QCOMPARE(Form().Files().RecentFiles().first(), paths[6]);
+    QVERIFY(!Form().Files().RecentFiles().contains(paths[0]));
     // The same file under another spelling keeps one entry, now on top.
-    QVERIFY(Form().OpenFile(dir_->path() + "/./book4.gbd"));
-    QCOMPARE(Form().RecentFiles.size(), 6);
-    QCOMPARE(Form().RecentFiles.count(paths[3]) +
-                 Form().RecentFiles.count(dir_->path() + "/./book4.gbd"),
+    QVERIFY(Form().Files().OpenFile(dir_->path() + "/./book4.gbd"));
+    QCOMPARE(Form().Files().RecentFiles().size(), 6);
+    QCOMPARE(Form().Files().RecentFiles().count(paths[3]) +
+                 Form().Files().RecentFiles().count(dir_->path() + "/./book4.gbd"),
              1);
     // The Reopen submenu lists the others, not the open file.
-    const QList<QAction*> items = Form().ReopenMenu->actions();
+    const QList<QAction*> items = Form().Menus().ReopenMenu->actions();
     QCOMPARE(items.size(), 5);
     for (QAction* item : items) QVERIFY(!item->text().contains("book4"));
     // Reopen opens the chosen one; a file that has gone is skipped silently.
     items.first()->trigger();
-    QCOMPARE(Form().FilePath, paths[6]);
+    QCOMPARE(Form().Document().FilePath(), paths[6]);
     QFile::remove(paths[5]);
-    Form().RebuildReopenMenu();
-    QCOMPARE(Form().ReopenMenu->actions().size(), 4);
-    Form().OnReopen(Form().RecentFiles.indexOf(paths[5]));
-    QCOMPARE(Form().FilePath, paths[6]);
+    Form().Files().RebuildReopenMenu();
+    QCOMPARE(Form().Menus().ReopenMenu->actions().size(), 4);
+    Form().Files().OnReopen(Form().Files().RecentFiles().indexOf(paths[5]));
+    QCOMPARE(Form().Document().FilePath(), paths[6]);
     QVERIFY(MessageBoxHook::Shown().isEmpty());
   }
 
@@ -571,7 +584,7 @@ class MainWindowTest : public QObject {
     TypeClass({"Ann"}, {"Q1"});
     const QString previous = Path("previous.gbd");
     FileChooserHook::QueuePath(previous);
-    Form().SaveAs->trigger();
+    Form().Actions().SaveAs->trigger();
     Click(2, 2);
     Type(QStringLiteral("77"));
     const QString path = Path("broken.gbd");
@@ -581,17 +594,17 @@ class MainWindowTest : public QObject {
       file.write(bytes);
     }
     bool asked = false;
-    Form().AskPassword = [&asked](const std::string&) { return !(asked = true); };
+    Form().Files().SetAskPassword([&asked](const std::string&) { return !(asked = true); });
     if (errorShown) MessageBoxHook::QueueAnswer(MessageButton::Ok);
-    QVERIFY(!Form().OpenFile(path));
+    QVERIFY(!Form().Files().OpenFile(path));
     QCOMPARE(MessageBoxHook::Shown().size(), errorShown ? 1 : 0);
     QCOMPARE(asked, QTest::currentDataTag() == QLatin1String("password refused"));
-    QCOMPARE(Form().FilePath, previous);
+    QCOMPARE(Form().Document().FilePath(), previous);
     QCOMPARE(Form().windowTitle(), QStringLiteral("Quillmark - previous"));
-    QVERIFY(Form().Modified);
+    QVERIFY(Form().Document().IsModified());
     QCOMPARE(Cell(1, 2), QStringLiteral("Ann"));
     QCOMPARE(Cell(2, 2), QStringLiteral("77"));
-    QCOMPARE(Form().RecentFiles, QStringList{previous});
+    QCOMPARE(Form().Files().RecentFiles(), QStringList{previous});
     QVERIFY(Grid().isVisible());
   }
 
@@ -600,23 +613,23 @@ class MainWindowTest : public QObject {
     const QString path = Path("missing-folder/class.gbd");
     FileChooserHook::QueuePath(path);
     MessageBoxHook::QueueAnswer(MessageButton::Ok);
-    Form().SaveAs->trigger();
+    Form().Actions().SaveAs->trigger();
     QCOMPARE(MessageBoxHook::Shown().size(), 1);
     QCOMPARE(MessageBoxHook::Shown().first().kind, MessageKind::Error);
     QVERIFY(!MessageBoxHook::LastText().isEmpty());
-    QVERIFY(Form().Modified);
+    QVERIFY(Form().Document().IsModified());
     QCOMPARE(Panel(0), QStringLiteral("Modified"));
     QCOMPARE(Form().windowTitle(), QStringLiteral("Quillmark - Untitled"));
-    QVERIFY(Form().RecentFiles.isEmpty());
+    QVERIFY(Form().Files().RecentFiles().isEmpty());
     // The save prompt does not drop changes that could not be saved.
     MessageBoxHook::QueueAnswer(MessageButton::Yes);
     FileChooserHook::QueuePath(path);
     MessageBoxHook::QueueAnswer(MessageButton::Ok);
-    QVERIFY(!Form().QuerySaveChanges());
+    QVERIFY(!Form().Files().QuerySaveChanges());
   }
 
   void closingWritesTheLetterTablesUnlessCancelled() {
-    const QString tables = QDir(MainWindow::UserDataFolder()).filePath("default.ltd");
+    const QString tables = QDir(UserDataFolder()).filePath("default.ltd");
     TypeClass({"Ann"}, {});
     MessageBoxHook::QueueAnswer(MessageButton::Cancel);
     QVERIFY(!Form().close());
@@ -635,13 +648,12 @@ class MainWindowTest : public QObject {
   }
 
   void theCommandsWaitingForTheirDialogsAreDisabled() {
-    for (QAction* action :
-         {Form().Paste, Form().OptionsCategories, Form().CheckGradebook, Form().ChartStatistics})
+    for (QAction* action : {Form().Actions().Print, Form().Actions().Paste, Form().Actions().OptionsCategories,
+                            Form().Actions().CheckGradebook, Form().Actions().ChartStatistics})
       QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
-    QVERIFY(!Form().OptionsMenu->menuAction()->isEnabled());
-    QVERIFY(Form().Print->isEnabled());
-    QVERIFY(Form().PopupPrint->isEnabled());
-    QVERIFY(Form().PopupSave->isEnabled());
+    QVERIFY(!Form().Menus().OptionsMenu->menuAction()->isEnabled());
+    QVERIFY(!Form().Actions().PopupPrint->isEnabled());
+    QVERIFY(Form().Actions().PopupSave->isEnabled());
   }
 };
 

@@ -12,6 +12,8 @@
 #include <QtTest>
 #include <memory>
 
+#include "file_commands.h"
+#include "gradebook_document.h"
 #include "gradebook_drop_filter.h"
 #include "main_window.h"
 #include "message_box.h"
@@ -47,7 +49,7 @@ class OpenRequestsTest : public QObject {
   }
 
   void cleanup() {
-    form_->Modified = false;
+    form_->Document().SetModified(false);
     form_.reset();
     QCOMPARE(MessageBoxHook::QueuedAnswers(), 0);
   }
@@ -81,25 +83,25 @@ class OpenRequestsTest : public QObject {
     const QString before = editor->text();
     QVERIFY(Drop(editor, path));
     QTRY_COMPARE(form_->windowTitle(), QStringLiteral("Quillmark - Dropped"));
-    QCOMPARE(form_->FilePath, path);
+    QCOMPARE(form_->Document().FilePath(), path);
     QVERIFY(editor->text() == before || !editor->text().contains(QStringLiteral("Dropped")));
   }
 
   void dropAsksToSaveTheChangesFirst() {
     const QString path = Copy("empty.gbd", "Dropped.gbd");
-    form_->SetModified();
+    form_->Document().SetModified(true);
     MessageBoxHook::QueueAnswer(MessageButton::Cancel);
     QVERIFY(Drop(form_.get(), path));
     QTRY_COMPARE(MessageBoxHook::Shown().size(), 1);
     QCOMPARE(MessageBoxHook::LastText(), QStringLiteral("Save Changes to Untitled"));
     QTest::qWait(50);
     QCOMPARE(form_->windowTitle(), QStringLiteral("Quillmark - Untitled"));
-    QVERIFY(form_->Modified);
+    QVERIFY(form_->Document().IsModified());
 
     MessageBoxHook::QueueAnswer(MessageButton::No);
     QVERIFY(Drop(form_.get(), path));
     QTRY_COMPARE(form_->windowTitle(), QStringLiteral("Quillmark - Dropped"));
-    QVERIFY(!form_->Modified);
+    QVERIFY(!form_->Document().IsModified());
   }
 
   void otherDropsAreLeftAlone() {
@@ -133,7 +135,7 @@ class OpenRequestsTest : public QObject {
     const QString file = path.isEmpty() ? dir_->filePath(QStringLiteral("missing/class.gbd"))
                                         : Copy(path, QStringLiteral("Period 1.gbd"));
     bool asked = false;
-    form_->AskPassword = [&asked](const std::string&) { return !(asked = true); };
+    form_->Files().SetAskPassword([&asked](const std::string&) { return !(asked = true); });
     if (errorShown) MessageBoxHook::QueueAnswer(MessageButton::Ok);
     OpenAtStart(*form_, file);
     QCOMPARE(form_->windowTitle(), QStringLiteral("Quillmark - Untitled"));  // not yet
@@ -143,7 +145,7 @@ class OpenRequestsTest : public QObject {
     QCOMPARE(MessageBoxHook::Shown().size(), errorShown ? 1 : 0);
     if (errorShown) QCOMPARE(MessageBoxHook::Shown().first().kind, MessageKind::Error);
     QCOMPARE(form_->windowTitle(), title);
-    QVERIFY(!form_->Modified);
+    QVERIFY(!form_->Document().IsModified());
   }
 
  private:

@@ -20,6 +20,9 @@
 #include "grade_dialog.h"
 #include "gradebook.h"
 #include "help_viewer.h"
+#include "file_commands.h"
+#include "grade_grid_controller.h"
+#include "gradebook_document.h"
 #include "main_window.h"
 #include "password_prompt_dialog.h"
 #include "set_password_dialog.h"
@@ -41,7 +44,7 @@ void MakeClass(MainWindow& form) {
       {"Barros, Tomas", {"15", "B", "19", "79"}},
       {"Chen, Mei", {"20", "A", "", "96"}},
   };
-  Gradebook& book = form.Book();
+  Gradebook& book = form.Document().MutableBook();
   CellTable& table = book.Table;
   table.SetColCount(static_cast<int>(std::size(grades)) + 3);
   table.SetRowCount(static_cast<int>(std::size(pupils)) + 3);
@@ -57,8 +60,8 @@ void MakeClass(MainWindow& form) {
     for (int g = 0; g < static_cast<int>(std::size(grades)); ++g)
       table.SetCell(g + 2, s + 2, pupils[s].entries[g]);
   }
-  form.RefreshAverages();
-  form.AutoSizeColumns();
+  form.Document().ResetTable();
+  form.Document().RefreshAverages();
 }
 
 class Camera {
@@ -114,9 +117,9 @@ int main(int argc, char* argv[]) {
   camera.Shoot(&form, "main-window");
 
   const std::pair<QMenu*, const char*> menus[] = {
-      {form.FileMenu, "menu-file"}, {form.EditMenu, "menu-edit"},
-      {form.ViewMenu, "menu-view"}, {form.OptionsMenu, "menu-options"},
-      {form.HelpMenu, "menu-help"},
+      {form.Menus().FileMenu, "menu-file"}, {form.Menus().EditMenu, "menu-edit"},
+      {form.Menus().ViewMenu, "menu-view"}, {form.Menus().OptionsMenu, "menu-options"},
+      {form.Menus().HelpMenu, "menu-help"},
   };
   for (const auto& [menu, name] : menus) {
     menu->popup(form.mapToGlobal(QPoint(10, 30)));
@@ -165,8 +168,8 @@ int main(int argc, char* argv[]) {
       box->close();
     }
   });
-  form.About->trigger();
+  form.Actions().About->trigger();
 
-  form.Modified = false;
+  form.Document().SetModified(false);
   return camera.Failed() ? 1 : 0;
 }

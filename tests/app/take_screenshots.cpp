@@ -18,6 +18,9 @@
 #include "file_io.h"
 #include "gradebook.h"
 #include "gradebook_file.h"
+#include "file_commands.h"
+#include "grade_grid_controller.h"
+#include "gradebook_document.h"
 #include "main_window.h"
 #include "string_grid.h"
 
@@ -96,20 +99,19 @@ int main(int argc, char* argv[]) {
   form.resize(720, 330);
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return 1;
-  if (!form.OpenFile(file)) return 1;
+  if (!form.Files().OpenFile(file)) return 1;
   form.Grid()->SetCurrentCell(3, 4);
   if (!Shoot(form, out.filePath(QStringLiteral("screenshot-class.png")))) return 1;
 
   // The essay curved by 5 points: its entries show curved, on a raised face.
-  Grade* essay = form.Book().GradeOf(3);
-  essay->Curve = true;
-  essay->CurveAmount = 5;
-  form.SetColumnEditing(3);
-  form.RefreshAverages();
-  form.AutoSizeColumns();
-  form.ShowLetterAverages->trigger();
+  Grade essay = *form.Document().Book().GradeOf(3);
+  essay.Name = form.Document().Book().Table.Cell(3, 1);
+  essay.Curve = true;
+  essay.CurveAmount = 5;
+  form.Document().ApplyGradeProperties(3, essay);
+  form.Actions().ShowLetterAverages->trigger();
   form.Grid()->SetCurrentCell(5, 3);
   if (!Shoot(form, out.filePath(QStringLiteral("screenshot-curve.png")))) return 1;
-  form.Modified = false;
+  form.Document().SetModified(false);
   return 0;
 }

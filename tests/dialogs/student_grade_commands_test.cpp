@@ -18,11 +18,13 @@
 #include "file_io.h"
 #include "grade_dialog.h"
 #include "grade_editor_panel.h"
+#include "file_commands.h"
+#include "gradebook_document.h"
 #include "gradebook_file.h"
 #include "main_window.h"
 #include "message_box.h"
 #include "modal_driver.h"
-#include "password_command.h"
+#include "password_commands.h"
 #include "password_prompt_dialog.h"
 #include "set_password_dialog.h"
 #include "string_grid.h"
@@ -73,9 +75,9 @@ class StudentGradeCommandsTest : public QObject {
 
   MainWindow& Form() { return *form_; }
   StringGrid& Grid() { return *form_->Grid(); }
-  Gradebook& Book() { return form_->Book(); }
-  StudentGradeCommands& Commands() { return *form_->findChild<StudentGradeCommands*>(); }
-  PasswordCommand& Password() { return *form_->findChild<PasswordCommand*>(); }
+  Gradebook& Book() { return form_->Document().MutableBook(); }
+  StudentGradeCommands& Commands() { return form_->StudentsAndGrades(); }
+  PasswordCommands& Password() { return form_->Passwords(); }
   QString Cell(int col, int row) { return QString::fromStdString(Book().Table.Cell(col, row)); }
   QString Path(const QString& name) { return dir_->filePath(name); }
   QPoint Current() { return {Grid().Col(), Grid().Row()}; }
@@ -86,8 +88,8 @@ class StudentGradeCommandsTest : public QObject {
     return path;
   }
   void Open(const std::string& bytes) {
-    QVERIFY(Form().OpenFile(WriteBook("class.gbd", bytes)));
-    QVERIFY(!Form().Modified);
+    QVERIFY(Form().Files().OpenFile(WriteBook("class.gbd", bytes)));
+    QVERIFY(!Form().Document().IsModified());
   }
   QStringList Column(int col) {
     QStringList texts;
@@ -124,15 +126,15 @@ class StudentGradeCommandsTest : public QObject {
   }
 
   void cleanup() {
-    if (form_) form_->Modified = false;
+    if (form_) form_->Document().SetModified(false);
     form_.reset();
     QCOMPARE(MessageBoxHook::QueuedAnswers(), 0);
   }
 
   void commandsAreOffered() {
     for (QAction* action :
-         {Form().NewStudent, Form().NewGrade, Form().StudentProperties, Form().GradeProperties,
-          Form().DeleteStudent, Form().DeleteGrade, Form().Password})
+         {Form().Actions().NewStudent, Form().Actions().NewGrade, Form().Actions().StudentProperties, Form().Actions().GradeProperties,
+          Form().Actions().DeleteStudent, Form().Actions().DeleteGrade, Form().Actions().Password})
       QVERIFY2(action->isEnabled(), qPrintable(action->text()));
   }
 
@@ -154,7 +156,7 @@ class StudentGradeCommandsTest : public QObject {
 
     Open(BookBytes(6, 2, editNames));
     Book().StudentsInUserOrder = false;
-    Form().SortStudentsByName->setChecked(true);
+    Form().Actions().SortStudentsByName->setChecked(true);
     // The blank row takes the selection in its name cell only.
     QVERIFY(Grid().SetCurrentCell(currentRow == 8 ? 1 : 2, currentRow));
     const int rows = Grid().RowCount();
@@ -169,7 +171,7 @@ class StudentGradeCommandsTest : public QObject {
       dlg.IDEdit->setText("n1");
       dlg.OkButton->click();
     });
-    Form().NewStudent->trigger();
+    Form().Actions().NewStudent->trigger();
     QVERIFY(!driver.TimedOut());
 
     QCOMPARE(caption, QString("New Student Properties"));
@@ -180,8 +182,8 @@ class StudentGradeCommandsTest : public QObject {
     QCOMPARE(StudentIds(), ids);
     QCOMPARE(Current().y(), target);
     QVERIFY(Book().StudentsInUserOrder);
-    QVERIFY(Form().SortStudentsByUserInput->isChecked());
-    QVERIFY(Form().Modified);
+    QVERIFY(Form().Actions().SortStudentsByUserInput->isChecked());
+    QVERIFY(Form().Document().IsModified());
   }
 
   void newGradeLandsAtCurrentColumn_data() {
@@ -211,7 +213,7 @@ class StudentGradeCommandsTest : public QObject {
       dlg.NameEdit->setText("Quiz");
       dlg.OkButton->click();
     });
-    Form().NewGrade->trigger();
+    Form().Actions().NewGrade->trigger();
     QVERIFY(!driver.TimedOut());
 
     QCOMPARE(caption, QString("New Grade Properties"));
@@ -223,7 +225,7 @@ class StudentGradeCommandsTest : public QObject {
     QCOMPARE(grade->Points, 50.0);
     QCOMPARE(Current().x(), target);
     QVERIFY(Book().GradesInUserOrder);
-    QVERIFY(Form().Modified);
+    QVERIFY(Form().Document().IsModified());
     // The entries moved with their grades.
     QCOMPARE(Cell(target == 2 ? 3 : 2, 2), QString("80"));
   }
@@ -233,14 +235,14 @@ class StudentGradeCommandsTest : public QObject {
     QVERIFY(Grid().SetCurrentCell(2, 3));
     const QStringList names = Column(1);
     const QStringList grades = Row(1);
-    for (QAction* action : {Form().NewStudent, Form().StudentProperties}) {
+    for (QAction* action : {Form().Actions().NewStudent, Form().Actions().StudentProperties}) {
       ModalDriver driver(*Commands().StudentPropertiesDialog, [&] {
         Commands().StudentPropertiesDialog->NameEdit->setText("x");
         Commands().StudentPropertiesDialog->CancelButton->click();
       });
       action->trigger();
     }
-    for (QAction* action : {Form().NewGrade, Form().GradeProperties}) {
+    for (QAction* action : {Form().Actions().NewGrade, Form().Actions().GradeProperties}) {
       ModalDriver driver(*Commands().GradePropertiesDialog, [&] {
         Commands().GradePropertiesDialog->NameEdit->setText("x");
         Commands().GradePropertiesDialog->CancelButton->click();
@@ -249,7 +251,7 @@ class StudentGradeCommandsTest : public QObject {
     }
     QCOMPARE(Column(1), names);
     QCOMPARE(Row(1), grades);
-    QVERIFY(!Form().Modified);
+    QVERIFY(!Form().Document().IsModified());
   }
 
   void studentPropertiesEditTheRow() {
@@ -265,12 +267,12 @@ class StudentGradeCommandsTest : public QObject {
       dlg.IDEdit->setText("new id");
       dlg.OkButton->click();
     });
-    Form().StudentProperties->trigger();
+    Form().Actions().StudentProperties->trigger();
     QCOMPARE(shown, (QStringList{"Student Properties", "S2", "id2"}));
     QCOMPARE(focused, dlg.IDEdit);
     QCOMPARE(Cell(1, 3), QString("Renamed"));
     QCOMPARE(Book().StudentOf(3)->ID, std::string("new id"));
-    QVERIFY(Form().Modified);
+    QVERIFY(Form().Document().IsModified());
 
     // On the trailing blank row the command makes a new student.
     QVERIFY(Grid().SetCurrentCell(1, 5));
@@ -279,7 +281,7 @@ class StudentGradeCommandsTest : public QObject {
       caption = dlg.windowTitle();
       dlg.CancelButton->click();
     });
-    Form().StudentProperties->trigger();
+    Form().Actions().StudentProperties->trigger();
     QCOMPARE(caption, QString("New Student Properties"));
   }
 
@@ -295,11 +297,11 @@ class StudentGradeCommandsTest : public QObject {
       dlg.GradeEditor->PointsEdit->setText("50");
       dlg.OkButton->click();
     });
-    Form().GradeProperties->trigger();
+    Form().Actions().GradeProperties->trigger();
     QCOMPARE(caption, QString("Grade Properties"));
     QCOMPARE(Book().GradeOf(2)->Points, 50.0);
     QCOMPARE(Cell(0, 2).toDouble(), 80.0);
-    QVERIFY(Form().Modified);
+    QVERIFY(Form().Document().IsModified());
   }
 
   // Switching a curve on shows the entries curved and stops their editing at
@@ -314,7 +316,7 @@ class StudentGradeCommandsTest : public QObject {
       dlg.GradeEditor->CurveAmountEdit->setText("5");
       dlg.OkButton->click();
     });
-    Form().GradeProperties->trigger();
+    Form().Actions().GradeProperties->trigger();
     QVERIFY(!Grid().HasOption(GridOption::Editing));
     QCOMPARE(Grid().DisplayText(2, 2), QString("85 late"));
     QCOMPARE(Cell(2, 2), QString("80 late"));
@@ -324,7 +326,7 @@ class StudentGradeCommandsTest : public QObject {
       dlg.GradeEditor->CurveBox->click();
       dlg.OkButton->click();
     });
-    Form().GradeProperties->trigger();
+    Form().Actions().GradeProperties->trigger();
     QVERIFY(Grid().HasOption(GridOption::Editing));
     QCOMPARE(Cell(0, 2).toDouble(), 80.0);
   }
@@ -338,7 +340,7 @@ class StudentGradeCommandsTest : public QObject {
     QVERIFY(Grid().SetCurrentCell(2, 2));
     ModalDriver driver(*Commands().GradePropertiesDialog,
                        [&] { Commands().GradePropertiesDialog->OkButton->click(); });
-    Form().GradeProperties->trigger();
+    Form().Actions().GradeProperties->trigger();
     QCOMPARE(grade.Points, 1234.0);
     QCOMPARE(grade.Weight, 0.1234);
     QVERIFY(Book().PointsAreWeights);
@@ -350,32 +352,32 @@ class StudentGradeCommandsTest : public QObject {
     QVERIFY(Grid().SetCurrentCell(2, 2));
 
     MessageBoxHook::QueueAnswer(MessageButton::Cancel);
-    Form().DeleteStudent->trigger();
+    Form().Actions().DeleteStudent->trigger();
     QCOMPARE(MessageBoxHook::LastText(), QString("Delete Student-S1"));
     QCOMPARE(Grid().RowCount(), 6);
-    QVERIFY(!Form().Modified);
+    QVERIFY(!Form().Document().IsModified());
 
     MessageBoxHook::QueueAnswer(MessageButton::Ok);
-    Form().DeleteStudent->trigger();
+    Form().Actions().DeleteStudent->trigger();
     QCOMPARE(Column(1).mid(1), (QStringList{"Name", "S2", "S3", ""}));
     QCOMPARE(StudentIds(), (QStringList{"id2", "id3", "-"}));
     // The class average no longer counts the deleted student.
     QCOMPARE(Cell(2, 0).toDouble(), 55.0);
-    QVERIFY(Form().Modified);
+    QVERIFY(Form().Document().IsModified());
   }
 
   void deleteOnlyStudentInEditNames() {
     Open(BookBytes(1, 1, true, {{1, 1, "90"}}));
     QVERIFY(Grid().SetCurrentCell(2, 1));  // a grade's name: not a student
-    Form().DeleteStudent->trigger();
+    Form().Actions().DeleteStudent->trigger();
     QVERIFY(MessageBoxHook::Shown().isEmpty());
     QVERIFY(Grid().SetCurrentCell(1, 3));  // the blank row
-    Form().DeleteStudent->trigger();
+    Form().Actions().DeleteStudent->trigger();
     QVERIFY(MessageBoxHook::Shown().isEmpty());
 
     QVERIFY(Grid().SetCurrentCell(1, 2));
     MessageBoxHook::QueueAnswer(MessageButton::Ok);
-    Form().DeleteStudent->trigger();
+    Form().Actions().DeleteStudent->trigger();
     QCOMPARE(Grid().RowCount(), 3);
     QCOMPARE(Book().LastStudentRow(), 1);
     QCOMPARE(Cell(1, 2), QString());
@@ -388,12 +390,12 @@ class StudentGradeCommandsTest : public QObject {
     Open(BookBytes(2, 1, false));
     QVERIFY(Grid().SetCurrentCell(2, 3));
     MessageBoxHook::QueueAnswer(MessageButton::Ok);
-    Form().DeleteStudent->trigger();
+    Form().Actions().DeleteStudent->trigger();
     QCOMPARE(Grid().RowCount(), 3);
     QCOMPARE(Current(), QPoint(2, 2));  // the last row went: the cell moved up
     // The only student and the only grade are not offered.
-    Form().DeleteStudent->trigger();
-    Form().DeleteGrade->trigger();
+    Form().Actions().DeleteStudent->trigger();
+    Form().Actions().DeleteGrade->trigger();
     QCOMPARE(MessageBoxHook::Shown().size(), 1);
   }
 
@@ -402,28 +404,28 @@ class StudentGradeCommandsTest : public QObject {
     Book().SetGradesInUserOrder(false);
     QVERIFY(Grid().SetCurrentCell(3, 2));
     MessageBoxHook::QueueAnswer(MessageButton::Ok);
-    Form().DeleteGrade->trigger();
+    Form().Actions().DeleteGrade->trigger();
     QCOMPARE(MessageBoxHook::LastText(), QString("Delete Grade-G2"));
     QCOMPARE(Row(1).mid(2), (QStringList{"G1", "G3", ""}));
     QCOMPARE(Row(2).mid(2), (QStringList{"100", "20", ""}));
     QCOMPARE(Cell(0, 2).toDouble(), 60.0);  // the student's average at once
     QVERIFY(!Book().GradesInUserOrder);     // deleting is no move of the user's
-    QVERIFY(Form().Modified);
+    QVERIFY(Form().Document().IsModified());
   }
 
   void passwordSetAndChanged() {
-    PasswordCommand& command = Password();
+    PasswordCommands& command = Password();
     ModalDriver set(*command.SetDialog, [&] {
       command.SetDialog->NewPasswordEdit->setText("Maple");
       command.SetDialog->ConfirmPasswordEdit->setText("Maple");
       command.SetDialog->OkButton->click();
     });
-    Form().Password->trigger();
+    Form().Actions().Password->trigger();
     QCOMPARE(Book().Password, std::string("Maple"));
-    QVERIFY(Form().Modified);
+    QVERIFY(Form().Document().IsModified());
     QCOMPARE(Form().StatusPanel(0)->text(), QString("Modified"));
 
-    Form().Modified = false;
+    Form().Document().SetModified(false);
     MessageBoxHook::QueueAnswer(MessageButton::Cancel);
     ModalDriver wrong(*command.ChangeDialog, [&] {
       command.ChangeDialog->CurrentPasswordEdit->setText("maple");
@@ -431,31 +433,31 @@ class StudentGradeCommandsTest : public QObject {
       command.ChangeDialog->ConfirmPasswordEdit->setText("Oak");
       command.ChangeDialog->OkButton->click();
     });
-    Form().Password->trigger();
+    Form().Actions().Password->trigger();
     QCOMPARE(MessageBoxHook::LastText(), QString("Current Password is incorrect"));
     QCOMPARE(Book().Password, std::string("Maple"));
-    QVERIFY(!Form().Modified);
+    QVERIFY(!Form().Document().IsModified());
   }
 
   // Set a password, save, open another gradebook, open the protected one:
   // a wrong password, Retry, the right one, and the gradebook is there.
   void passwordEndToEnd() {
     Open(BookBytes(2, 1, true, {{1, 2, "77"}}));
-    PasswordCommand& command = Password();
+    PasswordCommands& command = Password();
     ModalDriver set(*command.SetDialog, [&] {
       command.SetDialog->NewPasswordEdit->setText("Maple 7");
       command.SetDialog->ConfirmPasswordEdit->setText("Maple 7");
       command.SetDialog->OkButton->click();
     });
-    Form().Password->trigger();
+    Form().Actions().Password->trigger();
     const QString protectedPath = Path("protected.gbd");
-    QVERIFY(Form().SaveToFile(protectedPath));
+    QVERIFY(Form().Files().SaveToFile(protectedPath));
 
-    QVERIFY(Form().OpenFile(WriteBook("other.gbd", BookBytes(1, 1, true))));
+    QVERIFY(Form().Files().OpenFile(WriteBook("other.gbd", BookBytes(1, 1, true))));
     QCOMPARE(Book().Password, std::string());
     QCOMPARE(Grid().RowCount(), 4);
 
-    PasswordPromptDialog& prompt = *Form().PasswordDialog;
+    PasswordPromptDialog& prompt = *Form().Files().PasswordDialog();
     MessageBoxHook::QueueAnswer(MessageButton::Retry);
     bool stayedOpen = false;
     ModalDriver open(prompt, [&] {
@@ -466,7 +468,7 @@ class StudentGradeCommandsTest : public QObject {
       QTest::keyClicks(prompt.PasswordEdit, "Maple 7");
       QTest::keyClick(prompt.PasswordEdit, Qt::Key_Return);
     });
-    QVERIFY(Form().OpenFile(protectedPath));
+    QVERIFY(Form().Files().OpenFile(protectedPath));
     QVERIFY(!open.TimedOut());
     QVERIFY(stayedOpen);
     QCOMPARE(MessageBoxHook::Shown().size(), 1);

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <string>
+
+class GradebookDocument;
+class GradeGridController;
+class PasswordPromptDialog;
+class QMenu;
+class QWidget;
+struct MainActions;
+
+// The file commands: New, Open, Save, Save As, the Reopen submenu with the
+// recent files, Exit, and the save prompt that guards every one of them and
+// the window's closing. It owns the prompt for a protected file's password.
+class FileCommands : public QObject {
+  Q_OBJECT
+
+ public:
+  // Answers the prompt for the password of a protected file; `expected` is
+  // the stored one.
+  using AskPasswordFn = std::function<bool(const std::string& expected)>;
+
+  FileCommands(GradebookDocument& document, GradeGridController& grid, const MainActions& actions,
+               QMenu* reopenMenu, QWidget* parent);
+
+  // True when the caller may go on: nothing to save, the changes were saved,
+  // or the user chose to drop them.
+  bool QuerySaveChanges();
+  // Loads a gradebook file. A file that cannot be read, a refused password or
+  // an unknown version leave the open gradebook, its name and its modified
+  // state as they were; errors are shown to the user. True when loaded.
+  bool OpenFile(const QString& path);
+  // File › Open with `path` in place of the open dialog: the current cell
+  // committed, the save prompt, then OpenFile. For files that the desktop
+  // names (the command line, a drop on the window).
+  void OpenAfterSavePrompt(const QString& path);
+  // Writes the gradebook safely (the old file survives a failed write). A
+  // failure is shown to the user and leaves the modified state and the title
+  // as they were. True when written.
+  bool SaveToFile(const QString& path);
+
+  // Recently used gradebooks, most recent first; at most kMaxRecentFiles.
+  const QStringList& RecentFiles() const { return recentFiles_; }
+  static constexpr int kMaxRecentFiles = 6;
+  void RebuildReopenMenu();
+  void OnReopen(int index);
+
+  // The prompt dialog by default; tests put their own answer here.
+  void SetAskPassword(AskPasswordFn ask) { askPassword_ = std::move(ask); }
+  PasswordPromptDialog* PasswordDialog() const { return passwordDialog_; }
+
+  void OnNew();
+  void OnOpen();
+  void OnSave();
+  void OnSaveAs();
+
+ private:
+  void AddToRecentFiles();
+
+  GradebookDocument& document_;
+  GradeGridController& grid_;
+  QMenu* reopenMenu_;
+  QWidget* parent_;
+  QStringList recentFiles_;
+  PasswordPromptDialog* passwordDialog_;
+  AskPasswordFn askPassword_;
+};

@@ -1,0 +1,419 @@
+// The grade grid's rules: the two names modes, selecting, typing and
+// committing cells, the keys, drawing and sizing.
+#include "grade_grid_controller.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+
+#include <unordered_map>
+
+#include "entries.h"
+#include "gradebook_document.h"
+#include "message_box.h"
+#include "string_grid.h"
+
+namespace {
+
+QString CellText(const Gradebook& book, int col, int row) {
+  return QString::fromStdString(book.Table.Cell(col, row));
+}
+
+bool BlankCell(const Gradebook& book, int col, int row) {
+  return IsBlank(book.Table.Cell(col, row));
+}
+
+}  // namespace
+
+GradeGridController::GradeGridController(GradebookDocument& document, StringGrid& grid,
+                                         QObject* parent)
+    : QObject(parent), document_(document), grid_(grid) {
+  grid_.SetTable(&document_.MutableBook().Table);
+  grid_.SetOptions(GridOption::FixedVertLine | GridOption::FixedHorzLine | GridOption::VertLine |
+                   GridOption::HorzLine | GridOption::RangeSelect | GridOption::RowMoving |
+                   GridOption::ColMoving | GridOption::Editing | GridOption::Tabs |
+                   GridOption::AlwaysShowEditor);
+  grid_.setToolTip(QString());
+
+  grid_.SetOnSelectCell([this](int col, int row) { return CanEnterCell(col, row); });
+  grid_.SetOnSetEditText(
+      [this](int col, int row, const QString& text) { OnCellTextEdited(col, row, text); });
+  grid_.SetOnKeyDown([this](QKeyEvent* event) { return OnGridKey(event); });
+  grid_.SetOnDrawCell([this](QPainter& painter, int col, int row, const QRect& rect,
+                             GridDrawStates) { PaintCellOverlay(painter, col, row, rect); });
+  // Entries of a curved grade are shown curved and cannot be edited.
+  grid_.SetOnCanEditCell([this](int col, int row) { return !CurvedEntry(col, row); });
+  grid_.SetOnDisplayText([this](int col, int row) {
+    const Gradebook& book = document_.Book();
+    const std::string& text = book.Table.Cell(col, row);
+    if (!CurvedEntry(col, row)) return QString::fromStdString(text);
+    const Grade* grade = book.GradeOf(col);
+    return QString::fromStdString(CurvedEntryText(text, grade->CurveAmount, book.LetterToNumber));
+  });
+  // A user's drag is a change of the document; the grid follows its signal.
+  grid_.SetOnRowDragged([this](int from, int to) { document_.MoveStudent(from, to); });
+  grid_.SetOnColumnDragged([this](int from, int to) { document_.MoveGrade(from, to); });
+  connect(&grid_, &StringGrid::topLeftChanged, this, &GradeGridController::OnGridScrolled);
+  connect(&grid_, &StringGrid::exited, this, &GradeGridController::CommitCurrentCell);
+  grid_.installEventFilter(this);
+
+  connect(&document_, &GradebookDocument::bookReplaced, this,
+          &GradeGridController::OnBookReplaced);
+  connect(&document_, &GradebookDocument::tableReset, this, &GradeGridController::OnTableReset);
+  connect(&document_, &GradebookDocument::averagesChanged, this,
+          &GradeGridController::OnAveragesChanged);
+  connect(&document_, &GradebookDocument::cellsChanged, this,
+          &GradeGridController::OnCellsChanged);
+  connect(&document_, &GradebookDocument::gradeChanged, this,
+          &GradeGridController::OnGradeChanged);
+  connect(&document_, &GradebookDocument::studentMoved, &grid_, &StringGrid::FollowRowMove);
+  connect(&document_, &GradebookDocument::gradeMoved, &grid_, &StringGrid::FollowColumnMove);
+  OnBookReplaced();
+}
+
+GradeGridController::~GradeGridController() {
+  grid_.SetOnSelectCell(nullptr);
+  grid_.SetOnSetEditText(nullptr);
+  grid_.SetOnKeyDown(nullptr);
+  grid_.SetOnDrawCell(nullptr);
+  grid_.SetOnCanEditCell(nullptr);
+  grid_.SetOnDisplayText(nullptr);
+  grid_.SetOnRowDragged(nullptr);
+  grid_.SetOnColumnDragged(nullptr);
+  grid_.SetTable(nullptr);
+}
+
+int GradeGridController::CurrentCol() const {
+  return grid_.Col();
+}
+
+int GradeGridController::CurrentRow() const {
+  return grid_.Row();
+}
+
+void GradeGridController::MoveCurrentTo(int col, int row) {
+  if (col != grid_.Col()) grid_.SetCol(col);
+  if (row != grid_.Row()) grid_.SetRow(row);
+}
+
+bool GradeGridController::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FontChange && watched == &grid_) wantedRowHeight_ = -1;
+  return QObject::eventFilter(watched, event);
+}
+
+// ---- Following the document ----
+
+void GradeGridController::OnBookReplaced() {
+  // The table behind the grid was replaced whole: start from the name cell
+  // and let the gradebook's mode set the grid up.
+  grid_.setUpdatesEnabled(false);
+  tidyingSuspended_ = true;
+  invalidEntryAllowed_ = true;
+  grid_.TableChanged();
+  ParkSelection();
+  SetNamesMode(document_.Book().EditNamesMode);
+  tidyingSuspended_ = false;
+  invalidEntryAllowed_ = false;
+  AutoSizeColumns();
+  grid_.setUpdatesEnabled(true);
+  grid_.viewport()->update();
+  grid_.setFocus();
+}
+
+void GradeGridController::OnTableReset() {
+  grid_.TableChanged();
+  if (grid_.Row() >= grid_.RowCount())
+    grid_.SetCurrentCellUnchecked(grid_.Col(), grid_.RowCount() - 1);
+  if (grid_.Col() >= grid_.ColCount())
+    grid_.SetCurrentCellUnchecked(grid_.ColCount() - 1, grid_.Row());
+}
+
+void GradeGridController::OnAveragesChanged(int col, int row) {
+  if (col < 0 || row < 0) {
+    AutoSizeColumns();
+    grid_.viewport()->update();
+    return;
+  }
+  // One entry: its student, its grade and both means.
+  grid_.InvalidateCell(0, row);
+  grid_.InvalidateCell(col, 0);
+  grid_.InvalidateCell(0, 1);
+  grid_.InvalidateCell(1, 0);
+}
+
+void GradeGridController::OnCellsChanged(int col, int row) {
+  grid_.TableChanged();  // the editor shows the new text
+  grid_.InvalidateCell(col, row);
+  AutoSizeColumn(col);
+}
+
+void GradeGridController::OnGradeChanged(int col) {
+  // A curve switched on or off changes whether the current column is edited.
+  const Grade* grade = document_.Book().GradeOf(col);
+  if (col == grid_.Col() && grade && grid_.HasOption(GridOption::Editing) == grade->Curve)
+    SetColumnEditing(col);
+}
+
+// ---- Names modes and selection ----
+
+void GradeGridController::SetNamesMode(bool edit) {
+  tidyingSuspended_ = true;
+  invalidEntryAllowed_ = true;
+  grid_.HideEditor();
+  if (edit) {
+    grid_.SetOption(GridOption::RowMoving, false);
+    grid_.SetOption(GridOption::ColMoving, false);
+    grid_.SetFixedRows(1);
+    grid_.SetFixedCols(1);
+    grid_.SetCurrentCell(1, 2);
+  } else {
+    grid_.SetOption(GridOption::RowMoving, true);
+    grid_.SetOption(GridOption::ColMoving, true);
+    grid_.SetCurrentCell(2, 2);
+    grid_.SetFixedCols(2);
+    grid_.SetFixedRows(2);
+  }
+  document_.SetNamesMode(edit);
+  grid_.ShowEditor();
+  tidyingSuspended_ = false;
+  invalidEntryAllowed_ = false;
+}
+
+void GradeGridController::ParkSelection() {
+  selectionIgnored_ = true;
+  grid_.SetCurrentCellUnchecked(grid_.Col(), 1);
+  grid_.SetCurrentCellUnchecked(1, 1);
+  selectionIgnored_ = false;
+}
+
+bool GradeGridController::CommitCurrentCell() {
+  if (tidyingSuspended_) return true;
+  const Gradebook& book = document_.Book();
+  const CellTable& table = book.Table;
+  const int col = grid_.Col();
+  const int row = grid_.Row();
+  const bool edit = book.EditNamesMode;
+  // An entry in the trailing blank column belongs to no grade.
+  const bool result =
+      !(col >= 2 && row >= 2 && !BlankCell(book, col, row) && col == table.ColCount() - 1 && edit);
+  AutoSizeColumn(col);
+  document_.TidyTrailingCells();
+  grid_.SetOption(GridOption::RowMoving, !edit);
+  grid_.SetOption(GridOption::ColMoving, !edit);
+  return result;
+}
+
+void GradeGridController::ReportInvalidEntry() {
+  const Gradebook& book = document_.Book();
+  const int col = grid_.Col();
+  const int row = grid_.Row();
+  ShowError(tr("%1 entry of \"%2\" for student %3 is invalid")
+                .arg(CellText(book, col, 0), CellText(book, col, row), CellText(book, 1, row)),
+            grid_.window());
+}
+
+bool GradeGridController::CanEnterCell(int col, int row) {
+  FitRowHeight();
+  if (selectionIgnored_) return true;
+  const Gradebook& book = document_.Book();
+  bool allowed = true;
+  if (col == 1 && row == 1) {
+    allowed = false;
+  } else if (!CommitCurrentCell() && !invalidEntryAllowed_) {
+    allowed = false;
+    ReportInvalidEntry();
+  }
+  if (allowed && col >= 2 && row >= 2 && !tidyingSuspended_ &&
+      (BlankCell(book, col, 1) || BlankCell(book, 1, row)))
+    allowed = false;
+  if (!allowed) return false;
+
+  const QString hint = row == 1   ? tr("Enter a grade name")
+                       : col == 1 ? tr("Enter a student name")
+                                  : tr("Enter a grade value");
+  emit hintChanged(hint + tr(", then press Tab or Enter"));
+  if (col >= 2 && row >= 2 && book.GradeOf(col)) {
+    const Grade* grade = book.GradeOf(col);
+    grid_.SetOption(GridOption::Editing, !grade->Curve);
+  } else {
+    grid_.SetOption(GridOption::Editing, true);
+  }
+  return true;
+}
+
+void GradeGridController::SetColumnEditing(int column) {
+  const Grade* grade = document_.Book().GradeOf(column);
+  if (grade && grade->Curve) {
+    grid_.HideEditor();
+    grid_.SetOption(GridOption::Editing, false);
+  } else {
+    grid_.SetOption(GridOption::Editing, true);
+    grid_.ShowEditor();
+  }
+}
+
+void GradeGridController::OnCellTextEdited(int col, int row, const QString& text) {
+  if (col != grid_.Col() || row != grid_.Row() || selectionIgnored_) return;
+  document_.SetCellText(col, row, text.toStdString());
+}
+
+bool GradeGridController::OnGridKey(QKeyEvent* event) {
+  const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
+                                                           Qt::AltModifier | Qt::MetaModifier);
+  const int key = event->key();
+  const int col = grid_.Col();
+  const int row = grid_.Row();
+  const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+  if (enter || (key == Qt::Key_Tab && mods == Qt::NoModifier)) {
+    CommitCurrentCell();
+    // The grid may have grown: a name typed into the trailing row or column
+    // makes a new trailing one.
+    const int newLastCol = grid_.ColCount() - 1;
+    const int newLastRow = grid_.RowCount() - 1;
+    if (row == 1) {
+      if (col < newLastCol) {
+        grid_.SetCol(col + 1);
+        return true;
+      }
+      return false;
+    }
+    if (row >= 2 && row < newLastRow) {
+      grid_.SetRow(row + 1);
+      return true;
+    }
+    return false;
+  }
+  if ((key == Qt::Key_Backtab || key == Qt::Key_Tab) && mods == Qt::ShiftModifier) {
+    if (row == 1) {
+      if (col > 2) {
+        grid_.SetCol(col - 1);
+        return true;
+      }
+      return false;
+    }
+    if (row >= 3) {
+      grid_.SetRow(row - 1);
+      return true;
+    }
+    return false;
+  }
+  // Digits, letters and keypad digits.
+  const bool typed =
+      (key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z);
+  if (typed && !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) document_.SetModified(true);
+  return false;
+}
+
+void GradeGridController::PaintCellOverlay(QPainter& painter, int col, int row, const QRect& rect) {
+  const Gradebook& book = document_.Book();
+  FitRowHeight();
+  const bool threeD = !grid_.Flat();
+  const QPoint textAt = rect.topLeft() + QPoint(2, 2);
+  auto drawText = [&](const QString& text) {
+    painter.setPen(grid_.palette().color(QPalette::ButtonText));
+    painter.drawText(QRect(textAt, rect.bottomRight()), Qt::AlignLeft | Qt::AlignTop, text);
+  };
+  if (col == 1 && row == 1 && book.EditNamesMode) {
+    StringGrid::DrawRaisedCell(painter, rect, threeD);
+    drawText(QStringLiteral("Name"));
+    return;
+  }
+  if (CurvedEntry(col, row)) {
+    StringGrid::DrawRaisedCell(painter, rect, threeD);
+    drawText(grid_.DisplayText(col, row));
+  }
+}
+
+bool GradeGridController::CurvedEntry(int col, int row) const {
+  const Gradebook& book = document_.Book();
+  // The trailing blank row holds no entries: it is drawn as usual.
+  if (col < 2 || row < 2 || col > book.LastGradeColumn() || row > book.LastStudentRow())
+    return false;
+  const Grade* grade = book.GradeOf(col);
+  return grade && grade->Curve;
+}
+
+void GradeGridController::OnGridScrolled() {
+  if (grid_.HasOption(GridOption::Editing)) {
+    grid_.ShowEditor();
+  } else {
+    grid_.HideEditor();
+  }
+}
+
+void GradeGridController::AutoSizeColumn(int column) {
+  const Gradebook& book = document_.Book();
+  if (column == 0 && !averagesShown_) {
+    grid_.SetColWidth(0, 0);
+    return;
+  }
+  const CellTable& table = book.Table;
+  const QFontMetrics metrics = grid_.fontMetrics();
+  // Most cells of a column repeat a few short texts: measure each text once,
+  // and skip texts that cannot be wider than the widest so far.
+  const int widestChar = std::max(1, metrics.maxWidth());
+  std::unordered_map<std::string, int> measured;
+  int width = grid_.DefaultColWidth();
+  const Grade* grade = column >= 2 ? book.GradeOf(column) : nullptr;
+  for (int row = 0; row < table.RowCount(); ++row) {
+    // Only a curved entry needs a text of its own; others are measured in place.
+    std::string curved;
+    const std::string* shown = &table.Cell(column, row);
+    if (CurvedEntry(column, row)) {
+      curved = CurvedEntryText(*shown, grade->CurveAmount, book.LetterToNumber);
+      shown = &curved;
+    }
+    const std::string& text = *shown;
+    if (text.empty()) continue;
+    if (static_cast<int>(text.size()) * widestChar + 10 <= width) continue;
+    auto [it, inserted] = measured.try_emplace(text, 0);
+    if (inserted) it->second = metrics.horizontalAdvance(QString::fromStdString(text));
+    width = std::max(width, it->second + 10);
+  }
+  grid_.SetColWidth(column, width);
+}
+
+void GradeGridController::AutoSizeColumns() {
+  const Gradebook& book = document_.Book();
+  for (int col = 0; col < book.Table.ColCount(); ++col) AutoSizeColumn(col);
+}
+
+int GradeGridController::WantedRowHeight() {
+  if (wantedRowHeight_ < 0) wantedRowHeight_ = grid_.fontMetrics().height() + 4;
+  return wantedRowHeight_;
+}
+
+void GradeGridController::FitRowHeight() {
+  const int height = WantedRowHeight();
+  if (grid_.DefaultRowHeight() == height) return;
+  const bool editing = grid_.HasOption(GridOption::Editing);
+  grid_.SetOption(GridOption::Editing, false);
+  grid_.HideEditor();
+  grid_.SetDefaultRowHeight(height);
+  if (editing) {
+    grid_.SetOption(GridOption::Editing, true);
+    grid_.ShowEditor();
+  }
+  if (!averagesShown_) grid_.SetRowHeight(0, 0);
+}
+
+void GradeGridController::ToggleNamesMode() {
+  const Gradebook& book = document_.Book();
+  if (book.EditNamesMode && (book.Table.RowCount() < 4 || book.Table.ColCount() < 4)) return;
+  CommitCurrentCell();
+  SetNamesMode(!book.EditNamesMode);
+  CommitCurrentCell();
+  AutoSizeColumns();
+  document_.SetModified(true);
+}
+
+void GradeGridController::SetAveragesShown(bool shown) {
+  averagesShown_ = shown;
+  if (shown) {
+    grid_.SetRowHeight(0, grid_.DefaultRowHeight());
+    AutoSizeColumn(0);
+  } else {
+    grid_.SetRowHeight(0, 0);
+    grid_.SetColWidth(0, 0);
+  }
+}

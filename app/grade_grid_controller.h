@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class GradebookDocument;
+class QEvent;
+class QKeyEvent;
+class QPainter;
+class QRect;
+class StringGrid;
+
+// The rules of the grade grid: the two names modes, selecting, typing and
+// committing cells, the keys, drawing and sizing. It shows the document's
+// table in the grid, turns what the user does there into the document's
+// mutators, and follows the document's signals; it never changes the
+// gradebook itself.
+//
+// Layout of the table (column, row): (0, 0) "Average"; (1, 1) "Name"; row 0
+// the class averages; column 0 the student averages; row 1 the grade names;
+// column 1 the student names; the rest entries. In Edit Names mode one blank
+// row and one blank column trail the last student and grade, and typing a
+// name there adds a student or a grade at once.
+class GradeGridController : public QObject {
+  Q_OBJECT
+
+ public:
+  // Sets the grid up over the document's table; both outlive the controller.
+  GradeGridController(GradebookDocument& document, StringGrid& grid, QObject* parent = nullptr);
+  ~GradeGridController() override;
+
+  StringGrid& Grid() const { return grid_; }
+  int CurrentCol() const;
+  int CurrentRow() const;
+  // Makes (col, row) current without the selection rules (after a command).
+  void MoveCurrentTo(int col, int row);
+
+  // Commits the current cell; false when it holds an entry that may not stay.
+  bool CommitCurrentCell();
+  // Switches the names mode: the grid's fixed rows and columns, moving, and
+  // the trailing blank row and column; marks the gradebook modified.
+  void ToggleNamesMode();
+  void SetAveragesShown(bool shown);
+  void AutoSizeColumn(int column);
+  void AutoSizeColumns();
+  void FitRowHeight();
+  // Editing on or off for the current column: off on a curved grade.
+  void SetColumnEditing(int column);
+  // The font of the grid changed: rows are measured again.
+  void FontChanged() { wantedRowHeight_ = -1; }
+
+ signals:
+  // What the status line should say about the selected cell.
+  void hintChanged(const QString& hint);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void SetNamesMode(bool edit);
+  void ParkSelection();
+  bool CanEnterCell(int col, int row);
+  void OnCellTextEdited(int col, int row, const QString& text);
+  bool OnGridKey(QKeyEvent* event);
+  void PaintCellOverlay(QPainter& painter, int col, int row, const QRect& rect);
+  void OnGridScrolled();
+  void ReportInvalidEntry();
+  int WantedRowHeight();
+  // An entry cell of a curved grade: shown curved, not editable.
+  bool CurvedEntry(int col, int row) const;
+
+  // Following the document.
+  void OnBookReplaced();
+  void OnTableReset();
+  void OnAveragesChanged(int col, int row);
+  void OnCellsChanged(int col, int row);
+  void OnGradeChanged(int col);
+
+  GradebookDocument& document_;
+  StringGrid& grid_;
+  bool averagesShown_ = true;
+  int wantedRowHeight_ = -1;  // -1: measure again
+
+  // Transient flags (never saved):
+  // - selectionIgnored_: set only inside ParkSelection; the selection rules
+  //   allow every move and typing changes nothing but the cell.
+  // - tidyingSuspended_: CommitCurrentCell does nothing and the blank-name
+  //   rule of selection is off; set while a gradebook is shown anew and while
+  //   the mode changes.
+  // - invalidEntryAllowed_: an invalid entry does not block leaving a cell.
+  bool selectionIgnored_ = false;
+  bool tidyingSuspended_ = false;
+  bool invalidEntryAllowed_ = false;
+};

@@ -1,0 +1,253 @@
+#include "gradebook_document.h"
+
+#include <QFileInfo>
+
+#include <memory>
+
+#include "averages.h"
+#include "entries.h"
+#include "grade_dialog.h"
+
+namespace {
+
+const QString kUntitled = QStringLiteral("Untitled");
+
+}  // namespace
+
+GradebookDocument::GradebookDocument(QObject* parent) : QObject(parent) {
+  // Opening a file sets the mode from inside the model.
+  book_.Categories.OnModeChange = [this] { emit namesModeChanged(book_.EditNamesMode); };
+  book_.NewGradebook();
+  SetFilePath(kUntitled);
+}
+
+bool GradebookDocument::IsUntitled() const {
+  return documentName_ == kUntitled;
+}
+
+void GradebookDocument::SetModified(bool modified) {
+  modified_ = modified;
+  // Always told, so a listener may rely on one announcement per change.
+  emit modifiedChanged(modified);
+}
+
+void GradebookDocument::Changed() {
+  SetModified(true);
+}
+
+void GradebookDocument::SetFilePath(const QString& path) {
+  filePath_ = path;
+  const QString name = QFileInfo(path).fileName();
+  const int dot = name.indexOf(QLatin1Char('.'));
+  documentName_ = name.left(dot < 0 ? name.size() : dot);
+  emit fileNameChanged(documentName_);
+}
+
+// ---- The whole gradebook ----
+
+void GradebookDocument::New() {
+  book_.NewGradebook();
+  emit bookReplaced();
+  SetModified(false);
+  SetFilePath(kUntitled);
+}
+
+LoadResult GradebookDocument::Load(std::string_view data, const PasswordPrompt& prompt) {
+  const LoadResult result = ReadGradebook(book_, data, prompt);
+  if (result != LoadResult::Loaded) return result;
+  ::RefreshAverages(book_);
+  emit bookReplaced();
+  SetModified(false);
+  return result;
+}
+
+// ---- Cells ----
+
+void GradebookDocument::SetCellText(int col, int row, const std::string& text) {
+  CellTable& table = book_.Table;
+  if (col < 0 || row < 0 || col >= table.ColCount() || row >= table.RowCount()) return;
+  // The grid's editor has usually stored the text already.
+  if (table.Cell(col, row) != text) table.SetCell(col, row, text);
+  Changed();
+  const bool edit = book_.EditNamesMode;
+  if (edit && !text.empty() && col == 1 && row == table.RowCount() - 1) {
+    table.SetRowCount(table.RowCount() + 1);
+    table.SetStudent(row, std::make_unique<Student>());
+    book_.SetStudentsInUserOrder(true);
+    emit tableReset();
+  } else if (edit && !text.empty() && row == 1 && col == table.ColCount() - 1) {
+    table.SetColCount(table.ColCount() + 1);
+    table.SetGrade(col, book_.NewGrade());
+    book_.SetGradesInUserOrder(true);
+    emit tableReset();
+  }
+  if (row <= 1 || col <= 1) return;
+  RefreshAfterEdit(book_, col, row);
+  emit averagesChanged(col, row);
+}
+
+void GradebookDocument::TidyTrailingCells() {
+  CellTable& table = book_.Table;
+  bool changed = false;
+  if (book_.EditNamesMode) {
+    if (!IsBlank(table.Cell(table.ColCount() - 1, 1))) {
+      table.SetColCount(table.ColCount() + 1);
+      changed = true;
+    }
+    if (AppendBlankRow(table, 1) != 0) changed = true;
+  } else {
+    // Only the blank trailing row and column go: a last student or grade
+    // whose name was blanked stays in view with its entries and record.
+    const int lastCol = table.ColCount() - 1;
+    if (IsBlank(table.Cell(lastCol, 1)) && !book_.GradeOf(lastCol)) {
+      table.SetColCount(lastCol);
+      changed = true;
+    }
+    const int lastRow = table.RowCount() - 1;
+    if (IsBlank(table.Cell(1, lastRow)) && !book_.StudentOf(lastRow)) {
+      table.SetRowCount(lastRow);
+      changed = true;
+    }
+  }
+  if (changed) emit tableReset();
+}
+
+// ---- Students and grades ----
+
+void GradebookDocument::InsertStudent(int row, const Student& values) {
+  CellTable& table = book_.Table;
+  const int last = table.RowCount();
+  table.SetRowCount(last + 1);
+  table.SetCell(1, last, values.Name);
+  auto student = std::make_unique<Student>();
+  CopyStudent(*student, values);
+  table.SetStudent(last, std::move(student));
+  emit tableReset();
+  if (row >= 2 && row < last) {
+    table.MoveRow(last, row);
+    emit studentMoved(last, row);
+  }
+  book_.SetStudentsInUserOrder(true);
+  emit cellsChanged(1, row);
+  Changed();
+}
+
+void GradebookDocument::InsertGrade(int col, const Grade& values) {
+  CellTable& table = book_.Table;
+  const int last = table.ColCount();
+  table.SetColCount(last + 1);
+  table.SetCell(last, 1, values.Name);
+  std::unique_ptr<Grade> grade = book_.NewGrade();
+  CopyGrade(*grade, values);
+  table.SetGrade(last, std::move(grade));
+  emit tableReset();
+  if (col >= 2 && col < last) {
+    table.MoveColumn(last, col);
+    emit gradeMoved(last, col);
+  }
+  book_.SetGradesInUserOrder(true);
+  // The values for all grades may have changed how every average is computed.
+  ::RefreshAverages(book_);
+  emit gradeChanged(col);
+  emit averagesChanged(-1, -1);
+  Changed();
+}
+
+void GradebookDocument::ApplyStudentProperties(int row, const Student& values) {
+  Student* student = book_.StudentOf(row);
+  if (!student) return;
+  CopyStudent(*student, values);
+  book_.Table.SetCell(1, row, values.Name);
+  emit cellsChanged(1, row);
+  Changed();
+}
+
+void GradebookDocument::ApplyGradeProperties(int col, const Grade& values) {
+  Grade* grade = book_.GradeOf(col);
+  if (!grade) return;
+  CopyGrade(*grade, values);
+  book_.Table.SetCell(col, 1, grade->Name);
+  ::RefreshAverages(book_);
+  emit gradeChanged(col);
+  emit cellsChanged(col, 1);
+  emit averagesChanged(-1, -1);
+  Changed();
+}
+
+void GradebookDocument::ApplyAllGrades(const AllGradesValues& values) {
+  book_.Settings.DefaultPoints = values.DefaultPoints;
+  book_.Settings.DefaultWeight = values.DefaultWeight;
+  book_.Settings.OmitZeros = values.OmitZeros;
+  book_.PointsAreWeights = values.PointsAreWeights;
+  ::RefreshAverages(book_);
+  emit averagesChanged(-1, -1);
+}
+
+void GradebookDocument::RemoveStudent(int row) {
+  CellTable& table = book_.Table;
+  if (row < 2 || row >= table.RowCount()) return;
+  table.TakeStudent(row);
+  DeleteGridRow(table, row);
+  emit tableReset();
+  // The averages must stop counting the student at once: the mean of the
+  // students' averages and every class average included it.
+  ::RefreshAverages(book_);
+  emit averagesChanged(-1, -1);
+  Changed();
+}
+
+void GradebookDocument::RemoveGrade(int col) {
+  CellTable& table = book_.Table;
+  const int count = table.ColCount();
+  if (col < 2 || col >= count) return;
+  // Moved out of the way on the table itself: a deletion is no user's move.
+  table.TakeGrade(col);
+  table.MoveColumn(col, count - 1);
+  table.SetColCount(count - 1);
+  emit tableReset();
+  // Every student's average counted the grade.
+  ::RefreshAverages(book_);
+  emit averagesChanged(-1, -1);
+  Changed();
+}
+
+void GradebookDocument::MoveStudent(int from, int to) {
+  const int rows = book_.Table.RowCount();
+  if (from < 2 || to < 2 || from >= rows || to >= rows || from == to) return;
+  book_.Table.MoveRow(from, to);
+  book_.SetStudentsInUserOrder(true);
+  emit studentMoved(from, to);
+}
+
+void GradebookDocument::MoveGrade(int from, int to) {
+  const int cols = book_.Table.ColCount();
+  if (from < 2 || to < 2 || from >= cols || to >= cols || from == to) return;
+  book_.Table.MoveColumn(from, to);
+  book_.SetGradesInUserOrder(true);
+  emit gradeMoved(from, to);
+}
+
+// ---- Document values ----
+
+void GradebookDocument::SetNamesMode(bool edit) {
+  book_.SetNamesMode(edit);  // announced through OnModeChange
+}
+
+void GradebookDocument::SetShowLetters(bool on) {
+  book_.ShowLetters = on;
+  RefreshAverages();
+}
+
+void GradebookDocument::SetPassword(const std::string& password) {
+  book_.Password = password;
+  Changed();
+}
+
+void GradebookDocument::RefreshAverages() {
+  ::RefreshAverages(book_);
+  emit averagesChanged(-1, -1);
+}
+
+void GradebookDocument::ResetTable() {
+  emit tableReset();
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+#include "gradebook.h"
+#include "gradebook_file.h"
+
+struct AllGradesValues;
+
+// The open gradebook: the one owner of the `Gradebook`, its file path and its
+// modified state for the whole run. Every change goes through a mutator that
+// makes the change, recomputes what it must and then tells the listeners what
+// changed; no listener changes the gradebook behind its back. Each mutator is
+// one entry point, so it can become one undoable command.
+//
+// Table coordinates are the table's own (column, row): rows 0 and 1 and
+// columns 0 and 1 hold averages and names, students are rows from 2 and
+// grades columns from 2.
+class GradebookDocument : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit GradebookDocument(QObject* parent = nullptr);
+
+  const Gradebook& Book() const { return book_; }
+  // For what no mutator covers yet (the letter tables read at start) and for
+  // tests that build a state by hand; such a caller announces its change with
+  // RefreshAverages or ResetTable.
+  Gradebook& MutableBook() { return book_; }
+
+  // Full path of the gradebook file, or "Untitled" for one never saved.
+  const QString& FilePath() const { return filePath_; }
+  // The file name without folder, cut before its first "."; shown in the title.
+  const QString& DocumentName() const { return documentName_; }
+  bool IsUntitled() const;
+  bool IsModified() const { return modified_; }
+  void SetModified(bool modified);
+  void SetFilePath(const QString& path);
+
+  // ---- The whole gradebook ----
+
+  // An empty gradebook in Edit Names mode, untitled and unmodified.
+  void New();
+  // Reads a gradebook file's bytes into the open gradebook. Only a whole
+  // read replaces it (then unmodified; the caller sets the path); a read
+  // error throws and leaves everything as it was, like the other results.
+  LoadResult Load(std::string_view data, const PasswordPrompt& prompt);
+
+  // ---- Cells ----
+
+  // The text of a name or entry cell, as typed. A name typed into the
+  // trailing blank row or column of Edit Names mode adds a student or grade
+  // at once; an entry recomputes its student, its grade and both means.
+  void SetCellText(int col, int row, const std::string& text);
+  // Keeps the trailing blank row and column that Edit Names mode needs, or
+  // takes them away in Move Names mode (only those without a record).
+  void TidyTrailingCells();
+
+  // ---- Students and grades ----
+
+  // A new student (its name in `values.Name`) at `row`; the rows from there
+  // down shift by one. Likewise a new grade at `col`.
+  void InsertStudent(int row, const Student& values);
+  void InsertGrade(int col, const Grade& values);
+  // The properties of the student at `row` (its name too), or of the grade
+  // at `col`; the averages follow a grade's new values at once.
+  void ApplyStudentProperties(int row, const Student& values);
+  void ApplyGradeProperties(int col, const Grade& values);
+  // The values for all grades: the defaults of new grades, omit zeros, and
+  // whether points are weights.
+  void ApplyAllGrades(const AllGradesValues& values);
+  void RemoveStudent(int row);
+  void RemoveGrade(int col);
+  // A user's move of a student row or grade column: it becomes the user's order.
+  void MoveStudent(int from, int to);
+  void MoveGrade(int from, int to);
+
+  // ---- Document values ----
+
+  void SetNamesMode(bool edit);
+  void SetShowLetters(bool on);
+  void SetPassword(const std::string& password);
+  // Recomputes every average.
+  void RefreshAverages();
+  // Tells the listeners that the table's shape changed by hand.
+  void ResetTable();
+
+ signals:
+  // The text of one cell changed through a mutator (not typed in place).
+  void cellsChanged(int col, int row);
+  // The averages of entry (col, row) changed: its student's, its grade's and
+  // both means; (-1, -1) when every average may have changed.
+  void averagesChanged(int col, int row);
+  // Rows or columns were added or removed: views read the table again.
+  void tableReset();
+  // A whole new gradebook (New or a file opened).
+  void bookReplaced();
+  // A student row or grade column moved (by the user, or a new one put in place).
+  void studentMoved(int from, int to);
+  void gradeMoved(int from, int to);
+  // The properties of the grade at `col` changed (a curve switched on, say).
+  void gradeChanged(int col);
+  void namesModeChanged(bool edit);
+  void modifiedChanged(bool modified);
+  void fileNameChanged(const QString& documentName);
+
+ private:
+  void Changed();  // marks the gradebook modified
+
+  Gradebook book_;
+  QString filePath_;
+  QString documentName_;
+  bool modified_ = false;
+};

@@ -1,0 +1,34 @@
+#include "password_commands.h"
+
+#include <QAction>
+#include <QString>
+
+#include "change_password_dialog.h"
+#include "grade_grid_controller.h"
+#include "gradebook_document.h"
+#include "main_actions.h"
+#include "set_password_dialog.h"
+
+PasswordCommands::PasswordCommands(GradebookDocument& document, GradeGridController& grid,
+                                   const MainActions& actions, QWidget* parent)
+    : QObject(parent), document_(document), grid_(grid) {
+  setObjectName("PasswordCommands");
+  SetDialog = new SetPasswordDialog(parent);
+  ChangeDialog = new ChangePasswordDialog(parent);
+  connect(actions.Password, &QAction::triggered, this, &PasswordCommands::OnPassword);
+  actions.Password->setEnabled(true);
+}
+
+void PasswordCommands::OnPassword() {
+  grid_.CommitCurrentCell();
+  const std::string& current = document_.Book().Password;
+  QString password;
+  if (!current.empty()) {
+    if (!ChangeDialog->Ask(QString::fromStdString(current))) return;
+    password = ChangeDialog->TakeNewPassword();
+  } else {
+    if (SetDialog->exec() != QDialog::Accepted) return;
+    password = SetDialog->TakeNewPassword();
+  }
+  document_.SetPassword(password.toStdString());
+}
