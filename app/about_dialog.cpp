@@ -14,12 +14,12 @@ QIcon ProgramIcon() {
 }
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("About Quillmark"));
+  setWindowTitle(tr("About Quillmark"));
   auto* icon = new QLabel(this);
   icon->setPixmap(ProgramIcon().pixmap(64, 64));
   auto* text = new QLabel(this);
-  text->setText(QStringLiteral("<h2>Quillmark</h2><p>Version %1</p>"
-                               "<p>A gradebook for teachers.</p>")
+  text->setText(tr("<h2>Quillmark</h2><p>Version %1</p>"
+                   "<p>A gradebook for teachers.</p>")
                     .arg(QCoreApplication::applicationVersion()));
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
   // Like the OK of every other dialog: a plain button with its mnemonic.

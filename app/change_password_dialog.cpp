@@ -13,19 +13,17 @@
 ChangePasswordDialog::ChangePasswordDialog(QWidget* parent) : QDialog(parent) {
   setObjectName("ChangePasswordDialog");
   setWindowTitle(tr("Change Password"));
-  SetHelpContext(this, 6);
+  SetHelpContext(this, HelpContext::Password);
 
   auto* layout = new QVBoxLayout(this);
-  CurrentPasswordEdit =
+  currentPasswordEdit_ =
       AddPasswordField(this, layout, tr("Enter current password:"), "CurrentPasswordEdit");
-  NewPasswordEdit = AddPasswordField(this, layout, tr("Enter new password:"), "NewPasswordEdit");
-  ConfirmPasswordEdit =
+  newPasswordEdit_ = AddPasswordField(this, layout, tr("Enter new password:"), "NewPasswordEdit");
+  confirmPasswordEdit_ =
       AddPasswordField(this, layout, tr("Reenter new password:"), "ConfirmPasswordEdit");
   layout->addSpacing(6);
 
   const DialogButtons buttons = MakeDialogButtons(this);
-  OkButton = buttons.Ok;
-  CancelButton = buttons.Cancel;
   layout->addLayout(buttons.Row);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -44,14 +42,14 @@ QString ChangePasswordDialog::TakeNewPassword() {
 }
 
 QLineEdit* ChangePasswordDialog::FirstField() const {
-  return CurrentPasswordEdit->isEnabled() ? CurrentPasswordEdit : NewPasswordEdit;
+  return currentPasswordEdit_->isEnabled() ? currentPasswordEdit_ : newPasswordEdit_;
 }
 
 void ChangePasswordDialog::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {
     accepted_.clear();
-    CurrentPasswordEdit->setEnabled(!password_text::IsBlank(current_));
-    for (QLineEdit* edit : {CurrentPasswordEdit, NewPasswordEdit, ConfirmPasswordEdit})
+    currentPasswordEdit_->setEnabled(!password_text::IsBlank(current_));
+    for (QLineEdit* edit : {currentPasswordEdit_, newPasswordEdit_, confirmPasswordEdit_})
       edit->clear();
     FirstField()->setFocus();
   }
@@ -64,10 +62,10 @@ void ChangePasswordDialog::showEvent(QShowEvent* event) {
 void ChangePasswordDialog::done(int result) {
   if (result == QDialog::Accepted) {
     const QString problem =
-        CurrentPasswordEdit->isEnabled() && CurrentPasswordEdit->text() != current_
+        currentPasswordEdit_->isEnabled() && currentPasswordEdit_->text() != current_
             ? tr("Current Password is incorrect")
-            : password_text::NewPasswordProblem(NewPasswordEdit->text(),
-                                                ConfirmPasswordEdit->text());
+            : password_text::NewPasswordProblem(newPasswordEdit_->text(),
+                                                confirmPasswordEdit_->text());
     if (!problem.isEmpty()) {
       if (ShowMessage(MessageKind::Warning, problem, MessageButtons::RetryCancel, this) ==
           MessageButton::Retry) {
@@ -76,9 +74,10 @@ void ChangePasswordDialog::done(int result) {
       }
       result = QDialog::Rejected;
     } else {
-      accepted_ = NewPasswordEdit->text();
+      accepted_ = newPasswordEdit_->text();
     }
   }
-  for (QLineEdit* edit : {CurrentPasswordEdit, NewPasswordEdit, ConfirmPasswordEdit}) edit->clear();
+  for (QLineEdit* edit : {currentPasswordEdit_, newPasswordEdit_, confirmPasswordEdit_})
+    edit->clear();
   QDialog::done(result);
 }

@@ -4,7 +4,6 @@
 #include <QString>
 
 class QLineEdit;
-class QPushButton;
 
 // Changes the password of a protected gradebook: the current password first,
 // then the new one twice. OK with the right current password and two equal,
@@ -25,17 +24,15 @@ class ChangePasswordDialog : public QDialog {
 
   void done(int result) override;
 
-  QLineEdit* CurrentPasswordEdit;
-  QLineEdit* NewPasswordEdit;
-  QLineEdit* ConfirmPasswordEdit;
-  QPushButton* OkButton;
-  QPushButton* CancelButton;
-
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
   QLineEdit* FirstField() const;
+
+  QLineEdit* currentPasswordEdit_;
+  QLineEdit* newPasswordEdit_;
+  QLineEdit* confirmPasswordEdit_;
 
   QString current_;
   QString accepted_;

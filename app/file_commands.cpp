@@ -21,11 +21,11 @@
 namespace {
 
 QString OpenFilter() {
-  return FilterFromPairs(QStringLiteral("Grade Book Files|*.gbd|All Files (*.*)|*.*"));
+  return FilterFromPairs(FileCommands::tr("Grade Book Files|*.gbd|All Files (*.*)|*.*"));
 }
 
 QString SaveFilter() {
-  return FilterFromPairs(QStringLiteral("Grade Book Files|*.GBD|All Files (*.*)|*.*"));
+  return FilterFromPairs(FileCommands::tr("Grade Book Files|*.GBD|All Files (*.*)|*.*"));
 }
 
 std::string LocalPath(const QString& path) {
@@ -62,8 +62,7 @@ FileCommands::FileCommands(GradebookDocument& document, GradeGridController& gri
   connect(actions.Open, &QAction::triggered, this, &FileCommands::OnOpen);
   connect(actions.Save, &QAction::triggered, this, &FileCommands::OnSave);
   connect(actions.SaveAs, &QAction::triggered, this, &FileCommands::OnSaveAs);
-  // Closing the window asks QuerySaveChanges.
-  connect(actions.Exit, &QAction::triggered, parent, &QWidget::close);
+  connect(actions.Exit, &QAction::triggered, this, &FileCommands::OnExit);
   connect(&document_, &GradebookDocument::fileNameChanged, this, &FileCommands::AddToRecentFiles);
   RebuildReopenMenu();
 }
@@ -105,8 +104,8 @@ bool FileCommands::QuerySaveChanges() {
   if (answer == MessageButton::No) return true;
   if (answer != MessageButton::Yes) return false;
   if (!document_.IsUntitled()) return SaveToFile(document_.FilePath());
-  const QString path = ChooseSaveFile(parent_, QStringLiteral("Save As"), SaveFilter(), QString(),
-                                      QStringLiteral("gbd"));
+  const QString path =
+      ChooseSaveFile(parent_, tr("Save As"), SaveFilter(), QString(), QStringLiteral("gbd"));
   // A failed save keeps the changes: the caller must not drop them.
   return !path.isEmpty() && SaveToFile(path);
 }
@@ -152,7 +151,7 @@ void FileCommands::OnNew() {
 void FileCommands::OnOpen() {
   grid_.CommitCurrentCell();
   if (document_.IsModified() && !QuerySaveChanges()) return;
-  const QString path = ChooseOpenFile(parent_, QStringLiteral("Open"), OpenFilter());
+  const QString path = ChooseOpenFile(parent_, tr("Open"), OpenFilter());
   if (!path.isEmpty()) OpenFile(path);
 }
 
@@ -173,7 +172,11 @@ void FileCommands::OnSave() {
 
 void FileCommands::OnSaveAs() {
   grid_.CommitCurrentCell();
-  const QString path = ChooseSaveFile(parent_, QStringLiteral("Save As"), SaveFilter(), QString(),
-                                      QStringLiteral("gbd"));
+  const QString path =
+      ChooseSaveFile(parent_, tr("Save As"), SaveFilter(), QString(), QStringLiteral("gbd"));
   if (!path.isEmpty()) SaveToFile(path);
+}
+
+void FileCommands::OnExit() {
+  parent_->close();
 }

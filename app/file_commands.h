@@ -58,6 +58,8 @@ class FileCommands : public QObject {
   void OnOpen();
   void OnSave();
   void OnSaveAs();
+  // Closes the window, which asks QuerySaveChanges first.
+  void OnExit();
 
  private:
   void AddToRecentFiles();

@@ -51,21 +51,18 @@ GradeGridController::GradeGridController(GradebookDocument& document, StringGrid
     return QString::fromStdString(CurvedEntryText(text, grade->CurveAmount, book.LetterToNumber));
   });
   // A user's drag is a change of the document; the grid follows its signal.
-  grid_.SetOnRowDragged([this](int from, int to) { document_.MoveStudent(from, to); });
-  grid_.SetOnColumnDragged([this](int from, int to) { document_.MoveGrade(from, to); });
+  grid_.SetOnRowDragged([this](int from, int to) { OnStudentRowMoved(from, to); });
+  grid_.SetOnColumnDragged([this](int from, int to) { OnGradeColumnMoved(from, to); });
   connect(&grid_, &StringGrid::topLeftChanged, this, &GradeGridController::OnGridScrolled);
-  connect(&grid_, &StringGrid::exited, this, &GradeGridController::CommitCurrentCell);
+  connect(&grid_, &StringGrid::exited, this, &GradeGridController::OnGridFocusLost);
   grid_.installEventFilter(this);
 
-  connect(&document_, &GradebookDocument::bookReplaced, this,
-          &GradeGridController::OnBookReplaced);
+  connect(&document_, &GradebookDocument::bookReplaced, this, &GradeGridController::OnBookReplaced);
   connect(&document_, &GradebookDocument::tableReset, this, &GradeGridController::OnTableReset);
   connect(&document_, &GradebookDocument::averagesChanged, this,
           &GradeGridController::OnAveragesChanged);
-  connect(&document_, &GradebookDocument::cellsChanged, this,
-          &GradeGridController::OnCellsChanged);
-  connect(&document_, &GradebookDocument::gradeChanged, this,
-          &GradeGridController::OnGradeChanged);
+  connect(&document_, &GradebookDocument::cellsChanged, this, &GradeGridController::OnCellsChanged);
+  connect(&document_, &GradebookDocument::gradeChanged, this, &GradeGridController::OnGradeChanged);
   connect(&document_, &GradebookDocument::studentMoved, &grid_, &StringGrid::FollowRowMove);
   connect(&document_, &GradebookDocument::gradeMoved, &grid_, &StringGrid::FollowColumnMove);
   OnBookReplaced();
@@ -300,7 +297,8 @@ bool GradeGridController::OnGridKey(QKeyEvent* event) {
   // Digits, letters and keypad digits.
   const bool typed =
       (key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z);
-  if (typed && !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) document_.SetModified(true);
+  if (typed && !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+    document_.SetModified(true);
   return false;
 }
 
@@ -315,7 +313,7 @@ void GradeGridController::PaintCellOverlay(QPainter& painter, int col, int row, 
   };
   if (col == 1 && row == 1 && book.EditNamesMode) {
     StringGrid::DrawRaisedCell(painter, rect, threeD);
-    drawText(QStringLiteral("Name"));
+    drawText(tr("Name"));
     return;
   }
   if (CurvedEntry(col, row)) {
@@ -397,7 +395,7 @@ void GradeGridController::FitRowHeight() {
   if (!averagesShown_) grid_.SetRowHeight(0, 0);
 }
 
-void GradeGridController::ToggleNamesMode() {
+void GradeGridController::OnToggleNamesMode() {
   const Gradebook& book = document_.Book();
   if (book.EditNamesMode && (book.Table.RowCount() < 4 || book.Table.ColCount() < 4)) return;
   CommitCurrentCell();
@@ -407,7 +405,7 @@ void GradeGridController::ToggleNamesMode() {
   document_.SetModified(true);
 }
 
-void GradeGridController::SetAveragesShown(bool shown) {
+void GradeGridController::OnShowAverages(bool shown) {
   averagesShown_ = shown;
   if (shown) {
     grid_.SetRowHeight(0, grid_.DefaultRowHeight());
@@ -416,4 +414,16 @@ void GradeGridController::SetAveragesShown(bool shown) {
     grid_.SetRowHeight(0, 0);
     grid_.SetColWidth(0, 0);
   }
+}
+
+void GradeGridController::OnGridFocusLost() {
+  CommitCurrentCell();
+}
+
+void GradeGridController::OnStudentRowMoved(int from, int to) {
+  document_.MoveStudent(from, to);
+}
+
+void GradeGridController::OnGradeColumnMoved(int from, int to) {
+  document_.MoveGrade(from, to);
 }

@@ -39,8 +39,8 @@ class GradeGridController : public QObject {
   bool CommitCurrentCell();
   // Switches the names mode: the grid's fixed rows and columns, moving, and
   // the trailing blank row and column; marks the gradebook modified.
-  void ToggleNamesMode();
-  void SetAveragesShown(bool shown);
+  void OnToggleNamesMode();
+  void OnShowAverages(bool shown);
   void AutoSizeColumn(int column);
   void AutoSizeColumns();
   void FitRowHeight();
@@ -64,6 +64,10 @@ class GradeGridController : public QObject {
   bool OnGridKey(QKeyEvent* event);
   void PaintCellOverlay(QPainter& painter, int col, int row, const QRect& rect);
   void OnGridScrolled();
+  void OnGridFocusLost();
+  // A user's drag of a row or column: a move of the document.
+  void OnStudentRowMoved(int from, int to);
+  void OnGradeColumnMoved(int from, int to);
   void ReportInvalidEntry();
   int WantedRowHeight();
   // An entry cell of a curved grade: shown curved, not editable.

@@ -6,11 +6,13 @@
 
 #include "averages.h"
 #include "entries.h"
-#include "grade_dialog.h"
+#include "grade_values.h"
 
 namespace {
 
-const QString kUntitled = QStringLiteral("Untitled");
+QString Untitled() {
+  return GradebookDocument::tr("Untitled");
+}
 
 }  // namespace
 
@@ -18,11 +20,11 @@ GradebookDocument::GradebookDocument(QObject* parent) : QObject(parent) {
   // Opening a file sets the mode from inside the model.
   book_.Categories.OnModeChange = [this] { emit namesModeChanged(book_.EditNamesMode); };
   book_.NewGradebook();
-  SetFilePath(kUntitled);
+  SetFilePath(Untitled());
 }
 
 bool GradebookDocument::IsUntitled() const {
-  return documentName_ == kUntitled;
+  return documentName_ == Untitled();
 }
 
 void GradebookDocument::SetModified(bool modified) {
@@ -49,7 +51,7 @@ void GradebookDocument::New() {
   book_.NewGradebook();
   emit bookReplaced();
   SetModified(false);
-  SetFilePath(kUntitled);
+  SetFilePath(Untitled());
 }
 
 LoadResult GradebookDocument::Load(std::string_view data, const PasswordPrompt& prompt) {

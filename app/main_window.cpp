@@ -25,6 +25,7 @@
 #include "help.h"
 #include "message_box.h"
 #include "password_commands.h"
+#include "print_commands.h"
 #include "string_grid.h"
 #include "student_grade_commands.h"
 #include "user_letter_tables.h"
@@ -69,7 +70,7 @@ void MainWindow::PrepareApplication() {
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("MainWindow"));
   resize(564, 404);
-  SetHelpContext(this, 1);
+  SetHelpContext(this, HelpContext::MainWindow);
   setContextMenuPolicy(Qt::NoContextMenu);  // no menu for hiding the tool bar
 
   document_ = new GradebookDocument(this);
@@ -91,6 +92,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   files_ = new FileCommands(*document_, *gridController_, actions_, menus_.ReopenMenu, this);
   passwords_ = new PasswordCommands(*document_, *gridController_, actions_, this);
   studentGrade_ = new StudentGradeCommands(*document_, *gridController_, actions_, this);
+  // Reads the one gradebook, which lives as long as the window.
+  prints_ = new PrintCommands(document_->Book(), actions_.Print, this);
   document_->New();
 }
 
@@ -118,82 +121,114 @@ void MainWindow::CreateActions() {
     QAction** target;
     const char* text;
     QKeySequence key;
-    int help;
+    HelpContext help;
     bool enabled;
   };
   // Ctrl+W stands on actions_.Password only: Weights shares the key in the command
   // table, but a key may open one command, and actions_.Password comes first.
   const Item items[] = {
-      {&actions_.New, "&New", QKeySequence(Qt::CTRL | Qt::Key_N), 2, true},
-      {&actions_.Open, "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O), 3, true},
-      {&actions_.Save, "&Save", QKeySequence(Qt::ALT | Qt::Key_S), 4, true},
-      {&actions_.SaveAs, "Save &As...", QKeySequence(Qt::CTRL | Qt::Key_A), 5, true},
-      {&actions_.Password, "Pass&word...", QKeySequence(Qt::CTRL | Qt::Key_W), 6, false},
-      {&actions_.Print, "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P), 7, false},
-      {&actions_.Exit, "E&xit", QKeySequence(Qt::ALT | Qt::Key_X), 8, true},
-      {&actions_.CopyAverages, "&Averages", QKeySequence(Qt::ALT | Qt::Key_A), 12, false},
-      {&actions_.CopyStudents, "&Students", QKeySequence(Qt::ALT | Qt::Key_N), 13, false},
-      {&actions_.Paste, "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), 56, false},
-      {&actions_.DeleteStudent, "&Student", QKeySequence(), 15, false},
-      {&actions_.DeleteGrade, "&Grade", QKeySequence(), 16, false},
-      {&actions_.NewStudent, "Student...", QKeySequence(), 57, false},
-      {&actions_.NewGrade, "Grade...", QKeySequence(), 58, false},
-      {&actions_.StudentProperties, "&Student...", QKeySequence(Qt::CTRL | Qt::Key_S), 59, false},
-      {&actions_.GradeProperties, "&Grade...", QKeySequence(Qt::CTRL | Qt::Key_G), 60, false},
-      {&actions_.ToggleNamesMode, "&Toggle Edit Mode", QKeySequence(Qt::CTRL | Qt::Key_T), 17, true},
-      {&actions_.EditNamesMode, "&Edit Names", QKeySequence(), 0, true},
-      {&actions_.MoveNamesMode, "Move Names", QKeySequence(), 0, true},
-      {&actions_.CheckGradebook, "Check Gradebook", QKeySequence(Qt::ALT | Qt::Key_C), 18, false},
-      {&actions_.ShowToolBar, "&Tool Bar", QKeySequence(), 0, true},
-      {&actions_.ShowStatusBar, "&Status Bar", QKeySequence(), 0, true},
-      {&actions_.ShowAverages, "&Averages", QKeySequence(), 0, true},
-      {&actions_.ShowLetterAverages, "&Letter Averages", QKeySequence(), 0, true},
-      {&actions_.SortStudentsByUserInput, "by User Input", QKeySequence(), 0, false},
-      {&actions_.SortStudentsByName, "by Name", QKeySequence(), 0, false},
-      {&actions_.SortStudentsByAverage, "by Average", QKeySequence(), 0, false},
-      {&actions_.SortStudentsById, "by ID", QKeySequence(), 0, false},
-      {&actions_.SortGradesByUserInput, "by User Input", QKeySequence(), 0, false},
-      {&actions_.SortGradesByName, "by Name", QKeySequence(), 0, false},
-      {&actions_.SortGradesByDate, "by Date", QKeySequence(), 0, false},
-      {&actions_.SortGradesByCategory, "by Category", QKeySequence(), 0, false},
-      {&actions_.ChartStatistics, "Chart/Statistics...", QKeySequence(), 0, false},
-      {&actions_.OptionsCategories, "&Categories...", QKeySequence(Qt::CTRL | Qt::Key_5), 19, false},
-      {&actions_.OptionsWeights, "&Weights...", QKeySequence(), 20, false},
-      {&actions_.OptionsLetters, "&Letter grades...", QKeySequence(Qt::CTRL | Qt::Key_L), 21, false},
-      {&actions_.OptionsDescription, "&Description...", QKeySequence(Qt::CTRL | Qt::Key_D), 22, false},
-      {&actions_.OptionsDisplay, "Dis&play...", QKeySequence(), 0, false},
-      {&actions_.HelpTopics, "Help &Topics", QKeySequence(), 0, true},
-      {&actions_.HelpContents, "&Contents", QKeySequence(), 0, true},
-      {&actions_.HelpKeyboard, "&Keyboard", QKeySequence(), 0, true},
-      {&actions_.HowToUseHelp, "&How to Use Quillmark Help", QKeySequence(), 0, true},
-      {&actions_.HowToUseHelpWindow, "How to Use the Help &Window", QKeySequence(), 0, true},
-      {&actions_.About, "&About...", QKeySequence(), 0, true},
+      {&actions_.New, QT_TR_NOOP("&New"), QKeySequence(Qt::CTRL | Qt::Key_N), HelpContext::New,
+       true},
+      {&actions_.Open, QT_TR_NOOP("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O),
+       HelpContext::Open, true},
+      {&actions_.Save, QT_TR_NOOP("&Save"), QKeySequence(Qt::ALT | Qt::Key_S), HelpContext::Save,
+       true},
+      {&actions_.SaveAs, QT_TR_NOOP("Save &As..."), QKeySequence(Qt::CTRL | Qt::Key_A),
+       HelpContext::SaveAs, true},
+      {&actions_.Password, QT_TR_NOOP("Pass&word..."), QKeySequence(Qt::CTRL | Qt::Key_W),
+       HelpContext::Password, false},
+      {&actions_.Print, QT_TR_NOOP("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P),
+       HelpContext::Print, false},
+      {&actions_.Exit, QT_TR_NOOP("E&xit"), QKeySequence(Qt::ALT | Qt::Key_X), HelpContext::Exit,
+       true},
+      {&actions_.CopyAverages, QT_TR_NOOP("&Averages"), QKeySequence(Qt::ALT | Qt::Key_A),
+       HelpContext::CopyAverages, false},
+      {&actions_.CopyStudents, QT_TR_NOOP("&Students"), QKeySequence(Qt::ALT | Qt::Key_N),
+       HelpContext::CopyStudents, false},
+      {&actions_.Paste, QT_TR_NOOP("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V),
+       HelpContext::Paste, false},
+      {&actions_.DeleteStudent, QT_TR_NOOP("&Student"), QKeySequence(), HelpContext::DeleteStudent,
+       false},
+      {&actions_.DeleteGrade, QT_TR_NOOP("&Grade"), QKeySequence(), HelpContext::DeleteGrade,
+       false},
+      {&actions_.NewStudent, QT_TR_NOOP("Student..."), QKeySequence(), HelpContext::NewStudent,
+       false},
+      {&actions_.NewGrade, QT_TR_NOOP("Grade..."), QKeySequence(), HelpContext::NewGrade, false},
+      {&actions_.StudentProperties, QT_TR_NOOP("&Student..."), QKeySequence(Qt::CTRL | Qt::Key_S),
+       HelpContext::StudentProperties, false},
+      {&actions_.GradeProperties, QT_TR_NOOP("&Grade..."), QKeySequence(Qt::CTRL | Qt::Key_G),
+       HelpContext::GradeProperties, false},
+      {&actions_.ToggleNamesMode, QT_TR_NOOP("&Toggle Edit Mode"),
+       QKeySequence(Qt::CTRL | Qt::Key_T), HelpContext::ToggleNamesMode, true},
+      {&actions_.EditNamesMode, QT_TR_NOOP("&Edit Names"), QKeySequence(), HelpContext::None, true},
+      {&actions_.MoveNamesMode, QT_TR_NOOP("Move Names"), QKeySequence(), HelpContext::None, true},
+      {&actions_.CheckGradebook, QT_TR_NOOP("Check Gradebook"), QKeySequence(Qt::ALT | Qt::Key_C),
+       HelpContext::CheckGradebook, false},
+      {&actions_.ShowToolBar, QT_TR_NOOP("&Tool Bar"), QKeySequence(), HelpContext::None, true},
+      {&actions_.ShowStatusBar, QT_TR_NOOP("&Status Bar"), QKeySequence(), HelpContext::None, true},
+      {&actions_.ShowAverages, QT_TR_NOOP("&Averages"), QKeySequence(), HelpContext::None, true},
+      {&actions_.ShowLetterAverages, QT_TR_NOOP("&Letter Averages"), QKeySequence(),
+       HelpContext::None, true},
+      {&actions_.SortStudentsByUserInput, QT_TR_NOOP("by User Input"), QKeySequence(),
+       HelpContext::None, false},
+      {&actions_.SortStudentsByName, QT_TR_NOOP("by Name"), QKeySequence(), HelpContext::None,
+       false},
+      {&actions_.SortStudentsByAverage, QT_TR_NOOP("by Average"), QKeySequence(), HelpContext::None,
+       false},
+      {&actions_.SortStudentsById, QT_TR_NOOP("by ID"), QKeySequence(), HelpContext::None, false},
+      {&actions_.SortGradesByUserInput, QT_TR_NOOP("by User Input"), QKeySequence(),
+       HelpContext::None, false},
+      {&actions_.SortGradesByName, QT_TR_NOOP("by Name"), QKeySequence(), HelpContext::None, false},
+      {&actions_.SortGradesByDate, QT_TR_NOOP("by Date"), QKeySequence(), HelpContext::None, false},
+      {&actions_.SortGradesByCategory, QT_TR_NOOP("by Category"), QKeySequence(), HelpContext::None,
+       false},
+      {&actions_.ChartStatistics, QT_TR_NOOP("Chart/Statistics..."), QKeySequence(),
+       HelpContext::None, false},
+      {&actions_.OptionsCategories, QT_TR_NOOP("&Categories..."),
+       QKeySequence(Qt::CTRL | Qt::Key_5), HelpContext::OptionsCategories, false},
+      {&actions_.OptionsWeights, QT_TR_NOOP("&Weights..."), QKeySequence(),
+       HelpContext::OptionsWeights, false},
+      {&actions_.OptionsLetters, QT_TR_NOOP("&Letter grades..."),
+       QKeySequence(Qt::CTRL | Qt::Key_L), HelpContext::OptionsLetters, false},
+      {&actions_.OptionsDescription, QT_TR_NOOP("&Description..."),
+       QKeySequence(Qt::CTRL | Qt::Key_D), HelpContext::OptionsDescription, false},
+      {&actions_.OptionsDisplay, QT_TR_NOOP("Dis&play..."), QKeySequence(), HelpContext::None,
+       false},
+      {&actions_.HelpTopics, QT_TR_NOOP("Help &Topics"), QKeySequence(), HelpContext::None, true},
+      {&actions_.HelpContents, QT_TR_NOOP("&Contents"), QKeySequence(), HelpContext::None, true},
+      {&actions_.HelpKeyboard, QT_TR_NOOP("&Keyboard"), QKeySequence(), HelpContext::None, true},
+      {&actions_.HowToUseHelp, QT_TR_NOOP("&How to Use Quillmark Help"), QKeySequence(),
+       HelpContext::None, true},
+      {&actions_.HowToUseHelpWindow, QT_TR_NOOP("How to Use the Help &Window"), QKeySequence(),
+       HelpContext::None, true},
+      {&actions_.About, QT_TR_NOOP("&About..."), QKeySequence(), HelpContext::None, true},
   };
   for (const Item& item : items) {
-    auto* action = new QAction(QString::fromUtf8(item.text), this);
+    auto* action = new QAction(tr(item.text), this);
     action->setShortcut(item.key);
     action->setEnabled(item.enabled);
-    if (item.help) SetHelpContext(action, item.help);
+    SetHelpContext(action, item.help);
     *item.target = action;
   }
   // The tags of the options commands select the dialog's first page.
-  const QList<QAction*> optionItems{actions_.OptionsCategories, actions_.OptionsWeights, actions_.OptionsLetters,
-                                    actions_.OptionsDescription, actions_.OptionsDisplay};
+  const QList<QAction*> optionItems{actions_.OptionsCategories, actions_.OptionsWeights,
+                                    actions_.OptionsLetters, actions_.OptionsDescription,
+                                    actions_.OptionsDisplay};
   for (int i = 0; i < optionItems.size(); ++i) optionItems[i]->setData(i);
   // Hints.
-  actions_.New->setToolTip(QStringLiteral("New Gradebook"));
-  actions_.Open->setToolTip(QStringLiteral("Open Gradebook"));
-  actions_.Save->setToolTip(QStringLiteral("Save Gradebook"));
-  actions_.Password->setToolTip(QStringLiteral("Password"));
-  actions_.Print->setToolTip(QStringLiteral("Print"));
-  actions_.StudentProperties->setToolTip(QStringLiteral("Student properties"));
-  actions_.GradeProperties->setToolTip(QStringLiteral("Grade properties"));
-  actions_.ToggleNamesMode->setToolTip(QStringLiteral("Toggle edit mode"));
-  actions_.CheckGradebook->setToolTip(QStringLiteral("Check gradebook"));
-  actions_.OptionsCategories->setToolTip(QStringLiteral("Categories"));
-  actions_.OptionsWeights->setToolTip(QStringLiteral("Weights"));
-  actions_.OptionsLetters->setToolTip(QStringLiteral("Letter grades"));
-  actions_.OptionsDescription->setToolTip(QStringLiteral("Description"));
+  actions_.New->setToolTip(tr("New Gradebook"));
+  actions_.Open->setToolTip(tr("Open Gradebook"));
+  actions_.Save->setToolTip(tr("Save Gradebook"));
+  actions_.Password->setToolTip(tr("Password"));
+  actions_.Print->setToolTip(tr("Print"));
+  actions_.StudentProperties->setToolTip(tr("Student properties"));
+  actions_.GradeProperties->setToolTip(tr("Grade properties"));
+  actions_.ToggleNamesMode->setToolTip(tr("Toggle edit mode"));
+  actions_.CheckGradebook->setToolTip(tr("Check gradebook"));
+  actions_.OptionsCategories->setToolTip(tr("Categories"));
+  actions_.OptionsWeights->setToolTip(tr("Weights"));
+  actions_.OptionsLetters->setToolTip(tr("Letter grades"));
+  actions_.OptionsDescription->setToolTip(tr("Description"));
   const std::pair<QAction*, int> images[] = {
       {actions_.New, 0},
       {actions_.Open, 1},
@@ -213,22 +248,24 @@ void MainWindow::CreateActions() {
 
   // Check marks and radio groups.
   for (QAction* a :
-       {actions_.EditNamesMode, actions_.MoveNamesMode, actions_.ShowToolBar, actions_.ShowStatusBar, actions_.ShowAverages, actions_.ShowLetterAverages,
-        actions_.SortStudentsByUserInput, actions_.SortStudentsByName, actions_.SortStudentsByAverage, actions_.SortStudentsById,
-        actions_.SortGradesByUserInput, actions_.SortGradesByName, actions_.SortGradesByDate, actions_.SortGradesByCategory})
+       {actions_.EditNamesMode, actions_.MoveNamesMode, actions_.ShowToolBar,
+        actions_.ShowStatusBar, actions_.ShowAverages, actions_.ShowLetterAverages,
+        actions_.SortStudentsByUserInput, actions_.SortStudentsByName,
+        actions_.SortStudentsByAverage, actions_.SortStudentsById, actions_.SortGradesByUserInput,
+        actions_.SortGradesByName, actions_.SortGradesByDate, actions_.SortGradesByCategory})
     a->setCheckable(true);
   auto* namesGroup = new QActionGroup(this);
   namesGroup->addAction(actions_.EditNamesMode);
   namesGroup->addAction(actions_.MoveNamesMode);
   actions_.EditNamesMode->setChecked(true);
   auto* studentSort = new QActionGroup(this);
-  for (QAction* a :
-       {actions_.SortStudentsByUserInput, actions_.SortStudentsByName, actions_.SortStudentsByAverage, actions_.SortStudentsById})
+  for (QAction* a : {actions_.SortStudentsByUserInput, actions_.SortStudentsByName,
+                     actions_.SortStudentsByAverage, actions_.SortStudentsById})
     studentSort->addAction(a);
   studentSort->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
   auto* gradeSort = new QActionGroup(this);
-  for (QAction* a :
-       {actions_.SortGradesByUserInput, actions_.SortGradesByName, actions_.SortGradesByDate, actions_.SortGradesByCategory})
+  for (QAction* a : {actions_.SortGradesByUserInput, actions_.SortGradesByName,
+                     actions_.SortGradesByDate, actions_.SortGradesByCategory})
     gradeSort->addAction(a);
   gradeSort->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
   actions_.SortStudentsByUserInput->setChecked(true);
@@ -237,24 +274,18 @@ void MainWindow::CreateActions() {
   actions_.ShowStatusBar->setChecked(true);
   actions_.ShowAverages->setChecked(true);
 
-  connect(actions_.ToggleNamesMode, &QAction::triggered, this,
-          [this] { gridController_->ToggleNamesMode(); });
-  // The radio items are checked by the click already; act when the mode differs.
-  connect(actions_.EditNamesMode, &QAction::triggered, this, [this] {
-    if (!document_->Book().EditNamesMode) gridController_->ToggleNamesMode();
-    ShowNamesMode(document_->Book().EditNamesMode);
-  });
-  connect(actions_.MoveNamesMode, &QAction::triggered, this, [this] {
-    if (document_->Book().EditNamesMode) gridController_->ToggleNamesMode();
-    ShowNamesMode(document_->Book().EditNamesMode);
-  });
-  connect(actions_.ShowToolBar, &QAction::triggered, this, [this](bool on) { menus_.MainToolBar->setVisible(on); });
+  connect(actions_.ToggleNamesMode, &QAction::triggered, gridController_,
+          &GradeGridController::OnToggleNamesMode);
+  connect(actions_.EditNamesMode, &QAction::triggered, this, &MainWindow::OnEditNamesMode);
+  connect(actions_.MoveNamesMode, &QAction::triggered, this, &MainWindow::OnMoveNamesMode);
+  connect(actions_.ShowToolBar, &QAction::triggered, this,
+          [this](bool on) { menus_.MainToolBar->setVisible(on); });
   connect(actions_.ShowStatusBar, &QAction::triggered, this,
           [this](bool on) { statusBar()->setVisible(on); });
   connect(actions_.ShowAverages, &QAction::triggered, gridController_,
-          &GradeGridController::SetAveragesShown);
-  connect(actions_.ShowLetterAverages, &QAction::triggered, document_,
-          &GradebookDocument::SetShowLetters);
+          &GradeGridController::OnShowAverages);
+  connect(actions_.ShowLetterAverages, &QAction::triggered, this,
+          &MainWindow::OnShowLetterAverages);
   connect(actions_.HelpTopics, &QAction::triggered, this, [] { ShowHelpFinder(); });
   connect(actions_.HelpContents, &QAction::triggered, this, [] { ShowHelpContents(); });
   connect(actions_.HelpKeyboard, &QAction::triggered, this,
@@ -267,11 +298,11 @@ void MainWindow::CreateActions() {
 
 void MainWindow::CreateMenus() {
   QMenuBar* bar = menuBar();
-  menus_.FileMenu = bar->addMenu(QStringLiteral("&File"));
-  SetHelpContext(menus_.FileMenu->menuAction(), 51);
+  menus_.FileMenu = bar->addMenu(tr("&File"));
+  SetHelpContext(menus_.FileMenu->menuAction(), HelpContext::FileMenu);
   menus_.FileMenu->addAction(actions_.New);
   menus_.FileMenu->addAction(actions_.Open);
-  menus_.ReopenMenu = menus_.FileMenu->addMenu(QStringLiteral("&Reopen..."));
+  menus_.ReopenMenu = menus_.FileMenu->addMenu(tr("&Reopen..."));
   menus_.FileMenu->addAction(actions_.Save);
   menus_.FileMenu->addAction(actions_.SaveAs);
   menus_.FileMenu->addAction(actions_.Password);
@@ -279,16 +310,16 @@ void MainWindow::CreateMenus() {
   menus_.FileMenu->addSeparator();
   menus_.FileMenu->addAction(actions_.Exit);
 
-  menus_.EditMenu = bar->addMenu(QStringLiteral("&Edit"));
-  SetHelpContext(menus_.EditMenu->menuAction(), 55);
-  menus_.CopyMenu = menus_.EditMenu->addMenu(QStringLiteral("&Copy"));
+  menus_.EditMenu = bar->addMenu(tr("&Edit"));
+  SetHelpContext(menus_.EditMenu->menuAction(), HelpContext::EditMenu);
+  menus_.CopyMenu = menus_.EditMenu->addMenu(tr("&Copy"));
   menus_.CopyMenu->addAction(actions_.CopyAverages);
   menus_.CopyMenu->addAction(actions_.CopyStudents);
   menus_.EditMenu->addAction(actions_.Paste);
-  menus_.DeleteMenu = menus_.EditMenu->addMenu(QStringLiteral("&Delete"));
+  menus_.DeleteMenu = menus_.EditMenu->addMenu(tr("&Delete"));
   menus_.DeleteMenu->addAction(actions_.DeleteStudent);
   menus_.DeleteMenu->addAction(actions_.DeleteGrade);
-  menus_.NewMenu = menus_.EditMenu->addMenu(QStringLiteral("New"));
+  menus_.NewMenu = menus_.EditMenu->addMenu(tr("New"));
   menus_.NewMenu->addAction(actions_.NewStudent);
   menus_.NewMenu->addAction(actions_.NewGrade);
   menus_.EditMenu->addSeparator();
@@ -302,52 +333,58 @@ void MainWindow::CreateMenus() {
   menus_.EditMenu->addSeparator();
   menus_.EditMenu->addAction(actions_.CheckGradebook);
 
-  menus_.ViewMenu = bar->addMenu(QStringLiteral("&View"));
-  SetHelpContext(menus_.ViewMenu->menuAction(), 52);
+  menus_.ViewMenu = bar->addMenu(tr("&View"));
+  SetHelpContext(menus_.ViewMenu->menuAction(), HelpContext::ViewMenu);
   menus_.ViewMenu->addAction(actions_.ShowToolBar);
   menus_.ViewMenu->addAction(actions_.ShowStatusBar);
   menus_.ViewMenu->addSeparator();
   menus_.ViewMenu->addAction(actions_.ShowAverages);
   menus_.ViewMenu->addAction(actions_.ShowLetterAverages);
   menus_.ViewMenu->addSeparator();
-  menus_.SortStudentsMenu = menus_.ViewMenu->addMenu(QStringLiteral("Sort Students"));
-  menus_.SortStudentsMenu->addActions(
-      {actions_.SortStudentsByUserInput, actions_.SortStudentsByName, actions_.SortStudentsByAverage, actions_.SortStudentsById});
-  menus_.SortGradesMenu = menus_.ViewMenu->addMenu(QStringLiteral("Sort Grades"));
-  menus_.SortGradesMenu->addActions(
-      {actions_.SortGradesByUserInput, actions_.SortGradesByName, actions_.SortGradesByDate, actions_.SortGradesByCategory});
+  menus_.SortStudentsMenu = menus_.ViewMenu->addMenu(tr("Sort Students"));
+  menus_.SortStudentsMenu->addActions({actions_.SortStudentsByUserInput,
+                                       actions_.SortStudentsByName, actions_.SortStudentsByAverage,
+                                       actions_.SortStudentsById});
+  menus_.SortGradesMenu = menus_.ViewMenu->addMenu(tr("Sort Grades"));
+  menus_.SortGradesMenu->addActions({actions_.SortGradesByUserInput, actions_.SortGradesByName,
+                                     actions_.SortGradesByDate, actions_.SortGradesByCategory});
   menus_.ViewMenu->addSeparator();
   menus_.ViewMenu->addAction(actions_.ChartStatistics);
 
-  menus_.OptionsMenu = bar->addMenu(QStringLiteral("&Options"));
-  SetHelpContext(menus_.OptionsMenu->menuAction(), 54);
-  menus_.OptionsMenu->addActions(
-      {actions_.OptionsCategories, actions_.OptionsWeights, actions_.OptionsLetters, actions_.OptionsDescription, actions_.OptionsDisplay});
+  menus_.OptionsMenu = bar->addMenu(tr("&Options"));
+  SetHelpContext(menus_.OptionsMenu->menuAction(), HelpContext::OptionsMenu);
+  menus_.OptionsMenu->addActions({actions_.OptionsCategories, actions_.OptionsWeights,
+                                  actions_.OptionsLetters, actions_.OptionsDescription,
+                                  actions_.OptionsDisplay});
 
-  menus_.HelpMenu = bar->addMenu(QStringLiteral("&Help"));
-  SetHelpContext(menus_.HelpMenu->menuAction(), 53);
+  menus_.HelpMenu = bar->addMenu(tr("&Help"));
+  SetHelpContext(menus_.HelpMenu->menuAction(), HelpContext::HelpMenu);
   menus_.HelpMenu->addActions({actions_.HelpTopics, actions_.HelpContents, actions_.HelpKeyboard});
   menus_.HelpMenu->addSeparator();
   menus_.HelpMenu->addActions({actions_.HowToUseHelp, actions_.HowToUseHelpWindow});
   menus_.HelpMenu->addSeparator();
   menus_.HelpMenu->addAction(actions_.About);
 
-  for (QMenu* menu : {menus_.CopyMenu, menus_.DeleteMenu, menus_.NewMenu, menus_.SortStudentsMenu, menus_.SortGradesMenu})
+  for (QMenu* menu : {menus_.CopyMenu, menus_.DeleteMenu, menus_.NewMenu, menus_.SortStudentsMenu,
+                      menus_.SortGradesMenu})
     FollowItems(menu);
   FollowItems(menus_.OptionsMenu);
 }
 
 void MainWindow::CreateToolBar() {
-  menus_.MainToolBar = addToolBar(QStringLiteral("Tool Bar"));
+  menus_.MainToolBar = addToolBar(tr("Tool Bar"));
   menus_.MainToolBar->setObjectName(QStringLiteral("MainToolBar"));
   menus_.MainToolBar->setMovable(false);
   menus_.MainToolBar->setFloatable(false);
   menus_.MainToolBar->setContentsMargins(2, 2, 2, 2);
-  menus_.MainToolBar->addActions({actions_.New, actions_.Open, actions_.Save, actions_.Password, actions_.Print});
+  menus_.MainToolBar->addActions(
+      {actions_.New, actions_.Open, actions_.Save, actions_.Password, actions_.Print});
   menus_.MainToolBar->addSeparator();
-  menus_.MainToolBar->addActions({actions_.StudentProperties, actions_.GradeProperties, actions_.ToggleNamesMode, actions_.CheckGradebook});
+  menus_.MainToolBar->addActions({actions_.StudentProperties, actions_.GradeProperties,
+                                  actions_.ToggleNamesMode, actions_.CheckGradebook});
   menus_.MainToolBar->addSeparator();
-  menus_.MainToolBar->addActions({actions_.OptionsCategories, actions_.OptionsWeights, actions_.OptionsLetters, actions_.OptionsDescription});
+  menus_.MainToolBar->addActions({actions_.OptionsCategories, actions_.OptionsWeights,
+                                  actions_.OptionsLetters, actions_.OptionsDescription});
   // Tool buttons take no focus: the grid keeps it, and every command has a key.
   for (QAction* a : menus_.MainToolBar->actions())
     if (QWidget* w = menus_.MainToolBar->widgetForAction(a)) w->setFocusPolicy(Qt::NoFocus);
@@ -366,20 +403,21 @@ QAction* MainWindow::PopupItem(const QString& text, QAction* standsFor) {
 
 void MainWindow::CreatePopup() {
   menus_.GridPopup = new QMenu(this);
-  actions_.PopupSave = PopupItem(QStringLiteral("Sa&ve"), actions_.Save);
-  actions_.PopupPrint = PopupItem(QStringLiteral("&Print"), actions_.Print);
+  actions_.PopupSave = PopupItem(tr("Sa&ve"), actions_.Save);
+  actions_.PopupPrint = PopupItem(tr("&Print"), actions_.Print);
   menus_.GridPopup->addSeparator();
-  actions_.PopupCopyStudents = PopupItem(QStringLiteral("&Copy Students"), actions_.CopyStudents);
-  actions_.PopupCopyAverages = PopupItem(QStringLiteral("Copy &Averages"), actions_.CopyAverages);
+  actions_.PopupCopyStudents = PopupItem(tr("&Copy Students"), actions_.CopyStudents);
+  actions_.PopupCopyAverages = PopupItem(tr("Copy &Averages"), actions_.CopyAverages);
   menus_.GridPopup->addSeparator();
-  actions_.PopupNewStudent = PopupItem(QStringLiteral("New Stu&dent"), actions_.NewStudent);
-  actions_.PopupNewGrade = PopupItem(QStringLiteral("&New Grade"), actions_.NewGrade);
-  actions_.PopupStudentProperties = PopupItem(QStringLiteral("&Student Properties"), actions_.StudentProperties);
-  actions_.PopupGradeProperties = PopupItem(QStringLiteral("&Grade Properties"), actions_.GradeProperties);
+  actions_.PopupNewStudent = PopupItem(tr("New Stu&dent"), actions_.NewStudent);
+  actions_.PopupNewGrade = PopupItem(tr("&New Grade"), actions_.NewGrade);
+  actions_.PopupStudentProperties =
+      PopupItem(tr("&Student Properties"), actions_.StudentProperties);
+  actions_.PopupGradeProperties = PopupItem(tr("&Grade Properties"), actions_.GradeProperties);
   menus_.GridPopup->addSeparator();
-  actions_.PopupToggleNamesMode = PopupItem(QStringLiteral("&Toggle Edit Mode"), actions_.ToggleNamesMode);
+  actions_.PopupToggleNamesMode = PopupItem(tr("&Toggle Edit Mode"), actions_.ToggleNamesMode);
   menus_.GridPopup->addSeparator();
-  actions_.PopupChartStatistics = PopupItem(QStringLiteral("C&hart/Statistics"), actions_.ChartStatistics);
+  actions_.PopupChartStatistics = PopupItem(tr("C&hart/Statistics"), actions_.ChartStatistics);
 
   // Right click and the menu key, on the grid and on its editor.
   for (QWidget* w : {static_cast<QWidget*>(grid_), static_cast<QWidget*>(grid_->Editor())}) {
@@ -478,6 +516,21 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+// The radio items are checked by the click already; act when the mode differs.
+void MainWindow::OnEditNamesMode() {
+  if (!document_->Book().EditNamesMode) gridController_->OnToggleNamesMode();
+  ShowNamesMode(document_->Book().EditNamesMode);
+}
+
+void MainWindow::OnMoveNamesMode() {
+  if (document_->Book().EditNamesMode) gridController_->OnToggleNamesMode();
+  ShowNamesMode(document_->Book().EditNamesMode);
+}
+
+void MainWindow::OnShowLetterAverages(bool on) {
+  document_->SetShowLetters(on);
+}
+
 void MainWindow::OnAbout() {
   AboutDialog box(this);
   box.exec();
@@ -490,7 +543,7 @@ void MainWindow::ShowModified(bool modified) {
 }
 
 void MainWindow::ShowTitle(const QString& documentName) {
-  setWindowTitle(QStringLiteral("Quillmark - ") + documentName);
+  setWindowTitle(tr("Quillmark - ") + documentName);
 }
 
 void MainWindow::ShowNamesMode(bool edit) {

@@ -9,6 +9,7 @@ class FileCommands;
 class GradebookDocument;
 class GradeGridController;
 class PasswordCommands;
+class PrintCommands;
 class QLabel;
 class StringGrid;
 class StudentGradeCommands;
@@ -20,8 +21,8 @@ class StudentGradeCommands;
 // connects the actions it serves. The window, the grid and the status bar
 // follow the document's signals; see docs/ARCHITECTURE.md.
 //
-// Commands whose windows live elsewhere (print, options, check, chart,
-// clipboard, sorting) are created disabled; the command group that serves
+// Commands whose windows live elsewhere (options, check, chart, clipboard,
+// sorting) are created disabled; the command group that serves
 // one enables its action and connects it.
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -40,6 +41,7 @@ class MainWindow : public QMainWindow {
   FileCommands& Files() const { return *files_; }
   StudentGradeCommands& StudentsAndGrades() const { return *studentGrade_; }
   PasswordCommands& Passwords() const { return *passwords_; }
+  PrintCommands& Prints() const { return *prints_; }
 
   const MainActions& Actions() const { return actions_; }
   const MainMenus& Menus() const { return menus_; }
@@ -74,6 +76,9 @@ class MainWindow : public QMainWindow {
   void ShowSortOrder();
   void OnStudentMoved();
   void OnGradeMoved();
+  void OnEditNamesMode();
+  void OnMoveNamesMode();
+  void OnShowLetterAverages(bool on);
   void OnAbout();
 
   MainActions actions_;
@@ -84,6 +89,7 @@ class MainWindow : public QMainWindow {
   FileCommands* files_ = nullptr;
   StudentGradeCommands* studentGrade_ = nullptr;
   PasswordCommands* passwords_ = nullptr;
+  PrintCommands* prints_ = nullptr;
   QLabel* statusPanels_[3] = {nullptr, nullptr, nullptr};
   bool shownOnce_ = false;
   bool maximizeOnActivate_ = false;

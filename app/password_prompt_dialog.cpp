@@ -12,15 +12,13 @@
 PasswordPromptDialog::PasswordPromptDialog(QWidget* parent) : QDialog(parent) {
   setObjectName("PasswordPromptDialog");
   setWindowTitle(tr("Password Dialog"));
-  SetHelpContext(this, 6);
+  SetHelpContext(this, HelpContext::Password);
 
   auto* layout = new QVBoxLayout(this);
-  PasswordEdit = AddPasswordField(this, layout, tr("Enter password:"), "PasswordEdit");
+  passwordEdit_ = AddPasswordField(this, layout, tr("Enter password:"), "PasswordEdit");
   layout->addSpacing(6);
 
   const DialogButtons buttons = MakeDialogButtons(this);
-  OkButton = buttons.Ok;
-  CancelButton = buttons.Cancel;
   layout->addLayout(buttons.Row);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -34,8 +32,8 @@ bool PasswordPromptDialog::Ask(const QString& expected) {
 
 void PasswordPromptDialog::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {
-    PasswordEdit->clear();
-    PasswordEdit->setFocus();
+    passwordEdit_->clear();
+    passwordEdit_->setFocus();
   }
   QDialog::showEvent(event);
 }
@@ -43,15 +41,15 @@ void PasswordPromptDialog::showEvent(QShowEvent* event) {
 // Every way of closing (OK, Cancel, Escape, the window's close button) ends
 // here, so a wrong password is always reported.
 void PasswordPromptDialog::done(int result) {
-  if (PasswordEdit->text() != expected_) {
+  if (passwordEdit_->text() != expected_) {
     if (ShowMessage(MessageKind::Error, tr("Password is incorrect"), MessageButtons::RetryCancel,
                     this) == MessageButton::Retry) {
-      PasswordEdit->selectAll();
-      PasswordEdit->setFocus();
+      passwordEdit_->selectAll();
+      passwordEdit_->setFocus();
       return;
     }
     result = QDialog::Rejected;
   }
-  PasswordEdit->clear();
+  passwordEdit_->clear();
   QDialog::done(result);
 }

@@ -4,7 +4,6 @@
 #include <QString>
 
 class QLineEdit;
-class QPushButton;
 
 // The prompt for the password of a protected gradebook file. It compares what
 // is typed with the expected password exactly and answers a mismatch with
@@ -22,13 +21,10 @@ class PasswordPromptDialog : public QDialog {
 
   void done(int result) override;
 
-  QLineEdit* PasswordEdit;
-  QPushButton* OkButton;
-  QPushButton* CancelButton;
-
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
+  QLineEdit* passwordEdit_;
   QString expected_;
 };

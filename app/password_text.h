@@ -23,7 +23,7 @@ inline bool FileCanHold(const QString& text) {
 }
 
 inline QString FileCannotHoldMessage() {
-  return QStringLiteral(
+  return QObject::tr(
       "A password may have at most 255 characters, and only letters, digits and signs "
       "of Western European languages");
 }

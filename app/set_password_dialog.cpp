@@ -13,17 +13,15 @@
 SetPasswordDialog::SetPasswordDialog(QWidget* parent) : QDialog(parent) {
   setObjectName("SetPasswordDialog");
   setWindowTitle(tr("New Password"));
-  SetHelpContext(this, 6);
+  SetHelpContext(this, HelpContext::Password);
 
   auto* layout = new QVBoxLayout(this);
-  NewPasswordEdit = AddPasswordField(this, layout, tr("Enter new password:"), "NewPasswordEdit");
-  ConfirmPasswordEdit =
+  newPasswordEdit_ = AddPasswordField(this, layout, tr("Enter new password:"), "NewPasswordEdit");
+  confirmPasswordEdit_ =
       AddPasswordField(this, layout, tr("Reenter new password:"), "ConfirmPasswordEdit");
   layout->addSpacing(6);
 
   const DialogButtons buttons = MakeDialogButtons(this);
-  OkButton = buttons.Ok;
-  CancelButton = buttons.Cancel;
   layout->addLayout(buttons.Row);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -37,9 +35,9 @@ QString SetPasswordDialog::TakeNewPassword() {
 void SetPasswordDialog::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {
     accepted_.clear();
-    NewPasswordEdit->clear();
-    ConfirmPasswordEdit->clear();
-    NewPasswordEdit->setFocus();
+    newPasswordEdit_->clear();
+    confirmPasswordEdit_->clear();
+    newPasswordEdit_->setFocus();
   }
   QDialog::showEvent(event);
 }
@@ -48,19 +46,19 @@ void SetPasswordDialog::showEvent(QShowEvent* event) {
 void SetPasswordDialog::done(int result) {
   if (result == QDialog::Accepted) {
     const QString problem =
-        password_text::NewPasswordProblem(NewPasswordEdit->text(), ConfirmPasswordEdit->text());
+        password_text::NewPasswordProblem(newPasswordEdit_->text(), confirmPasswordEdit_->text());
     if (!problem.isEmpty()) {
       if (ShowMessage(MessageKind::Warning, problem, MessageButtons::RetryCancel, this) ==
           MessageButton::Retry) {
-        NewPasswordEdit->setFocus();
+        newPasswordEdit_->setFocus();
         return;
       }
       result = QDialog::Rejected;
     } else {
-      accepted_ = NewPasswordEdit->text();
+      accepted_ = newPasswordEdit_->text();
     }
   }
-  NewPasswordEdit->clear();
-  ConfirmPasswordEdit->clear();
+  newPasswordEdit_->clear();
+  confirmPasswordEdit_->clear();
   QDialog::done(result);
 }

@@ -4,7 +4,6 @@
 #include <QString>
 
 class QLineEdit;
-class QPushButton;
 
 // Sets a password on a gradebook that has none. OK with two equal, non-blank
 // entries closes with Accepted; the caller then takes the new password with
@@ -22,14 +21,11 @@ class SetPasswordDialog : public QDialog {
 
   void done(int result) override;
 
-  QLineEdit* NewPasswordEdit;
-  QLineEdit* ConfirmPasswordEdit;
-  QPushButton* OkButton;
-  QPushButton* CancelButton;
-
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
+  QLineEdit* newPasswordEdit_;
+  QLineEdit* confirmPasswordEdit_;
   QString accepted_;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <QAction>
-#include <QLineEdit>
 
 #include "grade_dialog.h"
 #include "grade_grid_controller.h"
@@ -16,9 +15,8 @@
 // the gradebook modified: a student or grade added or edited through its
 // dialog must not be lost without the save prompt.
 
-StudentGradeCommands::StudentGradeCommands(GradebookDocument& document,
-                                           GradeGridController& grid, const MainActions& actions,
-                                           QWidget* parent)
+StudentGradeCommands::StudentGradeCommands(GradebookDocument& document, GradeGridController& grid,
+                                           const MainActions& actions, QWidget* parent)
     : QObject(parent), document_(document), grid_(grid), parent_(parent) {
   setObjectName("StudentGradeCommands");
   StudentPropertiesDialog = new StudentDialog(parent);
@@ -41,25 +39,26 @@ StudentGradeCommands::StudentGradeCommands(GradebookDocument& document,
 void StudentGradeCommands::OnNewStudent() {
   StudentDialog& dlg = *StudentPropertiesDialog;
   dlg.setWindowTitle(tr("New Student Properties"));
-  dlg.ResetStudent();
-  dlg.SetActiveControl(dlg.NameEdit);
+  dlg.LoadFields(Student(), StudentDialog::FirstField::Name);
   if (dlg.exec() != QDialog::Accepted) return;
 
   const int target = std::max(grid_.CurrentRow(), 2);
-  document_.InsertStudent(target, dlg.WorkingStudent);
+  document_.InsertStudent(target, dlg.StoreFields());
   grid_.MoveCurrentTo(grid_.CurrentCol(), target);
 }
 
 void StudentGradeCommands::OnNewGrade() {
   GradeDialog& dlg = *GradePropertiesDialog;
   dlg.setWindowTitle(tr("New Grade Properties"));
-  PrepareGradeDialog();
-  dlg.ResetGrade();
+  GradeValues values = GradeValuesFor(Grade());
+  values.Properties = NewGradeFromDefaults(values.AllGrades);
+  dlg.LoadFields(values);
   if (dlg.exec() != QDialog::Accepted) return;
+  const GradeValues edited = dlg.StoreFields();
 
   const int target = std::max(grid_.CurrentCol(), 2);
-  document_.ApplyAllGrades(dlg.AllGrades);
-  document_.InsertGrade(target, dlg.WorkingGrade);
+  document_.ApplyAllGrades(edited.AllGrades);
+  document_.InsertGrade(target, edited.Properties);
   grid_.MoveCurrentTo(target, grid_.CurrentRow());
   // A curved new grade's column is read-only from the start.
   grid_.SetColumnEditing(grid_.CurrentCol());
@@ -75,11 +74,12 @@ void StudentGradeCommands::OnStudentProperties() {
   }
   StudentDialog& dlg = *StudentPropertiesDialog;
   dlg.setWindowTitle(tr("Student Properties"));
-  dlg.SetActiveControl(dlg.IDEdit);
-  CopyStudent(dlg.WorkingStudent, *student);
-  dlg.WorkingStudent.Name = book.Table.Cell(1, row);
+  Student shown;
+  CopyStudent(shown, *student);
+  shown.Name = book.Table.Cell(1, row);
+  dlg.LoadFields(shown, StudentDialog::FirstField::Id);
   if (dlg.exec() != QDialog::Accepted) return;
-  document_.ApplyStudentProperties(row, dlg.WorkingStudent);
+  document_.ApplyStudentProperties(row, dlg.StoreFields());
 }
 
 void StudentGradeCommands::OnGradeProperties() {
@@ -92,12 +92,13 @@ void StudentGradeCommands::OnGradeProperties() {
   }
   GradeDialog& dlg = *GradePropertiesDialog;
   dlg.setWindowTitle(tr("Grade Properties"));
-  PrepareGradeDialog();
-  CopyGrade(dlg.WorkingGrade, *grade);
-  dlg.WorkingGrade.Name = book.Table.Cell(col, 1);
+  GradeValues values = GradeValuesFor(*grade);
+  values.Properties.Name = book.Table.Cell(col, 1);
+  dlg.LoadFields(values);
   if (dlg.exec() != QDialog::Accepted) return;
-  document_.ApplyAllGrades(dlg.AllGrades);
-  document_.ApplyGradeProperties(col, dlg.WorkingGrade);
+  const GradeValues edited = dlg.StoreFields();
+  document_.ApplyAllGrades(edited.AllGrades);
+  document_.ApplyGradeProperties(col, edited.Properties);
 }
 
 // Offered on a student row only, never on the trailing blank row, and never
@@ -128,10 +129,12 @@ void StudentGradeCommands::OnDeleteGrade() {
   grid_.SetColumnEditing(grid_.CurrentCol());
 }
 
-void StudentGradeCommands::PrepareGradeDialog() {
+GradeValues StudentGradeCommands::GradeValuesFor(const Grade& grade) const {
   const Gradebook& book = document_.Book();
-  GradePropertiesDialog->AllGrades = {book.Settings.DefaultPoints, book.Settings.DefaultWeight,
-                                      book.Settings.OmitZeros, book.PointsAreWeights};
-  GradePropertiesDialog->CategoryNames.clear();
-  book.Categories.FillNames(GradePropertiesDialog->CategoryNames);
+  GradeValues values;
+  CopyGrade(values.Properties, grade);
+  values.AllGrades = {book.Settings.DefaultPoints, book.Settings.DefaultWeight,
+                      book.Settings.OmitZeros, book.PointsAreWeights};
+  book.Categories.FillNames(values.CategoryNames);
+  return values;
 }

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include "grade_values.h"
+
 class GradeDialog;
 class GradebookDocument;
 class GradeGridController;
@@ -35,9 +37,9 @@ class StudentGradeCommands : public QObject {
   GradeDialog* GradePropertiesDialog;
 
  private:
-  // Fills the grade dialog's page of values for all grades, and its
-  // categories, from the gradebook and the settings.
-  void PrepareGradeDialog();
+  // What the grade dialog shows for `grade`: the values for all grades and
+  // the category names come from the gradebook and the settings.
+  GradeValues GradeValuesFor(const Grade& grade) const;
 
   GradebookDocument& document_;
   GradeGridController& grid_;

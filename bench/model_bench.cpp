@@ -27,10 +27,7 @@ BENCHMARK(BM_RefreshAverages)->Apply(BookSizes)->Unit(benchmark::kMillisecond);
 // What the grid does after one entry is typed: that student's average, the
 // mean of the students, that grade's class average, the mean of the grades.
 void RecomputeAfterEdit(Gradebook& book, int column, int row) {
-  book.Table.SetCell(0, row, ComputeStudentAverage(book, row));
-  UpdateStudentsAverage(book);
-  book.Table.SetCell(column, 0, ComputeClassAverage(book, column));
-  UpdateGradesAverage(book);
+  RefreshAfterEdit(book, column, row);
 }
 
 const std::string kTexts[] = {"7", "B+", "", "abs", "9 late"};

@@ -1,14 +1,22 @@
 // The report engine on a table the size of a large class: 1,000 lines of a
 // name, an average and 8 entry cells in column groups, laid out into pages
-// and written to PDF, and the first page of the same run alone.
+// and written to PDF, and the first page of the same run alone; then the
+// gradebook report of 1,000 students x 40 grades, and its preview's first
+// page.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QTemporaryDir>
+#include <QWidget>
 
+#include "bench_data.h"
+#include "gradebook.h"
+#include "gradebook_report.h"
+#include "preview_window.h"
 #include "report.h"
 #include "report_layout.h"
 #include "report_painter.h"
+#include "report_printer.h"
 
 namespace {
 
@@ -91,11 +99,58 @@ void BM_EngineTableFirstPage(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineTableFirstPage)->Unit(benchmark::kMillisecond);
 
+// The gradebook report of a class of 1,000 students and 40 grades (five
+// column groups in portrait, 180 pages), laid out and written to PDF.
+const Gradebook& LargeClass() {
+  static const Gradebook book = [] {
+    Gradebook made;
+    MakeBenchGradebook(made, 1000, 40);
+    return made;
+  }();
+  return book;
+}
+
+void BM_GradebookReportToPdf(benchmark::State& state) {
+  GradebookReport report;
+  report.SetSource(LargeClass(), {});
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("gradebook.pdf"));
+  size_t pages = 0;
+  for (auto _ : state) {
+    const auto laidOut = LayOutReport(report.Engine());
+    pages = laidOut.size();
+    benchmark::DoNotOptimize(WriteReportPdf(laidOut, path, QStringLiteral("Gradebook")));
+  }
+  state.counters["pages"] = static_cast<double>(pages);
+}
+BENCHMARK(BM_GradebookReportToPdf)->Unit(benchmark::kMillisecond);
+
+void BM_GradebookReportLayout(benchmark::State& state) {
+  GradebookReport report;
+  report.SetSource(LargeClass(), {});
+  for (auto _ : state) benchmark::DoNotOptimize(LayOutReport(report.Engine()).size());
+}
+BENCHMARK(BM_GradebookReportLayout)->Unit(benchmark::kMillisecond);
+
+// The preview window opened on the same report until its first page is
+// painted.
+void BM_GradebookPreviewFirstPage(benchmark::State& state) {
+  GradebookReport report;
+  report.SetSource(LargeClass(), {});
+  ReportPrinter printer;
+  for (auto _ : state) {
+    PreviewWindow preview(report.Engine(), printer, QStringLiteral("Gradebook"));
+    preview.resize(1200, 900);
+    benchmark::DoNotOptimize(preview.findChild<QWidget*>(QStringLiteral("PageView"))->grab());
+  }
+}
+BENCHMARK(BM_GradebookPreviewFirstPage)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
+  QApplication app(argc, argv);
   EnsureReportFonts();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -13,9 +13,9 @@
 #include <memory>
 
 #include "bench_data.h"
+#include "file_commands.h"
 #include "file_io.h"
 #include "gradebook.h"
-#include "file_commands.h"
 #include "gradebook_document.h"
 #include "gradebook_file.h"
 #include "main_window.h"

@@ -1,11 +1,14 @@
 // The grid widget alone, offscreen, over the large gradebook: painting the
-// view, one keystroke in an entry cell with its repaint, and a page down.
+// view, one keystroke in an entry cell with its repaint (also with a screen
+// reader holding the cells in view), and a page down.
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
 #include <benchmark/benchmark.h>
 
+#include "accessibility_reports.h"
 #include "bench_data.h"
 #include "gradebook.h"
 #include "string_grid.h"
@@ -68,6 +71,36 @@ void BM_GridKeystroke(benchmark::State& state) {
   benchmark::DoNotOptimize(reports);
 }
 BENCHMARK(BM_GridKeystroke)->Unit(benchmark::kMillisecond);
+
+// As above while assistive tools listen and hold every cell in view and the
+// whole averages row and column: each keystroke compares their texts and
+// announces the changed ones.
+void BM_GridKeystrokeWithScreenReader(benchmark::State& state) {
+  StringGrid& grid = Fixture().grid;
+  grid.SetCurrentCellUnchecked(5, 10);
+  ListenToAccessibilityReports([](QAccessibleEvent*) {});
+  QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(&grid)->tableInterface();
+  int held = 0;
+  for (int row = 0; row < grid.RowCount(); ++row)
+    for (int col = 0; col < grid.ColCount(); ++col) {
+      const bool inView = row < 60 && col < 30;
+      if (inView || row == 0 || col == 0) held += table->cellAt(row, col) != nullptr;
+    }
+  // Typing rewrites the student's and the class average, as the window does.
+  grid.SetOnSetEditText([&grid](int col, int row, const QString& text) {
+    grid.Table()->SetCell(0, row, text.toStdString());
+    grid.Table()->SetCell(col, 0, text.toStdString());
+  });
+  for (auto _ : state) {
+    Press(grid.Editor(), Qt::Key_5, "5");
+    if (grid.Editor()->text().size() > 6) grid.Editor()->clear();
+    grid.viewport()->repaint();
+  }
+  grid.SetOnSetEditText(nullptr);
+  ListenToAccessibilityReports(nullptr);
+  state.counters["held cells"] = held;
+}
+BENCHMARK(BM_GridKeystrokeWithScreenReader)->Unit(benchmark::kMillisecond);
 
 void BM_GridPageDown(benchmark::State& state) {
   StringGrid& grid = Fixture().grid;

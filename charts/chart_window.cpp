@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int kWindowHelp = 50;
-
 // The chart types offered, in the order of the list, as the type table
 // names them.
 constexpr const char* kChartTypes[] = {
@@ -45,7 +43,7 @@ ChartWindow::ChartWindow(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("ChartWindow"));
   setWindowTitle(tr("Chart & Statistics"));
   setSizeGripEnabled(true);
-  SetHelpContext(this, kWindowHelp);
+  SetHelpContext(this, HelpContext::ChartWindow);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -87,7 +85,8 @@ void ChartWindow::BuildToolBar() {
   connect(histogramButton_, &QAction::triggered, this, &ChartWindow::OnHistogramToggled);
   connect(singleLetterButton_, &QAction::triggered, this, &ChartWindow::OnHistogramOptionToggled);
   connect(letterStatsButton_, &QAction::triggered, this, &ChartWindow::OnHistogramOptionToggled);
-  connect(helpButton_, &QAction::triggered, this, [] { ShowHelpContext(kWindowHelp); });
+  connect(helpButton_, &QAction::triggered, this,
+          [] { ShowHelpContext(HelpContext::ChartWindow); });
 }
 
 void ChartWindow::BuildChoices() {

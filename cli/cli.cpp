@@ -7,9 +7,12 @@
 #include <span>
 #include <sstream>
 
+#include <QCoreApplication>
+
 #include "averages.h"
 #include "byte_stream.h"
 #include "chart_command.h"
+#include "check_command.h"
 #include "entries.h"
 #include "file_io.h"
 #include "gradebook_file.h"
@@ -19,6 +22,17 @@
 namespace {
 
 constexpr const char* kTool = "quillmark-cli";
+
+// A text the user reads, through the translations. Arguments go in as bytes,
+// so a file name that is no valid UTF-8 is printed as it is.
+std::string Tr(const char* text) {
+  return QCoreApplication::translate("QuillmarkCli", text).toStdString();
+}
+std::string Tr(const char* text, const std::string& argument) {
+  std::string result = Tr(text);
+  if (const size_t at = result.find("%1"); at != std::string::npos) result.replace(at, 2, argument);
+  return result;
+}
 
 // The options every command shares.
 struct CliOptions {
@@ -54,48 +68,65 @@ ExitStatus RunConvert(RunContext& context, std::span<const std::string> argument
 ExitStatus RunHelp(RunContext& context, std::span<const std::string> arguments);
 ExitStatus RunReport(RunContext& context, std::span<const std::string> arguments);
 ExitStatus RunChart(RunContext& context, std::span<const std::string> arguments);
+ExitStatus RunCheck(RunContext& context, std::span<const std::string> arguments);
 
 const CliCommand kCommands[] = {
-    {"show", "FILE", 1, "print the gradebook's table as the window shows it",
-     "Prints the table of a gradebook (version 2.0 or 1.0) as the window shows it\n"
-     "after the file is opened: the averages recomputed, with their letters when\n"
-     "the gradebook shows letters, and the entries of curved grades with their\n"
-     "curve. One row a line, from the averages row to the last student; cells are\n"
-     "separated by one tab, and a tab or line break inside a cell is printed as a\n"
-     "blank.\n",
+    {"show", "FILE", 1,
+     QT_TRANSLATE_NOOP("QuillmarkCli", "print the gradebook's table as the window shows it"),
+     QT_TRANSLATE_NOOP(
+         "QuillmarkCli",
+         "Prints the table of a gradebook (version 2.0 or 1.0) as the window shows it\n"
+         "after the file is opened: the averages recomputed, with their letters when\n"
+         "the gradebook shows letters, and the entries of curved grades with their\n"
+         "curve. One row a line, from the averages row to the last student; cells are\n"
+         "separated by one tab, and a tab or line break inside a cell is printed as a\n"
+         "blank.\n"),
      RunShow},
-    {"convert", "IN OUT", 2, "write a gradebook of version 2.0 or 1.0 as version 2.0",
-     "Reads the gradebook IN (version 2.0 or 1.0), recomputes its averages and\n"
-     "writes it to OUT as a version 2.0 file, as saving it in the window would.\n"
-     "OUT is replaced only once the whole file is written; when anything fails,\n"
-     "nothing is written. A file that the program has just saved converts to the\n"
-     "same bytes.\n",
+    {"convert", "IN OUT", 2,
+     QT_TRANSLATE_NOOP("QuillmarkCli", "write a gradebook of version 2.0 or 1.0 as version 2.0"),
+     QT_TRANSLATE_NOOP(
+         "QuillmarkCli",
+         "Reads the gradebook IN (version 2.0 or 1.0), recomputes its averages and\n"
+         "writes it to OUT as a version 2.0 file, as saving it in the window would.\n"
+         "OUT is replaced only once the whole file is written; when anything fails,\n"
+         "nothing is written. A file that the program has just saved converts to the\n"
+         "same bytes.\n"),
      RunConvert},
     {"report", "KIND FILE -o OUT.pdf", 2,
-     "write the gradebook, criteria or progress report as a PDF file",
-     "Lays out a report of the gradebook FILE exactly as the program prints it and\n"
-     "writes it to the PDF file OUT (fonts embedded). KIND is one of:\n"
-     "  gradebook   the table of every student's entries in groups of grades\n"
-     "  criteria    the categories and each grade's percent of the final grade\n"
-     "  progress    every grade with its entry, a student a page\n"
-     "Report options (the print dialog's):\n"
-     "  -o, --output OUT             the PDF file to write (required)\n"
-     "  --orientation portrait|landscape\n"
-     "                               the gradebook report's page (default portrait)\n"
-     "  --print-grade exact|numbers|letters|both\n"
-     "                               how the gradebook report prints entries\n"
-     "  --print-student names|ids    the gradebook report's student column\n"
-     "  --omit-empty-grades          leave out the grades after the last entry\n"
-     "  --student NAME|N             the progress report of one student (a name, or\n"
-     "                               a number from 1); default: every student\n"
-     "  --school NAME                the school name of the gradebook report\n"
-     "When there is nothing to print (no student, or no grade for the progress\n"
-     "report), no file is written and the status is 3.\n",
+     QT_TRANSLATE_NOOP("QuillmarkCli",
+                       "write the gradebook, criteria or progress report as a PDF file"),
+     QT_TRANSLATE_NOOP(
+         "QuillmarkCli",
+         "Lays out a report of the gradebook FILE exactly as the program prints it and\n"
+         "writes it to the PDF file OUT (fonts embedded). KIND is one of:\n"
+         "  gradebook   the table of every student's entries in groups of grades\n"
+         "  criteria    the categories and each grade's percent of the final grade\n"
+         "  progress    every grade with its entry, a student a page\n"
+         "Report options (the print dialog's):\n"
+         "  -o, --output OUT             the PDF file to write (required)\n"
+         "  --orientation portrait|landscape\n"
+         "                               the gradebook report's page (default portrait)\n"
+         "  --print-grade exact|numbers|letters|both\n"
+         "                               how the gradebook report prints entries\n"
+         "  --print-student names|ids    the gradebook report's student column\n"
+         "  --omit-empty-grades          leave out the grades after the last entry\n"
+         "  --student NAME|N             the progress report of one student (a name, or\n"
+         "                               a number from 1); default: every student\n"
+         "  --school NAME                the school name of the gradebook report\n"
+         "When there is nothing to print (no student, or no grade for the progress\n"
+         "report), no file is written and the status is 3.\n"),
      RunReport},
-    {"chart", "FILE", 1, "draw a chart of the gradebook as SVG or PNG, with its statistics",
+    {"chart", "FILE", 1,
+     QT_TRANSLATE_NOOP("QuillmarkCli",
+                       "draw a chart of the gradebook as SVG or PNG, with its statistics"),
      kChartCommandHelp, RunChart},
-    {"help", "[COMMAND]", -1, "show this help, or the help of one command",
-     "Shows the tool's help, or the help of COMMAND.\n", RunHelp},
+    {"check", "FILE", 1,
+     QT_TRANSLATE_NOOP("QuillmarkCli", "list the gradebook's invalid entries and other problems"),
+     kCheckCommandHelp, RunCheck},
+    {"help", "[COMMAND]", -1,
+     QT_TRANSLATE_NOOP("QuillmarkCli", "show this help, or the help of one command"),
+     QT_TRANSLATE_NOOP("QuillmarkCli", "Shows the tool's help, or the help of COMMAND.\n"),
+     RunHelp},
 };
 
 const CliCommand* FindCommand(const std::string& name) {
@@ -104,7 +135,8 @@ const CliCommand* FindCommand(const std::string& name) {
   return nullptr;
 }
 
-const char* const kOptionsHelp =
+const char* const kOptionsHelp = QT_TRANSLATE_NOOP(
+    "QuillmarkCli",
     "Options:\n"
     "  --password P          the password of a protected gradebook. Other users\n"
     "                        of this computer can see a command line: prefer\n"
@@ -112,34 +144,35 @@ const char* const kOptionsHelp =
     "  --password-stdin      read the password from the first line of standard input\n"
     "  --omit-zeros on|off   leave zero entries out of the class averages (default:\n"
     "                        the program's setting)\n"
-    "  -h, --help            show the help (of the command, after one)\n";
+    "  -h, --help            show the help (of the command, after one)\n");
 
 void PrintToolHelp(std::ostream& out) {
-  out << "Usage: " << kTool << " [OPTIONS] COMMAND [ARGUMENTS]\n\n"
-      << "Reads and writes Quillmark gradebook files (.gbd) from a terminal.\n\n"
-      << "Commands:\n";
+  out << Tr("Usage: ") << kTool << " [OPTIONS] COMMAND [ARGUMENTS]\n\n"
+      << Tr("Reads and writes Quillmark gradebook files (.gbd) from a terminal.\n\n")
+      << Tr("Commands:\n");
   for (const CliCommand& command : kCommands) {
     std::string usage = std::string(command.Name) + " " + command.Arguments;
     usage.resize(std::max<size_t>(usage.size() + 2, 22), ' ');
-    out << "  " << usage << command.Summary << "\n";
+    out << "  " << usage << Tr(command.Summary) << "\n";
   }
   out << "\n"
-      << kOptionsHelp << "\n"
-      << "Exit status: 0 success; 1 a file could not be read or written; 2 a protected\n"
-      << "gradebook without its password; 3 a report with nothing to print; 64 a command\n"
-      << "line that is not understood.\n";
+      << Tr(kOptionsHelp) << "\n"
+      << Tr("Exit status: 0 success; 1 a file could not be read or written, or the check\n"
+            "found an error; 2 a protected gradebook without its password; 3 a report\n"
+            "with nothing to print; 64 a command line that is not understood.\n");
 }
 
 void PrintCommandHelp(std::ostream& out, const CliCommand& command) {
-  out << "Usage: " << kTool << " " << command.Name << " [OPTIONS] " << command.Arguments << "\n\n"
-      << command.Help << "\n"
-      << kOptionsHelp;
+  out << Tr("Usage: ") << kTool << " " << command.Name << " [OPTIONS] " << command.Arguments
+      << "\n\n"
+      << Tr(command.Help) << "\n"
+      << Tr(kOptionsHelp);
 }
 
 ExitStatus UsageError(RunContext& context, const std::string& message, const CliCommand* command) {
   context.Err() << kTool << ": " << message << "\n"
-                << "Try '" << kTool << (command ? std::string(" ") + command->Name : "")
-                << " --help'.\n";
+                << Tr("Try '%1 --help'.\n",
+                      kTool + (command ? std::string(" ") + command->Name : std::string()));
   return ExitStatus::Usage;
 }
 
@@ -178,37 +211,38 @@ std::optional<ExitStatus> OpenGradebook(RunContext& context, const std::string& 
       return std::nullopt;
     case LoadResult::PasswordRefused:
       if (wrongPassword)
-        context.Err() << kTool << ": " << path << ": Password is incorrect\n";
+        context.Err() << kTool << ": " << path << ": " << Tr("Password is incorrect") << "\n";
       else
         context.Err() << kTool << ": " << path
-                      << " is protected by a password: give it with --password-stdin or "
-                         "--password\n";
+                      << Tr(" is protected by a password: give it with --password-stdin or "
+                            "--password\n");
       return ExitStatus::Password;
     case LoadResult::UnknownVersion:
       break;
   }
-  context.Err() << kTool << ": " << path << ": not a gradebook of version 2.0 or 1.0\n";
+  context.Err() << kTool << ": " << path << Tr(": not a gradebook of version 2.0 or 1.0\n");
   return ExitStatus::FileError;
 }
 
 ExitStatus RunShow(RunContext& context, std::span<const std::string> arguments) {
   Gradebook book;
   if (const auto failure = OpenGradebook(context, arguments[0], book)) return *failure;
-  const int lastColumn = book.LastGradeColumn();
+  // The table as the grid shows it: the class averages, the names of the
+  // grades, then one line per student.
   std::string line;
-  for (int row = 0; row <= book.LastStudentRow(); ++row) {
-    line.clear();
-    for (int col = 0; col <= lastColumn; ++col) {
-      if (col > 0) line += '\t';
-      const std::string& text = book.Table.Cell(col, row);
-      const Grade* grade = book.GradeOf(col);
-      if (col >= 2 && row >= 2 && grade != nullptr && grade->Curve)
-        line += TabSafe(CurvedEntryText(text, grade->CurveAmount, book.LetterToNumber));
-      else
-        line += TabSafe(text);
-    }
+  const auto printLine = [&](const std::string& average, const std::string& name,
+                             const auto& cell) {
+    line = TabSafe(average) + '\t' + TabSafe(name);
+    for (int grade = 0; grade < book.GradeCount(); ++grade) line += '\t' + TabSafe(cell(grade));
     context.Out() << line << '\n';
-  }
+  };
+  printLine(book.AveragesHeading(), book.GradesMeanText(),
+            [&](int grade) { return book.ClassAverageText(grade); });
+  printLine(book.StudentsMeanText(), book.NamesHeading(),
+            [&](int grade) { return book.GradeName(grade); });
+  for (int student = 0; student < book.StudentCount(); ++student)
+    printLine(book.StudentAverageText(student), book.StudentName(student),
+              [&](int grade) { return book.ShownEntryText(student, grade); });
   context.Out().flush();
   return context.Out() ? ExitStatus::Success : ExitStatus::FileError;
 }
@@ -254,15 +288,22 @@ ExitStatus RunChart(RunContext& context, std::span<const std::string> arguments)
   return RunChartCommand(book, context.Options.Chart, context.Out(), context.Err());
 }
 
+ExitStatus RunCheck(RunContext& context, std::span<const std::string> arguments) {
+  Gradebook book;
+  if (const auto failure = OpenGradebook(context, arguments[0], book)) return *failure;
+  return RunCheckCommand(book, context.Out());
+}
+
 ExitStatus RunHelp(RunContext& context, std::span<const std::string> arguments) {
   if (arguments.empty()) {
     PrintToolHelp(context.Out());
     return ExitStatus::Success;
   }
-  if (arguments.size() > 1) return UsageError(context, "help takes at most one command", nullptr);
+  if (arguments.size() > 1)
+    return UsageError(context, Tr("help takes at most one command"), nullptr);
   const CliCommand* command = FindCommand(arguments[0]);
   if (command == nullptr)
-    return UsageError(context, "unknown command '" + arguments[0] + "'", nullptr);
+    return UsageError(context, Tr("unknown command '%1'", arguments[0]), nullptr);
   PrintCommandHelp(context.Out(), *command);
   return ExitStatus::Success;
 }
@@ -338,7 +379,7 @@ std::optional<std::string> ParseArguments(const std::vector<std::string>& argume
       options.PasswordFromStdin = true;
     } else if (name == "--password") {
       options.Password = value();
-      if (!options.Password) return "--password needs a value";
+      if (!options.Password) return Tr("--password needs a value");
     } else if (name == "--omit-zeros") {
       const std::optional<std::string> text = value();
       if (text == "on")
@@ -346,15 +387,15 @@ std::optional<std::string> ParseArguments(const std::vector<std::string>& argume
       else if (text == "off")
         options.OmitZeros = false;
       else
-        return "--omit-zeros takes on or off";
+        return Tr("--omit-zeros takes on or off");
     } else if (name == "-o" || name == "--output") {
       options.Output = value();
-      if (!options.Output) return name + " needs a value";
+      if (!options.Output) return name + Tr(" needs a value");
       options.Report.Output = options.Chart.Output = *options.Output;
     } else if (const auto chart = ParseChartOption(name, value, options.Chart)) {
       if (!chart->empty()) return *chart;
     } else if (!ParseReportOption(name, value, options, error)) {
-      return error.empty() ? "unknown option '" + name + "'" : error;
+      return error.empty() ? Tr("unknown option '%1'", name) : error;
     } else if (!error.empty()) {
       return error;
     }
@@ -385,25 +426,24 @@ ExitStatus RunQuillmarkCli(const std::vector<std::string>& arguments, CliEnviron
     PrintToolHelp(context.Err());
     return ExitStatus::Usage;
   }
-  if (command == nullptr) return UsageError(context, "unknown command '" + words[0] + "'", nullptr);
+  if (command == nullptr) return UsageError(context, Tr("unknown command '%1'", words[0]), nullptr);
   if (context.Options.Help) {
     PrintCommandHelp(context.Out(), *command);
     return ExitStatus::Success;
   }
   if (context.Options.ReportOptionGiven && command->Run != RunReport)
-    return UsageError(context, "the report options belong to the report command", command);
+    return UsageError(context, Tr("the report options belong to the report command"), command);
   if (context.Options.Chart.Given && command->Run != RunChart)
-    return UsageError(context, "the chart options belong to the chart command", command);
+    return UsageError(context, Tr("the chart options belong to the chart command"), command);
   if (context.Options.Output && command->Run != RunChart && command->Run != RunReport)
-    return UsageError(context, "-o belongs to the chart and report commands", command);
+    return UsageError(context, Tr("-o belongs to the chart and report commands"), command);
   const std::span<const std::string> commandArguments(words.begin() + 1, words.end());
   if (command->ArgumentCount >= 0 &&
       commandArguments.size() != static_cast<size_t>(command->ArgumentCount))
-    return UsageError(context, std::string(command->Name) + " takes " + command->Arguments,
-                      command);
+    return UsageError(context, command->Name + Tr(" takes %1", command->Arguments), command);
   if (context.Options.PasswordFromStdin) {
     if (context.Options.Password)
-      return UsageError(context, "give either --password or --password-stdin", command);
+      return UsageError(context, Tr("give either --password or --password-stdin"), command);
     std::string line;
     std::getline(environment.In, line);
     if (!line.empty() && line.back() == '\r') line.pop_back();

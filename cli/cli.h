@@ -10,6 +10,7 @@
 enum class ExitStatus : int {
   Success = 0,
   FileError = 1,       // a file that cannot be read or written
+  ProblemsFound = 1,   // the check found an Error
   Password = 2,        // a protected file without its password
   NothingToPrint = 3,  // a report without pages; no file written
   Usage = 64,          // a command line the tool does not understand

@@ -1,6 +1,7 @@
 #include "dialog_parts.h"
 
 #include <QDialog>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -8,19 +9,19 @@
 
 #include "help.h"
 
-DialogButtons MakeDialogButtons(QDialog* dialog, int helpTopic) {
+DialogButtons MakeDialogButtons(QDialog* dialog, HelpContext help) {
   DialogButtons buttons;
   buttons.Ok = new QPushButton(QDialog::tr("&OK"), dialog);
   buttons.Ok->setObjectName("OkButton");
   buttons.Ok->setDefault(true);
   buttons.Cancel = new QPushButton(QDialog::tr("&Cancel"), dialog);
   buttons.Cancel->setObjectName("CancelButton");
-  if (helpTopic != 0) {
-    SetHelpContext(buttons.Ok, 47);
-    SetHelpContext(buttons.Cancel, 48);
+  if (help != HelpContext::None) {
+    SetHelpContext(buttons.Ok, HelpContext::OkButton);
+    SetHelpContext(buttons.Cancel, HelpContext::CancelButton);
     buttons.Help = new QPushButton(QDialog::tr("&Help"), dialog);
     buttons.Help->setObjectName("HelpButton");
-    SetHelpContext(buttons.Help, 49);
+    SetHelpContext(buttons.Help, HelpContext::HelpButton);
   }
 
   buttons.Row = new QHBoxLayout;
@@ -35,7 +36,7 @@ DialogButtons MakeDialogButtons(QDialog* dialog, int helpTopic) {
   QObject::connect(buttons.Cancel, &QPushButton::clicked, dialog, &QDialog::reject);
   if (buttons.Help)
     QObject::connect(buttons.Help, &QPushButton::clicked, dialog,
-                     [helpTopic] { ShowHelpContext(helpTopic); });
+                     [help] { ShowHelpContext(help); });
   return buttons;
 }
 
@@ -46,6 +47,16 @@ NotesField MakeNotesField(QWidget* parent) {
   notes.Edit->setObjectName("NotesEdit");
   notes.Edit->setTabChangesFocus(true);
   notes.Label->setBuddy(notes.Edit);
-  SetHelpContext(notes.Edit, 672);
+  SetHelpContext(notes.Edit, HelpContext::Notes);
   return notes;
+}
+
+QGridLayout* MakeNameSlot(QWidget* page, int fieldHeight) {
+  auto* slot = new QGridLayout;
+  slot->addWidget(new QLabel(QDialog::tr("Name"), page), 0, 0);
+  slot->setColumnStretch(0, 1);
+  auto* room = new QWidget(page);
+  room->setFixedHeight(fieldHeight);
+  slot->addWidget(room, 1, 0);
+  return slot;
 }

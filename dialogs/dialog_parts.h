@@ -1,6 +1,9 @@
 #pragma once
 
+#include "help_map.h"
+
 class QDialog;
+class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QPlainTextEdit;
@@ -18,10 +21,10 @@ struct DialogButtons {
 };
 
 // Makes "&OK" (the default button; accepts the dialog) and "&Cancel" (rejects
-// it), named OkButton and CancelButton. With a help topic it adds "&Help", named
-// HelpButton, which shows that topic, and gives the three buttons their own
-// help contexts.
-DialogButtons MakeDialogButtons(QDialog* dialog, int helpTopic = 0);
+// it), named OkButton and CancelButton. With a help context it adds "&Help",
+// named HelpButton, which shows that context, and gives the three buttons
+// their own help contexts.
+DialogButtons MakeDialogButtons(QDialog* dialog, HelpContext help = HelpContext::None);
 
 // The "Notes" label and its box of several lines, named NotesEdit, where Tab moves
 // on to the next control instead of typing a tab.
@@ -30,3 +33,9 @@ struct NotesField {
   QPlainTextEdit* Edit = nullptr;
 };
 NotesField MakeNotesField(QWidget* parent);
+
+// The "Name" label with room below it, in cell (1, 0), for a name field that
+// moves between pages: the room keeps `fieldHeight` while the field stands
+// elsewhere, so the dialog keeps one size on every page. (A spacer would not
+// do: the layouts leave no spacing around one.)
+QGridLayout* MakeNameSlot(QWidget* page, int fieldHeight);

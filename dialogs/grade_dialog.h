@@ -1,71 +1,41 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include <QDialog>
 
-#include "records.h"
+#include "grade_values.h"
 
-class QCheckBox;
-class QDateEdit;
-class QGridLayout;
+class AllGradesPage;
+class GradeAveragePage;
+class GradeInformationPage;
 class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 class QTabWidget;
-class GradeEditorPanel;
 
-// The values of the "All Grades" page: they belong to no one grade. The first
-// three are program settings, PointsAreWeights is the gradebook's.
-struct AllGradesValues {
-  double DefaultPoints = 100;
-  double DefaultWeight = 1;
-  bool OmitZeros = true;
-  bool PointsAreWeights = false;
-};
-
-// The grade properties dialog. The opener fills WorkingGrade (CopyGrade or
-// ResetGrade), AllGrades and CategoryNames before every showing and, after OK,
-// copies WorkingGrade and AllGrades back; Cancel changes neither.
+// The grade properties dialog: pages "Average", "Information" and "All
+// Grades", and the grade's name above the first two. The opener loads the
+// values before every showing and, after OK, applies what StoreFields gives
+// back; the dialog itself changes nothing.
 class GradeDialog : public QDialog {
   Q_OBJECT
 
  public:
   explicit GradeDialog(QWidget* parent = nullptr);
 
-  Grade WorkingGrade;
-  AllGradesValues AllGrades;
-  // The gradebook's category names in list order; none hides the category field.
-  std::vector<std::string> CategoryNames;
-
-  // A fresh grade: AllGrades' default points and weight, today's date,
-  // no name, no notes, every flag off, category 0.
-  void ResetGrade();
-
-  void accept() override;
-
-  QLineEdit* NameEdit;
-  QTabWidget* Pages;
-  GradeEditorPanel* GradeEditor;
-  QDateEdit* DateEdit;
-  QPlainTextEdit* NotesEdit;
-  QLineEdit* DefaultPointsEdit;
-  QLineEdit* DefaultWeightEdit;
-  QCheckBox* OmitZerosBox;
-  QCheckBox* PointsAreWeightsBox;
-  QPushButton* OkButton;
-  QPushButton* CancelButton;
-  QPushButton* HelpButton;  // "&Help"
+  // Fills every page from `values`; the dialog keeps a copy, so that what the
+  // user leaves alone comes back exactly.
+  void LoadFields(const GradeValues& values);
+  // The loaded values with what the pages show now written into them.
+  GradeValues StoreFields() const;
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
-  void LoadFields();
   void OnPageChanged();
-  void StoreFields();
 
-  QGridLayout* averageTop_;
-  QGridLayout* informationTop_;
+  GradeValues loaded_;
+  QLineEdit* nameEdit_;
+  QTabWidget* pages_;
+  GradeAveragePage* averagePage_;
+  GradeInformationPage* informationPage_;
+  AllGradesPage* allGradesPage_;
 };

@@ -38,97 +38,105 @@ GradeEditorPanel::GradeEditorPanel(QWidget* parent) : QFrame(parent) {
 
   auto* valuesBand = NewBand(this);
   auto* pointsLabel = new QLabel(tr("Points"), valuesBand);
-  PointsEdit = new QLineEdit(valuesBand);
-  PointsEdit->setObjectName("PointsEdit");
-  WeightLabel = new QLabel(tr("Weight"), valuesBand);
-  WeightEdit = new QLineEdit(valuesBand);
-  WeightEdit->setObjectName("WeightEdit");
-  CategoryLabel = new QLabel(tr("Category"), valuesBand);
-  CategoryCombo = new QComboBox(valuesBand);
-  CategoryCombo->setObjectName("CategoryCombo");
-  CategoryCombo->setEditable(false);
-  CategoryCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  CategoryCombo->setMinimumContentsLength(12);
-  ExtraCreditBox = new QCheckBox(tr("Extra Credit"), valuesBand);
-  ExtraCreditBox->setObjectName("ExtraCreditBox");
-  pointsLabel->setBuddy(PointsEdit);
-  WeightLabel->setBuddy(WeightEdit);
-  CategoryLabel->setBuddy(CategoryCombo);
+  pointsEdit_ = new QLineEdit(valuesBand);
+  pointsEdit_->setObjectName("PointsEdit");
+  weightLabel_ = new QLabel(tr("Weight"), valuesBand);
+  weightEdit_ = new QLineEdit(valuesBand);
+  weightEdit_->setObjectName("WeightEdit");
+  categoryLabel_ = new QLabel(tr("Category"), valuesBand);
+  categoryCombo_ = new QComboBox(valuesBand);
+  categoryCombo_->setObjectName("CategoryCombo");
+  categoryCombo_->setEditable(false);
+  categoryCombo_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  categoryCombo_->setMinimumContentsLength(12);
+  extraCreditBox_ = new QCheckBox(tr("Extra Credit"), valuesBand);
+  extraCreditBox_->setObjectName("ExtraCreditBox");
+  pointsLabel->setBuddy(pointsEdit_);
+  weightLabel_->setBuddy(weightEdit_);
+  categoryLabel_->setBuddy(categoryCombo_);
 
   auto* valuesLayout = new QGridLayout(valuesBand);
   valuesLayout->addWidget(pointsLabel, 0, 0);
-  valuesLayout->addWidget(PointsEdit, 0, 1);
-  valuesLayout->addWidget(WeightLabel, 1, 0);
-  valuesLayout->addWidget(WeightEdit, 1, 1);
-  valuesLayout->addWidget(CategoryLabel, 2, 0);
-  valuesLayout->addWidget(CategoryCombo, 2, 1);
-  valuesLayout->addWidget(ExtraCreditBox, 3, 1);
+  valuesLayout->addWidget(pointsEdit_, 0, 1);
+  valuesLayout->addWidget(weightLabel_, 1, 0);
+  valuesLayout->addWidget(weightEdit_, 1, 1);
+  valuesLayout->addWidget(categoryLabel_, 2, 0);
+  valuesLayout->addWidget(categoryCombo_, 2, 1);
+  valuesLayout->addWidget(extraCreditBox_, 3, 1);
   valuesLayout->setColumnStretch(1, 1);
 
   auto* curveBand = NewBand(this);
-  CurveBox = new QCheckBox(tr("Curve"), curveBand);
-  CurveBox->setObjectName("CurveBox");
+  curveBox_ = new QCheckBox(tr("Curve"), curveBand);
+  curveBox_->setObjectName("CurveBox");
   auto* amountLabel = new QLabel(tr("Amount"), curveBand);
-  CurveAmountEdit = new QLineEdit(curveBand);
-  CurveAmountEdit->setObjectName("CurveAmountEdit");
-  CurveAmountEdit->setMaximumWidth(80);
-  amountLabel->setBuddy(CurveAmountEdit);
+  curveAmountEdit_ = new QLineEdit(curveBand);
+  curveAmountEdit_->setObjectName("CurveAmountEdit");
+  curveAmountEdit_->setMaximumWidth(80);
+  amountLabel->setBuddy(curveAmountEdit_);
   auto* pointsAfter = new QLabel(tr("(Points)"), curveBand);
   auto* curveRow = new QHBoxLayout(curveBand);
-  curveRow->addWidget(CurveBox);
+  curveRow->addWidget(curveBox_);
   curveRow->addSpacing(12);
   curveRow->addWidget(amountLabel);
-  curveRow->addWidget(CurveAmountEdit);
+  curveRow->addWidget(curveAmountEdit_);
   curveRow->addWidget(pointsAfter);
   curveRow->addStretch(1);
 
-  OmitAverageBox = new QCheckBox(tr("Don't compute class average"), this);
-  OmitAverageBox->setObjectName("OmitAverageBox");
+  omitAverageBox_ = new QCheckBox(tr("Don't compute class average"), this);
+  omitAverageBox_->setObjectName("OmitAverageBox");
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->addWidget(valuesBand);
   column->addWidget(curveBand);
-  column->addWidget(OmitAverageBox);
+  column->addWidget(omitAverageBox_);
   column->addStretch(1);
 
-  SetHelpContext(PointsEdit, 32);
-  SetHelpContext(WeightEdit, 31);
-  SetHelpContext(CategoryCombo, 29);
-  SetHelpContext(ExtraCreditBox, 30);
-  SetHelpContext(CurveBox, 35);
-  SetHelpContext(CurveAmountEdit, 34);
-  SetHelpContext(OmitAverageBox, 33);
+  SetHelpContext(pointsEdit_, HelpContext::GradePoints);
+  SetHelpContext(weightEdit_, HelpContext::GradeWeight);
+  SetHelpContext(categoryCombo_, HelpContext::GradeCategory);
+  SetHelpContext(extraCreditBox_, HelpContext::ExtraCredit);
+  SetHelpContext(curveBox_, HelpContext::Curve);
+  SetHelpContext(curveAmountEdit_, HelpContext::CurveAmount);
+  SetHelpContext(omitAverageBox_, HelpContext::OmitClassAverage);
 
-  for (QLineEdit* edit : {PointsEdit, WeightEdit, CurveAmountEdit})
+  for (QLineEdit* edit : {pointsEdit_, weightEdit_, curveAmountEdit_})
     connect(edit, &QLineEdit::textChanged, this, &GradeEditorPanel::OnFieldEdited);
-  connect(CategoryCombo, &QComboBox::currentIndexChanged, this, &GradeEditorPanel::OnFieldEdited);
-  for (QCheckBox* box : {ExtraCreditBox, CurveBox, OmitAverageBox})
+  connect(categoryCombo_, &QComboBox::currentIndexChanged, this, &GradeEditorPanel::OnFieldEdited);
+  for (QCheckBox* box : {extraCreditBox_, curveBox_, omitAverageBox_})
     connect(box, &QCheckBox::toggled, this, &GradeEditorPanel::OnFieldEdited);
 }
 
 void GradeEditorPanel::SetFieldsVisible(bool showWeight, bool showCategory) {
-  WeightLabel->setVisible(showWeight);
-  WeightEdit->setVisible(showWeight);
-  CategoryLabel->setVisible(showCategory);
-  CategoryCombo->setVisible(showCategory);
+  weightLabel_->setVisible(showWeight);
+  weightEdit_->setVisible(showWeight);
+  categoryLabel_->setVisible(showCategory);
+  categoryCombo_->setVisible(showCategory);
   // Close the gap at once, also while the panel is being shown.
-  WeightLabel->parentWidget()->layout()->activate();
+  weightLabel_->parentWidget()->layout()->activate();
   layout()->activate();
+}
+
+void GradeEditorPanel::SetCategoryNames(const std::vector<std::string>& names) {
+  const bool wasLoading = loading_;
+  loading_ = true;
+  categoryCombo_->clear();
+  for (const std::string& name : names) categoryCombo_->addItem(QString::fromStdString(name));
+  loading_ = wasLoading;
 }
 
 void GradeEditorPanel::LoadGrade(const Grade& grade) {
   loading_ = true;
   CopyGrade(workingGrade_, grade);
   const Grade& g = workingGrade_;
-  PointsEdit->setText(NumberText(g.Points));
-  WeightEdit->setText(NumberText(pointsAreWeights_ ? g.Points : g.Weight));
-  CategoryCombo->setCurrentIndex(
-      g.CategoryIndex >= 0 && g.CategoryIndex < CategoryCombo->count() ? g.CategoryIndex : -1);
-  ExtraCreditBox->setChecked(g.ExtraCredit);
-  OmitAverageBox->setChecked(g.OmitClassAverage);
-  CurveBox->setChecked(g.Curve);
-  CurveAmountEdit->setText(NumberText(g.CurveAmount));
+  pointsEdit_->setText(NumberText(g.Points));
+  weightEdit_->setText(NumberText(pointsAreWeights_ ? g.Points : g.Weight));
+  categoryCombo_->setCurrentIndex(
+      g.CategoryIndex >= 0 && g.CategoryIndex < categoryCombo_->count() ? g.CategoryIndex : -1);
+  extraCreditBox_->setChecked(g.ExtraCredit);
+  omitAverageBox_->setChecked(g.OmitClassAverage);
+  curveBox_->setChecked(g.Curve);
+  curveAmountEdit_->setText(NumberText(g.CurveAmount));
   loading_ = false;
   edited_ = false;
 }
@@ -141,15 +149,15 @@ const Grade& GradeEditorPanel::StoreGrade() {
     const auto read = [](const QLineEdit* edit, double& value) {
       if (edit->text() != NumberText(value)) value = NumberOf(edit);
     };
-    read(PointsEdit, g.Points);
+    read(pointsEdit_, g.Points);
     // While points serve as weights the weight field shows the points: keep
     // the grade's own weight.
-    if (!pointsAreWeights_) read(WeightEdit, g.Weight);
-    g.ExtraCredit = ExtraCreditBox->isChecked();
-    g.CategoryIndex = std::max(CategoryCombo->currentIndex(), 0);
-    g.OmitClassAverage = OmitAverageBox->isChecked();
-    read(CurveAmountEdit, g.CurveAmount);
-    g.Curve = CurveBox->isChecked();
+    if (!pointsAreWeights_) read(weightEdit_, g.Weight);
+    g.ExtraCredit = extraCreditBox_->isChecked();
+    g.CategoryIndex = std::max(categoryCombo_->currentIndex(), 0);
+    g.OmitClassAverage = omitAverageBox_->isChecked();
+    read(curveAmountEdit_, g.CurveAmount);
+    g.Curve = curveBox_->isChecked();
   }
   return workingGrade_;
 }
@@ -157,9 +165,9 @@ const Grade& GradeEditorPanel::StoreGrade() {
 void GradeEditorPanel::ClearFields() {
   const bool wasLoading = loading_;
   loading_ = true;
-  PointsEdit->clear();
-  WeightEdit->clear();
-  CategoryCombo->setCurrentIndex(-1);
+  pointsEdit_->clear();
+  weightEdit_->clear();
+  categoryCombo_->setCurrentIndex(-1);
   loading_ = wasLoading;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include <QFrame>
 
 #include "records.h"
@@ -28,8 +31,12 @@ class GradeEditorPanel : public QFrame {
   // label. Hidden fields keep their contents.
   void SetFieldsVisible(bool showWeight, bool showCategory);
 
+  // The categories offered, in list order: item i is category i. Set them
+  // before LoadGrade.
+  void SetCategoryNames(const std::vector<std::string>& names);
+
   // Copies `grade` (the panel keeps no reference to it) and fills the
-  // controls from the copy. Fill CategoryCombo first: item i is category i.
+  // controls from the copy.
   void LoadGrade(const Grade& grade);
   // The working grade, with the controls written into it when the user has
   // changed any of them since LoadGrade. Copy what you need out of it at once.
@@ -42,16 +49,6 @@ class GradeEditorPanel : public QFrame {
   // True once the user changed a control since the last LoadGrade.
   bool Edited() const { return edited_; }
 
-  QLineEdit* PointsEdit;
-  QLabel* WeightLabel;  // "Weight"
-  QLineEdit* WeightEdit;
-  QLabel* CategoryLabel;  // "Category"
-  QComboBox* CategoryCombo;
-  QCheckBox* ExtraCreditBox;
-  QCheckBox* CurveBox;
-  QLineEdit* CurveAmountEdit;
-  QCheckBox* OmitAverageBox;
-
  signals:
   // Any control changed by the user (not by LoadGrade or ClearFields).
   void Changed();
@@ -59,6 +56,15 @@ class GradeEditorPanel : public QFrame {
  private:
   void OnFieldEdited();
 
+  QLineEdit* pointsEdit_;
+  QLabel* weightLabel_;  // "Weight"
+  QLineEdit* weightEdit_;
+  QLabel* categoryLabel_;  // "Category"
+  QComboBox* categoryCombo_;
+  QCheckBox* extraCreditBox_;
+  QCheckBox* curveBox_;
+  QLineEdit* curveAmountEdit_;
+  QCheckBox* omitAverageBox_;
   Grade workingGrade_;
   bool pointsAreWeights_ = false;
   bool loading_ = false;

@@ -15,33 +15,30 @@ StudentDialog::StudentDialog(QWidget* parent) : QDialog(parent) {
   setObjectName("StudentDialog");
   setWindowTitle(tr("Student Properties"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, true);
-  SetHelpContext(this, 670);
+  SetHelpContext(this, HelpContext::StudentDialog);
 
   auto* nameLabel = new QLabel(tr("Name"), this);
-  NameEdit = new QLineEdit(this);
-  NameEdit->setObjectName("NameEdit");
-  nameLabel->setBuddy(NameEdit);
-  SetHelpContext(NameEdit, 673);
+  nameEdit_ = new QLineEdit(this);
+  nameEdit_->setObjectName("NameEdit");
+  nameLabel->setBuddy(nameEdit_);
+  SetHelpContext(nameEdit_, HelpContext::StudentName);
   auto* idLabel = new QLabel(tr("ID"), this);
-  IDEdit = new QLineEdit(this);
-  IDEdit->setObjectName("IDEdit");
-  idLabel->setBuddy(IDEdit);
-  SetHelpContext(IDEdit, 671);
+  idEdit_ = new QLineEdit(this);
+  idEdit_->setObjectName("IDEdit");
+  idLabel->setBuddy(idEdit_);
+  SetHelpContext(idEdit_, HelpContext::StudentId);
   const NotesField notes = MakeNotesField(this);
-  NotesEdit = notes.Edit;
+  notesEdit_ = notes.Edit;
 
-  const DialogButtons buttons = MakeDialogButtons(this, 670);
-  OkButton = buttons.Ok;
-  CancelButton = buttons.Cancel;
-  HelpButton = buttons.Help;
+  const DialogButtons buttons = MakeDialogButtons(this, HelpContext::StudentDialog);
 
   auto* fields = new QGridLayout;
   fields->addWidget(nameLabel, 0, 0);
-  fields->addWidget(NameEdit, 0, 1);
+  fields->addWidget(nameEdit_, 0, 1);
   fields->addWidget(idLabel, 1, 0);
-  fields->addWidget(IDEdit, 1, 1);
+  fields->addWidget(idEdit_, 1, 1);
   fields->addWidget(notes.Label, 2, 0, Qt::AlignTop);
-  fields->addWidget(NotesEdit, 2, 1);
+  fields->addWidget(notesEdit_, 2, 1);
   fields->setColumnMinimumWidth(1, 280);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(fields);
@@ -49,25 +46,23 @@ StudentDialog::StudentDialog(QWidget* parent) : QDialog(parent) {
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+void StudentDialog::LoadFields(const Student& student, FirstField first) {
+  loaded_ = student;
+  firstField_ = first;
+  nameEdit_->setText(QString::fromStdString(student.Name));
+  idEdit_->setText(QString::fromStdString(student.ID));
+  notesEdit_->setPlainText(notes_text::ForDisplay(student.Notes));
+}
+
+Student StudentDialog::StoreFields() const {
+  Student student = loaded_;
+  student.Name = nameEdit_->text().toStdString();
+  student.ID = idEdit_->text().toStdString();
+  student.Notes = notes_text::FromDisplay(notesEdit_->toPlainText(), loaded_.Notes);
+  return student;
+}
+
 void StudentDialog::showEvent(QShowEvent* event) {
-  if (!event->spontaneous()) LoadFields();
+  if (!event->spontaneous()) (firstField_ == FirstField::Id ? idEdit_ : nameEdit_)->setFocus();
   QDialog::showEvent(event);
-}
-
-void StudentDialog::LoadFields() {
-  NameEdit->setText(QString::fromStdString(WorkingStudent.Name));
-  IDEdit->setText(QString::fromStdString(WorkingStudent.ID));
-  NotesEdit->setPlainText(notes_text::ForDisplay(WorkingStudent.Notes));
-  (activeControl_ ? activeControl_ : NameEdit)->setFocus();
-}
-
-void StudentDialog::accept() {
-  StoreFields();
-  QDialog::accept();
-}
-
-void StudentDialog::StoreFields() {
-  WorkingStudent.Name = NameEdit->text().toStdString();
-  WorkingStudent.ID = IDEdit->text().toStdString();
-  WorkingStudent.Notes = notes_text::FromDisplay(NotesEdit->toPlainText(), WorkingStudent.Notes);
 }

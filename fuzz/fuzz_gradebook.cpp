@@ -2,7 +2,7 @@
 // read, recompute, save. What is saved must load again. One round may still
 // change the bytes (a letter-table number of 1.797E308 is written with three
 // digits as 1.8E308, which is beyond a double and reads back as 0); after it
-// the bytes must stay the same.
+// the bytes must stay the same. The face reads every entry as shown.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -24,6 +24,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   RefreshAverages(book);
+  // What a reader sees agrees with what the refresh wrote.
+  for (int i = 0; i < book.StudentCount(); ++i) {
+    if (!book.StudentAt(i)) continue;
+    const StudentAverageResult result = ComputeStudentAverage(book, i);
+    if (result.Text != book.StudentAverageText(i)) std::abort();
+    if (result.Valid != book.StudentAverage(i).has_value()) std::abort();
+    for (int j = 0; j < book.GradeCount(); ++j) book.ShownEntryText(i, j);
+  }
   std::string saved;
   try {
     saved = WriteGradebook(book);

@@ -1,5 +1,6 @@
 #include "averages.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "entries.h"
@@ -17,6 +18,12 @@ std::string AverageText(const Gradebook& book, bool invalid, bool valid, double 
   }
   if (invalid) text.insert(text.begin(), '*');
   return text;
+}
+
+// The slot of a grade's category: 0 with no categories (the default one) or
+// an index outside the list, as CategoryList::CategoryAt reads it.
+int CategorySlot(const CategoryList& categories, int index) {
+  return index < 0 || index >= categories.Count() ? 0 : index;
 }
 
 // Reads one entry as a percentage of `grade`, curve included. A number or a
@@ -59,204 +66,243 @@ double SafeMean(double sum, int count, const Values& values) {
   return mean;
 }
 
-}  // namespace
-
-std::string ComputeStudentAverage(Gradebook& book, int row) {
-  Student* s = book.StudentOf(row);
-  if (!s) return {};
-  s->Average = 0;
-  s->AverageValid = false;
-  s->InvalidEntry = false;
-  const int lastColumn = book.LastGradeColumn();
-  if (lastColumn < 2) return {};
-
-  CategoryList& categories = book.Categories;
+// The student average into `result`, whose vectors are reused, so that a
+// refresh of every student allocates them once.
+void ComputeStudentAverageInto(const Gradebook& book, int student, StudentAverageResult& result) {
+  const int gradeCount = book.GradeCount();
+  result.Value = 0;
+  result.Valid = false;
+  result.InvalidEntry = false;
+  result.Text.clear();
+  result.Entries.assign(static_cast<size_t>(std::max(gradeCount, 0)), EntryPercent{});
+  result.TotalPercent = 0;
+  const CategoryList& categories = book.Categories;
   const int slots = categories.CategorySlots();
-  for (int i = 0; i < slots; ++i) {
-    Category& cat = categories.CategoryAt(i);
-    cat.Count = 0;
-    cat.Lowest = nullptr;
-    cat.WeightSum = 0;
-    cat.WeightedSum = 0;
-    cat.UnequalWeights = false;
-  }
-  categories.TotalPercent = 0;
+  result.Categories.assign(static_cast<size_t>(slots), CategoryTotals{});
+  if (!book.StudentAt(student) || gradeCount < 1) return;
 
-  for (int c = 2; c <= lastColumn; ++c) {
+  const int row = Gradebook::StudentRow(student);
+  const int lastColumn = book.LastGradeColumn();
+  for (int grade = 0; grade < gradeCount; ++grade) {
+    const int column = Gradebook::GradeColumn(grade);
     // The cells of a row lie in different columns' storage: ask early.
-    if (c + kPrefetchColumns <= lastColumn) book.Table.PrefetchCell(c + kPrefetchColumns, row);
-    Grade* g = book.GradeOf(c);
+    if (column + kPrefetchColumns <= lastColumn)
+      book.Table.PrefetchCell(column + kPrefetchColumns, row);
+    const Grade* g = book.GradeOf(column);
     if (!g) continue;
     const double w = book.EffectiveWeight(*g);
-    g->HasEntry = false;
     // A grade of weight 0 (or less) takes no part, not even as invalid.
     if (!(w > 0)) continue;
-    const EntryKind kind = ReadPercent(book, *g, c, row, g->Value);
+    EntryPercent& entry = result.Entries[static_cast<size_t>(grade)];
+    const EntryKind kind = ReadPercent(book, *g, column, row, entry.Percent);
     if (kind == EntryKind::Number || kind == EntryKind::Letter) {
-      Category& cat = categories.CategoryAt(g->CategoryIndex);
-      g->HasEntry = true;
+      const int slot = CategorySlot(categories, g->CategoryIndex);
+      CategoryTotals& totals = result.Categories[static_cast<size_t>(slot)];
+      entry.Counted = true;
       if (!g->ExtraCredit) {
-        if (cat.DropLowest && (!cat.Lowest || cat.Lowest->Value > g->Value)) cat.Lowest = g;
-        cat.Count += 1;
-        cat.WeightSum += w;
+        if (categories.CategoryAt(slot).DropLowest &&
+            (totals.Lowest < 0 ||
+             result.Entries[static_cast<size_t>(totals.Lowest)].Percent > entry.Percent))
+          totals.Lowest = grade;
+        totals.Count += 1;
+        totals.WeightSum += w;
       }
-      cat.WeightedSum += w * g->Value;
-    } else if (kind == EntryKind::Invalid) {
-      s->InvalidEntry = true;
+      totals.WeightedSum += w * entry.Percent;
+    } else {
+      entry.Percent = 0;
+      if (kind == EntryKind::Invalid) result.InvalidEntry = true;
     }
   }
 
-  for (int i = 0; i < slots; ++i) {
-    Category& cat = categories.CategoryAt(i);
-    if (cat.DropLowest && cat.Count > 1) {
-      const double lw = book.EffectiveWeight(*cat.Lowest);
-      cat.WeightSum -= lw;
-      cat.WeightedSum -= lw * cat.Lowest->Value;
+  double average = 0;
+  for (int slot = 0; slot < slots; ++slot) {
+    const Category& cat = categories.CategoryAt(slot);
+    CategoryTotals& totals = result.Categories[static_cast<size_t>(slot)];
+    if (cat.DropLowest && totals.Count > 1) {
+      const double lw = book.EffectiveWeight(*book.GradeAt(totals.Lowest));
+      totals.WeightSum -= lw;
+      totals.WeightedSum -= lw * result.Entries[static_cast<size_t>(totals.Lowest)].Percent;
     }
-    if (cat.Count > 0) {
-      s->Average += cat.WeightedSum * cat.Percent / cat.WeightSum;
-      categories.TotalPercent += cat.Percent;
+    if (totals.Count > 0) {
+      average += totals.WeightedSum * cat.Percent / totals.WeightSum;
+      result.TotalPercent += cat.Percent;
     }
   }
 
-  if (categories.TotalPercent > 0) {
-    s->Average /= categories.TotalPercent;
-    s->AverageValid = true;
+  if (result.TotalPercent > 0) {
+    average /= result.TotalPercent;
+    result.Valid = true;
   }
   // Valid entries whose weighted sums leave the range of a double give no
   // average rather than an infinite one.
-  if (s->AverageValid && !std::isfinite(s->Average)) {
-    s->Average = 0;
-    s->AverageValid = false;
-    s->InvalidEntry = true;
+  if (result.Valid && !std::isfinite(average)) {
+    result.Valid = false;
+    result.InvalidEntry = true;
   }
-  if (!s->AverageValid) s->Average = 0;
-  return AverageText(book, s->InvalidEntry, s->AverageValid, s->Average);
+  result.Value = result.Valid ? average : 0;
+  result.Text = AverageText(book, result.InvalidEntry, result.Valid, result.Value);
 }
 
-std::string ComputeClassAverage(Gradebook& book, int column) {
-  Grade* g = book.GradeOf(column);
-  if (!g) return {};
-  g->ClassAverage = 0;
-  g->ClassAverageValid = false;
-  g->InvalidEntry = false;
-  const int lastRow = book.LastStudentRow();
-  if (lastRow < 2) return {};
-  if (g->ExtraCredit || g->OmitClassAverage) return {};
+void ComputeClassAverageInto(const Gradebook& book, int grade, ClassAverageResult& result) {
+  const int studentCount = book.StudentCount();
+  result.Value = 0;
+  result.Valid = false;
+  result.InvalidEntry = false;
+  result.Text.clear();
+  result.Entries.assign(static_cast<size_t>(std::max(studentCount, 0)), EntryPercent{});
+  const Grade* g = book.GradeAt(grade);
+  if (!g || studentCount < 1) return;
+  if (g->ExtraCredit || g->OmitClassAverage) return;
 
   // With OmitZeros a percentage of exactly 0 is taken as "not handed in": it
   // stays out of the divisor wherever it stands in the column.
   const bool omitZeros = book.Settings.OmitZeros;
+  const int column = Gradebook::GradeColumn(grade);
+  const int lastRow = book.LastStudentRow();
   double sum = 0;
   int n = 0;
-  for (int r = 2; r <= lastRow; ++r) {
+  for (int student = 0; student < studentCount; ++student) {
+    const int row = Gradebook::StudentRow(student);
     // Ask for later rows early so that the walk does not wait for memory.
-    if (r + kPrefetchRows <= lastRow) {
-      book.Table.PrefetchCell(column, r + kPrefetchRows);
-      Prefetch(book.StudentOf(r + kPrefetchRows));
-    }
-    Student* s = book.StudentOf(r);
-    if (!s) continue;
-    s->HasEntry = false;
-    const EntryKind kind = ReadPercent(book, *g, column, r, s->Value);
+    if (row + kPrefetchRows <= lastRow) book.Table.PrefetchCell(column, row + kPrefetchRows);
+    if (!book.StudentOf(row)) continue;
+    EntryPercent& entry = result.Entries[static_cast<size_t>(student)];
+    const EntryKind kind = ReadPercent(book, *g, column, row, entry.Percent);
     if (kind == EntryKind::Number || kind == EntryKind::Letter) {
-      s->HasEntry = true;
-      sum += s->Value;
-      if (!omitZeros || s->Value != 0) ++n;
-    } else if (kind == EntryKind::Invalid) {
-      g->InvalidEntry = true;
+      entry.Counted = true;
+      sum += entry.Percent;
+      if (!omitZeros || entry.Percent != 0) ++n;
+    } else {
+      entry.Percent = 0;
+      if (kind == EntryKind::Invalid) result.InvalidEntry = true;
     }
   }
   if (n > 0) {
-    g->ClassAverage = SafeMean(sum, n, [&](auto add) {
-      for (int r = 2; r <= lastRow; ++r)
-        if (Student* s = book.StudentOf(r); s && s->HasEntry) add(s->Value);
+    result.Value = SafeMean(sum, n, [&](auto add) {
+      for (const EntryPercent& entry : result.Entries)
+        if (entry.Counted) add(entry.Percent);
     });
-    g->ClassAverageValid = true;
+    result.Valid = true;
   }
-  return AverageText(book, g->InvalidEntry, g->ClassAverageValid, g->ClassAverage);
+  result.Text = AverageText(book, result.InvalidEntry, result.Valid, result.Value);
 }
 
-void UpdateStudentsAverage(Gradebook& book) {
-  std::string text;
-  const int lastRow = book.LastStudentRow();
-  if (lastRow > 2) {
-    double sum = 0;
-    int n = 0;
-    for (int r = 2; r <= lastRow; ++r) {
-      const Student* s = book.StudentOf(r);
-      if (s && s->AverageValid) {
-        sum += s->Average;
-        ++n;
-      }
-    }
-    if (n >= 2) {
-      const double mean = SafeMean(sum, n, [&](auto add) {
-        for (int r = 2; r <= lastRow; ++r)
-          if (const Student* s = book.StudentOf(r); s && s->AverageValid) add(s->Average);
-      });
-      text = AverageText(book, false, true, mean);
+// The mean of the valid values among `count` optional ones, when at least two
+// of `count` (more than one) are valid.
+template <typename Average>
+std::optional<double> MeanOfValid(int count, const Average& average) {
+  if (count < 2) return std::nullopt;
+  double sum = 0;
+  int n = 0;
+  for (int i = 0; i < count; ++i) {
+    if (const std::optional<double> value = average(i)) {
+      sum += *value;
+      ++n;
     }
   }
-  book.Table.SetCell(0, 1, std::move(text));
+  if (n < 2) return std::nullopt;
+  return SafeMean(sum, n, [&](auto add) {
+    for (int i = 0; i < count; ++i)
+      if (const std::optional<double> value = average(i)) add(*value);
+  });
 }
 
-void UpdateGradesAverage(Gradebook& book) {
-  std::string text;
-  const int lastColumn = book.LastGradeColumn();
-  if (lastColumn > 2) {
-    double sum = 0;
-    int n = 0;
-    for (int c = 2; c <= lastColumn; ++c) {
-      const Grade* g = book.GradeOf(c);
-      if (g && g->ClassAverageValid) {
-        sum += g->ClassAverage;
-        ++n;
-      }
-    }
-    if (n >= 2) {
-      const double mean = SafeMean(sum, n, [&](auto add) {
-        for (int c = 2; c <= lastColumn; ++c)
-          if (const Grade* g = book.GradeOf(c); g && g->ClassAverageValid) add(g->ClassAverage);
-      });
-      text = AverageText(book, false, true, mean);
-    }
-  }
-  book.Table.SetCell(1, 0, std::move(text));
+std::string MeanText(const Gradebook& book, const std::optional<double>& mean) {
+  return mean ? AverageText(book, false, true, *mean) : std::string();
 }
 
-void ComputeShares(Gradebook& book) {
-  CategoryList& categories = book.Categories;
-  categories.HasExtraCredit = false;
-  categories.TotalPercent = 0;
+void WriteStudentResult(Gradebook& book, int student, StudentAverageResult& result) {
+  const int row = Gradebook::StudentRow(student);
+  Student* s = book.StudentOf(row);
+  s->Average = result.Value;
+  s->AverageValid = result.Valid;
+  book.Table.SetCell(0, row, std::move(result.Text));
+}
+
+void WriteClassResult(Gradebook& book, int grade, ClassAverageResult& result) {
+  const int column = Gradebook::GradeColumn(grade);
+  Grade* g = book.GradeOf(column);
+  g->ClassAverage = result.Value;
+  g->ClassAverageValid = result.Valid;
+  book.Table.SetCell(column, 0, std::move(result.Text));
+}
+
+void WriteStudentsMean(Gradebook& book) {
+  book.Table.SetCell(0, 1, MeanText(book, ComputeStudentsMean(book)));
+}
+
+void WriteGradesMean(Gradebook& book) {
+  book.Table.SetCell(1, 0, MeanText(book, ComputeGradesMean(book)));
+}
+
+}  // namespace
+
+StudentAverageResult ComputeStudentAverage(const Gradebook& book, int student) {
+  StudentAverageResult result;
+  ComputeStudentAverageInto(book, student, result);
+  return result;
+}
+
+ClassAverageResult ComputeClassAverage(const Gradebook& book, int grade) {
+  ClassAverageResult result;
+  ComputeClassAverageInto(book, grade, result);
+  return result;
+}
+
+// The means read the records straight, as StudentAverage and ClassAverage
+// would: they run after every edit, over records that lie apart in memory.
+std::optional<double> ComputeStudentsMean(const Gradebook& book) {
+  const int count = book.StudentCount();
+  return MeanOfValid(count, [&](int i) -> std::optional<double> {
+    if (i + kPrefetchRows < count)
+      Prefetch(book.StudentOf(Gradebook::StudentRow(i + kPrefetchRows)));
+    const Student* s = book.StudentOf(Gradebook::StudentRow(i));
+    if (!s || !s->AverageValid) return std::nullopt;
+    return s->Average;
+  });
+}
+
+std::optional<double> ComputeGradesMean(const Gradebook& book) {
+  return MeanOfValid(book.GradeCount(), [&](int j) -> std::optional<double> {
+    const Grade* g = book.GradeOf(Gradebook::GradeColumn(j));
+    if (!g || !g->ClassAverageValid) return std::nullopt;
+    return g->ClassAverage;
+  });
+}
+
+ShareResult ComputeShares(const Gradebook& book) {
+  ShareResult result;
+  const CategoryList& categories = book.Categories;
   const int slots = categories.CategorySlots();
-  for (int i = 0; i < slots; ++i) {
-    Category& cat = categories.CategoryAt(i);
-    cat.Count = 0;
-    cat.WeightSum = 0;
-    cat.WeightedSum = 0;
-    cat.Lowest = nullptr;
-    cat.UnequalWeights = false;
-    categories.TotalPercent += cat.Percent;
-  }
-  const int lastColumn = book.LastGradeColumn();
-  if (lastColumn < 2) return;
+  result.Categories.assign(static_cast<size_t>(slots), CategoryShare{});
+  for (int slot = 0; slot < slots; ++slot)
+    result.TotalPercent += categories.CategoryAt(slot).Percent;
+  const int gradeCount = book.GradeCount();
+  if (gradeCount < 1) return result;
+  result.Shares.assign(static_cast<size_t>(gradeCount), 0);
 
-  for (int c = 2; c <= lastColumn; ++c) {
-    Grade* g = book.GradeOf(c);
+  std::vector<double> lowestWeight(static_cast<size_t>(slots), 0);
+  for (int grade = 0; grade < gradeCount; ++grade) {
+    const Grade* g = book.GradeAt(grade);
     if (!g) continue;
     const double w = book.EffectiveWeight(*g);
     if (g->ExtraCredit) {
-      categories.HasExtraCredit = true;
+      result.HasExtraCredit = true;
     } else if (w > 0) {
-      Category& cat = categories.CategoryAt(g->CategoryIndex);
+      const int slot = CategorySlot(categories, g->CategoryIndex);
+      CategoryShare& cat = result.Categories[static_cast<size_t>(slot)];
+      double& lowest = lowestWeight[static_cast<size_t>(slot)];
       cat.WeightSum += w;
-      if (cat.DropLowest) {
-        if (!cat.Lowest) {
-          cat.Lowest = g;
-        } else if (w != book.EffectiveWeight(*cat.Lowest)) {
+      if (categories.CategoryAt(slot).DropLowest) {
+        if (cat.Lowest < 0) {
+          cat.Lowest = grade;
+          lowest = w;
+        } else if (w != lowest) {
           cat.UnequalWeights = true;
-          if (w < book.EffectiveWeight(*cat.Lowest)) cat.Lowest = g;
+          if (w < lowest) {
+            cat.Lowest = grade;
+            lowest = w;
+          }
         }
       }
       cat.Count += 1;
@@ -265,43 +311,56 @@ void ComputeShares(Gradebook& book) {
 
   // One grade of a drop-lowest category is dropped for every student, so
   // the smallest weight leaves the category's total.
-  for (int i = 0; i < slots; ++i) {
-    Category& cat = categories.CategoryAt(i);
-    if (cat.DropLowest && cat.Count > 0) cat.WeightSum -= book.EffectiveWeight(*cat.Lowest);
+  for (int slot = 0; slot < slots; ++slot) {
+    CategoryShare& cat = result.Categories[static_cast<size_t>(slot)];
+    if (categories.CategoryAt(slot).DropLowest && cat.Count > 0)
+      cat.WeightSum -= lowestWeight[static_cast<size_t>(slot)];
   }
 
-  for (int c = 2; c <= lastColumn; ++c) {
-    Grade* g = book.GradeOf(c);
+  for (int grade = 0; grade < gradeCount; ++grade) {
+    const Grade* g = book.GradeAt(grade);
     if (!g) continue;
-    const Category& cat = categories.CategoryAt(g->CategoryIndex);
+    const int slot = CategorySlot(categories, g->CategoryIndex);
+    const CategoryShare& cat = result.Categories[static_cast<size_t>(slot)];
     const double w = book.EffectiveWeight(*g);
     // A grade of weight 0 or less never counts, so it carries no share.
-    if (cat.WeightSum == 0 || categories.TotalPercent == 0 || !(w > 0)) {
-      g->Share = 0;
-    } else {
-      g->Share = w * cat.Percent / (cat.WeightSum * categories.TotalPercent);
-    }
+    if (cat.WeightSum == 0 || result.TotalPercent == 0 || !(w > 0)) continue;
+    result.Shares[static_cast<size_t>(grade)] =
+        w * categories.CategoryAt(slot).Percent / (cat.WeightSum * result.TotalPercent);
   }
+  return result;
 }
 
 void RefreshAverages(Gradebook& book) {
-  const int lastRow = book.LastStudentRow();
-  for (int r = 2; r <= lastRow; ++r)
-    if (book.StudentOf(r)) book.Table.SetCell(0, r, ComputeStudentAverage(book, r));
-  UpdateStudentsAverage(book);
-  const int lastColumn = book.LastGradeColumn();
-  for (int c = 2; c <= lastColumn; ++c)
-    if (book.GradeOf(c)) book.Table.SetCell(c, 0, ComputeClassAverage(book, c));
-  UpdateGradesAverage(book);
+  StudentAverageResult student;
+  for (int i = 0; i < book.StudentCount(); ++i) {
+    if (!book.StudentAt(i)) continue;
+    ComputeStudentAverageInto(book, i, student);
+    WriteStudentResult(book, i, student);
+  }
+  WriteStudentsMean(book);
+  ClassAverageResult grade;
+  for (int j = 0; j < book.GradeCount(); ++j) {
+    if (!book.GradeAt(j)) continue;
+    ComputeClassAverageInto(book, j, grade);
+    WriteClassResult(book, j, grade);
+  }
+  WriteGradesMean(book);
 }
 
 void RefreshAfterEdit(Gradebook& book, int column, int row) {
-  if (row >= 2 && row <= book.LastStudentRow() && book.StudentOf(row)) {
-    book.Table.SetCell(0, row, ComputeStudentAverage(book, row));
-    UpdateStudentsAverage(book);
+  const int student = row - Gradebook::StudentRow(0);
+  if (book.StudentAt(student)) {
+    StudentAverageResult result;
+    ComputeStudentAverageInto(book, student, result);
+    WriteStudentResult(book, student, result);
+    WriteStudentsMean(book);
   }
-  if (column >= 2 && column <= book.LastGradeColumn() && book.GradeOf(column)) {
-    book.Table.SetCell(column, 0, ComputeClassAverage(book, column));
-    UpdateGradesAverage(book);
+  const int grade = column - Gradebook::GradeColumn(0);
+  if (book.GradeAt(grade)) {
+    ClassAverageResult result;
+    ComputeClassAverageInto(book, grade, result);
+    WriteClassResult(book, grade, result);
+    WriteGradesMean(book);
   }
 }

@@ -7,18 +7,16 @@
 #include "gradebook.h"
 #include "records_io.h"
 
-std::string WriteStudentBlock(Gradebook& book) {
-  const int last = book.LastStudentRow();
-  if (last > std::numeric_limits<int16_t>::max())
+std::string WriteStudentBlock(const Gradebook& book) {
+  const int count = book.StudentCount();
+  if (count + 1 > std::numeric_limits<int16_t>::max())
     throw FileWriteError("At most 32766 students can be copied at once.");
   ByteWriter writer;
-  writer.WriteInt16(static_cast<int16_t>(last));
-  for (int row = 2; row <= last; ++row) {
-    Student blank;
-    Student* student = book.StudentOf(row);
-    if (student == nullptr) student = &blank;
-    student->Name = book.Table.Cell(1, row);
-    WriteStudentWithAverage(writer, *student);
+  writer.WriteInt16(static_cast<int16_t>(count + 1));
+  const Student blank;
+  for (int i = 0; i < count; ++i) {
+    const Student* student = book.StudentAt(i);
+    WriteStudentWithAverage(writer, student ? *student : blank, book.StudentName(i));
   }
   return writer.TakeBytes();
 }

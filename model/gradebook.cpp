@@ -1,8 +1,10 @@
 #include "gradebook.h"
 
 #include <algorithm>
+
 #include <unordered_set>
 #include <utility>
+#include "averages.h"
 
 // ---- CategoryList ----
 
@@ -56,6 +58,79 @@ int Gradebook::LastGradeColumn() const {
 
 int Gradebook::LastStudentRow() const {
   return std::max(1, Table.RowCount() - (EditNamesMode ? 2 : 1));
+}
+
+const Student* Gradebook::StudentAt(int student) const {
+  return HasStudent(student) ? StudentOf(StudentRow(student)) : nullptr;
+}
+
+const Grade* Gradebook::GradeAt(int grade) const {
+  return HasGrade(grade) ? GradeOf(GradeColumn(grade)) : nullptr;
+}
+
+namespace {
+const std::string kNoText;
+}  // namespace
+
+const std::string& Gradebook::StudentName(int student) const {
+  return HasStudent(student) ? Table.Cell(1, StudentRow(student)) : kNoText;
+}
+
+const std::string& Gradebook::GradeName(int grade) const {
+  return HasGrade(grade) ? Table.Cell(GradeColumn(grade), 1) : kNoText;
+}
+
+const std::string& Gradebook::EntryText(int student, int grade) const {
+  if (!HasStudent(student) || !HasGrade(grade)) return kNoText;
+  return Table.Cell(GradeColumn(grade), StudentRow(student));
+}
+
+std::string Gradebook::ShownEntryText(int student, int grade) const {
+  const std::string& text = EntryText(student, grade);
+  const Grade* record = GradeAt(grade);
+  if (!record || !record->Curve) return text;
+  return CurvedEntryText(text, record->CurveAmount, LetterToNumber);
+}
+
+EntryKind Gradebook::Entry(int student, int grade, double& value) const {
+  if (!HasStudent(student) || !HasGrade(grade)) return EntryKind::Blank;
+  return Table.Entry(GradeColumn(grade), StudentRow(student), value, LetterToNumber);
+}
+
+std::optional<double> Gradebook::StudentAverage(int student) const {
+  const Student* record = StudentAt(student);
+  if (!record || !record->AverageValid) return std::nullopt;
+  return record->Average;
+}
+
+std::optional<double> Gradebook::ClassAverage(int grade) const {
+  const Grade* record = GradeAt(grade);
+  if (!record || !record->ClassAverageValid) return std::nullopt;
+  return record->ClassAverage;
+}
+
+const std::string& Gradebook::StudentAverageText(int student) const {
+  return HasStudent(student) ? Table.Cell(0, StudentRow(student)) : kNoText;
+}
+
+const std::string& Gradebook::ClassAverageText(int grade) const {
+  return HasGrade(grade) ? Table.Cell(GradeColumn(grade), 0) : kNoText;
+}
+
+std::optional<double> Gradebook::StudentsMean() const {
+  return ComputeStudentsMean(*this);
+}
+
+std::optional<double> Gradebook::GradesMean() const {
+  return ComputeGradesMean(*this);
+}
+
+const std::string& Gradebook::StudentsMeanText() const {
+  return Table.Cell(0, 1);
+}
+
+const std::string& Gradebook::GradesMeanText() const {
+  return Table.Cell(1, 0);
 }
 
 double Gradebook::EffectiveWeight(const Grade& grade) const {

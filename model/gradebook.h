@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cell_table.h"
+#include "entries.h"
 #include "letter_table.h"
 #include "records.h"
 
@@ -40,8 +42,6 @@ class CategoryList {
   // Called by SetNamesMode after every mode change.
   std::function<void()> OnModeChange;
   Category DefaultCategory;
-  double TotalPercent = 0;      // working
-  bool HasExtraCredit = false;  // computed
 
  private:
   std::vector<std::unique_ptr<Category>> items_;
@@ -71,6 +71,46 @@ class Gradebook {
 
   ModelSettings Settings;
 
+  // ---- The read-only face ----
+  // Students and grades are counted from 0 in table order, whatever the names
+  // mode; readers (reports, the chart, the check, the tool) need no rows or
+  // columns. An index outside the counts reads as an empty text, no record
+  // and no average.
+  int StudentCount() const { return LastStudentRow() - 1; }
+  int GradeCount() const { return LastGradeColumn() - 1; }
+  // nullptr outside the counts (or where a row or column carries no record).
+  const Student* StudentAt(int student) const;
+  const Grade* GradeAt(int grade) const;
+  const std::string& StudentName(int student) const;
+  const std::string& GradeName(int grade) const;
+  // The entry as typed, and as the grid shows it: under a curved grade a
+  // number or letter is shown with the curve added.
+  const std::string& EntryText(int student, int grade) const;
+  std::string ShownEntryText(int student, int grade) const;
+  // The entry read as ParseEntry reads it, with the gradebook's letters.
+  EntryKind Entry(int student, int grade, double& value) const;
+  // The averages as RefreshAverages left them: percent, none where there is
+  // no valid average; and as shown ("*81=B").
+  std::optional<double> StudentAverage(int student) const;
+  std::optional<double> ClassAverage(int grade) const;
+  const std::string& StudentAverageText(int student) const;
+  const std::string& ClassAverageText(int grade) const;
+  // The mean of the students' averages and of the grades' class averages,
+  // as shown beside the names (none unless two averages are valid).
+  std::optional<double> StudentsMean() const;
+  std::optional<double> GradesMean() const;
+  const std::string& StudentsMeanText() const;
+  const std::string& GradesMeanText() const;
+  // The headings of the averages column and of the names column.
+  const std::string& AveragesHeading() const { return Table.Cell(0, 0); }
+  const std::string& NamesHeading() const { return Table.Cell(1, 1); }
+
+  // ---- The layout of the table ----
+  // Row 0 and column 0 hold the averages, row 1 and column 1 the names;
+  // students start at row 2 and grades at column 2. In Edit Names mode a
+  // blank row and column follow the last.
+  static int StudentRow(int student) { return student + kFirstRecord; }
+  static int GradeColumn(int grade) { return grade + kFirstRecord; }
   int LastGradeColumn() const;
   int LastStudentRow() const;
   Grade* GradeOf(int column) const { return Table.GradeAt(column); }
@@ -93,6 +133,11 @@ class Gradebook {
 
   void AbbreviateStudents();
   void AbbreviateGrades();
+
+ private:
+  static constexpr int kFirstRecord = 2;
+  bool HasStudent(int student) const { return student >= 0 && student < StudentCount(); }
+  bool HasGrade(int grade) const { return grade >= 0 && grade < GradeCount(); }
 };
 
 void CopyGrade(Grade& destination, const Grade& source);

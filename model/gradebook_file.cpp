@@ -126,10 +126,10 @@ std::string DecodePassword(std::string_view storedField) {
   return FromWindows1252(Complement(storedField));
 }
 
-void WriteGradebook(Gradebook& book, ByteWriter& writer) {
+void WriteGradebook(const Gradebook& book, ByteWriter& writer) {
   const int gradeColumn = book.LastGradeColumn();
   const int studentRow = book.LastStudentRow();
-  CellTable& table = book.Table;
+  const CellTable& table = book.Table;
   if (gradeColumn > kMaxGradeColumn || table.ColCount() > 32767)
     throw FileWriteError(
         "This gradebook has too many grades to be saved: a gradebook file holds at most " +
@@ -144,19 +144,15 @@ void WriteGradebook(Gradebook& book, ByteWriter& writer) {
   writer.WriteInt32(studentRow);
   writer.WriteFlag(book.EditNamesMode);
 
-  for (int row = 2; row <= studentRow; ++row) {
-    Student blank;
-    Student* student = table.StudentAt(row);
-    if (student == nullptr) student = &blank;
-    student->Name = table.Cell(1, row);
-    WriteStudent(writer, *student);
+  const Student blankStudent;
+  for (int i = 0; i < book.StudentCount(); ++i) {
+    const Student* student = book.StudentAt(i);
+    WriteStudent(writer, student ? *student : blankStudent, book.StudentName(i));
   }
-  for (int col = 2; col <= gradeColumn; ++col) {
-    Grade blank;
-    Grade* grade = table.GradeAt(col);
-    if (grade == nullptr) grade = &blank;
-    grade->Name = table.Cell(col, 1);
-    WriteGrade(writer, *grade);
+  const Grade blankGrade;
+  for (int j = 0; j < book.GradeCount(); ++j) {
+    const Grade* grade = book.GradeAt(j);
+    WriteGrade(writer, grade ? *grade : blankGrade, book.GradeName(j));
   }
   for (int row = 1; row <= studentRow; ++row) WriteRowRecord(writer, table, row);
 
@@ -170,7 +166,7 @@ void WriteGradebook(Gradebook& book, ByteWriter& writer) {
   writer.WriteFlag(book.StudentsInUserOrder);
 }
 
-std::string WriteGradebook(Gradebook& book) {
+std::string WriteGradebook(const Gradebook& book) {
   ByteWriter writer;
   WriteGradebook(book, writer);
   return writer.TakeBytes();

@@ -22,11 +22,11 @@ enum class LoadResult { Loaded, PasswordRefused, UnknownVersion };
 // at most 32767 cells, and a row has G + 2 of them in Edit Names mode.
 inline constexpr int kMaxGradeColumn = 32767 - 2;
 
-// Writes the gradebook as a version "2.0" file. Each record's Name is first
-// refreshed from the table. Throws FileWriteError, writing nothing, when the
-// gradebook has more grades than the format can hold.
-void WriteGradebook(Gradebook& book, ByteWriter& writer);
-std::string WriteGradebook(Gradebook& book);
+// Writes the gradebook as a version "2.0" file, each record with the name the
+// table shows. Throws FileWriteError, writing nothing, when the gradebook has
+// more grades than the format can hold.
+void WriteGradebook(const Gradebook& book, ByteWriter& writer);
+std::string WriteGradebook(const Gradebook& book);
 
 // Reads a gradebook file into `book`. The file is read into a fresh gradebook
 // that `book` takes over only when all of it was read, so a refused password,

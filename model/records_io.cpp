@@ -9,7 +9,11 @@
 #include "stream_blocks.h"
 
 void WriteStudent(ByteWriter& writer, const Student& student) {
-  WriteShortString(writer, student.Name);
+  WriteStudent(writer, student, student.Name);
+}
+
+void WriteStudent(ByteWriter& writer, const Student& student, std::string_view name) {
+  WriteShortString(writer, name);
   WriteShortString(writer, student.ID);
   WriteLongString(writer, student.Notes);
   writer.WriteInt32(student.UserOrder);
@@ -25,7 +29,11 @@ void ReadStudent(ByteReader& reader, Student& student) {
 }
 
 void WriteStudentWithAverage(ByteWriter& writer, const Student& student) {
-  WriteStudent(writer, student);
+  WriteStudentWithAverage(writer, student, student.Name);
+}
+
+void WriteStudentWithAverage(ByteWriter& writer, const Student& student, std::string_view name) {
+  WriteStudent(writer, student, name);
   writer.WriteFlag(student.AverageValid);
   writer.WriteReal(student.Average);
 }
@@ -37,6 +45,10 @@ void ReadStudentWithAverage(ByteReader& reader, Student& student) {
 }
 
 void WriteGrade(ByteWriter& writer, const Grade& grade) {
+  WriteGrade(writer, grade, grade.Name);
+}
+
+void WriteGrade(ByteWriter& writer, const Grade& grade, std::string_view name) {
   writer.WriteReal(grade.Weight);
   writer.WriteReal(grade.Points);
   writer.WriteInt32(grade.CategoryIndex);
@@ -45,7 +57,7 @@ void WriteGrade(ByteWriter& writer, const Grade& grade) {
   writer.WriteReal(grade.CurveAmount);
   writer.WriteInt32(grade.UserOrder);
   WriteLongString(writer, grade.Notes);
-  WriteShortString(writer, grade.Name);
+  WriteShortString(writer, name);
   WriteReserved(writer);
 }
 

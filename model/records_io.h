@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "byte_stream.h"
 #include "records.h"
 
@@ -15,16 +17,20 @@ inline constexpr size_t kMinStudentWithAverageSize = kMinStudentRecordSize + 1 +
 inline constexpr size_t kMinGradeRecordSize = 8 + 8 + 4 + 1 + 1 + 8 + 4 + 4 + 1 + 12;
 inline constexpr size_t kMinCategoryRecordSize = 1 + 8 + 1 + 12;
 
-// Name, ID, Notes, UserOrder, trailer. The caller refreshes Name from the table.
+// Name, ID, Notes, UserOrder, trailer. The name is the record's own or, from
+// the table, given apart.
 void WriteStudent(ByteWriter& writer, const Student& student);
+void WriteStudent(ByteWriter& writer, const Student& student, std::string_view name);
 void ReadStudent(ByteReader& reader, Student& student);
 // The clipboard's form: the record followed by AverageValid and Average.
 void WriteStudentWithAverage(ByteWriter& writer, const Student& student);
+void WriteStudentWithAverage(ByteWriter& writer, const Student& student, std::string_view name);
 void ReadStudentWithAverage(ByteReader& reader, Student& student);
 
 // Weight, Points, Category, ExtraCredit, Curve, CurveAmount, UserOrder, Notes,
 // Name, trailer. Date and OmitClassAverage are not stored.
 void WriteGrade(ByteWriter& writer, const Grade& grade);
+void WriteGrade(ByteWriter& writer, const Grade& grade, std::string_view name);
 void ReadGrade(ByteReader& reader, Grade& grade);
 
 void WriteCategory(ByteWriter& writer, const Category& category);

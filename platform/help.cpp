@@ -31,19 +31,27 @@ void OpenTarget(const QString& target, HelpViewer::Side side = HelpViewer::Side:
 
 // The context of the highlighted item of an open menu or of the menu bar in
 // keyboard navigation: the item's own, else that of the menu it opens from,
-// and so on up to the menu bar; 0 when none carries one or `receiver` is no menu.
-int MenuContext(QObject* receiver) {
+// and so on up to the menu bar; None when none carries one or `receiver` is
+// no menu.
+HelpContext MenuContext(QObject* receiver) {
   if (auto* bar = qobject_cast<QMenuBar*>(receiver)) {
-    return bar->activeAction() ? HelpContextOf(bar->activeAction()) : 0;
+    return bar->activeAction() ? HelpContextOf(bar->activeAction()) : HelpContext::None;
   }
   for (auto* menu = qobject_cast<QMenu*>(receiver); menu;
        menu = qobject_cast<QMenu*>(menu->parentWidget())) {
-    if (QAction* active = menu->activeAction(); active && HelpContextOf(active)) {
+    if (QAction* active = menu->activeAction();
+        active && HelpContextOf(active) != HelpContext::None) {
       return HelpContextOf(active);
     }
-    if (const int context = HelpContextOf(menu->menuAction())) return context;
+    if (const HelpContext context = HelpContextOf(menu->menuAction()); context != HelpContext::None)
+      return context;
   }
-  return 0;
+  return HelpContext::None;
+}
+
+QVariant PropertyValue(HelpContext context) {
+  const int number = static_cast<int>(context);
+  return number > 0 ? QVariant(number) : QVariant();
 }
 
 class HelpKeyFilter : public QObject {
@@ -62,9 +70,9 @@ class HelpKeyFilter : public QObject {
       ShowHelpOnHelp();
       return true;
     }
-    int context = MenuContext(watched);
-    if (context == 0) context = EffectiveHelpContext(widget);
-    if (context != 0) {
+    HelpContext context = MenuContext(watched);
+    if (context == HelpContext::None) context = EffectiveHelpContext(widget);
+    if (context != HelpContext::None) {
       ShowHelpContext(context);
     } else {
       ShowHelpContents();
@@ -75,7 +83,7 @@ class HelpKeyFilter : public QObject {
 
 }  // namespace
 
-void ShowHelpContext(int context) {
+void ShowHelpContext(HelpContext context) {
   OpenTarget(HelpTargetForContext(context));
 }
 
@@ -101,30 +109,31 @@ QString LastHelpTarget() {
   return LastTarget();
 }
 
-void SetHelpContext(QWidget* widget, int context) {
+void SetHelpContext(QWidget* widget, HelpContext context) {
   if (!widget) return;
-  widget->setProperty(kHelpContextProperty, context > 0 ? QVariant(context) : QVariant());
+  widget->setProperty(kHelpContextProperty, PropertyValue(context));
   InstallHelpKey();
 }
 
-void SetHelpContext(QAction* action, int context) {
+void SetHelpContext(QAction* action, HelpContext context) {
   if (!action) return;
-  action->setProperty(kHelpContextProperty, context > 0 ? QVariant(context) : QVariant());
+  action->setProperty(kHelpContextProperty, PropertyValue(context));
   InstallHelpKey();
 }
 
-int HelpContextOf(const QObject* object) {
-  if (!object) return 0;
-  return object->property(kHelpContextProperty).toInt();
+HelpContext HelpContextOf(const QObject* object) {
+  if (!object) return HelpContext::None;
+  return static_cast<HelpContext>(object->property(kHelpContextProperty).toInt());
 }
 
-int EffectiveHelpContext(const QWidget* widget) {
+HelpContext EffectiveHelpContext(const QWidget* widget) {
   // A window's controls share its context, never that of the window it opens
   // from.
   for (; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
-    if (const int context = HelpContextOf(widget)) return context;
+    if (const HelpContext context = HelpContextOf(widget); context != HelpContext::None)
+      return context;
   }
-  return 0;
+  return HelpContext::None;
 }
 
 void InstallHelpKey() {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "help_map.h"
+
 class QAction;
 class QObject;
 class QWidget;
@@ -10,8 +12,8 @@ class QWidget;
 // the manual's contents, all shown in the help window (HelpViewer). The table
 // from numbers and identifiers to pages is the manual's (help_map.h).
 
-// Opens the page of a help context number; an unknown number opens the contents.
-void ShowHelpContext(int context);
+// Opens the page of a help context; an unknown one opens the contents.
+void ShowHelpContext(HelpContext context);
 // Opens the page of a topic identifier ("KeyboardShortcuts"); a page name of the
 // manual ("files.html#open") is taken as it is; anything else opens the contents.
 void ShowHelpTopic(const QString& topicId);
@@ -26,16 +28,16 @@ void ShowHelpOnHelp();
 // before the first. For the tests.
 QString LastHelpTarget();
 
-// Gives a widget or a menu item a help context number (0 removes it). The
-// number is kept as the dynamic property "helpContext". Giving one also
-// installs the F1 key (InstallHelpKey).
-void SetHelpContext(QWidget* widget, int context);
-void SetHelpContext(QAction* action, int context);
-// The number an object carries itself, or 0.
-int HelpContextOf(const QObject* object);
-// The number that F1 on a widget opens: its own, else that of the nearest
-// parent within its window; 0 when none carries one.
-int EffectiveHelpContext(const QWidget* widget);
+// Gives a widget or a menu item a help context (None removes it). Its number
+// is kept as the dynamic property "helpContext". Giving one also installs the
+// F1 key (InstallHelpKey).
+void SetHelpContext(QWidget* widget, HelpContext context);
+void SetHelpContext(QAction* action, HelpContext context);
+// The context an object carries itself, or None.
+HelpContext HelpContextOf(const QObject* object);
+// The context that F1 on a widget opens: its own, else that of the nearest
+// parent within its window; None when none carries one.
+HelpContext EffectiveHelpContext(const QWidget* widget);
 
 // Installs, once, an application-wide handler that makes F1 open the help
 // context of the focused control (walking up its parents within its window),

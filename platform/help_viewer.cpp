@@ -45,63 +45,62 @@ QString TargetOf(const QUrl& url) {
 }  // namespace
 
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
-  setWindowTitle(QStringLiteral("Quillmark Help"));
+  setWindowTitle(tr("Quillmark Help"));
   setObjectName(QStringLiteral("HelpViewer"));
 
   tabs_ = new QTabWidget(this);
 
   contents_ = new QTreeWidget(tabs_);
   contents_->setHeaderHidden(true);
-  contents_->setAccessibleName(QStringLiteral("Contents"));
-  tabs_->addTab(contents_, QStringLiteral("&Contents"));
+  contents_->setAccessibleName(tr("Contents"));
+  tabs_->addTab(contents_, tr("&Contents"));
 
   auto* indexPage = new QWidget(tabs_);
   auto* indexLayout = new QVBoxLayout(indexPage);
-  auto* indexLabel = new QLabel(QStringLiteral("&Type the word to find:"), indexPage);
+  auto* indexLabel = new QLabel(tr("&Type the word to find:"), indexPage);
   indexEdit_ = new QLineEdit(indexPage);
   indexLabel->setBuddy(indexEdit_);
   indexList_ = new QListWidget(indexPage);
-  indexList_->setAccessibleName(QStringLiteral("Index"));
+  indexList_->setAccessibleName(tr("Index"));
   indexLayout->addWidget(indexLabel);
   indexLayout->addWidget(indexEdit_);
   indexLayout->addWidget(indexList_);
-  tabs_->addTab(indexPage, QStringLiteral("&Index"));
+  tabs_->addTab(indexPage, tr("&Index"));
 
   auto* searchPage = new QWidget(tabs_);
   auto* searchLayout = new QVBoxLayout(searchPage);
-  auto* searchLabel = new QLabel(QStringLiteral("&Words to search for:"), searchPage);
+  auto* searchLabel = new QLabel(tr("&Words to search for:"), searchPage);
   searchEdit_ = new QLineEdit(searchPage);
   searchLabel->setBuddy(searchEdit_);
-  auto* searchButton = new QPushButton(QStringLiteral("&Search"), searchPage);
+  auto* searchButton = new QPushButton(tr("&Search"), searchPage);
   auto* searchRow = new QHBoxLayout();
   searchRow->addWidget(searchEdit_);
   searchRow->addWidget(searchButton);
   searchResults_ = new QListWidget(searchPage);
-  searchResults_->setAccessibleName(QStringLiteral("Topics found"));
+  searchResults_->setAccessibleName(tr("Topics found"));
   searchCount_ = new QLabel(searchPage);
   searchLayout->addWidget(searchLabel);
   searchLayout->addLayout(searchRow);
   searchLayout->addWidget(searchResults_);
   searchLayout->addWidget(searchCount_);
-  tabs_->addTab(searchPage, QStringLiteral("Sea&rch"));
+  tabs_->addTab(searchPage, tr("Sea&rch"));
 
   browser_ = new QTextBrowser(this);
   browser_->setOpenExternalLinks(false);
   browser_->setOpenLinks(true);
-  browser_->setAccessibleName(QStringLiteral("Help page"));
+  browser_->setAccessibleName(tr("Help page"));
 
   auto* toolBar = new QToolBar(this);
   toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  QAction* back = toolBar->addAction(QStringLiteral("&Back"), browser_, &QTextBrowser::backward);
+  QAction* back = toolBar->addAction(tr("&Back"), browser_, &QTextBrowser::backward);
   back->setShortcut(QKeySequence::Back);
   back->setEnabled(false);
-  QAction* forward =
-      toolBar->addAction(QStringLiteral("&Forward"), browser_, &QTextBrowser::forward);
+  QAction* forward = toolBar->addAction(tr("&Forward"), browser_, &QTextBrowser::forward);
   forward->setShortcut(QKeySequence::Forward);
   forward->setEnabled(false);
-  toolBar->addAction(QStringLiteral("C&ontents Page"), this,
+  toolBar->addAction(tr("C&ontents Page"), this,
                      [this] { Open(QString::fromLatin1(kHelpContentsPage)); });
-  QAction* close = toolBar->addAction(QStringLiteral("C&lose"), this, &QWidget::close);
+  QAction* close = toolBar->addAction(tr("C&lose"), this, &QWidget::close);
   close->setShortcut(QKeySequence(Qt::Key_Escape));
   connect(browser_, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
   connect(browser_, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
@@ -284,11 +283,11 @@ void HelpViewer::RunSearch() {
     item->setData(kTargetRole, hit.target);
   }
   if (hits.isEmpty()) {
-    searchCount_->setText(QStringLiteral("No topics found."));
+    searchCount_->setText(tr("No topics found."));
   } else if (hits.size() == 1) {
-    searchCount_->setText(QStringLiteral("1 topic found."));
+    searchCount_->setText(tr("1 topic found."));
   } else {
-    searchCount_->setText(QStringLiteral("%1 topics found.").arg(hits.size()));
+    searchCount_->setText(tr("%1 topics found.").arg(hits.size()));
   }
   if (!hits.isEmpty()) searchResults_->setCurrentRow(0);
 }

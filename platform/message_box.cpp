@@ -1,5 +1,6 @@
 #include "message_box.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QQueue>
@@ -19,13 +20,13 @@ QList<ShownMessage>& Record() {
 QString DefaultTitle(MessageKind kind) {
   switch (kind) {
     case MessageKind::Information:
-      return QStringLiteral("Information");
+      return QCoreApplication::translate("MessageBox", "Information");
     case MessageKind::Warning:
-      return QStringLiteral("Warning");
+      return QCoreApplication::translate("MessageBox", "Warning");
     case MessageKind::Error:
-      return QStringLiteral("Error");
+      return QCoreApplication::translate("MessageBox", "Error");
     case MessageKind::Confirmation:
-      return QStringLiteral("Confirm");
+      return QCoreApplication::translate("MessageBox", "Confirm");
   }
   return QString();
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "accessibility_reports.h"
 #include "string_grid_accessible.h"
 
 namespace {
@@ -61,16 +62,31 @@ void StringGrid::SetTable(CellTable* table) {
 }
 
 void StringGrid::TableChanged() {
+  const int col = col_;
+  const int row = row_;
   SyncSizes();
   if (editor_->isVisible()) {
     const QString text = CellText(col_, row_);
     if (editor_->text() != text) editor_->setText(text);
   }
   viewport()->update();
-  if (QAccessible::isActive()) {
+  if (AccessibilityReportsWanted()) {
+    if (StringGridAccessible* table = Accessible()) table->TableReset();
     QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::ModelReset);
-    QAccessible::updateAccessibility(&event);
+    SendAccessibilityReport(&event);
+    UpdateEditorName();
+    // The table's shrinking may have moved the current cell without a move.
+    if (col != col_ || row != row_) NotifyAccessibleFocus();
   }
+}
+
+void StringGrid::TextsChanged() {
+  viewport()->update();
+  if (editor_->isVisible()) {
+    const QString text = CellText(col_, row_);
+    if (editor_->text() != text) editor_->setText(text);
+  }
+  AnnounceTextChanges();
 }
 
 int StringGrid::ColCount() const {
@@ -125,6 +141,7 @@ void StringGrid::SetCellText(int col, int row, const QString& text) {
 void StringGrid::InvalidateCell(int col, int row) {
   const QRect rect = CellRect(col, row);
   if (!rect.isEmpty()) viewport()->update(rect.adjusted(-1, -1, 1, 1));
+  AnnounceTextChanges();
 }
 
 QString StringGrid::DisplayText(int col, int row) const {
@@ -483,6 +500,28 @@ QRect StringGrid::CellRect(int col, int row) const {
   return QRect(x, y, ColWidth(col), RowHeight(row));
 }
 
+// Scrolled-out cells lie before the fixed area or past the viewport's edge.
+QRect StringGrid::CellPlacement(int col, int row) const {
+  if (col < 0 || row < 0 || col >= ColCount() || row >= RowCount()) return {};
+  if (ColWidth(col) <= 0 || RowHeight(row) <= 0) return {};
+  auto start = [this](int index, int fixed, int first, int fixedExtent, auto extent) {
+    int pos = 0;
+    if (index < fixed) {
+      for (int i = 0; i < index; ++i) pos += extent(i);
+      return pos;
+    }
+    pos = fixedExtent;
+    for (int i = first; i < index; ++i) pos += extent(i);
+    for (int i = index; i < first; ++i) pos -= extent(i);
+    return pos;
+  };
+  const int x = start(col, std::min(fixedCols_, ColCount()), leftCol_, FixedWidth(),
+                      [this](int c) { return Extent(ColWidth(c)); });
+  const int y = start(row, std::min(fixedRows_, RowCount()), topRow_, FixedHeight(),
+                      [this](int r) { return Extent(RowHeight(r)); });
+  return QRect(x, y, ColWidth(col), RowHeight(row));
+}
+
 std::vector<StringGrid::Span> StringGrid::VisibleCols() const {
   std::vector<Span> spans;
   const int fixed = std::min(fixedCols_, ColCount());
@@ -566,13 +605,4 @@ void StringGrid::FollowColumnMove(int from, int to) {
   col_ = FollowMove(col_, from, to);
   editorCol_ = FollowMove(editorCol_, from, to);
   TableChanged();
-}
-
-// ---- Accessibility ----
-
-void StringGrid::NotifyAccessibleFocus() {
-  if (!QAccessible::isActive() || !(hasFocus() || editor_->hasFocus())) return;
-  QAccessibleEvent event(this, QAccessible::Focus);
-  event.setChild(row_ * ColCount() + col_);
-  QAccessible::updateAccessibility(&event);
 }

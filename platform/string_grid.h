@@ -14,6 +14,7 @@
 class QLineEdit;
 class QKeyEvent;
 class QPainter;
+class StringGridAccessible;
 
 // Options of a StringGrid; combine them with `|`.
 enum class GridOption : unsigned {
@@ -156,6 +157,9 @@ class StringGrid : public QAbstractScrollArea {
 
   // The cell's rectangle in viewport coordinates; empty when it is not shown.
   QRect CellRect(int col, int row) const;
+  // Where the cell lies in viewport coordinates whether shown or scrolled out
+  // (then outside the viewport); empty only for a hidden column or row.
+  QRect CellPlacement(int col, int row) const;
   // The cell under a viewport point; false (and -1, -1) outside every cell.
   bool MouseToCell(const QPoint& point, int& col, int& row) const;
 
@@ -168,6 +172,21 @@ class StringGrid : public QAbstractScrollArea {
   // the editor follow, as in MoveRow; no signal.
   void FollowRowMove(int from, int to);
   void FollowColumnMove(int from, int to);
+
+  // Headers for assistive tools: the texts of the header row name the
+  // columns, those of the header column the rows (-1, the default: the last
+  // fixed row or column). The cell where they cross is their caption, which
+  // tools see neither focusable nor editable.
+  void SetHeaderRow(int row);
+  void SetHeaderCol(int col);
+  int HeaderRow() const;
+  int HeaderCol() const;
+  // Where a cell stands, as its headers name it ("Quiz 2, Bob"); blank
+  // headers are left out.
+  QString CellPlace(int col, int row) const;
+  // Texts were changed behind the grid's back, the counts kept: repaints and
+  // tells assistive tools of every shown text that changed.
+  void TextsChanged();
 
   // The in-place editor.
   // Shows the editor on the current cell when editing is allowed there.
@@ -261,7 +280,14 @@ class StringGrid : public QAbstractScrollArea {
   bool HandleEditorKey(QKeyEvent* event);
   void SendHookedKey(QKeyEvent* event);
   void FocusChanged(bool in, Qt::FocusReason reason);
+  // Assistive tools (string_grid_accessible.cpp): the focus is reported on the
+  // current cell once the events of the moment (Qt's own for the editor among
+  // them) are out; changed texts are reported for the cells tools hold.
   void NotifyAccessibleFocus();
+  void SendAccessibleFocus();
+  void AnnounceTextChanges();
+  void UpdateEditorName();
+  StringGridAccessible* Accessible();
 
   CellTable ownTable_{5, 5};
   CellTable* table_ = &ownTable_;
@@ -289,6 +315,9 @@ class StringGrid : public QAbstractScrollArea {
   int scrollBatch_ = 0;
   bool topLeftPending_ = false;
   bool hadFocus_ = false;
+  bool accessibleFocusPending_ = false;
+  int headerRow_ = -1;
+  int headerCol_ = -1;
   bool flat_ = false;
   std::unique_ptr<Drag> drag_;
 

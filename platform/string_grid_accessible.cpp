@@ -1,10 +1,12 @@
 #include "string_grid_accessible.h"
 
 #include <QLineEdit>
+#include <QStringList>
 
 #include <algorithm>
 #include <utility>
 
+#include "accessibility_reports.h"
 #include "string_grid.h"
 
 namespace {
@@ -39,7 +41,7 @@ StringGridAccessible::StringGridAccessible(StringGrid* grid)
     : QAccessibleWidget(grid, QAccessible::Table) {}
 
 StringGridAccessible::~StringGridAccessible() {
-  ClearCells();
+  DropCells(true);
 }
 
 StringGrid* StringGridAccessible::Grid() const {
@@ -93,10 +95,11 @@ QAccessibleInterface* StringGridAccessible::cellAt(int row, int column) const {
   const qint64 key = Key(column, row);
   const auto found = cells_.constFind(key);
   if (found != cells_.constEnd()) {
-    if (QAccessibleInterface* cell = QAccessible::accessibleInterface(found.value())) return cell;
+    if (QAccessibleInterface* cell = QAccessible::accessibleInterface(found->id)) return cell;
   }
   auto* cell = new StringGridCellAccessible(Grid(), column, row);
-  cells_.insert(key, QAccessible::registerAccessibleInterface(cell));
+  const QAccessible::Id id = QAccessible::registerAccessibleInterface(cell);
+  cells_.insert(key, HeldCell{id, cell->text(QAccessible::Name)});
   return cell;
 }
 
@@ -111,24 +114,54 @@ QList<QAccessibleInterface*> StringGridAccessible::selectedCells() const {
   return {};
 }
 
-// Columns and rows are described by their fixed cells, nearest the body last.
+// Columns and rows are described by their headers.
 QString StringGridAccessible::columnDescription(int column) const {
-  const int fixed = std::min(Grid()->FixedRows(), Grid()->RowCount());
-  return fixed > 0 ? Grid()->DisplayText(column, fixed - 1) : QString();
+  const int header = Grid()->HeaderRow();
+  if (header < 0 || column < 0 || column >= columnCount()) return {};
+  return Grid()->DisplayText(column, header);
 }
 
 QString StringGridAccessible::rowDescription(int row) const {
-  const int fixed = std::min(Grid()->FixedCols(), Grid()->ColCount());
-  return fixed > 0 ? Grid()->DisplayText(fixed - 1, row) : QString();
+  const int header = Grid()->HeaderCol();
+  if (header < 0 || row < 0 || row >= rowCount()) return {};
+  return Grid()->DisplayText(header, row);
 }
 
-void StringGridAccessible::modelChange(QAccessibleTableModelChangeEvent*) {
-  ClearCells();
+// The grid calls TableReset itself before it sends the reset.
+void StringGridAccessible::modelChange(QAccessibleTableModelChangeEvent*) {}
+
+// Cells are addressed by position, so those whose position still exists stay
+// alive and valid (the focused one among them); their texts may have changed.
+void StringGridAccessible::TableReset() {
+  DropCells(false);
+  AnnounceChangedTexts();
 }
 
-void StringGridAccessible::ClearCells() {
-  for (QAccessible::Id id : std::as_const(cells_)) QAccessible::deleteAccessibleInterface(id);
-  cells_.clear();
+void StringGridAccessible::AnnounceChangedTexts() {
+  for (auto it = cells_.begin(); it != cells_.end(); ++it) {
+    QAccessibleInterface* cell = QAccessible::accessibleInterface(it->id);
+    if (!cell || !cell->isValid()) continue;
+    QString shown = cell->text(QAccessible::Name);
+    if (shown == it->told) continue;
+    it->told = std::move(shown);
+    QAccessibleEvent event(cell, QAccessible::NameChanged);
+    SendAccessibilityReport(&event);
+  }
+}
+
+void StringGridAccessible::DropCells(bool all) {
+  const int cols = Grid() ? Grid()->ColCount() : 0;
+  const int rows = Grid() ? Grid()->RowCount() : 0;
+  for (auto it = cells_.begin(); it != cells_.end();) {
+    const int col = static_cast<int>(static_cast<quint32>(it.key()));
+    const int row = static_cast<int>(it.key() >> 32);
+    if (all || col >= cols || row >= rows || !QAccessible::accessibleInterface(it->id)) {
+      if (QAccessible::accessibleInterface(it->id)) QAccessible::deleteAccessibleInterface(it->id);
+      it = cells_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 // ---- A cell ----
@@ -153,7 +186,9 @@ QAccessibleInterface* StringGridCellAccessible::table() const {
 }
 
 QString StringGridCellAccessible::text(QAccessible::Text t) const {
-  if (!isValid() || (t != QAccessible::Name && t != QAccessible::Value)) return {};
+  if (!isValid()) return {};
+  if (t == QAccessible::Description) return grid_->CellPlace(col_, row_);
+  if (t != QAccessible::Name && t != QAccessible::Value) return {};
   // While the editor is open on this cell its text is what the user sees.
   if (grid_->EditorMode() && grid_->Col() == col_ && grid_->Row() == row_)
     return grid_->Editor()->text();
@@ -165,17 +200,17 @@ void StringGridCellAccessible::setText(QAccessible::Text t, const QString& text)
     grid_->SetCellText(col_, row_, text);
 }
 
+// A scrolled-out cell keeps its size, placed where it would be.
 QRect StringGridCellAccessible::rect() const {
   if (!isValid()) return {};
-  const QRect rect = grid_->CellRect(col_, row_);
+  const QRect rect = grid_->CellPlacement(col_, row_);
   if (rect.isEmpty()) return {};
   return QRect(grid_->viewport()->mapToGlobal(rect.topLeft()), rect.size());
 }
 
+// Header cells are cells too: tools read headers through the cells' header
+// lists, and a header role would make them report a position outside the table.
 QAccessible::Role StringGridCellAccessible::role() const {
-  if (!isValid()) return QAccessible::Cell;
-  if (row_ < grid_->FixedRows()) return QAccessible::ColumnHeader;
-  if (col_ < grid_->FixedCols()) return QAccessible::RowHeader;
   return QAccessible::Cell;
 }
 
@@ -186,12 +221,15 @@ QAccessible::State StringGridCellAccessible::state() const {
     return state;
   }
   const bool fixed = col_ < grid_->FixedCols() || row_ < grid_->FixedRows();
+  const bool caption = col_ == grid_->HeaderCol() && row_ == grid_->HeaderRow();
   const bool current = col_ == grid_->Col() && row_ == grid_->Row();
-  if (grid_->CellRect(col_, row_).isEmpty()) {
+  if (grid_->CellPlacement(col_, row_).isEmpty()) {
     state.invisible = true;
     state.offscreen = true;
+  } else if (grid_->CellRect(col_, row_).isEmpty()) {
+    state.offscreen = true;  // scrolled out of view
   }
-  if (!fixed) {
+  if (!fixed && !caption) {
     state.focusable = true;
     state.selectable = true;
     state.selected = current;
@@ -216,21 +254,86 @@ bool StringGridCellAccessible::isSelected() const {
 }
 
 QList<QAccessibleInterface*> StringGridCellAccessible::columnHeaderCells() const {
-  QList<QAccessibleInterface*> headers;
-  if (!isValid() || row_ < grid_->FixedRows()) return headers;
+  if (!isValid()) return {};
+  const int header = grid_->HeaderRow();
   QAccessibleInterface* grid = parent();
   QAccessibleTableInterface* table = grid ? grid->tableInterface() : nullptr;
-  for (int r = 0; table && r < std::min(grid_->FixedRows(), grid_->RowCount()); ++r)
-    headers.append(table->cellAt(r, col_));
-  return headers;
+  if (!table || header < 0 || header == row_ || header >= grid_->RowCount()) return {};
+  return {table->cellAt(header, col_)};
 }
 
 QList<QAccessibleInterface*> StringGridCellAccessible::rowHeaderCells() const {
-  QList<QAccessibleInterface*> headers;
-  if (!isValid() || col_ < grid_->FixedCols()) return headers;
+  if (!isValid()) return {};
+  const int header = grid_->HeaderCol();
   QAccessibleInterface* grid = parent();
   QAccessibleTableInterface* table = grid ? grid->tableInterface() : nullptr;
-  for (int c = 0; table && c < std::min(grid_->FixedCols(), grid_->ColCount()); ++c)
-    headers.append(table->cellAt(row_, c));
-  return headers;
+  if (!table || header < 0 || header == col_ || header >= grid_->ColCount()) return {};
+  return {table->cellAt(row_, header)};
+}
+
+// ---- The grid's side ----
+
+void StringGrid::SetHeaderRow(int row) {
+  headerRow_ = std::max(row, -1);
+  UpdateEditorName();
+}
+
+void StringGrid::SetHeaderCol(int col) {
+  headerCol_ = std::max(col, -1);
+  UpdateEditorName();
+}
+
+int StringGrid::HeaderRow() const {
+  const int row = headerRow_ >= 0 ? headerRow_ : std::min(fixedRows_, RowCount()) - 1;
+  return row < RowCount() ? row : -1;
+}
+
+int StringGrid::HeaderCol() const {
+  const int col = headerCol_ >= 0 ? headerCol_ : std::min(fixedCols_, ColCount()) - 1;
+  return col < ColCount() ? col : -1;
+}
+
+QString StringGrid::CellPlace(int col, int row) const {
+  QStringList names;
+  const int headerRow = HeaderRow();
+  const int headerCol = HeaderCol();
+  if (headerRow >= 0 && row != headerRow) names << DisplayText(col, headerRow).trimmed();
+  if (headerCol >= 0 && col != headerCol) names << DisplayText(headerCol, row).trimmed();
+  names.removeAll(QString());
+  return names.join(QStringLiteral(", "));
+}
+
+// The editor stands on a cell: tools hear it named after the cell's place.
+void StringGrid::UpdateEditorName() {
+  if (editorCol_ < 0 || editorRow_ < 0 || editorCol_ >= ColCount() || editorRow_ >= RowCount())
+    return;
+  const QString name = CellPlace(editorCol_, editorRow_);
+  if (editor_->accessibleName() != name) editor_->setAccessibleName(name);
+}
+
+StringGridAccessible* StringGrid::Accessible() {
+  return dynamic_cast<StringGridAccessible*>(QAccessible::queryAccessibleInterface(this));
+}
+
+void StringGrid::AnnounceTextChanges() {
+  if (!AccessibilityReportsWanted()) return;
+  UpdateEditorName();
+  if (StringGridAccessible* table = Accessible()) table->AnnounceChangedTexts();
+}
+
+void StringGrid::NotifyAccessibleFocus() {
+  if (!AccessibilityReportsWanted() || accessibleFocusPending_) return;
+  accessibleFocusPending_ = true;
+  QMetaObject::invokeMethod(this, &StringGrid::SendAccessibleFocus, Qt::QueuedConnection);
+}
+
+void StringGrid::SendAccessibleFocus() {
+  accessibleFocusPending_ = false;
+  if (!AccessibilityReportsWanted() || !GridHasFocus(this)) return;
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+  QAccessibleInterface* cell =
+      table && table->tableInterface() ? table->tableInterface()->cellAt(row_, col_) : nullptr;
+  if (!cell) return;
+  QAccessibleEvent event(cell, QAccessible::Focus);
+  SendAccessibilityReport(&event);
 }

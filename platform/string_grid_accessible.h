@@ -10,9 +10,16 @@ class StringGrid;
 void InstallStringGridAccessibleFactory();
 
 // The grid as a table for assistive tools. Rows and columns are the grid's own,
-// fixed ones included: cells of fixed rows are column headers, cells of fixed
-// columns row headers. Children are the cells, numbered row by row; the focus
-// child is the current cell, whose text is the editor's while it is shown.
+// fixed ones included, and every cell reports its true row and column: the
+// cells of the grid's header row are the column headers of the cells below and
+// above them, those of its header column the row headers (so a tool asking
+// the first row's cell for its column header hears the header too). Children
+// are the cells, numbered row by row; the focus child is the current cell,
+// whose text is the editor's while it is shown.
+//
+// Cell objects live as long as their position exists; for each one a tool has
+// asked for, the text it was last told is kept, so that a change of shown text
+// is announced for exactly those cells and typing stays cheap on big tables.
 class StringGridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
   explicit StringGridAccessible(StringGrid* grid);
@@ -50,11 +57,19 @@ class StringGridAccessible : public QAccessibleWidget, public QAccessibleTableIn
   void modelChange(QAccessibleTableModelChangeEvent* event) override;
 
   StringGrid* Grid() const;
+  // Sends a name change for every held cell whose shown text changed since.
+  void AnnounceChangedTexts();
+  // After a change of counts or order: drops the cells past the table.
+  void TableReset();
 
  private:
-  void ClearCells();
+  struct HeldCell {
+    QAccessible::Id id;
+    QString told;  // the shown text as tools last heard it
+  };
+  void DropCells(bool all);
   // Cell interfaces live in Qt's registry; this keeps their ids by position.
-  mutable QHash<qint64, QAccessible::Id> cells_;
+  mutable QHash<qint64, HeldCell> cells_;
 };
 
 // One cell of a StringGrid, addressed by its position.

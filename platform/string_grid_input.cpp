@@ -39,6 +39,7 @@ void StringGrid::UpdateEditor() {
   if (editorCol_ != col_ || editorRow_ != row_) editor_->selectAll();
   editorCol_ = col_;
   editorRow_ = row_;
+  UpdateEditorName();
   editor_->setGeometry(rect);
   if (!editor_->isVisible()) {
     const bool hadFocus = hasFocus();
@@ -71,14 +72,12 @@ void StringGrid::EditorEdited(const QString& text) {
   const int col = col_;
   const int row = row_;
   T().SetCell(col, row, text.toStdString());
-  if (QAccessible::isActive()) {
-    QAccessibleEvent event(this, QAccessible::NameChanged);
-    event.setChild(row * ColCount() + col);
-    QAccessible::updateAccessibility(&event);
-  }
+  const QPointer<StringGrid> alive(this);
   if (onSetEditText_) onSetEditText_(col, row, text);
+  if (!alive) return;
   // The host usually rewrites other cells (averages) straight into the table.
   viewport()->update();
+  AnnounceTextChanges();
 }
 
 // ---- Keys ----
@@ -298,9 +297,11 @@ void StringGrid::focusOutEvent(QFocusEvent* event) {
 // together; switching windows is neither.
 void StringGrid::FocusChanged(bool in, Qt::FocusReason reason) {
   if (in) {
+    // Also between the grid and its editor and on the window's return: Qt
+    // reports the widget, tools should hear the cell.
+    NotifyAccessibleFocus();
     if (!hadFocus_) {
       hadFocus_ = true;
-      NotifyAccessibleFocus();
       emit entered();
     }
     return;

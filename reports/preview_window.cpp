@@ -29,7 +29,6 @@ namespace {
 // Later pages are laid out in slices of this many milliseconds, so the
 // window stays responsive while a large report is laid out.
 constexpr int kLayoutSliceMs = 30;
-constexpr int kPreviewHelpContext = 666;
 
 QIcon ThemeIcon(const char* name, QStyle::StandardPixmap fallback, const QStyle* style) {
   return QIcon::fromTheme(QString::fromLatin1(name), style->standardIcon(fallback));
@@ -44,7 +43,7 @@ PreviewWindow::PreviewWindow(Report& report, ReportPrinter& printer, const QStri
   setWindowTitle(title);
   setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
   setAttribute(Qt::WA_DeleteOnClose, false);
-  SetHelpContext(this, kPreviewHelpContext);
+  SetHelpContext(this, HelpContext::PreviewWindow);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -217,7 +216,10 @@ void PreviewWindow::ShowPage(int page) {
   }
   current_ = std::clamp(page, 0, count - 1);
   const ReportPage& shown = layouter_->Pages()[static_cast<size_t>(current_)];
-  const QSize room = scroll_->viewport()->size() - QSize(24, 24);
+  // Room for the paper and its grey margin, leaving space for a scroll bar so
+  // that "Width" never needs a horizontal one.
+  const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const QSize room = scroll_->size() - QSize(24 + scrollBar + 4, 24 + 4);
   const double fullScale = logicalDpiX() / report_units::kMillimetresPerInch;
   const double widthScale = std::max(room.width(), 50) / shown.PaperMm.width();
   double scale = fullScale;

@@ -14,23 +14,6 @@
 
 namespace {
 
-// Help contexts of the dialog's controls (see the manual's help map).
-enum Help : int {
-  kReportTypeHelp = 62,
-  kPreviewHelp = 46,
-  kOrientationHelp = 64,
-  kOmitHelp = 65,
-  kPrintGradeHelp = 66,
-  kPrintStudentHelp = 67,
-  kAllHelp = 68,
-  kSelectedHelp = 69,
-  kStudentHelp = 70,
-  kOkHelp = 47,
-  kCancelHelp = 48,
-  kHelpHelp = 49,
-  kSetupHelp = 71,
-};
-
 // A group box of radio buttons, one an item, numbered from 0.
 QGroupBox* RadioGroup(QWidget* parent, const QString& title, const QStringList& items,
                       const char* name, QButtonGroup*& group) {
@@ -59,13 +42,13 @@ PrintDialog::PrintDialog(QWidget* parent) : QDialog(parent) {
   QGroupBox* reportTypeBox = RadioGroup(
       this, tr("Report Type"), {tr("Gradebook"), tr("Grade Criteria"), tr("Progress Report(s)")},
       "ReportTypeGroup", reportType_);
-  SetHelpContext(reportTypeBox, kReportTypeHelp);
+  SetHelpContext(reportTypeBox, HelpContext::ReportType);
   previewBox_ = new QCheckBox(tr("Preview"), this);
   previewBox_->setObjectName(QStringLiteral("PreviewBox"));
-  SetHelpContext(previewBox_, kPreviewHelp);
+  SetHelpContext(previewBox_, HelpContext::Preview);
   orientationGroup_ = RadioGroup(this, tr("Orientation"), {tr("Portrait"), tr("Landscape")},
                                  "OrientationGroup", orientation_);
-  SetHelpContext(orientationGroup_, kOrientationHelp);
+  SetHelpContext(orientationGroup_, HelpContext::Orientation);
 
   reportPages_ = new QStackedWidget(this);
   reportPages_->setObjectName(QStringLiteral("ReportPages"));
@@ -74,16 +57,16 @@ PrintDialog::PrintDialog(QWidget* parent) : QDialog(parent) {
   auto* gradebookLayout = new QVBoxLayout(gradebookPage);
   omitGradesBox_ = new QCheckBox(tr("Omit grades after last entry"), gradebookPage);
   omitGradesBox_->setObjectName(QStringLiteral("OmitGradesBox"));
-  SetHelpContext(omitGradesBox_, kOmitHelp);
+  SetHelpContext(omitGradesBox_, HelpContext::OmitGradesAfterLastEntry);
   QGroupBox* printGradeBox = RadioGroup(
       gradebookPage, tr("Print grade"),
       {tr("Exactly as entered"), tr("Numbers only"), tr("Letters only"), tr("Numbers and Letters")},
       "PrintGradeGroup", printGrade_);
-  SetHelpContext(printGradeBox, kPrintGradeHelp);
+  SetHelpContext(printGradeBox, HelpContext::PrintGrade);
   QGroupBox* printStudentBox =
       RadioGroup(gradebookPage, tr("Print student"), {tr("Names"), tr("IDs")}, "PrintStudentGroup",
                  printStudent_);
-  SetHelpContext(printStudentBox, kPrintStudentHelp);
+  SetHelpContext(printStudentBox, HelpContext::PrintStudent);
   gradebookLayout->addWidget(omitGradesBox_);
   auto* gradebookGroups = new QHBoxLayout;
   gradebookGroups->addWidget(printGradeBox);
@@ -98,20 +81,20 @@ PrintDialog::PrintDialog(QWidget* parent) : QDialog(parent) {
   auto* progressLayout = new QVBoxLayout(progressPage);
   omitProgressGradesBox_ = new QCheckBox(tr("Omit grades after last entry"), progressPage);
   omitProgressGradesBox_->setObjectName(QStringLiteral("OmitProgressGradesBox"));
-  SetHelpContext(omitProgressGradesBox_, kOmitHelp);
+  SetHelpContext(omitProgressGradesBox_, HelpContext::OmitGradesAfterLastEntry);
   auto* studentsBox = new QGroupBox(tr("Students"), progressPage);
   studentsBox->setObjectName(QStringLiteral("StudentsGroup"));
   auto* studentsLayout = new QVBoxLayout(studentsBox);
   allStudentsButton_ = new QRadioButton(tr("All"), studentsBox);
   allStudentsButton_->setObjectName(QStringLiteral("AllStudentsButton"));
-  SetHelpContext(allStudentsButton_, kAllHelp);
+  SetHelpContext(allStudentsButton_, HelpContext::AllStudents);
   selectedStudentButton_ = new QRadioButton(tr("Selected"), studentsBox);
   selectedStudentButton_->setObjectName(QStringLiteral("SelectedStudentButton"));
-  SetHelpContext(selectedStudentButton_, kSelectedHelp);
+  SetHelpContext(selectedStudentButton_, HelpContext::SelectedStudent);
   studentChoice_ = new QComboBox(studentsBox);
   studentChoice_->setObjectName(QStringLiteral("StudentChoice"));
   studentChoice_->setEditable(false);
-  SetHelpContext(studentChoice_, kStudentHelp);
+  SetHelpContext(studentChoice_, HelpContext::StudentChoice);
   studentsLayout->addWidget(allStudentsButton_);
   studentsLayout->addWidget(selectedStudentButton_);
   studentsLayout->addWidget(studentChoice_);
@@ -127,17 +110,17 @@ PrintDialog::PrintDialog(QWidget* parent) : QDialog(parent) {
 
   setupButton_ = new QPushButton(tr("&Setup"), this);
   setupButton_->setObjectName(QStringLiteral("SetupButton"));
-  SetHelpContext(setupButton_, kSetupHelp);
+  SetHelpContext(setupButton_, HelpContext::PrinterSetup);
   okButton_ = new QPushButton(tr("&OK"), this);
   okButton_->setObjectName(QStringLiteral("OkButton"));
   okButton_->setDefault(true);
-  SetHelpContext(okButton_, kOkHelp);
+  SetHelpContext(okButton_, HelpContext::OkButton);
   auto* cancelButton = new QPushButton(tr("&Cancel"), this);
   cancelButton->setObjectName(QStringLiteral("CancelButton"));
-  SetHelpContext(cancelButton, kCancelHelp);
+  SetHelpContext(cancelButton, HelpContext::CancelButton);
   auto* helpButton = new QPushButton(tr("&Help"), this);
   helpButton->setObjectName(QStringLiteral("HelpButton"));
-  SetHelpContext(helpButton, kHelpHelp);
+  SetHelpContext(helpButton, HelpContext::HelpButton);
 
   auto* left = new QVBoxLayout;
   left->addWidget(reportTypeBox);

@@ -1,5 +1,7 @@
 #include "chart_source.h"
 
+#include <optional>
+
 #include "averages.h"
 #include "gradebook.h"
 
@@ -7,70 +9,65 @@ ChartData CollectChartData(Gradebook& book, const ChartChoice& choice) {
   book.AbbreviateStudents();
   book.AbbreviateGrades();
   ChartData data;
-  const int lastGrade = book.LastGradeColumn();
-  const int lastStudent = book.LastStudentRow();
   if (choice.Type == ChartDataType::Grade) {
     data.ItemsAreGrades = choice.Item == 0;
     if (choice.Item == 0) {
-      for (int c = 2; c <= lastGrade; ++c) {
-        const Grade* grade = book.GradeOf(c);
-        if (grade && grade->ClassAverageValid)
-          data.Items.push_back({grade->Abbreviation, grade->ClassAverage});
-      }
+      for (int j = 0; j < book.GradeCount(); ++j)
+        if (const std::optional<double> average = book.ClassAverage(j))
+          data.Items.push_back({book.GradeAt(j)->Abbreviation, *average});
       return data;
     }
-    const int column = choice.Item + 1;
-    const Grade* grade = column <= lastGrade ? book.GradeOf(column) : nullptr;
+    const int gradeIndex = choice.Item - 1;
+    const Grade* grade = book.GradeAt(gradeIndex);
     if (!grade || grade->ExtraCredit || grade->OmitClassAverage) return data;
-    ComputeClassAverage(book, column);
-    for (int r = 2; r <= lastStudent; ++r) {
-      const Student* student = book.StudentOf(r);
-      if (student && student->HasEntry)
-        data.Items.push_back({student->Abbreviation, student->Value});
+    const ClassAverageResult result = ComputeClassAverage(book, gradeIndex);
+    for (int i = 0; i < book.StudentCount(); ++i) {
+      const Student* student = book.StudentAt(i);
+      const EntryPercent& entry = result.Entries[static_cast<size_t>(i)];
+      if (student && entry.Counted) data.Items.push_back({student->Abbreviation, entry.Percent});
     }
     return data;
   }
   data.ItemsAreGrades = choice.Item != 0;
   if (choice.Item == 0) {
-    for (int r = 2; r <= lastStudent; ++r) {
-      const Student* student = book.StudentOf(r);
-      if (student && student->AverageValid)
-        data.Items.push_back({student->Abbreviation, student->Average});
-    }
+    for (int i = 0; i < book.StudentCount(); ++i)
+      if (const std::optional<double> average = book.StudentAverage(i))
+        data.Items.push_back({book.StudentAt(i)->Abbreviation, *average});
     return data;
   }
-  const int row = choice.Item + 1;
-  if (row > lastStudent || !book.StudentOf(row)) return data;
-  ComputeStudentAverage(book, row);
-  for (int c = 2; c <= lastGrade; ++c) {
-    const Grade* grade = book.GradeOf(c);
-    if (grade && book.EffectiveWeight(*grade) > 0 && grade->HasEntry)
-      data.Items.push_back({grade->Abbreviation, grade->Value});
+  const int studentIndex = choice.Item - 1;
+  if (!book.StudentAt(studentIndex)) return data;
+  const StudentAverageResult result = ComputeStudentAverage(book, studentIndex);
+  for (int j = 0; j < book.GradeCount(); ++j) {
+    const Grade* grade = book.GradeAt(j);
+    const EntryPercent& entry = result.Entries[static_cast<size_t>(j)];
+    if (grade && book.EffectiveWeight(*grade) > 0 && entry.Counted)
+      data.Items.push_back({grade->Abbreviation, entry.Percent});
   }
   return data;
 }
 
 std::vector<std::string> GradeNames(const Gradebook& book) {
   std::vector<std::string> names;
-  for (int c = 2; c <= book.LastGradeColumn(); ++c) names.push_back(book.Table.Cell(c, 1));
+  for (int j = 0; j < book.GradeCount(); ++j) names.push_back(book.GradeName(j));
   return names;
 }
 
 std::vector<std::string> StudentNames(const Gradebook& book) {
   std::vector<std::string> names;
-  for (int r = 2; r <= book.LastStudentRow(); ++r) names.push_back(book.Table.Cell(1, r));
+  for (int i = 0; i < book.StudentCount(); ++i) names.push_back(book.StudentName(i));
   return names;
 }
 
 std::string NameForLabel(const Gradebook& book, bool itemsAreGrades, const std::string& label) {
   if (itemsAreGrades) {
-    for (int c = 2; c <= book.LastGradeColumn(); ++c)
-      if (const Grade* grade = book.GradeOf(c); grade && grade->Abbreviation == label)
-        return book.Table.Cell(c, 1);
+    for (int j = 0; j < book.GradeCount(); ++j)
+      if (const Grade* grade = book.GradeAt(j); grade && grade->Abbreviation == label)
+        return book.GradeName(j);
   } else {
-    for (int r = 2; r <= book.LastStudentRow(); ++r)
-      if (const Student* student = book.StudentOf(r); student && student->Abbreviation == label)
-        return book.Table.Cell(1, r);
+    for (int i = 0; i < book.StudentCount(); ++i)
+      if (const Student* student = book.StudentAt(i); student && student->Abbreviation == label)
+        return book.StudentName(i);
   }
   return {};
 }

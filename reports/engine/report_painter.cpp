@@ -1,5 +1,6 @@
 #include "report_painter.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -162,7 +163,9 @@ bool WriteReportPdf(const std::vector<ReportPage>& pages, const QString& path, c
   QSaveFile file(path);
   if (pages.empty() || !file.open(QIODevice::WriteOnly)) {
     if (error)
-      *error = pages.empty() ? QStringLiteral("There is nothing to print.") : file.errorString();
+      *error = pages.empty()
+                   ? QCoreApplication::translate("ReportPainter", "There is nothing to print.")
+                   : file.errorString();
     return false;
   }
   bool drawn = false;
@@ -175,7 +178,7 @@ bool WriteReportPdf(const std::vector<ReportPage>& pages, const QString& path, c
   }
   if (!drawn) {
     file.cancelWriting();
-    if (error) *error = QStringLiteral("The PDF could not be drawn.");
+    if (error) *error = QCoreApplication::translate("ReportPainter", "The PDF could not be drawn.");
     return false;
   }
   if (!file.commit()) {

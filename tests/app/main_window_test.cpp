@@ -18,8 +18,8 @@
 #include <memory>
 
 #include "file_chooser.h"
-#include "file_io.h"
 #include "file_commands.h"
+#include "file_io.h"
 #include "gradebook_document.h"
 #include "gradebook_file.h"
 #include "help.h"
@@ -376,7 +376,7 @@ class MainWindowTest : public QObject {
 
   void f1OpensTheHelpOfTheWindow() {
     Press(Qt::Key_F1);
-    QCOMPARE(LastHelpTarget(), HelpTargetForContext(1));
+    QCOMPARE(LastHelpTarget(), HelpTargetForContext(HelpContext::MainWindow));
     QVERIFY(HelpViewer::Current() && HelpViewer::Current()->isVisible());
     HelpViewer::Current()->close();
   }
@@ -648,11 +648,12 @@ class MainWindowTest : public QObject {
   }
 
   void theCommandsWaitingForTheirDialogsAreDisabled() {
-    for (QAction* action : {Form().Actions().Print, Form().Actions().Paste, Form().Actions().OptionsCategories,
+    for (QAction* action : {Form().Actions().Paste, Form().Actions().OptionsCategories,
                             Form().Actions().CheckGradebook, Form().Actions().ChartStatistics})
       QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
     QVERIFY(!Form().Menus().OptionsMenu->menuAction()->isEnabled());
-    QVERIFY(!Form().Actions().PopupPrint->isEnabled());
+    QVERIFY(Form().Actions().Print->isEnabled());
+    QVERIFY(Form().Actions().PopupPrint->isEnabled());
     QVERIFY(Form().Actions().PopupSave->isEnabled());
   }
 };

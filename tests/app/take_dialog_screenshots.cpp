@@ -17,17 +17,23 @@
 #include <memory>
 
 #include "change_password_dialog.h"
-#include "grade_dialog.h"
-#include "gradebook.h"
-#include "help_viewer.h"
 #include "file_commands.h"
+#include "grade_dialog.h"
 #include "grade_grid_controller.h"
+#include "gradebook.h"
 #include "gradebook_document.h"
+#include "help_viewer.h"
 #include "main_window.h"
 #include "password_prompt_dialog.h"
 #include "set_password_dialog.h"
 #include "string_grid.h"
 #include "student_dialog.h"
+
+#include "gradebook_report.h"
+#include "preview_window.h"
+#include "print_commands.h"
+#include "print_dialog.h"
+#include "report_printer.h"
 
 namespace {
 
@@ -134,23 +140,28 @@ int main(int argc, char* argv[]) {
   HelpViewer::Current()->hide();
 
   GradeDialog grade(&form);
-  grade.CategoryNames = {"Homework", "Tests"};
-  grade.ResetGrade();
-  grade.WorkingGrade.Name = "Midterm";
-  grade.WorkingGrade.Notes = "Chapters 1 to 4";
+  GradeValues values;
+  values.CategoryNames = {"Homework", "Tests"};
+  values.Properties = NewGradeFromDefaults(values.AllGrades);
+  values.Properties.Name = "Midterm";
+  values.Properties.Notes = "Chapters 1 to 4";
+  grade.LoadFields(values);
   grade.show();
   if (!QTest::qWaitForWindowExposed(&grade)) return 1;
+  auto* gradePages = grade.findChild<QTabWidget*>(QStringLiteral("Pages"));
   const char* pages[] = {"grade-average", "grade-information", "grade-all-grades"};
   for (int page = 0; page < 3; ++page) {
-    grade.Pages->setCurrentIndex(page);
+    gradePages->setCurrentIndex(page);
     camera.Shoot(&grade, pages[page]);
   }
   grade.hide();
 
   StudentDialog student(&form);
-  student.WorkingStudent.Name = "Abbott, Lena";
-  student.WorkingStudent.ID = "20417";
-  student.WorkingStudent.Notes = "Joined in October.";
+  Student lena;
+  lena.Name = "Abbott, Lena";
+  lena.ID = "20417";
+  lena.Notes = "Joined in October.";
+  student.LoadFields(lena);
   camera.ShootDialog(&student, "student");
 
   PasswordPromptDialog password(&form);
@@ -159,6 +170,29 @@ int main(int argc, char* argv[]) {
   camera.ShootDialog(&change, "password-change");
   SetPasswordDialog fresh(&form);
   camera.ShootDialog(&fresh, "password-new");
+
+  auto* print = form.findChild<PrintCommands*>();
+  PrintDialog* printDialog = print->Dialog();
+  printDialog->LoadFields({}, {QStringLiteral("Abbott, Lena"), QStringLiteral("Barros, Tomas")});
+  camera.ShootDialog(printDialog, "print-gradebook");
+  PrintDialogValues progress;
+  progress.Kind = ReportKind::Progress;
+  printDialog->LoadFields(progress, {QStringLiteral("Abbott, Lena")});
+  camera.ShootDialog(printDialog, "print-progress");
+
+  form.Document().MutableBook().Teacher = "Ms. Quill";
+  form.Document().MutableBook().ClassName = "Biology 2";
+  GradebookReport report;
+  report.SetSource(form.Document().Book(), {});
+  ReportPrinter printer;
+  PreviewWindow preview(report.Engine(), printer, QStringLiteral("Gradebook"), &form);
+  preview.setWindowState(Qt::WindowNoState);
+  preview.resize(900, 650);
+  preview.show();
+  if (!QTest::qWaitForWindowExposed(&preview)) return 1;
+  preview.WidthAction()->trigger();
+  camera.Shoot(&preview, "print-preview");
+  preview.hide();
 
   // The about box runs its own modal loop: take it from inside.
   QTimer::singleShot(300, [&camera] {

@@ -15,12 +15,12 @@
 #include <memory>
 
 #include "default_letter_tables.h"
-#include "file_io.h"
-#include "gradebook.h"
-#include "gradebook_file.h"
 #include "file_commands.h"
+#include "file_io.h"
 #include "grade_grid_controller.h"
+#include "gradebook.h"
 #include "gradebook_document.h"
+#include "gradebook_file.h"
 #include "main_window.h"
 #include "string_grid.h"
 
@@ -109,6 +109,7 @@ int main(int argc, char* argv[]) {
   essay.Curve = true;
   essay.CurveAmount = 5;
   form.Document().ApplyGradeProperties(3, essay);
+  form.Document().SetModified(false);
   form.Actions().ShowLetterAverages->trigger();
   form.Grid()->SetCurrentCell(5, 3);
   if (!Shoot(form, out.filePath(QStringLiteral("screenshot-curve.png")))) return 1;

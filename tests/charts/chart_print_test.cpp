@@ -4,6 +4,7 @@
 #include <QPicture>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -192,6 +193,17 @@ void ChartPrintTest::TheChartPageHoldsTheImageInItsBox() {
 }
 
 void ChartPrintTest::OkPrintsThroughAPrivateFolderThatIsRemoved() {
+  // Temporary folders of this process only: other tests running beside this
+  // one may hold a chart picture of their own in the shared folder.
+  QTemporaryDir ownTemp;
+  const QByteArray sharedTemp = qgetenv("TMPDIR");
+  qputenv("TMPDIR", ownTemp.path().toUtf8());
+  const auto restoreTemp = qScopeGuard([&] {
+    if (sharedTemp.isEmpty())
+      qunsetenv("TMPDIR");
+    else
+      qputenv("TMPDIR", sharedTemp);
+  });
   Gradebook book;
   FillBook(book, {G{}}, {{"95"}, {"72"}, {"88"}});
   book.NumberToLetter.Add("A", 90);

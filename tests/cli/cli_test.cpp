@@ -265,6 +265,54 @@ TEST_F(QuillmarkCli, ProgramExitStatuses) {
   EXPECT_EQ(status("--password pw show '" + protectedFile + "'"), 0);
   EXPECT_EQ(status("show '" + folder_ + "/missing.gbd'"), 1);
   EXPECT_EQ(status("show"), 64);
+  EXPECT_EQ(status("--password pw check '" + protectedFile + "'"), 0);
+  book.Password.clear();
+  book.Table.SetCell(2, 2, "?");
+  EXPECT_EQ(status("check '" + Write("invalid.gbd", book) + "'"), 1);
+}
+
+// The check lists its problems as "Error" or "Warning", a tab and the
+// message, then its counters; an Error makes the status 1. A name holding a
+// line break stays on its problem's line.
+TEST_F(QuillmarkCli, CheckListsTheProblemsAndFailsOnAnError) {
+  Gradebook book;
+  MakeSmallGradebook(book);
+  book.Table.SetCell(2, 3, "lost");
+  book.Categories.Add(Category{.Name = "Tests", .Percent = 90});
+  const std::string withError = Write("error.gbd", book);
+  RunResult run = Run({"check", withError});
+  EXPECT_EQ(run.status, ExitStatus::ProblemsFound);
+  EXPECT_EQ(run.out,
+            "Error\tEntry of \"lost\" for grade \"Quiz\" & student \"Bob the  Builder\" is "
+            "invalid\n"
+            "Warning\tPercent of grade entries do not total 100\n"
+            "Errors\t1\nWarnings\t1\nGrade Entries\t2\nBlank Entries\t0\n");
+  EXPECT_EQ(run.err, "");
+
+  // Warnings alone: success. A grade of 0 points makes a number under it an
+  // Error, although it reads well by itself.
+  book.Table.SetCell(2, 3, "");
+  book.Categories.Item(0).Percent = 100;
+  book.GradeOf(2)->Weight = 0;
+  run = Run({"check", Write("warning.gbd", book)});
+  EXPECT_EQ(run.status, ExitStatus::Success);
+  EXPECT_EQ(run.out,
+            "Warning\tWeight for grade \"Quiz\" is zero or blank\n"
+            "Warning\tCategory \"Tests\" has no grades assigned\n"
+            "Errors\t0\nWarnings\t2\nGrade Entries\t2\nBlank Entries\t1\n");
+  book.GradeOf(2)->Weight = 1;
+  book.GradeOf(2)->Points = 0;
+  run = Run({"check", Write("points.gbd", book)});
+  EXPECT_EQ(run.status, ExitStatus::ProblemsFound);
+  EXPECT_EQ(run.out,
+            "Error\tEntry of \"8 late\" for grade \"Quiz\" & student \"Ann\" is a number, but "
+            "the grade has 0 points\n"
+            "Errors\t1\nWarnings\t0\nGrade Entries\t2\nBlank Entries\t1\n");
+
+  // A file that cannot be read is reported as by every command.
+  run = Run({"check", folder_ + "/missing.gbd"});
+  EXPECT_EQ(run.status, ExitStatus::FileError);
+  EXPECT_EQ(run.out, "");
 }
 
 // The chart command charts as the chart window does: the quiz's curved

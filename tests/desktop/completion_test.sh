@@ -38,18 +38,21 @@ while IFS='|' read -r typed expected; do
     failures=$((failures + 1))
   fi
 done <<'CASES'
-|convert help show
+|check convert help show
 s|show
 --|--help --omit-zeros --password --password-stdin
 --omit-zeros |off on
 --omit-zeros o|off on
 --password |
---password secret |convert help show
+--password secret |check convert help show
 --password-stdin sh|show
-help |convert help show
+help |check convert help show
 help show |
 show |OLD.GBD class.gbd term1
 show class.gbd |
+check |OLD.GBD class.gbd term1
+check class.gbd |
+c|check convert
 convert class.gbd |OLD.GBD class.gbd term1
 convert class.gbd new.gbd |
 CASES

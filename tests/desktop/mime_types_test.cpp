@@ -15,7 +15,7 @@ namespace {
 const QString kGradebook = QStringLiteral("application/x-quillmark-gradebook");
 
 QByteArray Seed(const char* name) {
-  QFile file(QStringLiteral(QM_GRADEBOOK_SEEDS "/") + QLatin1String(name));
+  QFile file(QStringLiteral(QM_GRADEBOOK_FILES "/") + QLatin1String(name));
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 

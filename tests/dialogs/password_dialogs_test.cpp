@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "change_password_dialog.h"
+#include "find_control.h"
 #include "message_box.h"
 #include "modal_driver.h"
 #include "password_prompt_dialog.h"
@@ -13,13 +14,20 @@ namespace {
 
 enum class Close { Ok, CancelButton, Escape, TitleBar };
 
-void CloseBy(QDialog& dialog, QPushButton* ok, QPushButton* cancel, Close how) {
+QLineEdit* Edit(const QObject& window, const char* name) {
+  return Find<QLineEdit>(window, name);
+}
+QPushButton* Button(const QObject& window, const char* name) {
+  return Find<QPushButton>(window, name);
+}
+
+void CloseBy(QDialog& dialog, Close how) {
   switch (how) {
     case Close::Ok:
-      ok->click();
+      Button(dialog, "OkButton")->click();
       break;
     case Close::CancelButton:
-      cancel->click();
+      Button(dialog, "CancelButton")->click();
       break;
     case Close::Escape:
       QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -104,13 +112,13 @@ void PasswordDialogsTest::prompt() {
   PasswordPromptDialog dlg;
   if (!message.isEmpty()) MessageBoxHook::QueueAnswer(MessageButton::Cancel);
   ModalDriver driver(dlg, [&] {
-    dlg.PasswordEdit->setText(typed);
-    CloseBy(dlg, dlg.OkButton, dlg.CancelButton, close);
+    Edit(dlg, "PasswordEdit")->setText(typed);
+    CloseBy(dlg, close);
   });
   QCOMPARE(dlg.Ask("Secret"), unlocked);
   QVERIFY(!driver.TimedOut());
   VerifyShown(message, MessageKind::Error);
-  VerifyEmptyAndHidden({dlg.PasswordEdit});
+  VerifyEmptyAndHidden({Edit(dlg, "PasswordEdit")});
 }
 
 void PasswordDialogsTest::promptRetryThenRightPassword() {
@@ -119,12 +127,12 @@ void PasswordDialogsTest::promptRetryThenRightPassword() {
   bool stayedOpen = false;
   bool focused = false;
   ModalDriver driver(dlg, [&] {
-    dlg.PasswordEdit->setText("wrong");
-    dlg.OkButton->click();
+    Edit(dlg, "PasswordEdit")->setText("wrong");
+    Button(dlg, "OkButton")->click();
     stayedOpen = dlg.isVisible();
-    focused = dlg.focusWidget() == dlg.PasswordEdit;
-    dlg.PasswordEdit->setText("Secret");
-    dlg.OkButton->click();
+    focused = dlg.focusWidget() == Edit(dlg, "PasswordEdit");
+    Edit(dlg, "PasswordEdit")->setText("Secret");
+    Button(dlg, "OkButton")->click();
   });
   QVERIFY(dlg.Ask("Secret"));
   QVERIFY(!driver.TimedOut());
@@ -136,11 +144,11 @@ void PasswordDialogsTest::promptRetryThenRightPassword() {
 void PasswordDialogsTest::promptStartsEmpty() {
   PasswordPromptDialog dlg;
   QString atShow = "unset";
-  dlg.PasswordEdit->setText("left over");
+  Edit(dlg, "PasswordEdit")->setText("left over");
   ModalDriver driver(dlg, [&] {
-    atShow = dlg.PasswordEdit->text();
-    dlg.PasswordEdit->setText("abc");
-    dlg.OkButton->click();
+    atShow = Edit(dlg, "PasswordEdit")->text();
+    Edit(dlg, "PasswordEdit")->setText("abc");
+    Button(dlg, "OkButton")->click();
   });
   QVERIFY(dlg.Ask("abc"));
   QCOMPARE(atShow, QString());
@@ -187,9 +195,9 @@ void PasswordDialogsTest::newPassword() {
   SetPasswordDialog dlg;
   if (!message.isEmpty()) MessageBoxHook::QueueAnswer(MessageButton::Cancel);
   ModalDriver driver(dlg, [&] {
-    dlg.NewPasswordEdit->setText(pass1);
-    dlg.ConfirmPasswordEdit->setText(pass2);
-    CloseBy(dlg, dlg.OkButton, dlg.CancelButton, close);
+    Edit(dlg, "NewPasswordEdit")->setText(pass1);
+    Edit(dlg, "ConfirmPasswordEdit")->setText(pass2);
+    CloseBy(dlg, close);
   });
   const bool accepted = dlg.exec() == QDialog::Accepted;
   QVERIFY(!driver.TimedOut());
@@ -197,7 +205,7 @@ void PasswordDialogsTest::newPassword() {
   QCOMPARE(dlg.TakeNewPassword(), stored);
   QCOMPARE(dlg.TakeNewPassword(), QString());
   VerifyShown(message, MessageKind::Warning);
-  VerifyEmptyAndHidden({dlg.NewPasswordEdit, dlg.ConfirmPasswordEdit});
+  VerifyEmptyAndHidden({Edit(dlg, "NewPasswordEdit"), Edit(dlg, "ConfirmPasswordEdit")});
 }
 
 void PasswordDialogsTest::newPasswordRetry() {
@@ -206,18 +214,18 @@ void PasswordDialogsTest::newPasswordRetry() {
   bool stayedOpen = false;
   QWidget* focused = nullptr;
   ModalDriver driver(dlg, [&] {
-    dlg.NewPasswordEdit->setText("one");
-    dlg.ConfirmPasswordEdit->setText("two");
-    dlg.ConfirmPasswordEdit->setFocus();
-    dlg.OkButton->click();
+    Edit(dlg, "NewPasswordEdit")->setText("one");
+    Edit(dlg, "ConfirmPasswordEdit")->setText("two");
+    Edit(dlg, "ConfirmPasswordEdit")->setFocus();
+    Button(dlg, "OkButton")->click();
     stayedOpen = dlg.isVisible();
     focused = dlg.focusWidget();
-    dlg.ConfirmPasswordEdit->setText("one");
-    dlg.OkButton->click();
+    Edit(dlg, "ConfirmPasswordEdit")->setText("one");
+    Button(dlg, "OkButton")->click();
   });
   QCOMPARE(dlg.exec(), int(QDialog::Accepted));
   QVERIFY(stayedOpen);
-  QCOMPARE(focused, dlg.NewPasswordEdit);
+  QCOMPARE(focused, Edit(dlg, "NewPasswordEdit"));
   QCOMPARE(dlg.TakeNewPassword(), QString("one"));
   VerifyShown("New passwords don't match", MessageKind::Warning);
 }
@@ -260,18 +268,19 @@ void PasswordDialogsTest::changePassword() {
   if (!message.isEmpty()) MessageBoxHook::QueueAnswer(MessageButton::Cancel);
   bool currentEnabled = false;
   ModalDriver driver(dlg, [&] {
-    currentEnabled = dlg.CurrentPasswordEdit->isEnabled();
-    dlg.CurrentPasswordEdit->setText(current);
-    dlg.NewPasswordEdit->setText(pass1);
-    dlg.ConfirmPasswordEdit->setText(pass2);
-    dlg.OkButton->click();
+    currentEnabled = Edit(dlg, "CurrentPasswordEdit")->isEnabled();
+    Edit(dlg, "CurrentPasswordEdit")->setText(current);
+    Edit(dlg, "NewPasswordEdit")->setText(pass1);
+    Edit(dlg, "ConfirmPasswordEdit")->setText(pass2);
+    Button(dlg, "OkButton")->click();
   });
   QCOMPARE(dlg.Ask("Old"), !stored.isEmpty());
   QVERIFY(!driver.TimedOut());
   QVERIFY(currentEnabled);
   QCOMPARE(dlg.TakeNewPassword(), stored);
   VerifyShown(message, MessageKind::Warning);
-  VerifyEmptyAndHidden({dlg.CurrentPasswordEdit, dlg.NewPasswordEdit, dlg.ConfirmPasswordEdit});
+  VerifyEmptyAndHidden({Edit(dlg, "CurrentPasswordEdit"), Edit(dlg, "NewPasswordEdit"),
+                        Edit(dlg, "ConfirmPasswordEdit")});
 }
 
 void PasswordDialogsTest::changePasswordRetryFocus() {
@@ -280,22 +289,23 @@ void PasswordDialogsTest::changePasswordRetryFocus() {
   MessageBoxHook::QueueAnswer(MessageButton::Retry);
   QList<QWidget*> focused;
   ModalDriver driver(dlg, [&] {
-    dlg.CurrentPasswordEdit->setText("wrong");
-    dlg.NewPasswordEdit->setText("a");
-    dlg.ConfirmPasswordEdit->setText("a");
-    dlg.ConfirmPasswordEdit->setFocus();
-    dlg.OkButton->click();
+    Edit(dlg, "CurrentPasswordEdit")->setText("wrong");
+    Edit(dlg, "NewPasswordEdit")->setText("a");
+    Edit(dlg, "ConfirmPasswordEdit")->setText("a");
+    Edit(dlg, "ConfirmPasswordEdit")->setFocus();
+    Button(dlg, "OkButton")->click();
     focused << dlg.focusWidget();
-    dlg.CurrentPasswordEdit->setText("Old");
-    dlg.ConfirmPasswordEdit->setText("b");
-    dlg.ConfirmPasswordEdit->setFocus();
-    dlg.OkButton->click();
+    Edit(dlg, "CurrentPasswordEdit")->setText("Old");
+    Edit(dlg, "ConfirmPasswordEdit")->setText("b");
+    Edit(dlg, "ConfirmPasswordEdit")->setFocus();
+    Button(dlg, "OkButton")->click();
     focused << dlg.focusWidget();
-    dlg.ConfirmPasswordEdit->setText("a");
-    dlg.OkButton->click();
+    Edit(dlg, "ConfirmPasswordEdit")->setText("a");
+    Button(dlg, "OkButton")->click();
   });
   QVERIFY(dlg.Ask("Old"));
-  QCOMPARE(focused, (QList<QWidget*>{dlg.CurrentPasswordEdit, dlg.CurrentPasswordEdit}));
+  QCOMPARE(focused,
+           (QList<QWidget*>{Edit(dlg, "CurrentPasswordEdit"), Edit(dlg, "CurrentPasswordEdit")}));
   QCOMPARE(dlg.TakeNewPassword(), QString("a"));
   QCOMPARE(MessageBoxHook::Shown().size(), 2);
 }
@@ -307,15 +317,15 @@ void PasswordDialogsTest::changeBlankCurrentPassword() {
   bool currentEnabled = true;
   QWidget* focused = nullptr;
   ModalDriver driver(dlg, [&] {
-    currentEnabled = dlg.CurrentPasswordEdit->isEnabled();
+    currentEnabled = Edit(dlg, "CurrentPasswordEdit")->isEnabled();
     focused = dlg.focusWidget();
-    dlg.NewPasswordEdit->setText("new");
-    dlg.ConfirmPasswordEdit->setText("new");
-    dlg.OkButton->click();
+    Edit(dlg, "NewPasswordEdit")->setText("new");
+    Edit(dlg, "ConfirmPasswordEdit")->setText("new");
+    Button(dlg, "OkButton")->click();
   });
   QVERIFY(dlg.Ask("  "));
   QVERIFY(!currentEnabled);
-  QCOMPARE(focused, dlg.NewPasswordEdit);
+  QCOMPARE(focused, Edit(dlg, "NewPasswordEdit"));
   QCOMPARE(dlg.TakeNewPassword(), QString("new"));
   VerifyShown(QString(), MessageKind::Warning);
 }

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "find_control.h"
 #include "grade_dialog.h"
 #include "grade_editor_panel.h"
 #include "gradebook.h"
@@ -56,6 +57,36 @@ void VerifySameValues(const AllGradesValues& actual, const AllGradesValues& expe
 
 const std::vector<std::string> kCategories = {"Tests", "Homework", "Projects"};
 
+QLineEdit* Edit(const QObject& window, const char* name) {
+  return Find<QLineEdit>(window, name);
+}
+QCheckBox* Box(const QObject& window, const char* name) {
+  return Find<QCheckBox>(window, name);
+}
+QPushButton* Button(const QObject& window, const char* name) {
+  return Find<QPushButton>(window, name);
+}
+QComboBox* CategoryCombo(const QObject& window) {
+  return Find<QComboBox>(window, "CategoryCombo");
+}
+QTabWidget* Pages(const QObject& window) {
+  return Find<QTabWidget>(window, "Pages");
+}
+QDateEdit* DateEdit(const QObject& window) {
+  return Find<QDateEdit>(window, "DateEdit");
+}
+QPlainTextEdit* NotesEdit(const QObject& window) {
+  return Find<QPlainTextEdit>(window, "NotesEdit");
+}
+
+// What the grade dialog shows for `grade`, with no categories unless given.
+GradeValues ValuesOf(const Grade& grade, std::vector<std::string> categories = {}) {
+  GradeValues values;
+  values.Properties = grade;
+  values.CategoryNames = std::move(categories);
+  return values;
+}
+
 }  // namespace
 
 class PropertyDialogsTest : public QObject {
@@ -80,20 +111,20 @@ class PropertyDialogsTest : public QObject {
 
 void PropertyDialogsTest::gradeBoxEditedOnlyByUser() {
   GradeEditorPanel box;
-  for (const std::string& name : kCategories) box.CategoryCombo->addItem(name.c_str());
+  box.SetCategoryNames(kCategories);
   box.LoadGrade(SampleGrade());
   QVERIFY(!box.Edited());
-  QCOMPARE(box.PointsEdit->text(), QString("1.23E3"));
-  QCOMPARE(box.CategoryCombo->currentIndex(), 1);
+  QCOMPARE(Edit(box, "PointsEdit")->text(), QString("1.23E3"));
+  QCOMPARE(CategoryCombo(box)->currentIndex(), 1);
   box.ClearFields();
   QVERIFY(!box.Edited());
-  QCOMPARE(box.PointsEdit->text(), QString());
-  QCOMPARE(box.CategoryCombo->currentIndex(), -1);
+  QCOMPARE(Edit(box, "PointsEdit")->text(), QString());
+  QCOMPARE(CategoryCombo(box)->currentIndex(), -1);
   // Untouched: the working grade as loaded, blank boxes notwithstanding.
   VerifySameGrade(box.StoreGrade(), SampleGrade());
 
   box.LoadGrade(SampleGrade());
-  box.ExtraCreditBox->click();
+  Box(box, "ExtraCreditBox")->click();
   QVERIFY(box.Edited());
   const Grade& stored = box.StoreGrade();
   QCOMPARE(stored.ExtraCredit, false);
@@ -104,21 +135,21 @@ void PropertyDialogsTest::gradeBoxEditedOnlyByUser() {
   QVERIFY(box.Edited());  // StoreGrade does not clear it
 
   box.LoadGrade(SampleGrade());
-  QTest::keyClicks(box.PointsEdit, "x");
+  QTest::keyClicks(Edit(box, "PointsEdit"), "x");
   QVERIFY(box.Edited());
-  box.PointsEdit->setText("ten");
+  Edit(box, "PointsEdit")->setText("ten");
   QCOMPARE(box.StoreGrade().Points, 0.0);  // not a number: 0
 }
 
 void PropertyDialogsTest::gradeBoxCategoryOutsideList() {
   GradeEditorPanel box;
-  box.CategoryCombo->addItem("Only");
+  box.SetCategoryNames({"Only"});
   Grade g = SampleGrade();
   g.CategoryIndex = 3;
   box.LoadGrade(g);
-  QCOMPARE(box.CategoryCombo->currentIndex(), -1);
+  QCOMPARE(CategoryCombo(box)->currentIndex(), -1);
   QCOMPARE(box.StoreGrade().CategoryIndex, 3);  // untouched keeps it
-  box.CurveBox->click();
+  Box(box, "CurveBox")->click();
   QCOMPARE(box.StoreGrade().CategoryIndex, 0);  // edited without a selection
 }
 
@@ -135,95 +166,103 @@ void PropertyDialogsTest::untouchedGradeChangesNothing() {
   QFETCH(bool, withCategories);
 
   GradeDialog dlg;
-  dlg.AllGrades = {12.345, 0.3333, false, pointsAreWeights};
-  const AllGradesValues values = dlg.AllGrades;
-  if (withCategories) dlg.CategoryNames = kCategories;
-  dlg.WorkingGrade = SampleGrade();
+  GradeValues values =
+      ValuesOf(SampleGrade(), withCategories ? kCategories : std::vector<std::string>());
+  values.AllGrades = {12.345, 0.3333, false, pointsAreWeights};
+  dlg.LoadFields(values);
   bool weightShown = false;
   bool categoryShown = false;
   ModalDriver driver(dlg, [&] {
-    weightShown = dlg.GradeEditor->WeightEdit->isVisibleTo(&dlg);
-    categoryShown = dlg.GradeEditor->CategoryCombo->isVisibleTo(&dlg);
-    dlg.OkButton->click();
+    weightShown = Edit(dlg, "WeightEdit")->isVisibleTo(&dlg);
+    categoryShown = CategoryCombo(dlg)->isVisibleTo(&dlg);
+    Button(dlg, "OkButton")->click();
   });
   QCOMPARE(dlg.exec(), int(QDialog::Accepted));
   QVERIFY(!driver.TimedOut());
   QCOMPARE(weightShown, !pointsAreWeights);
   QCOMPARE(categoryShown, withCategories);
-  VerifySameGrade(dlg.WorkingGrade, SampleGrade());
-  VerifySameValues(dlg.AllGrades, values);
+  const GradeValues stored = dlg.StoreFields();
+  VerifySameGrade(stored.Properties, SampleGrade());
+  VerifySameValues(stored.AllGrades, values.AllGrades);
 }
 
 void PropertyDialogsTest::weightTypedBeforePointsAreWeightsNotStored() {
   GradeDialog dlg;
-  dlg.AllGrades.PointsAreWeights = false;
-  dlg.WorkingGrade = SampleGrade();
+  GradeValues values = ValuesOf(SampleGrade());
+  values.AllGrades.PointsAreWeights = false;
+  dlg.LoadFields(values);
   bool weightShownAfterTick = true;
   ModalDriver driver(dlg, [&] {
-    dlg.GradeEditor->WeightEdit->setText("7");
-    dlg.GradeEditor->PointsEdit->setText("50");
-    dlg.Pages->setCurrentIndex(2);
-    dlg.PointsAreWeightsBox->click();
-    dlg.Pages->setCurrentIndex(0);
-    weightShownAfterTick = dlg.GradeEditor->WeightEdit->isVisibleTo(&dlg);
-    dlg.OkButton->click();
+    Edit(dlg, "WeightEdit")->setText("7");
+    Edit(dlg, "PointsEdit")->setText("50");
+    Pages(dlg)->setCurrentIndex(2);
+    Box(dlg, "PointsAreWeightsBox")->click();
+    Pages(dlg)->setCurrentIndex(0);
+    weightShownAfterTick = Edit(dlg, "WeightEdit")->isVisibleTo(&dlg);
+    Button(dlg, "OkButton")->click();
   });
   QCOMPARE(dlg.exec(), int(QDialog::Accepted));
   QVERIFY(!weightShownAfterTick);
-  QVERIFY(dlg.AllGrades.PointsAreWeights);
-  QCOMPARE(dlg.WorkingGrade.Weight, SampleGrade().Weight);
-  QCOMPARE(dlg.WorkingGrade.Points, 50.0);
+  const GradeValues stored = dlg.StoreFields();
+  QVERIFY(stored.AllGrades.PointsAreWeights);
+  QCOMPARE(stored.Properties.Weight, SampleGrade().Weight);
+  QCOMPARE(stored.Properties.Points, 50.0);
 }
 
-// Cancel, whether by button, Escape or the title bar, writes nothing: not the
-// grade, not the values of "All Grades".
+// Cancel, whether by button, Escape or the title bar, closes with nothing to
+// apply, and what was typed does not reach the next showing: not into the
+// grade, not into the values of "All Grades".
 void PropertyDialogsTest::cancelLeavesEverything() {
   for (int how = 0; how < 3; ++how) {
     GradeDialog dlg;
-    dlg.CategoryNames = kCategories;
-    dlg.WorkingGrade = SampleGrade();
-    const AllGradesValues values = dlg.AllGrades;
+    const GradeValues values = ValuesOf(SampleGrade(), kCategories);
+    dlg.LoadFields(values);
     ModalDriver driver(dlg, [&] {
-      dlg.Pages->setCurrentIndex(2);
-      dlg.DefaultPointsEdit->setText("25");
-      dlg.DefaultWeightEdit->setText("4");
-      dlg.OmitZerosBox->click();
-      dlg.PointsAreWeightsBox->click();
-      dlg.NameEdit->setText("Other");
-      dlg.GradeEditor->PointsEdit->setText("3");
-      dlg.NotesEdit->setPlainText("changed");
-      if (how == 0) dlg.CancelButton->click();
+      Pages(dlg)->setCurrentIndex(2);
+      Edit(dlg, "DefaultPointsEdit")->setText("25");
+      Edit(dlg, "DefaultWeightEdit")->setText("4");
+      Box(dlg, "OmitZerosBox")->click();
+      Box(dlg, "PointsAreWeightsBox")->click();
+      Edit(dlg, "NameEdit")->setText("Other");
+      Edit(dlg, "PointsEdit")->setText("3");
+      NotesEdit(dlg)->setPlainText("changed");
+      if (how == 0) Button(dlg, "CancelButton")->click();
       if (how == 1) QTest::keyClick(&dlg, Qt::Key_Escape);
       if (how == 2) dlg.close();
     });
     QCOMPARE(dlg.exec(), int(QDialog::Rejected));
     QVERIFY(!driver.TimedOut());
-    VerifySameGrade(dlg.WorkingGrade, SampleGrade());
-    VerifySameValues(dlg.AllGrades, values);
+
+    dlg.LoadFields(values);
+    ModalDriver again(dlg, [&] { Button(dlg, "OkButton")->click(); });
+    QCOMPARE(dlg.exec(), int(QDialog::Accepted));
+    const GradeValues stored = dlg.StoreFields();
+    VerifySameGrade(stored.Properties, SampleGrade());
+    VerifySameValues(stored.AllGrades, values.AllGrades);
   }
 }
 
 void PropertyDialogsTest::editsComeBack() {
   GradeDialog dlg;
-  dlg.CategoryNames = kCategories;
-  dlg.WorkingGrade = SampleGrade();
+  dlg.LoadFields(ValuesOf(SampleGrade(), kCategories));
   ModalDriver driver(dlg, [&] {
-    dlg.NameEdit->setText("Final exam");
-    dlg.GradeEditor->PointsEdit->setText("8O");  // a letter O: not a number
-    dlg.GradeEditor->WeightEdit->setText("2.5");
-    dlg.GradeEditor->CategoryCombo->setCurrentIndex(2);
-    dlg.GradeEditor->CurveBox->click();
-    dlg.Pages->setCurrentIndex(1);
-    dlg.DateEdit->setDate(QDate(2024, 2, 29));
-    dlg.NotesEdit->setPlainText("one\ntwo\n\nfour");
-    dlg.Pages->setCurrentIndex(2);
-    dlg.DefaultPointsEdit->setText("20");
-    dlg.DefaultWeightEdit->setText("abc");
-    dlg.OmitZerosBox->click();
-    dlg.OkButton->click();
+    Edit(dlg, "NameEdit")->setText("Final exam");
+    Edit(dlg, "PointsEdit")->setText("8O");  // a letter O: not a number
+    Edit(dlg, "WeightEdit")->setText("2.5");
+    CategoryCombo(dlg)->setCurrentIndex(2);
+    Box(dlg, "CurveBox")->click();
+    Pages(dlg)->setCurrentIndex(1);
+    DateEdit(dlg)->setDate(QDate(2024, 2, 29));
+    NotesEdit(dlg)->setPlainText("one\ntwo\n\nfour");
+    Pages(dlg)->setCurrentIndex(2);
+    Edit(dlg, "DefaultPointsEdit")->setText("20");
+    Edit(dlg, "DefaultWeightEdit")->setText("abc");
+    Box(dlg, "OmitZerosBox")->click();
+    Button(dlg, "OkButton")->click();
   });
   QCOMPARE(dlg.exec(), int(QDialog::Accepted));
-  const Grade& g = dlg.WorkingGrade;
+  const GradeValues stored = dlg.StoreFields();
+  const Grade& g = stored.Properties;
   QCOMPARE(g.Name, std::string("Final exam"));
   QCOMPARE(g.Points, 0.0);
   QCOMPARE(g.Weight, 2.5);
@@ -232,20 +271,20 @@ void PropertyDialogsTest::editsComeBack() {
   QCOMPARE(g.Date, double(QDate(1970, 1, 1).daysTo(QDate(2024, 2, 29))));
   // Edited notes keep the line breaks the record had.
   QCOMPARE(g.Notes, std::string("one\r\ntwo\r\n\r\nfour"));
-  QCOMPARE(dlg.AllGrades.DefaultPoints, 20.0);
-  QCOMPARE(dlg.AllGrades.DefaultWeight, 0.0);
-  QCOMPARE(dlg.AllGrades.OmitZeros, false);
+  QCOMPARE(stored.AllGrades.DefaultPoints, 20.0);
+  QCOMPARE(stored.AllGrades.DefaultWeight, 0.0);
+  QCOMPARE(stored.AllGrades.OmitZeros, false);
 
   // The next showing shows the next grade, not what was picked last.
   Grade other = SampleGrade();
   other.Date = 100;
-  dlg.WorkingGrade = other;
+  dlg.LoadFields(ValuesOf(other, kCategories));
   QDate shown;
   int page = -1;
   ModalDriver again(dlg, [&] {
-    shown = dlg.DateEdit->date();
-    page = dlg.Pages->currentIndex();
-    dlg.OkButton->click();
+    shown = DateEdit(dlg)->date();
+    page = Pages(dlg)->currentIndex();
+    Button(dlg, "OkButton")->click();
   });
   dlg.exec();
   QCOMPARE(shown, QDate(1970, 4, 11));
@@ -254,14 +293,14 @@ void PropertyDialogsTest::editsComeBack() {
 
 void PropertyDialogsTest::pageRule() {
   GradeDialog dlg;
-  dlg.WorkingGrade = SampleGrade();
+  dlg.LoadFields(ValuesOf(SampleGrade()));
   QList<bool> nameShown;
   ModalDriver driver(dlg, [&] {
     for (int page : {0, 1, 2, 0}) {
-      dlg.Pages->setCurrentIndex(page);
-      nameShown << dlg.NameEdit->isVisibleTo(&dlg);
+      Pages(dlg)->setCurrentIndex(page);
+      nameShown << Edit(dlg, "NameEdit")->isVisibleTo(&dlg);
     }
-    dlg.CancelButton->click();
+    Button(dlg, "CancelButton")->click();
   });
   dlg.exec();
   QCOMPARE(nameShown, (QList<bool>{true, true, false, true}));
@@ -269,25 +308,28 @@ void PropertyDialogsTest::pageRule() {
 
 void PropertyDialogsTest::newGradeShowsDefaults() {
   GradeDialog dlg;
-  dlg.WorkingGrade = SampleGrade();
-  dlg.AllGrades.DefaultPoints = 20;
-  dlg.AllGrades.DefaultWeight = 3;
-  dlg.ResetGrade();
+  dlg.LoadFields(ValuesOf(SampleGrade()));  // a grade shown before
+  GradeValues values;
+  values.AllGrades.DefaultPoints = 20;
+  values.AllGrades.DefaultWeight = 3;
+  values.Properties = NewGradeFromDefaults(values.AllGrades);
+  dlg.LoadFields(values);
   QStringList shown;
   QDate date;
   ModalDriver driver(dlg, [&] {
-    shown << dlg.NameEdit->text() << dlg.GradeEditor->PointsEdit->text()
-          << dlg.GradeEditor->WeightEdit->text() << dlg.NotesEdit->toPlainText();
-    date = dlg.DateEdit->date();
-    dlg.OkButton->click();
+    shown << Edit(dlg, "NameEdit")->text() << Edit(dlg, "PointsEdit")->text()
+          << Edit(dlg, "WeightEdit")->text() << NotesEdit(dlg)->toPlainText();
+    date = DateEdit(dlg)->date();
+    Button(dlg, "OkButton")->click();
   });
   QCOMPARE(dlg.exec(), int(QDialog::Accepted));
   QCOMPARE(shown, (QStringList{"", "20", "3", ""}));
   QCOMPARE(date, QDate::currentDate());
-  QCOMPARE(dlg.WorkingGrade.Points, 20.0);
-  QCOMPARE(dlg.WorkingGrade.Weight, 3.0);
-  QCOMPARE(dlg.WorkingGrade.CategoryIndex, 0);
-  QCOMPARE(dlg.WorkingGrade.Curve, false);
+  const Grade stored = dlg.StoreFields().Properties;
+  QCOMPARE(stored.Points, 20.0);
+  QCOMPARE(stored.Weight, 3.0);
+  QCOMPARE(stored.CategoryIndex, 0);
+  QCOMPARE(stored.Curve, false);
 }
 
 void PropertyDialogsTest::studentUntouchedAndEdited() {
@@ -297,67 +339,78 @@ void PropertyDialogsTest::studentUntouchedAndEdited() {
   s.ID = "A-17";
   s.Notes = "line one\r\nline two";
   s.UserOrder = 3;
-  dlg.WorkingStudent = s;
-  ModalDriver untouched(dlg, [&] { dlg.OkButton->click(); });
+  dlg.LoadFields(s);
+  ModalDriver untouched(dlg, [&] { Button(dlg, "OkButton")->click(); });
   QCOMPARE(dlg.exec(), int(QDialog::Accepted));
-  QCOMPARE(dlg.WorkingStudent.Name, s.Name);
-  QCOMPARE(dlg.WorkingStudent.ID, s.ID);
-  QCOMPARE(dlg.WorkingStudent.Notes, s.Notes);
-  QCOMPARE(dlg.WorkingStudent.UserOrder, 3);
+  const Student kept = dlg.StoreFields();
+  QCOMPARE(kept.Name, s.Name);
+  QCOMPARE(kept.ID, s.ID);
+  QCOMPARE(kept.Notes, s.Notes);
+  QCOMPARE(kept.UserOrder, 3);
 
-  dlg.WorkingStudent = Student();
-  dlg.WorkingStudent.Name = "Bo";
+  Student bo;
+  bo.Name = "Bo";
+  dlg.LoadFields(bo, StudentDialog::FirstField::Id);
   QWidget* focused = nullptr;
-  dlg.SetActiveControl(dlg.IDEdit);
   ModalDriver edited(dlg, [&] {
     focused = dlg.focusWidget();
-    dlg.NameEdit->setText("Bo Chen");
-    dlg.IDEdit->setText("");
-    dlg.NotesEdit->setPlainText("a\nb\n");
-    dlg.OkButton->click();
+    Edit(dlg, "NameEdit")->setText("Bo Chen");
+    Edit(dlg, "IDEdit")->setText("");
+    NotesEdit(dlg)->setPlainText("a\nb\n");
+    Button(dlg, "OkButton")->click();
   });
   QCOMPARE(dlg.exec(), int(QDialog::Accepted));
-  QCOMPARE(focused, dlg.IDEdit);
-  QCOMPARE(dlg.WorkingStudent.Name, std::string("Bo Chen"));
-  QCOMPARE(dlg.WorkingStudent.ID, std::string());
-  QCOMPARE(dlg.WorkingStudent.Notes, std::string("a\nb\n"));
+  QCOMPARE(focused, Edit(dlg, "IDEdit"));
+  const Student stored = dlg.StoreFields();
+  QCOMPARE(stored.Name, std::string("Bo Chen"));
+  QCOMPARE(stored.ID, std::string());
+  QCOMPARE(stored.Notes, std::string("a\nb\n"));
 }
 
+// Escape closes with nothing to apply; the next showing shows the student
+// loaded, not what was typed.
 void PropertyDialogsTest::studentCancel() {
   StudentDialog dlg;
-  dlg.WorkingStudent.Name = "Ann";
-  dlg.WorkingStudent.ID = "7";
+  Student ann;
+  ann.Name = "Ann";
+  ann.ID = "7";
+  dlg.LoadFields(ann);
   ModalDriver driver(dlg, [&] {
-    dlg.NameEdit->setText("Changed");
-    dlg.IDEdit->setText("8");
+    Edit(dlg, "NameEdit")->setText("Changed");
+    Edit(dlg, "IDEdit")->setText("8");
     QTest::keyClick(&dlg, Qt::Key_Escape);
   });
   QCOMPARE(dlg.exec(), int(QDialog::Rejected));
-  QCOMPARE(dlg.WorkingStudent.Name, std::string("Ann"));
-  QCOMPARE(dlg.WorkingStudent.ID, std::string("7"));
+  dlg.LoadFields(ann);
+  ModalDriver again(dlg, [&] { Button(dlg, "OkButton")->click(); });
+  QCOMPARE(dlg.exec(), int(QDialog::Accepted));
+  QCOMPARE(dlg.StoreFields().Name, std::string("Ann"));
+  QCOMPARE(dlg.StoreFields().ID, std::string("7"));
 }
 
 void PropertyDialogsTest::newStudentShowsEmptyFields() {
   StudentDialog dlg;
-  dlg.WorkingStudent.Name = "Ann";
+  Student ann;
+  ann.Name = "Ann";
+  dlg.LoadFields(ann, StudentDialog::FirstField::Id);
   ModalDriver first(dlg, [&] {
-    dlg.IDEdit->setText("9");
-    dlg.NotesEdit->setPlainText("note");
-    dlg.OkButton->click();
+    Edit(dlg, "IDEdit")->setText("9");
+    NotesEdit(dlg)->setPlainText("note");
+    Button(dlg, "OkButton")->click();
   });
   dlg.exec();
-  dlg.ResetStudent();
-  dlg.SetActiveControl(dlg.NameEdit);
+  dlg.LoadFields(Student(), StudentDialog::FirstField::Name);
   QStringList shown;
   QWidget* focused = nullptr;
   ModalDriver second(dlg, [&] {
-    shown << dlg.NameEdit->text() << dlg.IDEdit->text() << dlg.NotesEdit->toPlainText();
+    shown << Edit(dlg, "NameEdit")->text() << Edit(dlg, "IDEdit")->text()
+          << NotesEdit(dlg)->toPlainText();
     focused = dlg.focusWidget();
-    dlg.CancelButton->click();
+    Button(dlg, "CancelButton")->click();
   });
   dlg.exec();
   QCOMPARE(shown, (QStringList{"", "", ""}));
-  QCOMPARE(focused, dlg.NameEdit);
+  QCOMPARE(focused, Edit(dlg, "NameEdit"));
 }
 
 QTEST_MAIN(PropertyDialogsTest)

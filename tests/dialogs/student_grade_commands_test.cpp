@@ -15,10 +15,11 @@
 #include <memory>
 
 #include "change_password_dialog.h"
+#include "file_commands.h"
 #include "file_io.h"
+#include "find_control.h"
 #include "grade_dialog.h"
 #include "grade_editor_panel.h"
-#include "file_commands.h"
 #include "gradebook_document.h"
 #include "gradebook_file.h"
 #include "main_window.h"
@@ -78,6 +79,11 @@ class StudentGradeCommandsTest : public QObject {
   Gradebook& Book() { return form_->Document().MutableBook(); }
   StudentGradeCommands& Commands() { return form_->StudentsAndGrades(); }
   PasswordCommands& Password() { return form_->Passwords(); }
+  // The window's dialogs, as the commands open them.
+  template <typename Dialog>
+  Dialog& DialogOf() {
+    return *form_->findChild<Dialog*>();
+  }
   QString Cell(int col, int row) { return QString::fromStdString(Book().Table.Cell(col, row)); }
   QString Path(const QString& name) { return dir_->filePath(name); }
   QPoint Current() { return {Grid().Col(), Grid().Row()}; }
@@ -133,7 +139,8 @@ class StudentGradeCommandsTest : public QObject {
 
   void commandsAreOffered() {
     for (QAction* action :
-         {Form().Actions().NewStudent, Form().Actions().NewGrade, Form().Actions().StudentProperties, Form().Actions().GradeProperties,
+         {Form().Actions().NewStudent, Form().Actions().NewGrade,
+          Form().Actions().StudentProperties, Form().Actions().GradeProperties,
           Form().Actions().DeleteStudent, Form().Actions().DeleteGrade, Form().Actions().Password})
       QVERIFY2(action->isEnabled(), qPrintable(action->text()));
   }
@@ -163,13 +170,13 @@ class StudentGradeCommandsTest : public QObject {
     QStringList names = Column(1);
     QStringList ids = StudentIds();
 
-    StudentDialog& dlg = *Commands().StudentPropertiesDialog;
+    StudentDialog& dlg = DialogOf<StudentDialog>();
     QString caption;
     ModalDriver driver(dlg, [&] {
       caption = dlg.windowTitle();
-      dlg.NameEdit->setText("New One");
-      dlg.IDEdit->setText("n1");
-      dlg.OkButton->click();
+      Find<QLineEdit>(dlg, "NameEdit")->setText("New One");
+      Find<QLineEdit>(dlg, "IDEdit")->setText("n1");
+      Find<QPushButton>(dlg, "OkButton")->click();
     });
     Form().Actions().NewStudent->trigger();
     QVERIFY(!driver.TimedOut());
@@ -204,14 +211,14 @@ class StudentGradeCommandsTest : public QObject {
     QVERIFY(Grid().SetCurrentCell(currentCol, currentCol == 4 ? 1 : 2));
     QStringList names = Row(1);
 
-    GradeDialog& dlg = *Commands().GradePropertiesDialog;
+    GradeDialog& dlg = DialogOf<GradeDialog>();
     QString caption;
     QString pointsShown;
     ModalDriver driver(dlg, [&] {
       caption = dlg.windowTitle();
-      pointsShown = dlg.GradeEditor->PointsEdit->text();
-      dlg.NameEdit->setText("Quiz");
-      dlg.OkButton->click();
+      pointsShown = Find<QLineEdit>(dlg, "PointsEdit")->text();
+      Find<QLineEdit>(dlg, "NameEdit")->setText("Quiz");
+      Find<QPushButton>(dlg, "OkButton")->click();
     });
     Form().Actions().NewGrade->trigger();
     QVERIFY(!driver.TimedOut());
@@ -236,16 +243,16 @@ class StudentGradeCommandsTest : public QObject {
     const QStringList names = Column(1);
     const QStringList grades = Row(1);
     for (QAction* action : {Form().Actions().NewStudent, Form().Actions().StudentProperties}) {
-      ModalDriver driver(*Commands().StudentPropertiesDialog, [&] {
-        Commands().StudentPropertiesDialog->NameEdit->setText("x");
-        Commands().StudentPropertiesDialog->CancelButton->click();
+      ModalDriver driver(DialogOf<StudentDialog>(), [&] {
+        Find<QLineEdit>(DialogOf<StudentDialog>(), "NameEdit")->setText("x");
+        Find<QPushButton>(DialogOf<StudentDialog>(), "CancelButton")->click();
       });
       action->trigger();
     }
     for (QAction* action : {Form().Actions().NewGrade, Form().Actions().GradeProperties}) {
-      ModalDriver driver(*Commands().GradePropertiesDialog, [&] {
-        Commands().GradePropertiesDialog->NameEdit->setText("x");
-        Commands().GradePropertiesDialog->CancelButton->click();
+      ModalDriver driver(DialogOf<GradeDialog>(), [&] {
+        Find<QLineEdit>(DialogOf<GradeDialog>(), "NameEdit")->setText("x");
+        Find<QPushButton>(DialogOf<GradeDialog>(), "CancelButton")->click();
       });
       action->trigger();
     }
@@ -257,19 +264,20 @@ class StudentGradeCommandsTest : public QObject {
   void studentPropertiesEditTheRow() {
     Open(BookBytes(3, 1, true));
     QVERIFY(Grid().SetCurrentCell(2, 3));
-    StudentDialog& dlg = *Commands().StudentPropertiesDialog;
+    StudentDialog& dlg = DialogOf<StudentDialog>();
     QStringList shown;
     QWidget* focused = nullptr;
     ModalDriver driver(dlg, [&] {
-      shown << dlg.windowTitle() << dlg.NameEdit->text() << dlg.IDEdit->text();
+      shown << dlg.windowTitle() << Find<QLineEdit>(dlg, "NameEdit")->text()
+            << Find<QLineEdit>(dlg, "IDEdit")->text();
       focused = dlg.focusWidget();
-      dlg.NameEdit->setText("Renamed");
-      dlg.IDEdit->setText("new id");
-      dlg.OkButton->click();
+      Find<QLineEdit>(dlg, "NameEdit")->setText("Renamed");
+      Find<QLineEdit>(dlg, "IDEdit")->setText("new id");
+      Find<QPushButton>(dlg, "OkButton")->click();
     });
     Form().Actions().StudentProperties->trigger();
     QCOMPARE(shown, (QStringList{"Student Properties", "S2", "id2"}));
-    QCOMPARE(focused, dlg.IDEdit);
+    QCOMPARE(focused, Find<QLineEdit>(dlg, "IDEdit"));
     QCOMPARE(Cell(1, 3), QString("Renamed"));
     QCOMPARE(Book().StudentOf(3)->ID, std::string("new id"));
     QVERIFY(Form().Document().IsModified());
@@ -279,7 +287,7 @@ class StudentGradeCommandsTest : public QObject {
     QString caption;
     ModalDriver again(dlg, [&] {
       caption = dlg.windowTitle();
-      dlg.CancelButton->click();
+      Find<QPushButton>(dlg, "CancelButton")->click();
     });
     Form().Actions().StudentProperties->trigger();
     QCOMPARE(caption, QString("New Student Properties"));
@@ -290,12 +298,12 @@ class StudentGradeCommandsTest : public QObject {
     Open(BookBytes(1, 1, true, {{1, 1, "40"}}));
     QCOMPARE(Cell(0, 2).toDouble(), 40.0);
     QVERIFY(Grid().SetCurrentCell(2, 2));
-    GradeDialog& dlg = *Commands().GradePropertiesDialog;
+    GradeDialog& dlg = DialogOf<GradeDialog>();
     QString caption;
     ModalDriver driver(dlg, [&] {
       caption = dlg.windowTitle();
-      dlg.GradeEditor->PointsEdit->setText("50");
-      dlg.OkButton->click();
+      Find<QLineEdit>(dlg, "PointsEdit")->setText("50");
+      Find<QPushButton>(dlg, "OkButton")->click();
     });
     Form().Actions().GradeProperties->trigger();
     QCOMPARE(caption, QString("Grade Properties"));
@@ -310,11 +318,11 @@ class StudentGradeCommandsTest : public QObject {
     Open(BookBytes(1, 1, true, {{1, 1, "80 late"}}));
     QVERIFY(Grid().SetCurrentCell(2, 2));
     QVERIFY(Grid().HasOption(GridOption::Editing));
-    GradeDialog& dlg = *Commands().GradePropertiesDialog;
+    GradeDialog& dlg = DialogOf<GradeDialog>();
     ModalDriver on(dlg, [&] {
-      dlg.GradeEditor->CurveBox->click();
-      dlg.GradeEditor->CurveAmountEdit->setText("5");
-      dlg.OkButton->click();
+      Find<QCheckBox>(dlg, "CurveBox")->click();
+      Find<QLineEdit>(dlg, "CurveAmountEdit")->setText("5");
+      Find<QPushButton>(dlg, "OkButton")->click();
     });
     Form().Actions().GradeProperties->trigger();
     QVERIFY(!Grid().HasOption(GridOption::Editing));
@@ -323,8 +331,8 @@ class StudentGradeCommandsTest : public QObject {
     QCOMPARE(Cell(0, 2).toDouble(), 85.0);
 
     ModalDriver off(dlg, [&] {
-      dlg.GradeEditor->CurveBox->click();
-      dlg.OkButton->click();
+      Find<QCheckBox>(dlg, "CurveBox")->click();
+      Find<QPushButton>(dlg, "OkButton")->click();
     });
     Form().Actions().GradeProperties->trigger();
     QVERIFY(Grid().HasOption(GridOption::Editing));
@@ -338,8 +346,8 @@ class StudentGradeCommandsTest : public QObject {
     grade.Weight = 0.1234;
     Book().PointsAreWeights = true;
     QVERIFY(Grid().SetCurrentCell(2, 2));
-    ModalDriver driver(*Commands().GradePropertiesDialog,
-                       [&] { Commands().GradePropertiesDialog->OkButton->click(); });
+    ModalDriver driver(DialogOf<GradeDialog>(),
+                       [&] { Find<QPushButton>(DialogOf<GradeDialog>(), "OkButton")->click(); });
     Form().Actions().GradeProperties->trigger();
     QCOMPARE(grade.Points, 1234.0);
     QCOMPARE(grade.Weight, 0.1234);
@@ -414,11 +422,12 @@ class StudentGradeCommandsTest : public QObject {
   }
 
   void passwordSetAndChanged() {
-    PasswordCommands& command = Password();
-    ModalDriver set(*command.SetDialog, [&] {
-      command.SetDialog->NewPasswordEdit->setText("Maple");
-      command.SetDialog->ConfirmPasswordEdit->setText("Maple");
-      command.SetDialog->OkButton->click();
+    SetPasswordDialog& setDialog = DialogOf<SetPasswordDialog>();
+    ChangePasswordDialog& changeDialog = DialogOf<ChangePasswordDialog>();
+    ModalDriver set(setDialog, [&] {
+      Find<QLineEdit>(setDialog, "NewPasswordEdit")->setText("Maple");
+      Find<QLineEdit>(setDialog, "ConfirmPasswordEdit")->setText("Maple");
+      Find<QPushButton>(setDialog, "OkButton")->click();
     });
     Form().Actions().Password->trigger();
     QCOMPARE(Book().Password, std::string("Maple"));
@@ -427,11 +436,11 @@ class StudentGradeCommandsTest : public QObject {
 
     Form().Document().SetModified(false);
     MessageBoxHook::QueueAnswer(MessageButton::Cancel);
-    ModalDriver wrong(*command.ChangeDialog, [&] {
-      command.ChangeDialog->CurrentPasswordEdit->setText("maple");
-      command.ChangeDialog->NewPasswordEdit->setText("Oak");
-      command.ChangeDialog->ConfirmPasswordEdit->setText("Oak");
-      command.ChangeDialog->OkButton->click();
+    ModalDriver wrong(changeDialog, [&] {
+      Find<QLineEdit>(changeDialog, "CurrentPasswordEdit")->setText("maple");
+      Find<QLineEdit>(changeDialog, "NewPasswordEdit")->setText("Oak");
+      Find<QLineEdit>(changeDialog, "ConfirmPasswordEdit")->setText("Oak");
+      Find<QPushButton>(changeDialog, "OkButton")->click();
     });
     Form().Actions().Password->trigger();
     QCOMPARE(MessageBoxHook::LastText(), QString("Current Password is incorrect"));
@@ -443,11 +452,11 @@ class StudentGradeCommandsTest : public QObject {
   // a wrong password, Retry, the right one, and the gradebook is there.
   void passwordEndToEnd() {
     Open(BookBytes(2, 1, true, {{1, 2, "77"}}));
-    PasswordCommands& command = Password();
-    ModalDriver set(*command.SetDialog, [&] {
-      command.SetDialog->NewPasswordEdit->setText("Maple 7");
-      command.SetDialog->ConfirmPasswordEdit->setText("Maple 7");
-      command.SetDialog->OkButton->click();
+    SetPasswordDialog& setDialog = DialogOf<SetPasswordDialog>();
+    ModalDriver set(setDialog, [&] {
+      Find<QLineEdit>(setDialog, "NewPasswordEdit")->setText("Maple 7");
+      Find<QLineEdit>(setDialog, "ConfirmPasswordEdit")->setText("Maple 7");
+      Find<QPushButton>(setDialog, "OkButton")->click();
     });
     Form().Actions().Password->trigger();
     const QString protectedPath = Path("protected.gbd");
@@ -457,16 +466,16 @@ class StudentGradeCommandsTest : public QObject {
     QCOMPARE(Book().Password, std::string());
     QCOMPARE(Grid().RowCount(), 4);
 
-    PasswordPromptDialog& prompt = *Form().Files().PasswordDialog();
+    PasswordPromptDialog& prompt = DialogOf<PasswordPromptDialog>();
     MessageBoxHook::QueueAnswer(MessageButton::Retry);
     bool stayedOpen = false;
     ModalDriver open(prompt, [&] {
-      QTest::keyClicks(prompt.PasswordEdit, "maple 7");
-      prompt.OkButton->click();
+      QTest::keyClicks(Find<QLineEdit>(prompt, "PasswordEdit"), "maple 7");
+      Find<QPushButton>(prompt, "OkButton")->click();
       stayedOpen = prompt.isVisible();
-      prompt.PasswordEdit->clear();
-      QTest::keyClicks(prompt.PasswordEdit, "Maple 7");
-      QTest::keyClick(prompt.PasswordEdit, Qt::Key_Return);
+      Find<QLineEdit>(prompt, "PasswordEdit")->clear();
+      QTest::keyClicks(Find<QLineEdit>(prompt, "PasswordEdit"), "Maple 7");
+      QTest::keyClick(Find<QLineEdit>(prompt, "PasswordEdit"), Qt::Key_Return);
     });
     QVERIFY(Form().Files().OpenFile(protectedPath));
     QVERIFY(!open.TimedOut());
@@ -476,7 +485,7 @@ class StudentGradeCommandsTest : public QObject {
     QCOMPARE(Column(1).mid(1), (QStringList{"Name", "S1", "S2", ""}));
     QCOMPARE(Cell(2, 3), QString("77"));
     QCOMPARE(Book().Password, std::string("Maple 7"));
-    QVERIFY(prompt.PasswordEdit->text().isEmpty());
+    QVERIFY(Find<QLineEdit>(prompt, "PasswordEdit")->text().isEmpty());
   }
 };
 

@@ -63,12 +63,13 @@ void HelpTest::everyContextAndTopicLeadsToAnExistingPlace() {
   QVERIFY(!manual.Pages().isEmpty());
   QList<int> seen;
   for (const HelpContextEntry& entry : HelpContextTable()) {
-    QVERIFY2(!seen.contains(entry.context),
-             qPrintable(QStringLiteral("context %1 is mapped twice").arg(entry.context)));
-    seen.append(entry.context);
+    const int number = static_cast<int>(entry.context);
+    QVERIFY2(!seen.contains(number),
+             qPrintable(QStringLiteral("context %1 is mapped twice").arg(number)));
+    seen.append(number);
     QVERIFY2(manual.HasTarget(QString::fromLatin1(entry.target)),
              qPrintable(QStringLiteral("context %1 leads to the missing %2")
-                            .arg(entry.context)
+                            .arg(number)
                             .arg(QString::fromLatin1(entry.target))));
   }
   for (const HelpTopicEntry& entry : HelpTopicTable()) {
@@ -84,7 +85,7 @@ void HelpTest::everyContextAndTopicLeadsToAnExistingPlace() {
       47, 48, 49, 50, 51,  52,  53,  54,  55,  56,  57,  58,  59,  60,  61,  62,  64,  65,  66, 67,
       68, 69, 70, 71, 666, 667, 668, 669, 670, 671, 672, 673, 674, 675, 676, 677, 678, 679, 680};
   for (int context : passed) {
-    QVERIFY2(!HelpTargetForContext(context).isEmpty(),
+    QVERIFY2(!HelpTargetForContext(static_cast<HelpContext>(context)).isEmpty(),
              qPrintable(QStringLiteral("context %1 has no page").arg(context)));
   }
   for (const char* topic : {"KeyboardShortcuts", "HowToUseQuillmarkHelp", "PrintingtheGradebook"}) {
@@ -133,7 +134,7 @@ void HelpTest::unknownContextsAndTopicsOpenTheContents() {
   QFETCH(int, context);
   QFETCH(QString, shown);
   if (topic.isEmpty()) {
-    ShowHelpContext(context);
+    ShowHelpContext(static_cast<HelpContext>(context));
   } else {
     ShowHelpTopic(topic);
   }
@@ -147,7 +148,7 @@ void HelpTest::anAnchorScrollsThePage() {
   Viewer()->resize(500, 300);
   QTRY_VERIFY(Viewer()->isVisible());
   QCOMPARE(Viewer()->Browser()->verticalScrollBar()->value(), 0);
-  ShowHelpContext(8);  // Exit: the last section of a long page
+  ShowHelpContext(HelpContext::Exit);  // the last section of a long page
   QCOMPARE(Viewer()->CurrentTarget(), QStringLiteral("files.html#exit"));
   QVERIFY(Viewer()->Browser()->verticalScrollBar()->value() > 0);
   QVERIFY(Viewer()->Browser()->toPlainText().contains(QStringLiteral("Alt+X")));
@@ -169,7 +170,7 @@ void HelpTest::f1OpensTheFocusedControlsContext() {
   QFETCH(QString, shown);
   // -1: the context stands on the window that the window opens from.
   QWidget opener;
-  SetHelpContext(&opener, 1);
+  SetHelpContext(&opener, HelpContext::MainWindow);
   QWidget window(windowContext < 0 ? &opener : nullptr, Qt::Window);
   auto* layout = new QVBoxLayout(&window);
   auto* panel = new QWidget(&window);
@@ -177,14 +178,15 @@ void HelpTest::f1OpensTheFocusedControlsContext() {
   auto* edit = new QLineEdit(panel);
   panelLayout->addWidget(edit);
   layout->addWidget(panel);
-  SetHelpContext(&window, std::max(windowContext, 0));
-  SetHelpContext(edit, editContext);
+  SetHelpContext(&window, static_cast<HelpContext>(std::max(windowContext, 0)));
+  SetHelpContext(edit, static_cast<HelpContext>(editContext));
   InstallHelpKey();
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   edit->setFocus();
   edit->setText(QStringLiteral("85"));
-  QCOMPARE(EffectiveHelpContext(edit), editContext ? editContext : std::max(windowContext, 0));
+  QCOMPARE(static_cast<int>(EffectiveHelpContext(edit)),
+           editContext ? editContext : std::max(windowContext, 0));
 
   QTest::keyClick(edit, Qt::Key_F1);
   QCOMPARE(LastHelpTarget(), shown);
@@ -195,11 +197,11 @@ void HelpTest::f1OpensTheFocusedControlsContext() {
 
 void HelpTest::f1InAnOpenMenuOpensTheHighlightedItem() {
   QWidget window;
-  SetHelpContext(&window, 1);
+  SetHelpContext(&window, HelpContext::MainWindow);
   QMenu menu(&window);
-  SetHelpContext(menu.menuAction(), 51);
+  SetHelpContext(menu.menuAction(), HelpContext::FileMenu);
   QAction* open = menu.addAction(QStringLiteral("&Open..."));
-  SetHelpContext(open, 3);
+  SetHelpContext(open, HelpContext::Open);
   QAction* reopen = menu.addAction(QStringLiteral("&Reopen..."));  // no context of its own
   window.show();
   menu.popup(window.mapToGlobal(QPoint(10, 10)));
@@ -229,7 +231,7 @@ void HelpTest::f1InAnOpenMenuOpensTheHighlightedItem() {
 void HelpTest::helpCanBeUsedWhileAModalDialogIsOpen() {
   QDialog dialog;
   auto* edit = new QLineEdit(&dialog);
-  SetHelpContext(edit, 673);
+  SetHelpContext(edit, HelpContext::StudentName);
   bool typedIntoHelp = false;
   WhenModalShown([&](QWidget*) {
     edit->setFocus();
@@ -257,7 +259,7 @@ void HelpTest::helpSurvivesTheDialogItWasShownOver() {
   auto dialog = std::make_unique<QDialog>();
   QPointer<HelpViewer> viewer;
   WhenModalShown([&](QWidget*) {
-    ShowHelpContext(667);
+    ShowHelpContext(HelpContext::CheckResults);
     viewer = Viewer();
     dialog->reject();
   });
@@ -266,13 +268,13 @@ void HelpTest::helpSurvivesTheDialogItWasShownOver() {
   QVERIFY(viewer);
   QVERIFY(viewer->isVisible());
   QCOMPARE(viewer->CurrentTarget(), QStringLiteral("check.html"));
-  ShowHelpContext(21);
+  ShowHelpContext(HelpContext::OptionsLetters);
   QCOMPARE(Viewer(), viewer.data());
-  QCOMPARE(Viewer()->CurrentTarget(), QStringLiteral("options.html#letters"));
+  QCOMPARE(Viewer()->CurrentTarget(), QStringLiteral("options_letters.html"));
 }
 
 void HelpTest::f1InTheHelpWindowExplainsIt() {
-  ShowHelpContext(2);
+  ShowHelpContext(HelpContext::New);
   QTest::keyClick(Viewer()->Browser(), Qt::Key_F1);
   QCOMPARE(Viewer()->CurrentTarget(), QStringLiteral("using_help.html#viewer"));
 }
@@ -349,7 +351,7 @@ void HelpTest::searchInTheWindowHighlightsTheWords() {
     QCOMPARE(mark.cursor.selectedText().toLower(), QStringLiteral("curve"));
   }
   // Opening another page drops the marks.
-  ShowHelpContext(2);
+  ShowHelpContext(HelpContext::New);
   QVERIFY(viewer->Browser()->extraSelections().isEmpty());
 }
 

@@ -30,25 +30,24 @@ class WorkedExample : public ::testing::Test {
 };
 
 TEST_F(WorkedExample, GivesOneHundredAndSix) {
-  EXPECT_EQ(ComputeStudentAverage(book, 2), "106");
-  const Student& s = *book.StudentOf(2);
-  EXPECT_TRUE(s.AverageValid);
+  const StudentAverageResult s = ComputeStudentAverage(book, 0);
+  EXPECT_EQ(s.Text, "106");
+  EXPECT_TRUE(s.Valid);
   EXPECT_FALSE(s.InvalidEntry);
-  EXPECT_NEAR(s.Average, 106, 1e-9);
-  const Category& homework = book.Categories.Item(1);
-  EXPECT_EQ(homework.Lowest, book.GradeOf(4));
+  EXPECT_NEAR(s.Value, 106, 1e-9);
+  const CategoryTotals& homework = s.Categories[1];
+  EXPECT_EQ(homework.Lowest, 2);
   EXPECT_EQ(homework.WeightSum, 1);
   EXPECT_EQ(homework.WeightedSum, 140);
-  EXPECT_EQ(book.Categories.TotalPercent, 100);
+  EXPECT_EQ(s.TotalPercent, 100);
 }
 
 TEST_F(WorkedExample, PointsAreWeightsUsesPointsAsWeights) {
   book.PointsAreWeights = true;
   // Tests: (90 + 40) / 150 points; Homework: 9 of 10 after dropping 6, plus 5 extra.
-  ComputeStudentAverage(book, 2);
   const double tests = 130.0 / 150 * 100;
   const double homework = (90.0 * 10 + 50 * 10) / 10;
-  EXPECT_NEAR(book.StudentOf(2)->Average, (tests * 60 + homework * 40) / 100, 1e-9);
+  EXPECT_NEAR(ComputeStudentAverage(book, 0).Value, (tests * 60 + homework * 40) / 100, 1e-9);
 }
 
 struct StudentCase {
@@ -100,6 +99,7 @@ TEST(StudentAverage, Cases) {
        {MakeCategory("A", 50), MakeCategory("B", 50)},
        "75"},
       {"percents totalling 0 give no average", {plain}, {"80"}, {MakeCategory("A", 0)}, ""},
+      {"percents totalling below 0 give no average", {plain}, {"80"}, {MakeCategory("A", -10)}, ""},
       {"letter is a percentage, not divided", {G{.Points = 50}}, {"B"}, {}, "85"},
       {"curve in points applies to letters",
        {G{.Points = 50, .Curve = true, .CurveAmount = 5}},
@@ -121,6 +121,11 @@ TEST(StudentAverage, Cases) {
        "85"},
       {"0 points: a blank stays blank", {zeroPoints}, {""}, {}, ""},
       {"a percentage beyond a double is invalid", {G{.Points = 1}}, {"1e307"}, {}, "*"},
+      {"a percentage beyond a double leaves the others",
+       {G{.Points = 1}, plain},
+       {"1e307", "80"},
+       {},
+       "*80"},
       {"sums beyond a double give no average",
        {G{.Weight = 1e300, .Points = 1e-5}},
        {"1e5"},
@@ -133,31 +138,45 @@ TEST(StudentAverage, Cases) {
     book.LetterToNumber.Add("B", 85);
     FillBook(book, c.grades, {c.entries});
     for (const auto& category : c.categories) book.Categories.Add(category);
-    const std::string text = ComputeStudentAverage(book, 2);
+    const StudentAverageResult s = ComputeStudentAverage(book, 0);
+    const std::string& text = s.Text;
     EXPECT_EQ(text, c.text) << c.name;
-    const Student& s = *book.StudentOf(2);
-    EXPECT_TRUE(std::isfinite(s.Average)) << c.name;
+    EXPECT_TRUE(std::isfinite(s.Value)) << c.name;
     EXPECT_EQ(s.InvalidEntry, text.starts_with("*")) << c.name;
-    EXPECT_EQ(s.AverageValid, !text.empty() && text != "*") << c.name;
+    EXPECT_EQ(s.Valid, !text.empty() && text != "*") << c.name;
   }
 }
 
 TEST(StudentAverage, NoGrades) {
   Gradebook book;
   FillBook(book, {}, {{}});
-  EXPECT_EQ(ComputeStudentAverage(book, 2), "");
-  EXPECT_FALSE(book.StudentOf(2)->AverageValid);
-  EXPECT_FALSE(book.StudentOf(2)->InvalidEntry);
+  const StudentAverageResult s = ComputeStudentAverage(book, 0);
+  EXPECT_EQ(s.Text, "");
+  EXPECT_FALSE(s.Valid);
+  EXPECT_FALSE(s.InvalidEntry);
 }
 
-TEST(StudentAverage, LeavesEachGradesEntryForTheCaller) {
+TEST(StudentAverage, GivesEachGradesEntryToTheCaller) {
   Gradebook book;
   FillBook(book, {G{.Points = 20}, G{}, G{.Weight = 0}}, {{"10", "", "50"}});
-  ComputeStudentAverage(book, 2);
-  EXPECT_TRUE(book.GradeOf(2)->HasEntry);
-  EXPECT_EQ(book.GradeOf(2)->Value, 50);
-  EXPECT_FALSE(book.GradeOf(3)->HasEntry);
-  EXPECT_FALSE(book.GradeOf(4)->HasEntry);  // weight 0: not read
+  const StudentAverageResult s = ComputeStudentAverage(book, 0);
+  ASSERT_EQ(s.Entries.size(), 3u);
+  EXPECT_TRUE(s.Entries[0].Counted);
+  EXPECT_EQ(s.Entries[0].Percent, 50);
+  EXPECT_FALSE(s.Entries[1].Counted);
+  EXPECT_FALSE(s.Entries[2].Counted);  // weight 0: not read
+}
+
+// A second student's blank entries leave nothing of the first one's behind.
+TEST(StudentAverage, BlankAfterAComputedRowLeavesNoStaleEntry) {
+  Gradebook book;
+  FillBook(book, {G{.Points = 20}, G{}}, {{"10", "70"}, {"", "90"}});
+  ComputeStudentAverage(book, 0);
+  const StudentAverageResult s = ComputeStudentAverage(book, 1);
+  EXPECT_EQ(s.Text, "90");
+  EXPECT_FALSE(s.Entries[0].Counted);
+  EXPECT_TRUE(s.Entries[1].Counted);
+  EXPECT_EQ(s.Entries[1].Percent, 90);
 }
 
 TEST(StudentAverage, ShowsTheLetter) {
@@ -167,9 +186,9 @@ TEST(StudentAverage, ShowsTheLetter) {
   book.NumberToLetter.Add("B", 80);
   book.NumberToLetter.Add("F", 0);
   FillBook(book, {G{}, G{}}, {{"85.3"}, {"-3"}, {"x", "90"}});
-  EXPECT_EQ(ComputeStudentAverage(book, 2), "85.3=B");
-  EXPECT_EQ(ComputeStudentAverage(book, 3), "-3=");
-  EXPECT_EQ(ComputeStudentAverage(book, 4), "*90=A");
+  EXPECT_EQ(ComputeStudentAverage(book, 0).Text, "85.3=B");
+  EXPECT_EQ(ComputeStudentAverage(book, 1).Text, "-3=");
+  EXPECT_EQ(ComputeStudentAverage(book, 2).Text, "*90=A");
 }
 
 struct ClassCase {
@@ -200,6 +219,7 @@ TEST(ClassAverage, Cases) {
        true,
        "47.5"},
       {"0 points: numbers invalid, letters count", G{.Points = 0}, {"5", "B"}, true, "*85"},
+      {"a percentage beyond a double is invalid", G{.Points = 1}, {"1e307", "0.8"}, true, "*80"},
   };
   for (const auto& c : cases) {
     Gradebook book;
@@ -208,10 +228,10 @@ TEST(ClassAverage, Cases) {
     std::vector<std::vector<std::string>> rows;
     for (const auto& entry : c.entries) rows.push_back({entry});
     FillBook(book, {c.grade}, rows);
-    const std::string text = ComputeClassAverage(book, 2);
+    const ClassAverageResult g = ComputeClassAverage(book, 0);
+    const std::string& text = g.Text;
     EXPECT_EQ(text, c.text) << c.name;
-    const Grade& g = *book.GradeOf(2);
-    EXPECT_TRUE(std::isfinite(g.ClassAverage)) << c.name;
+    EXPECT_TRUE(std::isfinite(g.Value)) << c.name;
     EXPECT_EQ(g.InvalidEntry, text.starts_with("*")) << c.name;
   }
 }
@@ -219,23 +239,34 @@ TEST(ClassAverage, Cases) {
 TEST(ClassAverage, NoStudents) {
   Gradebook book;
   FillBook(book, {G{}, G{}}, {});
-  EXPECT_EQ(ComputeClassAverage(book, 2), "");
-  EXPECT_FALSE(book.GradeOf(2)->ClassAverageValid);
+  EXPECT_EQ(ComputeClassAverage(book, 0).Text, "");
+  EXPECT_FALSE(ComputeClassAverage(book, 0).Valid);
   book.Table.SetCell(0, 1, "stale");
   book.Table.SetCell(1, 0, "stale");
-  UpdateStudentsAverage(book);
-  UpdateGradesAverage(book);
+  RefreshAverages(book);
   EXPECT_EQ(book.Table.Cell(0, 1), "");
   EXPECT_EQ(book.Table.Cell(1, 0), "");
 }
 
-TEST(ClassAverage, LeavesEachStudentsEntryForTheCaller) {
+TEST(ClassAverage, GivesEachStudentsEntryToTheCaller) {
   Gradebook book;
   FillBook(book, {G{.Points = 20}}, {{"10"}, {""}});
-  ComputeClassAverage(book, 2);
-  EXPECT_TRUE(book.StudentOf(2)->HasEntry);
-  EXPECT_EQ(book.StudentOf(2)->Value, 50);
-  EXPECT_FALSE(book.StudentOf(3)->HasEntry);
+  const ClassAverageResult g = ComputeClassAverage(book, 0);
+  ASSERT_EQ(g.Entries.size(), 2u);
+  EXPECT_TRUE(g.Entries[0].Counted);
+  EXPECT_EQ(g.Entries[0].Percent, 50);
+  EXPECT_FALSE(g.Entries[1].Counted);
+}
+
+TEST(ClassAverage, BlankAfterAComputedColumnLeavesNoStaleEntry) {
+  Gradebook book;
+  FillBook(book, {G{}, G{}}, {{"60", ""}, {"80", "40"}});
+  ComputeClassAverage(book, 0);
+  const ClassAverageResult g = ComputeClassAverage(book, 1);
+  EXPECT_EQ(g.Text, "40");
+  EXPECT_FALSE(g.Entries[0].Counted);
+  EXPECT_TRUE(g.Entries[1].Counted);
+  EXPECT_EQ(g.Entries[1].Percent, 40);
 }
 
 TEST(OverallAverages, NeedTwoValidAverages) {
@@ -334,6 +365,10 @@ TEST(Shares, Cases) {
        {G{.Weight = 1}, G{.Weight = 3}},
        {},
        {0.25, 0.75}},
+      {"weight 0 is never the lowest dropped",
+       {G{.Weight = 0}, G{.Weight = 1}, G{.Weight = 1}},
+       {MakeCategory("Q", 100, true)},
+       {0, 1, 1}},
       {"drop lowest takes the smallest weight out",
        {G{.Weight = 2}, G{.Weight = 1}, G{.Weight = 1}},
        {MakeCategory("Q", 100, true)},
@@ -356,10 +391,10 @@ TEST(Shares, Cases) {
     Gradebook book;
     FillBook(book, c.grades, {});
     for (const auto& category : c.categories) book.Categories.Add(category);
-    ComputeShares(book);
+    const ShareResult result = ComputeShares(book);
+    ASSERT_EQ(result.Shares.size(), c.shares.size()) << c.name;
     for (size_t i = 0; i < c.shares.size(); ++i)
-      EXPECT_NEAR(book.GradeOf(static_cast<int>(i) + 2)->Share, c.shares[i], 1e-12)
-          << c.name << ", grade " << i + 1;
+      EXPECT_NEAR(result.Shares[i], c.shares[i], 1e-12) << c.name << ", grade " << i + 1;
   }
 }
 
@@ -368,19 +403,19 @@ TEST(Shares, FlagUnequalWeightsAndExtraCredit) {
   FillBook(book, {G{.CategoryIndex = 0}, G{.CategoryIndex = 0}, G{.CategoryIndex = 1}}, {});
   book.Categories.Add(MakeCategory("Quizzes", 50, true));
   book.Categories.Add(MakeCategory("Tests", 50));
-  ComputeShares(book);
-  EXPECT_FALSE(book.Categories.Item(0).UnequalWeights);
-  EXPECT_FALSE(book.Categories.HasExtraCredit);
+  ShareResult result = ComputeShares(book);
+  EXPECT_FALSE(result.Categories[0].UnequalWeights);
+  EXPECT_FALSE(result.HasExtraCredit);
 
   book.GradeOf(3)->Weight = 2;  // not in the drop-lowest category
   book.GradeOf(2)->Weight = 0.5;
   book.GradeOf(4)->ExtraCredit = true;
-  ComputeShares(book);
-  EXPECT_TRUE(book.Categories.Item(0).UnequalWeights);
-  EXPECT_EQ(book.Categories.Item(0).Lowest, book.GradeOf(2));
-  EXPECT_FALSE(book.Categories.Item(1).UnequalWeights);
-  EXPECT_TRUE(book.Categories.HasExtraCredit);
-  EXPECT_EQ(book.Categories.TotalPercent, 100);
+  result = ComputeShares(book);
+  EXPECT_TRUE(result.Categories[0].UnequalWeights);
+  EXPECT_EQ(result.Categories[0].Lowest, 0);
+  EXPECT_FALSE(result.Categories[1].UnequalWeights);
+  EXPECT_TRUE(result.HasExtraCredit);
+  EXPECT_EQ(result.TotalPercent, 100);
 }
 
 }  // namespace

@@ -142,6 +142,7 @@ class ParseEntryTest : public ::testing::Test {
     letters.Add("B+", 88);
     letters.Add("B", 85);
     letters.Add("MINUS", -1);
+    letters.Add("OWED", -5);
   }
   LetterTable letters;
 };
@@ -173,6 +174,7 @@ TEST_F(ParseEntryTest, KindsAndValues) {
       {"*", EntryKind::Invalid, 0},
       {"abs", EntryKind::Invalid, 0},
       {"MINUS", EntryKind::Invalid, 0},     // a letter worth -1 cannot be used
+      {"owed", EntryKind::Letter, -5},      // any other negative worth can
       {"95\tlate", EntryKind::Invalid, 0},  // only the blank separates
   };
   for (const auto& c : cases) {

@@ -94,6 +94,26 @@ TEST(GradebookFile, PasswordIsStoredComplementedWithAPlainLength) {
   EXPECT_EQ(data.substr(1, 255), std::string(255, static_cast<char>(255 - 'p')));
 }
 
+// Between them the flag sets give every pair of flags different values, so
+// that two flags written or read in each other's place are seen.
+void ExpectFlagSetsRoundTrip(Gradebook& source) {
+  const bool sets[][4] = {{true, false, false, true}, {true, true, false, false}};
+  for (const auto& flags : sets) {
+    Gradebook book;
+    ASSERT_TRUE(TryReadGradebook(book, WriteGradebook(source), PromptSpy().Prompt()));
+    book.PointsAreWeights = flags[0];
+    book.ShowLetters = flags[1];
+    book.GradesInUserOrder = flags[2];
+    book.StudentsInUserOrder = flags[3];
+    Gradebook read;
+    ASSERT_TRUE(TryReadGradebook(read, WriteGradebook(book), PromptSpy().Prompt()));
+    EXPECT_EQ(read.PointsAreWeights, flags[0]);
+    EXPECT_EQ(read.ShowLetters, flags[1]);
+    EXPECT_EQ(read.GradesInUserOrder, flags[2]);
+    EXPECT_EQ(read.StudentsInUserOrder, flags[3]);
+  }
+}
+
 class GradebookRoundTrip : public testing::TestWithParam<bool> {};
 
 TEST_P(GradebookRoundTrip, WritesIdenticalBytesTwice) {
@@ -101,6 +121,7 @@ TEST_P(GradebookRoundTrip, WritesIdenticalBytesTwice) {
   Gradebook book;
   fixtures::MakeRichGradebook(book, editNames);
   const std::string first = WriteGradebook(book);
+  ExpectFlagSetsRoundTrip(book);
 
   Gradebook read;
   int modeChanges = 0;
@@ -145,15 +166,19 @@ TEST(GradebookFile, CellsAndNamesAreCutAndCharactersWithoutAFormBecomeQuestionMa
 
 TEST(GradebookFile, CategoryOutsideTheListBecomesZero) {
   Gradebook book;
-  fixtures::ShapeTable(book, 3, 0, false);
+  fixtures::ShapeTable(book, 4, 0, false);
   book.Categories.Add(Category{"Only", 100, false});
+  book.Categories.Add(Category{"Second", 0, false});
   fixtures::AddGrade(book, 2, "a", 10, 1, 5);
   fixtures::AddGrade(book, 3, "b", 10, 1, -1);
-  fixtures::AddGrade(book, 4, "c", 10, 1, 0);
+  fixtures::AddGrade(book, 4, "c", 10, 1, 1);
+  fixtures::AddGrade(book, 5, "d", 10, 1, 2);  // the number of categories
   Gradebook read;
   ASSERT_TRUE(TryReadGradebook(read, WriteGradebook(book), nullptr));
   EXPECT_EQ(read.GradeOf(2)->CategoryIndex, 0);
   EXPECT_EQ(read.GradeOf(3)->CategoryIndex, 0);
+  EXPECT_EQ(read.GradeOf(4)->CategoryIndex, 1);
+  EXPECT_EQ(read.GradeOf(5)->CategoryIndex, 0);
 
   // With no categories every index is kept: all grades fall into the default.
   book.Categories.Clear();
@@ -185,24 +210,50 @@ TEST(GradebookFile, EveryTruncationIsAReadErrorThatChangesNothing) {
 }
 
 TEST(GradebookFile, FileEndingAfterTheClassNumberKeepsThePreviousFlags) {
+  // The file holds the defaults and the open gradebook the opposite of each,
+  // so that a missing flag shows whether it was kept or reset.
   Gradebook source;
-  fixtures::MakeRichGradebook(source, true);  // flags: true, true, false, true
+  fixtures::MakeRichGradebook(source, true);
+  source.PointsAreWeights = false;
+  source.ShowLetters = false;
+  source.GradesInUserOrder = true;
+  source.StudentsInUserOrder = false;
   const std::string data = WriteGradebook(source);
   for (size_t missing = 0; missing <= 5; ++missing) {
     Gradebook open;
     open.Password = source.Password;
-    open.PointsAreWeights = false;
-    open.ShowLetters = false;
-    open.GradesInUserOrder = true;
-    open.StudentsInUserOrder = false;
+    open.PointsAreWeights = true;
+    open.ShowLetters = true;
+    open.GradesInUserOrder = false;
+    open.StudentsInUserOrder = true;
     ASSERT_TRUE(TryReadGradebook(open, data.substr(0, data.size() - missing), nullptr)) << missing;
     EXPECT_EQ(open.ClassNumber, "7b-€");
     // Flags 16 to 19 are the last four bytes; a missing one keeps its value.
-    EXPECT_EQ(open.PointsAreWeights, missing < 4) << missing;
-    EXPECT_EQ(open.ShowLetters, missing < 3) << missing;
-    EXPECT_EQ(open.GradesInUserOrder, missing >= 2) << missing;
-    EXPECT_EQ(open.StudentsInUserOrder, missing < 1) << missing;
+    EXPECT_EQ(open.PointsAreWeights, missing >= 4) << missing;
+    EXPECT_EQ(open.ShowLetters, missing >= 3) << missing;
+    EXPECT_EQ(open.GradesInUserOrder, missing < 2) << missing;
+    EXPECT_EQ(open.StudentsInUserOrder, missing >= 1) << missing;
   }
+}
+
+// Another writer may store true as any byte but 0.
+TEST(GradebookFile, AnyFlagByteButZeroIsTrue) {
+  Gradebook source;
+  fixtures::MakeRichGradebook(source, false);
+  source.PointsAreWeights = false;
+  source.ShowLetters = false;
+  source.GradesInUserOrder = false;
+  source.StudentsInUserOrder = false;
+  std::string data = WriteGradebook(source);
+  for (size_t i = data.size() - 4; i < data.size(); ++i) data[i] = '\xFF';
+  Gradebook read;
+  read.Password = source.Password;
+  ASSERT_TRUE(TryReadGradebook(read, data, nullptr));
+  EXPECT_TRUE(read.PointsAreWeights);
+  EXPECT_TRUE(read.ShowLetters);
+  EXPECT_TRUE(read.GradesInUserOrder);
+  EXPECT_TRUE(read.StudentsInUserOrder);
+  EXPECT_FALSE(read.EditNamesMode);
 }
 
 TEST(GradebookFile, UnknownVersionLoadsNothing) {
@@ -282,6 +333,7 @@ TEST(GradebookFile, ImpossibleCountsFailAtOnce) {
       {"a million students, too few bytes", Header(1, 1000000) + std::string(100000, '\0')},
       {"largest grade count, two students", Header(32765, 3) + std::string(1000, '\0')},
       {"grade column 0", Header(0, 1) + std::string(40, '\0')},
+      {"grade column 0, four students", Header(0, 5) + std::string(400, '\0')},
       {"student row 0", Header(1, 0) + std::string(40, '\0')},
       {"negative grade column", Header(-5, 1) + std::string(40, '\0')},
       {"negative student row", Header(1, -2000000000) + std::string(40, '\0')},
@@ -328,6 +380,9 @@ TEST(GradebookFile, SavingRefusesMoreGradesThanARowRecordHolds) {
   book.Table.SetColCount(kMaxGradeColumn + 2);  // G = 32765 in Edit Names mode: fits
   ByteWriter writer;
   EXPECT_NO_THROW(WriteGradebook(book, writer));
+  Gradebook read;
+  ASSERT_TRUE(TryReadGradebook(read, writer.Bytes(), nullptr));
+  EXPECT_EQ(read.LastGradeColumn(), kMaxGradeColumn);
   book.Table.SetColCount(kMaxGradeColumn + 3);
   try {
     WriteGradebook(book);

@@ -21,14 +21,11 @@
 
 namespace {
 
-// Beside this source file: tests/model/../../fuzz/seeds.
-const std::string kSeeds = [] {
-  const std::string source = __FILE__;
-  return source.substr(0, source.rfind('/')) + "/../../fuzz/seeds/";
-}();
+// The fixture folder, tests/data.
+const std::string kSeeds = QM_TEST_DATA "/";
 
 struct Seed {
-  std::string path;  // below fuzz/seeds
+  std::string path;  // below tests/data
   std::function<std::string()> make;
   std::function<void(const std::string&)> load;  // throws when it cannot
 };
@@ -97,7 +94,6 @@ std::vector<Seed> Seeds() {
          Gradebook book;
          fixtures::MakeRichGradebook(book, true);
          RefreshAverages(book);
-         for (int row = 2; row <= book.LastStudentRow(); ++row) ComputeStudentAverage(book, row);
          return WriteStudentBlock(book);
        },
        [](const std::string& data) { ReadStudentBlock(data); }},

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "averages.h"
 #include "book_builder.h"
 
 namespace {
@@ -63,6 +65,65 @@ TEST(Layout, LastColumnAndRowInBothModes) {
   EXPECT_EQ(book.LastStudentRow(), 5);
 }
 
+// Students and grades from 0 in both names modes, without rows or columns.
+class FaceTest : public testing::TestWithParam<bool> {};
+
+TEST_P(FaceTest, ReadsStudentsGradesEntriesAndAverages) {
+  Gradebook book;
+  book.LetterToNumber.Add("B", 85);
+  FillBook(book, {G{.Points = 20}, G{.Curve = true, .CurveAmount = 5}},
+           {{"10", "B late"}, {"x", "70"}, {"", "abs"}});
+  if (!GetParam()) {
+    // Move Names mode: the blank last row and column go.
+    book.SetNamesMode(false);
+    book.Table.SetColCount(book.Table.ColCount() - 1);
+    book.Table.SetRowCount(book.Table.RowCount() - 1);
+  }
+  RefreshAverages(book);
+  ASSERT_EQ(book.StudentCount(), 3);
+  ASSERT_EQ(book.GradeCount(), 2);
+  EXPECT_EQ(book.StudentName(1), "S2");
+  EXPECT_EQ(book.GradeName(1), "G2");
+  EXPECT_EQ(book.StudentAt(2), book.StudentOf(4));
+  EXPECT_EQ(book.GradeAt(1), book.GradeOf(3));
+
+  const struct {
+    int student, grade;
+    const char* typed;
+    const char* shown;
+  } entries[] = {{0, 0, "10", "10"}, {0, 1, "B late", "90 late"},
+                 {1, 1, "70", "75"}, {2, 1, "abs", "abs"},
+                 {1, 0, "x", "x"},   {-1, 0, "", ""},
+                 {3, 0, "", ""},     {0, 2, "", ""},
+                 {0, -1, "", ""}};
+  for (const auto& e : entries) {
+    EXPECT_EQ(book.EntryText(e.student, e.grade), e.typed) << e.student << "," << e.grade;
+    EXPECT_EQ(book.ShownEntryText(e.student, e.grade), e.shown) << e.student << "," << e.grade;
+  }
+  double value = 0;
+  EXPECT_EQ(book.Entry(0, 1, value), EntryKind::Letter);
+  EXPECT_EQ(value, 85);
+  EXPECT_EQ(book.Entry(3, 1, value), EntryKind::Blank);
+
+  // Student 1: 70 plus the curve of 5 (x is invalid); student 2 has none.
+  EXPECT_EQ(book.StudentAverage(0), 70);
+  EXPECT_EQ(book.StudentAverage(1), 75);
+  EXPECT_EQ(book.StudentAverage(2), std::nullopt);
+  EXPECT_EQ(book.StudentAverage(3), std::nullopt);
+  EXPECT_EQ(book.StudentAverageText(1), "*75");
+  EXPECT_EQ(book.ClassAverage(0), 50);
+  EXPECT_EQ(book.ClassAverage(1), 82.5);
+  EXPECT_EQ(book.ClassAverage(-1), std::nullopt);
+  EXPECT_EQ(book.ClassAverageText(1), "*82.5");
+  EXPECT_EQ(book.StudentsMean(), 72.5);
+  EXPECT_EQ(book.StudentsMeanText(), "72.5");
+  EXPECT_EQ(book.GradesMean(), 66.25);
+  EXPECT_EQ(book.GradesMeanText(), "66.3");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothNamesModes, FaceTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "EditNames" : "MoveNames"; });
+
 TEST(Weights, PointsAreWeights) {
   Gradebook book;
   Grade grade;
@@ -103,7 +164,7 @@ TEST(Records, CopiesTakeStoredFieldsOnly) {
   source.Date = 19000;
   source.UserOrder = 5;
   source.ClassAverage = 77;
-  source.Share = 0.5;
+  source.ClassAverageValid = true;
 
   Grade full;
   CopyGrade(full, source);
@@ -114,7 +175,7 @@ TEST(Records, CopiesTakeStoredFieldsOnly) {
   EXPECT_EQ(full.CurveAmount, 4);
   EXPECT_TRUE(full.OmitClassAverage);
   EXPECT_EQ(full.ClassAverage, 0);  // computed fields stay
-  EXPECT_EQ(full.Share, 0);
+  EXPECT_FALSE(full.ClassAverageValid);
 
   Grade settings;
   CopyGradeSettings(settings, source);
@@ -178,6 +239,7 @@ TEST(CategoryList, ItemsAndNames) {
   EXPECT_EQ(list.CategorySlots(), 2);
   EXPECT_EQ(list.CategoryAt(1).Name, "Homework");
   EXPECT_EQ(list.CategoryAt(5).Name, "Tests");  // outside the list: the first
+  EXPECT_EQ(list.CategoryAt(2).Name, "Tests");  // one past the last
   EXPECT_EQ(list.CategoryAt(-1).Name, "Tests");
   list.FillNames(names);
   EXPECT_EQ(names, (std::vector<std::string>{"Tests", "Homework"}));
@@ -223,8 +285,10 @@ TEST(GridRows, DeleteAndAppend) {
 
 TEST(ShortLabels, MakeAbbreviation) {
   const std::pair<const char*, const char*> cases[] = {
-      {"Quiz 1", "Q1"}, {"Test #2", "T2"}, {"final exam", "fe"}, {"Homework", "H"}, {"", ""},
-      {"#1", "#1"},     {"a--b", "ab"},    {"Ö Ärger x", "Ör"},  {"  lead", " l"},  {"x y z", "xy"},
+      {"Quiz 1", "Q1"},  {"Test #2", "T2"}, {"final exam", "fe"}, {"Homework", "H"},
+      {"", ""},          {"#1", "#1"},      {"a--b", "ab"},       {"Ö Ärger x", "Ör"},
+      {"  lead", " l"},  {"x y z", "xy"},   {"Ωμέγα", "Ω"},       {"Жанна Ким", "Ж"},
+      {"Ωμέγα 2", "Ω2"},
   };
   for (const auto& [name, label] : cases) EXPECT_EQ(MakeAbbreviation(name), label) << name;
 }

@@ -28,6 +28,7 @@ TEST(LetterFor, FirstEntryNotAboveTheNumber) {
                                                   {100, "A"}, {0, "F"},  {-1, ""}};
   for (const auto& [x, letter] : cases) EXPECT_EQ(table.LetterFor(x), letter) << x;
   EXPECT_EQ(table.IndexForValue(85), 1);
+  EXPECT_EQ(table.IndexForValue(80), 1);  // on the threshold, as LetterFor
   EXPECT_EQ(table.IndexForValue(-1), 0);
   EXPECT_EQ(LetterTable().LetterFor(50), "");
   EXPECT_EQ(LetterTable().IndexForValue(50), 0);
@@ -76,6 +77,11 @@ TEST(SortDescending, LargestFirstByExchanges) {
   ties.SortDescending();
   EXPECT_EQ(Contents(ties),
             (std::vector<std::pair<std::string, double>>{{"c", 3}, {"b", 2}, {"a", 2}}));
+  // Equal numbers that need no exchange keep their order.
+  LetterTable sorted = Table({{"A", 90}, {"A-", 90}, {"B", 80}});
+  sorted.SortDescending();
+  EXPECT_EQ(Contents(sorted),
+            (std::vector<std::pair<std::string, double>>{{"A", 90}, {"A-", 90}, {"B", 80}}));
 }
 
 TEST(SortByLetter, IgnoresCaseThenPutsUpperCaseFirst) {

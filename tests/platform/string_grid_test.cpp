@@ -434,8 +434,10 @@ void StringGridTest::accessibleTable() {
   QCOMPARE(iface->indexOfChild(cell), 1 * 5 + 2);
   QCOMPARE(iface->child(1 * 5 + 2), cell);
   QCOMPARE(table->cellAt(2, 4)->text(QAccessible::Name), QString("curved 4,2"));
-  QCOMPARE(table->cellAt(0, 2)->role(), QAccessible::ColumnHeader);
-  QCOMPARE(table->cellAt(2, 0)->role(), QAccessible::RowHeader);
+  // Fixed cells are cells at their true place; their headers say what they are.
+  QCOMPARE(table->cellAt(0, 2)->role(), QAccessible::Cell);
+  QCOMPARE(table->cellAt(2, 0)->tableCellInterface()->columnIndex(), 0);
+  QVERIFY(!table->cellAt(2, 0)->state().focusable);
 
   QAccessibleTableCellInterface* cellInfo = cell->tableCellInterface();
   QVERIFY(cellInfo);

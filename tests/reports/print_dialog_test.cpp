@@ -89,8 +89,8 @@ class PrintDialogTest : public QObject {
     PrintDialog dialog;
     dialog.findChild<QPushButton*>(QStringLiteral("HelpButton"))->click();
     QCOMPARE(LastHelpTarget(), QStringLiteral("printing.html"));
-    QCOMPARE(HelpContextOf(dialog.SetupButton()), 71);
-    QCOMPARE(HelpContextOf(dialog.StudentChoice()), 70);
+    QCOMPARE(HelpContextOf(dialog.SetupButton()), HelpContext::PrinterSetup);
+    QCOMPARE(HelpContextOf(dialog.StudentChoice()), HelpContext::StudentChoice);
   }
 };
 

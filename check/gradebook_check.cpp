@@ -1,0 +1,183 @@
+#include "gradebook_check.h"
+
+#include <cmath>
+
+#include "averages.h"
+#include "entries.h"
+#include "gradebook.h"
+
+namespace {
+
+// Why the averages cannot use an entry that reads as a number or a letter,
+// or nullptr when they can. The averages read an entry as a percentage of
+// its grade's points, curve included: a number cannot be scaled under a
+// grade of 0 points, and a percentage too large for a double cannot be
+// averaged. Either way the average beside it shows "*".
+const char* WhyNotAveraged(const Grade& grade, EntryKind kind, double value) {
+  const bool scalable = grade.Points != 0;
+  double percent = value;
+  if (kind == EntryKind::Number) {
+    if (!scalable)
+      return "Entry of \"%s\" for grade \"%s\" & student \"%s\" is a number, but the grade has "
+             "0 points";
+    percent = value * 100 / grade.Points;
+  }
+  if (grade.Curve && scalable) percent += grade.CurveAmount * 100 / grade.Points;
+  if (!std::isfinite(percent))
+    return "Entry of \"%s\" for grade \"%s\" & student \"%s\" is too large to be averaged";
+  return nullptr;
+}
+
+class Checker {
+ public:
+  explicit Checker(const Gradebook& book) : book_(book) {}
+
+  CheckReport Run() {
+    CheckGrades();
+    CheckStudents();
+    if (book_.GradeCount() > 0 && book_.StudentCount() > 0) CheckEntries();
+    CheckAverages();
+    if (!book_.Categories.Empty()) CheckCategories();
+    return std::move(report_);
+  }
+
+ private:
+  void Add(Severity level, ProblemLocation location, const char* format,
+           std::vector<ProblemArgument> arguments = {}) {
+    (level == Severity::Error ? report_.ErrorCount : report_.WarningCount) += 1;
+    report_.Problems.push_back({level, location, format, std::move(arguments)});
+  }
+
+  void CheckGrades() {
+    for (int grade = 0; grade < book_.GradeCount(); ++grade) {
+      const std::string& name = book_.GradeName(grade);
+      const ProblemLocation location{ProblemKind::Grade, grade, 0};
+      if (IsBlank(name))
+        Add(Severity::Warning, location, "Grade name number %d is blank", {grade + 1});
+      const Grade* g = book_.GradeAt(grade);
+      if (g && !g->ExtraCredit && book_.EffectiveWeight(*g) == 0)
+        Add(Severity::Warning, location,
+            book_.PointsAreWeights ? "Points for grade \"%s\" is zero or blank"
+                                   : "Weight for grade \"%s\" is zero or blank",
+            {name});
+    }
+  }
+
+  void CheckStudents() {
+    for (int student = 0; student < book_.StudentCount(); ++student)
+      if (IsBlank(book_.StudentName(student)))
+        Add(Severity::Warning, {ProblemKind::Student, student, 0},
+            "Student name number %d is blank", {student + 1});
+  }
+
+  void CheckEntries() {
+    entryError_.assign(static_cast<size_t>(book_.StudentCount()), false);
+    for (int grade = 0; grade < book_.GradeCount(); ++grade) {
+      const Grade* g = book_.GradeAt(grade);
+      for (int student = 0; student < book_.StudentCount(); ++student) {
+        report_.EntryCount += 1;
+        double value = 0;
+        const EntryKind kind = book_.Entry(student, grade, value);
+        const char* why = nullptr;
+        if (kind == EntryKind::Blank) {
+          report_.BlankCount += 1;
+        } else if (kind == EntryKind::Invalid) {
+          why = "Entry of \"%s\" for grade \"%s\" & student \"%s\" is invalid";
+        } else if (g) {
+          why = WhyNotAveraged(*g, kind, value);
+        }
+        if (!why) continue;
+        entryError_[static_cast<size_t>(student)] = true;
+        Add(Severity::Error, {ProblemKind::EntryCell, grade, student}, why,
+            {book_.EntryText(student, grade), book_.GradeName(grade), book_.StudentName(student)});
+      }
+    }
+  }
+
+  // An average marked "*" with no entry to blame: valid entries whose
+  // weighted sums leave the range of a double.
+  void CheckAverages() {
+    for (int student = 0; student < book_.StudentCount(); ++student) {
+      const bool blamed = static_cast<size_t>(student) < entryError_.size() &&
+                          entryError_[static_cast<size_t>(student)];
+      const std::string& average = book_.StudentAverageText(student);
+      if (!blamed && !average.empty() && average.front() == '*')
+        Add(Severity::Error, {ProblemKind::Student, student, 0},
+            "The average of student \"%s\" is too large to be computed",
+            {book_.StudentName(student)});
+    }
+  }
+
+  void CheckCategories() {
+    const ShareResult shares = ComputeShares(book_);
+    const CategoryList& categories = book_.Categories;
+    if (shares.TotalPercent != 100)
+      Add(Severity::Warning, {ProblemKind::CategoryCell, 0, kCategoryPercentColumn},
+          "Percent of grade entries do not total 100");
+    for (int i = 0; i < categories.Count(); ++i) {
+      const Category& category = categories.Item(i);
+      const CategoryShare& share = shares.Categories.at(static_cast<size_t>(i));
+      if (IsBlank(category.Name))
+        Add(Severity::Warning, {ProblemKind::CategoryCell, i, kCategoryNameColumn},
+            "Category in row %d is blank", {i + 1});
+      if (category.Percent == 0)
+        Add(Severity::Warning, {ProblemKind::CategoryCell, i, kCategoryPercentColumn},
+            "Percent of grade for category \"%s\" is zero", {category.Name});
+      if (share.Count == 0)
+        Add(Severity::Warning, {ProblemKind::Category, i, 0},
+            "Category \"%s\" has no grades assigned", {category.Name});
+      if (category.DropLowest && share.Count < 2)
+        Add(Severity::Warning, {ProblemKind::CategoryCell, i, kCategoryDropColumn},
+            "Category \"%s\" needs at least two grades assigned to drop the lowest",
+            {category.Name});
+      if (category.DropLowest && share.Count >= 2 && share.UnequalWeights)
+        Add(Severity::Warning, {ProblemKind::Category, i, 0},
+            "Weights are not equal dropping this lowest in category \"%s\"", {category.Name});
+    }
+  }
+
+  const Gradebook& book_;
+  CheckReport report_;
+  std::vector<bool> entryError_;  // per student: an entry already explains its "*"
+};
+
+}  // namespace
+
+int RepairCategoryIndices(Gradebook& book) {
+  const int slots = book.Categories.CategorySlots();
+  int moved = 0;
+  for (int grade = 0; grade < book.GradeCount(); ++grade) {
+    Grade* g = book.GradeOf(Gradebook::GradeColumn(grade));
+    if (g && (g->CategoryIndex < 0 || g->CategoryIndex >= slots)) {
+      g->CategoryIndex = 0;
+      ++moved;
+    }
+  }
+  return moved;
+}
+
+CheckReport CheckGradebook(const Gradebook& book) {
+  return Checker(book).Run();
+}
+
+std::string FormatProblem(const std::string& format,
+                          const std::vector<ProblemArgument>& arguments) {
+  std::string text;
+  size_t next = 0;
+  for (size_t i = 0; i < format.size(); ++i) {
+    const bool placeholder = format[i] == '%' && i + 1 < format.size() &&
+                             (format[i + 1] == 's' || format[i + 1] == 'd') &&
+                             next < arguments.size();
+    if (!placeholder) {
+      text += format[i];
+      continue;
+    }
+    const ProblemArgument& argument = arguments[next++];
+    if (const auto* s = std::get_if<std::string>(&argument))
+      text += *s;
+    else
+      text += std::to_string(std::get<int>(argument));
+    ++i;
+  }
+  return text;
+}

@@ -1,0 +1,50 @@
+#include "check_command.h"
+
+#include <ostream>
+#include <string>
+
+#include <QCoreApplication>
+
+#include "gradebook.h"
+#include "gradebook_check.h"
+
+const char* const kCheckCommandHelp =
+    "Checks the gradebook FILE as the program's Check Gradebook command does and\n"
+    "prints what it finds, one problem a line: \"Error\" or \"Warning\", a tab, and\n"
+    "the message. Invalid entries, and entries or averages that the averages\n"
+    "cannot use (they show \"*\"), are errors; blank names, zero weights and\n"
+    "categories that do not add up are warnings. Four lines follow with the\n"
+    "number of errors, warnings, grade entries and blank entries, each a name, a\n"
+    "tab and the number. The status is 1 when there is an error, else 0.\n";
+
+namespace {
+
+std::string Translate(const char* context, const char* text) {
+  return QCoreApplication::translate(context, text).toStdString();
+}
+
+// A line break inside a name would start a line of its own.
+std::string OneLine(std::string text) {
+  for (char& c : text)
+    if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+  return text;
+}
+
+}  // namespace
+
+ExitStatus RunCheckCommand(const Gradebook& book, std::ostream& out) {
+  const CheckReport report = CheckGradebook(book);
+  for (const Problem& problem : report.Problems) {
+    const char* severity = problem.Level == Severity::Error ? "Error" : "Warning";
+    out << Translate("GradebookCheck", severity) << '\t'
+        << OneLine(FormatProblem(Translate("GradebookCheck", problem.Format), problem.Arguments))
+        << '\n';
+  }
+  const std::pair<const char*, int> counters[] = {{"Errors", report.ErrorCount},
+                                                  {"Warnings", report.WarningCount},
+                                                  {"Grade Entries", report.EntryCount},
+                                                  {"Blank Entries", report.BlankCount}};
+  for (const auto& [caption, count] : counters)
+    out << Translate("GradebookCheck", caption) << '\t' << count << '\n';
+  return report.ErrorCount > 0 ? ExitStatus::ProblemsFound : ExitStatus::Success;
+}

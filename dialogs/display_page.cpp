@@ -1,0 +1,97 @@
+#include "display_page.h"
+
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "font_chooser.h"
+#include "help.h"
+
+namespace {
+
+int PointSize(const QFont& font) {
+  return font.pointSize() > 0 ? font.pointSize() : QFontInfo(font).pointSize();
+}
+
+}  // namespace
+
+DisplayPage::DisplayPage(QWidget* parent) : DialogPage<OptionsValues>(parent) {
+  setObjectName(QStringLiteral("DisplayPage"));
+  SetHelpContext(this, HelpContext::DisplayPage);
+
+  flatToolBarBox_ = new QCheckBox(tr("Flat Toolbars"), this);
+  flatToolBarBox_->setObjectName(QStringLiteral("FlatToolBarBox"));
+  SetHelpContext(flatToolBarBox_, HelpContext::FlatToolBars);
+  threeDTableBox_ = new QCheckBox(tr("3D Tables"), this);
+  threeDTableBox_->setObjectName(QStringLiteral("ThreeDTableBox"));
+  SetHelpContext(threeDTableBox_, HelpContext::ThreeDTables);
+  showHintsBox_ = new QCheckBox(tr("Show Hints"), this);
+  showHintsBox_->setObjectName(QStringLiteral("ShowHintsBox"));
+  SetHelpContext(showHintsBox_, HelpContext::ShowHints);
+
+  auto* fontLabel = new QLabel(tr("Font"), this);
+  fontPanel_ = new QLabel(this);
+  fontPanel_->setObjectName(QStringLiteral("FontPanel"));
+  fontPanel_->setFrameShape(QFrame::Panel);
+  fontPanel_->setFrameShadow(QFrame::Sunken);
+  fontPanel_->setAlignment(Qt::AlignCenter);
+  fontPanel_->setMinimumWidth(200);
+  fontPanel_->setMinimumHeight(40);
+  fontPanel_->setAccessibleName(tr("Font"));
+  SetHelpContext(fontPanel_, HelpContext::DisplayFont);
+  fontLabel->setBuddy(fontPanel_);
+  auto* changeButton = new QPushButton(tr("Change"), this);
+  changeButton->setObjectName(QStringLiteral("ChangeFontButton"));
+  changeButton->setAccessibleDescription(tr("Change the display font"));
+  SetHelpContext(changeButton, HelpContext::ChangeDisplayFont);
+
+  auto* layout = new QGridLayout(this);
+  layout->addWidget(flatToolBarBox_, 0, 0, 1, 3);
+  layout->addWidget(threeDTableBox_, 1, 0, 1, 3);
+  layout->addWidget(showHintsBox_, 2, 0, 1, 3);
+  layout->setRowMinimumHeight(3, 12);
+  layout->addWidget(fontLabel, 4, 0);
+  layout->addWidget(fontPanel_, 5, 0, 1, 2);
+  layout->addWidget(changeButton, 5, 2, Qt::AlignTop);
+  layout->setRowStretch(6, 1);
+  layout->setColumnStretch(1, 1);
+
+  connect(changeButton, &QPushButton::clicked, this, &DisplayPage::OnChangeFont);
+}
+
+void DisplayPage::LoadFields(const OptionsValues& values) {
+  const DisplayValues& display = values.Display;
+  flatToolBarBox_->setChecked(display.FlatToolbars);
+  threeDTableBox_->setChecked(!display.Tables2D);
+  showHintsBox_->setChecked(display.ShowHints);
+  ShowFont(display.Font);
+}
+
+void DisplayPage::StoreFields(OptionsValues& values) const {
+  DisplayValues& display = values.Display;
+  display.FlatToolbars = flatToolBarBox_->isChecked();
+  display.Tables2D = !threeDTableBox_->isChecked();
+  display.ShowHints = showHintsBox_->isChecked();
+  display.Font = font_;
+}
+
+QString DisplayPage::FontName(const QFont& font) {
+  return tr("%1 %2 Points").arg(font.family()).arg(PointSize(font));
+}
+
+void DisplayPage::OnChangeFont() {
+  const std::optional<QFont> chosen = ChooseDisplayFont(this, font_);
+  if (!chosen) return;
+  // Only the family and the size: whatever style was chosen is dropped.
+  QFont plain(chosen->family());
+  plain.setPointSize(PointSize(*chosen));
+  ShowFont(plain);
+}
+
+void DisplayPage::ShowFont(const QFont& font) {
+  font_ = font;
+  fontPanel_->setFont(font);
+  fontPanel_->setText(FontName(font));
+}

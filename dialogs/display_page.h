@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QFont>
+
+#include "dialog_page.h"
+#include "options_values.h"
+
+class QCheckBox;
+class QLabel;
+
+// The options dialog's "Display" page: flat tool bars, three-dimensional
+// tables, tool-tips, and the display font, chosen with "Change" and applied
+// only by the dialog's OK.
+class DisplayPage : public DialogPage<OptionsValues> {
+  Q_OBJECT
+
+ public:
+  explicit DisplayPage(QWidget* parent = nullptr);
+
+  // The panel shows the font in force: a font chosen and then cancelled with
+  // the dialog is gone at the next showing.
+  void LoadFields(const OptionsValues& values) override;
+  void StoreFields(OptionsValues& values) const override;
+
+  // The font's name and size as the panel shows them ("Liberation Sans 10 Points").
+  static QString FontName(const QFont& font);
+
+  void OnChangeFont();
+
+ private:
+  void ShowFont(const QFont& font);
+
+  QCheckBox* flatToolBarBox_;
+  QCheckBox* threeDTableBox_;
+  QCheckBox* showHintsBox_;
+  QLabel* fontPanel_;
+  QFont font_;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <QFont>
+#include <QString>
+
+#include "letter_table.h"
+#include "records.h"
+
+// The pages of the options dialog, in the order the dialog shows them.
+enum class OptionsPage { Categories, Weights, Letters, Description, Display };
+
+// The program's look, kept between runs.
+struct DisplayValues {
+  bool FlatToolbars = false;
+  bool Tables2D = false;  // grids drawn flat, without the 3D look
+  bool ShowHints = true;
+  // The display font in force; the dialog offers only its family and size.
+  QFont Font;
+};
+
+// A category cell to open the "Categories" page on: the category's index and
+// the column (0 name, 1 percentage, 2 drop the lowest). -1 leaves the row or
+// the column where it is.
+struct CategoryCell {
+  int Category = -1;
+  int Column = -1;
+};
+
+// Everything the options dialog shows and gives back. The opener fills it from
+// the gradebook and the settings before every showing and applies what
+// StoreFields returns after OK; the dialog itself changes nothing.
+struct OptionsValues {
+  // "Categories": the category list (name, percent, drop the lowest).
+  std::vector<Category> Categories;
+
+  // "Weights": a copy of every grade in column order, each with its name. The
+  // page edits their settings and renumbers their categories as categories
+  // are deleted or replaced.
+  std::vector<Grade> Grades;
+  // The grade shown first (the main grid's current grade); -1 for the first.
+  int CurrentGrade = -1;
+  bool PointsAreWeights = false;
+
+  // "Letters".
+  LetterTable LetterToNumber;
+  LetterTable NumberToLetter;
+  bool ShowLetters = false;
+
+  // "Description".
+  std::string Teacher;
+  std::string ClassName;
+  std::string ClassNumber;
+
+  // "Display".
+  DisplayValues Display;
+
+  // Where the "Categories" page puts its current cell (the gradebook check
+  // opens the dialog on a category's cell); not given back.
+  CategoryCell Target;
+};

@@ -1,0 +1,332 @@
+#!/usr/bin/env python3
+"""Reads Quillmark's grade grid over AT-SPI the way a screen reader does.
+
+Run by run_grid_over_atspi.sh inside a private session bus and a virtual
+display. The program runs on its X11 platform with accessibility on; keys
+and clicks go in through xdotool; everything read comes over the bus. With
+no window manager on the display, the script gives a window the input focus
+itself where a window manager would.
+
+Prints each failed check and exits 1 when there was one.
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+failures = []
+events = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAIL: " + message)
+    return condition
+
+
+def on_event(event):
+    try:
+        source = event.source
+        role = source.getRoleName()
+        name = source.name
+        path = source.path
+    except Exception:  # the object died before it could be read
+        role, name, path = "dead", "", ""
+    events.append({"type": event.type, "role": role, "name": name, "path": path,
+                   "source": event.source})
+
+
+def pump(seconds):
+    end = time.time() + seconds
+    context = GLib.MainContext.default()
+    while time.time() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
+
+
+def settle(quiet=0.4, limit=5.0):
+    """Waits until no event came for `quiet` seconds."""
+    end = time.time() + limit
+    seen = -1
+    while time.time() < end and seen != len(events):
+        seen = len(events)
+        pump(quiet)
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *args], capture_output=True, text=True).stdout
+
+
+def focus_window(title):
+    """Gives a window the input focus, as a window manager would."""
+    for _ in range(50):
+        windows = xdotool("search", "--onlyvisible", "--name", title).split()
+        if windows:
+            xdotool("windowfocus", "--sync", windows[-1])
+            settle()
+            return True
+        pump(0.1)
+    return False
+
+
+def keys(*names):
+    xdotool("key", "--clearmodifiers", "--delay", "60", *names)
+    settle()
+
+
+def type_text(text):
+    xdotool("type", "--delay", "60", text)
+    settle()
+
+
+def click(accessible):
+    extents = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    xdotool("mousemove", str(extents.x + extents.width // 2),
+            str(extents.y + extents.height // 2), "click", "1")
+    settle()
+
+
+def find(node, predicate, depth=0):
+    if node is None or depth > 16:
+        return None
+    try:
+        if predicate(node):
+            return node
+        children = list(node)
+    except Exception:
+        return None
+    for child in children:
+        found = find(child, predicate, depth + 1)
+        if found is not None:
+            return found
+    return None
+
+
+def find_all(node, predicate, found, depth=0):
+    if node is None or depth > 16:
+        return found
+    try:
+        if predicate(node):
+            found.append(node)
+        children = list(node)
+    except Exception:
+        return found
+    for child in children:
+        find_all(child, predicate, found, depth + 1)
+    return found
+
+
+def alive(accessible):
+    try:
+        states = accessible.getState()
+        accessible.name
+        return not states.contains(pyatspi.STATE_DEFUNCT)
+    except Exception:
+        return False
+
+
+class Grid:
+    def __init__(self, table):
+        self.table = table
+        self.t = table.queryTable()
+
+    def cell(self, row, col):
+        return self.t.getAccessibleAt(row, col)
+
+    def heard(self, cell):
+        """What a reader says for a cell: its grade, its student, its text."""
+        index = cell.getIndexInParent()
+        row = self.t.getRowAtIndex(index)
+        col = self.t.getColumnAtIndex(index)
+        column_header = self.t.getColumnHeader(col)
+        row_header = self.t.getRowHeader(row)
+        return (column_header.name if column_header else None,
+                row_header.name if row_header else None, cell.name)
+
+    def position(self, cell):
+        index = cell.getIndexInParent()
+        return (self.t.getRowAtIndex(index), self.t.getColumnAtIndex(index))
+
+
+def check_focus(grid, moment, expected=None):
+    """The focus landed on a live, named cell of the grid; `expected` is the
+    (row, column) it must stand on."""
+    focus = [e for e in events if e["type"] == "focus:"]
+    if not check(focus, moment + ": no focus event"):
+        return None
+    last = focus[-1]
+    for event in focus:
+        check(event["role"] == "dead" or event["name"] or event["role"] == "table cell",
+              "%s: focus on an unnamed %s" % (moment, event["role"]))
+    if not check(last["role"] == "table cell",
+                 "%s: focus ends on a %s, not a cell" % (moment, last["role"])):
+        return None
+    cell = last["source"]
+    if not check(alive(cell), moment + ": the focused cell's object is dead"):
+        return None
+    check(cell.name or cell.description, moment + ": the focused cell is unnamed")
+    if expected is not None:
+        check(grid.position(cell) == expected, "%s: focus on %s, expected %s"
+              % (moment, grid.position(cell), expected))
+        check(grid.cell(*expected).path == cell.path,
+              moment + ": the table's cell is another object than the focused one")
+    return cell
+
+
+def check_headers(grid, mode):
+    """An entry's headers are its grade and its student; every cell, fixed
+    or not, reports its true row and column."""
+    check(grid.t.getColumnHeader(3) and grid.t.getColumnHeader(3).name == "Quiz 2",
+          mode + ": column 3's header is not the grade name")
+    check(grid.t.getRowHeader(3) and grid.t.getRowHeader(3).name == "Bob",
+          mode + ": row 3's header is not the student name")
+    for row, col in [(3, 3), (1, 3), (3, 1), (3, 0), (0, 3), (0, 0)]:
+        check(grid.position(grid.cell(row, col)) == (row, col),
+              "%s: the cell at %s reports %s" % (mode, (row, col),
+                                                  grid.position(grid.cell(row, col))))
+    check(grid.heard(grid.cell(3, 3)) == ("Quiz 2", "Bob", "79"),
+          "%s: Bob's Quiz 2 reads %s" % (mode, grid.heard(grid.cell(3, 3))))
+
+
+def check_dialog_fields(dialog, title):
+    fields = find_all(dialog, lambda n: n.getRoleName() in (
+        "text", "password text", "spin button", "combo box", "check box", "radio button",
+        "date editor", "list", "table", "slider"), [])
+    check(fields, title + ": no fields found")
+    for field in fields:
+        relations = [r.getRelationType() for r in field.getRelationSet()]
+        check(field.name or pyatspi.RELATION_LABELLED_BY in relations,
+              "%s: a %s has no name" % (title, field.getRoleName()))
+
+
+def main():
+    program = sys.argv[1]
+    pyatspi.Registry.registerEventListener(
+        on_event, "focus:", "object:property-change:accessible-name")
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    app_process = subprocess.Popen([program], env=env)
+    try:
+        app = None
+        for _ in range(150):
+            pump(0.1)
+            app = find(pyatspi.Registry.getDesktop(0),
+                       lambda n: n.getRoleName() == "application" and n.name == "Quillmark")
+            if app is not None:
+                break
+        if not check(app is not None, "the program never appeared on the accessibility bus"):
+            return
+        table = None
+        for _ in range(50):
+            table = find(app, lambda n: n.getRoleName() == "table")
+            if table is not None:
+                break
+            pump(0.1)
+        if not check(table is not None, "no table in the main window"):
+            return
+        grid = Grid(table)
+        check(table.name == "Grades", "the table is named %r" % table.name)
+
+        # Start: the focus comes to the first name cell.
+        events.clear()
+        focus_window("Quillmark")
+        check_focus(grid, "start", (2, 1))
+
+        # Students, typed into the trailing blank row (each first letter adds a row).
+        for name, row in [("Ann", 2), ("Bob", 3), ("Cy", 4)]:
+            events.clear()
+            type_text(name[0])
+            focus = [e for e in events if e["type"] == "focus:"]
+            check(not any(e["role"] == "dead" for e in focus), "typing %s: focus on a dead object" % name)
+            cell = grid.cell(row, 1)
+            check(alive(cell) and cell.name == name[0], "typing %s: the cell reads %r" % (name, cell.name))
+            type_text(name[1:])
+            if row < 4:
+                events.clear()
+                keys("Return")
+                check_focus(grid, "Enter after " + name, (row + 1, 1))
+
+        # Grades, typed into the names row.
+        click(grid.cell(1, 2))
+        for index, name in enumerate(["Quiz 1", "Quiz 2", "Essay"]):
+            type_text(name)
+            if index < 2:
+                keys("Tab")
+        for col, entries in [(2, ["90", "80", "70"]), (3, ["85", "79", "60"])]:
+            click(grid.cell(2, col))
+            for entry in entries:
+                type_text(entry)
+                keys("Return")
+
+        # Moving along Bob's row.
+        click(grid.cell(3, 2))
+        events.clear()
+        keys("Right")
+        cell = check_focus(grid, "Right along Bob's row", (3, 3))
+        editor = [e for e in events if e["type"] == "focus:" and e["role"] == "text"]
+        check(not editor or editor[-1]["name"] == "Quiz 2, Bob",
+              "the editor is named %r" % (editor[-1]["name"] if editor else None))
+        check_headers(grid, "Edit Names")
+
+        # Typing an entry announces the student's and the class average.
+        student_average = grid.cell(3, 0)
+        class_average = grid.cell(0, 3)
+        before = (student_average.name, class_average.name)
+        events.clear()
+        type_text("5")
+        named = {e["path"]: e["name"] for e in events
+                 if e["type"].startswith("object:property-change:accessible-name")}
+        for what, cell, old in [("student average", student_average, before[0]),
+                                ("class average", class_average, before[1])]:
+            check(cell.path in named, "typing: the %s was not announced" % what)
+            check(named.get(cell.path) != old and named.get(cell.path) == cell.name,
+                  "typing: the %s announced %r (was %r, now %r)"
+                  % (what, named.get(cell.path), old, cell.name))
+        keys("BackSpace")
+        type_text("79")
+        check(grid.cell(3, 0).name == before[0], "retyping 79: the average did not come back")
+
+        # Arrow moves in both directions.
+        for key, expected in [("Down", (4, 3)), ("Up", (3, 3)), ("Left", (3, 2)), ("Right", (3, 3))]:
+            events.clear()
+            keys(key)
+            check_focus(grid, "arrow " + key, expected)
+
+        # Move Names (Ctrl+T) and back.
+        events.clear()
+        keys("ctrl+t")
+        check_focus(grid, "Ctrl+T to Move Names")
+        check_headers(grid, "Move Names")
+        click(grid.cell(3, 3))
+        events.clear()
+        keys("ctrl+t")
+        check_focus(grid, "Ctrl+T to Edit Names")
+
+        # The grade dialog: fields named; the focus comes back to a live cell.
+        click(grid.cell(3, 3))
+        keys("ctrl+g")
+        if check(focus_window("Grade Properties"), "Ctrl+G opened no Grade Properties window"):
+            dialog = find(app, lambda n: n.getRoleName() == "dialog" and n.name == "Grade Properties")
+            if check(dialog is not None, "no dialog named Grade Properties on the bus"):
+                check_dialog_fields(dialog, "Grade Properties")
+            events.clear()
+            keys("Escape")
+            focus_window("Quillmark")
+            check_focus(grid, "after the grade dialog", (3, 3))
+    finally:
+        app_process.terminate()
+        try:
+            app_process.wait(10)
+        except subprocess.TimeoutExpired:
+            app_process.kill()
+    print("%d failed checks" % len(failures) if failures else "all checks passed")
+
+
+if __name__ == "__main__":
+    main()
+    sys.exit(1 if failures else 0)

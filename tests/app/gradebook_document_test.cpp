@@ -1,0 +1,300 @@
+// The document alone: what each change does to the gradebook, whether it
+// marks it modified, and what it announces, so that every view can rely on
+// the signals instead of being told by the command.
+#include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+#include "gradebook_document.h"
+#include "gradebook_file.h"
+
+namespace {
+
+// A gradebook of students S1..S3 and grades G1..G2 (100 points), entries
+// given as text per student row; in Edit Names mode (trailing blank row and
+// column) unless told otherwise.
+std::string ClassBytes(bool editNames = true) {
+  Gradebook book;
+  book.NewGradebook();
+  const int extra = editNames ? 1 : 0;
+  book.EditNamesMode = editNames;
+  book.GradesInUserOrder = false;
+  book.StudentsInUserOrder = false;
+  book.Table.SetColCount(2 + 2 + extra);
+  book.Table.SetRowCount(3 + 2 + extra);
+  for (int g = 1; g <= 2; ++g) {
+    book.Table.SetCell(g + 1, 1, "G" + std::to_string(g));
+    book.Table.SetGrade(g + 1, book.NewGrade());
+  }
+  const char* entries[3][2] = {{"100", "50"}, {"60", "80"}, {"20", ""}};
+  for (int s = 1; s <= 3; ++s) {
+    book.Table.SetCell(1, s + 1, "S" + std::to_string(s));
+    book.Table.SetStudent(s + 1, std::make_unique<Student>());
+    for (int g = 1; g <= 2; ++g) book.Table.SetCell(g + 1, s + 1, entries[s - 1][g - 1]);
+  }
+  return WriteGradebook(book);
+}
+
+// Every signal of the document, by name, in the order emitted.
+QStringList Record(GradebookDocument& document, const std::function<void()>& change) {
+  QStringList heard;
+  QObject listener;
+  auto hear = [&heard](const char* name) { return [&heard, name] { heard << name; }; };
+  QObject::connect(&document, &GradebookDocument::cellsChanged, &listener, hear("cells"));
+  QObject::connect(&document, &GradebookDocument::averagesChanged, &listener,
+                   [&heard](int col, int row) {
+                     heard << (col < 0 ? QStringLiteral("averages")
+                                       : QStringLiteral("averages %1,%2").arg(col).arg(row));
+                   });
+  QObject::connect(&document, &GradebookDocument::tableReset, &listener, hear("table"));
+  QObject::connect(&document, &GradebookDocument::bookReplaced, &listener, hear("book"));
+  QObject::connect(
+      &document, &GradebookDocument::studentMoved, &listener,
+      [&heard](int from, int to) { heard << QStringLiteral("student %1>%2").arg(from).arg(to); });
+  QObject::connect(
+      &document, &GradebookDocument::gradeMoved, &listener,
+      [&heard](int from, int to) { heard << QStringLiteral("grade %1>%2").arg(from).arg(to); });
+  QObject::connect(&document, &GradebookDocument::gradeChanged, &listener, hear("grade"));
+  QObject::connect(&document, &GradebookDocument::namesModeChanged, &listener, hear("mode"));
+  QObject::connect(&document, &GradebookDocument::fileNameChanged, &listener, hear("name"));
+  change();
+  heard.removeDuplicates();
+  return heard;
+}
+
+QString Cell(const GradebookDocument& document, int col, int row) {
+  return QString::fromStdString(document.Book().Table.Cell(col, row));
+}
+
+QStringList Names(const GradebookDocument& document, bool students) {
+  QStringList names;
+  const CellTable& table = document.Book().Table;
+  const int count = students ? table.RowCount() : table.ColCount();
+  for (int i = 2; i < count; ++i) names << Cell(document, students ? 1 : i, students ? i : 1);
+  return names;
+}
+
+const PasswordPrompt kNoPassword = [](const std::string&) { return false; };
+
+}  // namespace
+
+class GradebookDocumentTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<GradebookDocument> document_;
+
+  GradebookDocument& Document() { return *document_; }
+  void Open(bool editNames = true) {
+    QCOMPARE(Document().Load(ClassBytes(editNames), kNoPassword), LoadResult::Loaded);
+    QVERIFY(!Document().IsModified());
+  }
+
+ private slots:
+  void init() { document_ = std::make_unique<GradebookDocument>(); }
+  void cleanup() { document_.reset(); }
+
+  // Which changes mark the gradebook modified and what each announces.
+  void eachChangeAnnouncesItself() {
+    struct Case {
+      const char* name;
+      bool editNames;
+      std::function<void(GradebookDocument&)> change;
+      QStringList heard;
+      bool modified;
+    };
+    Student newStudent;
+    newStudent.Name = "New";
+    Grade newGrade;
+    newGrade.Name = "Quiz";
+    newGrade.Points = 100;
+    newGrade.Weight = 1;
+    const Case cases[] = {
+        {"typed entry",
+         true,
+         [](GradebookDocument& d) { d.SetCellText(2, 3, "70"); },
+         {"averages 2,3"},
+         true},
+        {"typed name", true, [](GradebookDocument& d) { d.SetCellText(1, 3, "Sam"); }, {}, true},
+        {"name typed into the trailing row",
+         true,
+         [](GradebookDocument& d) { d.SetCellText(1, 5, "T"); },
+         {"table"},
+         true},
+        {"name typed into the trailing column",
+         true,
+         [](GradebookDocument& d) { d.SetCellText(4, 1, "G"); },
+         {"table"},
+         true},
+        {"student inserted",
+         true,
+         [&](GradebookDocument& d) { d.InsertStudent(3, newStudent); },
+         {"table", "student 6>3", "cells"},
+         true},
+        {"grade inserted",
+         true,
+         [&](GradebookDocument& d) { d.InsertGrade(2, newGrade); },
+         {"table", "grade 5>2", "grade", "averages"},
+         true},
+        {"student removed",
+         true,
+         [](GradebookDocument& d) { d.RemoveStudent(2); },
+         {"table", "averages"},
+         true},
+        {"grade removed",
+         true,
+         [](GradebookDocument& d) { d.RemoveGrade(2); },
+         {"table", "averages"},
+         true},
+        {"student moved",
+         false,
+         [](GradebookDocument& d) { d.MoveStudent(4, 2); },
+         {"student 4>2"},
+         false},
+        {"grade moved",
+         false,
+         [](GradebookDocument& d) { d.MoveGrade(3, 2); },
+         {"grade 3>2"},
+         false},
+        {"password", true, [](GradebookDocument& d) { d.SetPassword("Oak"); }, {}, true},
+        {"letter averages",
+         true,
+         [](GradebookDocument& d) { d.SetShowLetters(true); },
+         {"averages"},
+         false},
+        {"trailing cells tidied away",
+         true,
+         [](GradebookDocument& d) {
+           d.SetNamesMode(false);
+           d.TidyTrailingCells();
+         },
+         {"mode", "table"},
+         false},
+        {"new", true, [](GradebookDocument& d) { d.New(); }, {"mode", "book", "name"}, false},
+    };
+    for (const Case& c : cases) {
+      init();
+      Open(c.editNames);
+      const QStringList heard = Record(Document(), [&] { c.change(Document()); });
+      QVERIFY2(heard == c.heard,
+               qPrintable(QStringLiteral("%1: %2").arg(c.name, heard.join(", "))));
+      QVERIFY2(Document().IsModified() == c.modified, c.name);
+    }
+  }
+
+  void typedEntriesAndNames() {
+    Open();
+    Document().SetCellText(2, 3, "70");
+    QCOMPARE(Cell(Document(), 0, 3), QStringLiteral("75"));  // (70 + 80) / 2
+    QCOMPARE(Cell(Document(), 2, 0), QStringLiteral("63.3"));
+    // A name typed into the trailing row makes a student and a new blank row.
+    Document().SetCellText(1, 5, "T");
+    QCOMPARE(Document().Book().Table.RowCount(), 7);
+    QVERIFY(Document().Book().StudentOf(5) != nullptr);
+    QVERIFY(Document().Book().StudentOf(6) == nullptr);
+    QVERIFY(Document().Book().StudentsInUserOrder);
+    // Rubbing the name out again adds nothing.
+    Document().SetCellText(1, 6, "");
+    QCOMPARE(Document().Book().Table.RowCount(), 7);
+  }
+
+  void insertedRecordsLandInPlace() {
+    Open();
+    Student student;
+    student.Name = "New";
+    student.ID = "n1";
+    Document().InsertStudent(3, student);
+    QCOMPARE(Names(Document(), true), (QStringList{"S1", "New", "S2", "S3", ""}));
+    QCOMPARE(Document().Book().StudentOf(3)->ID, std::string("n1"));
+    QVERIFY(Document().Book().StudentsInUserOrder);
+
+    Grade grade;
+    grade.Name = "Quiz";
+    grade.Points = 10;
+    grade.Weight = 1;
+    Document().InsertGrade(3, grade);
+    QCOMPARE(Names(Document(), false), (QStringList{"G1", "Quiz", "G2", ""}));
+    QCOMPARE(Document().Book().GradeOf(3)->Points, 10.0);
+    // Entries stay with their grades.
+    QCOMPARE(Cell(Document(), 4, 2), QStringLiteral("50"));
+  }
+
+  void removedRecordsStopCounting() {
+    Open();
+    QCOMPARE(Cell(Document(), 2, 0), QStringLiteral("60"));
+    Document().RemoveStudent(2);
+    QCOMPARE(Names(Document(), true), (QStringList{"S2", "S3", ""}));
+    QCOMPARE(Cell(Document(), 2, 0), QStringLiteral("40"));
+    Document().RemoveGrade(2);
+    QCOMPARE(Names(Document(), false), (QStringList{"G2", ""}));
+    QCOMPARE(Cell(Document(), 0, 2), QStringLiteral("80"));
+    // Deleting is no move of the user's.
+    QVERIFY(!Document().Book().GradesInUserOrder);
+  }
+
+  void aUsersMoveBecomesTheUsersOrder() {
+    Open(false);
+    Document().MoveStudent(4, 2);
+    QCOMPARE(Names(Document(), true), (QStringList{"S3", "S1", "S2"}));
+    QVERIFY(Document().Book().StudentsInUserOrder);
+    Document().MoveGrade(3, 2);
+    QCOMPARE(Names(Document(), false), (QStringList{"G2", "G1"}));
+    QVERIFY(Document().Book().GradesInUserOrder);
+    // The name row and the average column cannot be moved.
+    const QStringList heard = Record(Document(), [&] {
+      Document().MoveStudent(1, 3);
+      Document().MoveGrade(3, 0);
+    });
+    QVERIFY(heard.isEmpty());
+  }
+
+  void gradePropertiesRecomputeTheAverages() {
+    Open();
+    Grade grade = *Document().Book().GradeOf(2);
+    grade.Name = "Essay";
+    grade.Points = 50;
+    Document().ApplyGradeProperties(2, grade);
+    QCOMPARE(Cell(Document(), 2, 1), QStringLiteral("Essay"));
+    QCOMPARE(Cell(Document(), 0, 4), QStringLiteral("40"));  // 20 of 50
+    // A column without a grade is left alone.
+    const QStringList heard =
+        Record(Document(), [&] { Document().ApplyGradeProperties(4, grade); });
+    QVERIFY(heard.isEmpty());
+  }
+
+  void theFileName() {
+    QCOMPARE(Document().DocumentName(), QStringLiteral("Untitled"));
+    QVERIFY(Document().IsUntitled());
+    Document().SetFilePath("/tmp/Period.2.gbd");
+    QCOMPARE(Document().DocumentName(), QStringLiteral("Period"));
+    QCOMPARE(Document().FilePath(), QStringLiteral("/tmp/Period.2.gbd"));
+    QVERIFY(!Document().IsUntitled());
+  }
+
+  // A file that cannot be read changes nothing and announces nothing.
+  void aFailedLoadChangesNothing() {
+    Open();
+    Document().SetCellText(2, 2, "90");
+    QStringList heard;
+    heard = Record(Document(), [&] {
+      QVERIFY_THROWS_EXCEPTION(std::exception, Document().Load(std::string("\x00\x03"
+                                                                           "2.0\x02",
+                                                                           6),
+                                                               kNoPassword));
+      QCOMPARE(Document().Load(std::string("\x00\x03"
+                                           "3.0",
+                                           5),
+                               kNoPassword),
+               LoadResult::UnknownVersion);
+    });
+    QVERIFY(heard.isEmpty());
+    QVERIFY(Document().IsModified());
+    QCOMPARE(Cell(Document(), 2, 2), QStringLiteral("90"));
+  }
+};
+
+QTEST_MAIN(GradebookDocumentTest)
+#include "gradebook_document_test.moc"

@@ -1,0 +1,712 @@
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include "categories_page.h"
+#include "category_file.h"
+#include "data_folder.h"
+#include "file_chooser.h"
+#include "file_io.h"
+#include "font_chooser.h"
+#include "gradebook.h"
+#include "help.h"
+#include "letter_table_file.h"
+#include "letters_page.h"
+#include "message_box.h"
+#include "modal_driver.h"
+#include "options_dialog.h"
+#include "string_grid.h"
+#include "weights_page.h"
+
+namespace {
+
+Category MakeCategory(const char* name, double percent, bool dropLowest) {
+  Category category;
+  category.Name = name;
+  category.Percent = percent;
+  category.DropLowest = dropLowest;
+  return category;
+}
+
+Grade MakeGrade(const char* name, int category, double points, double weight) {
+  Grade grade;
+  grade.Name = name;
+  grade.CategoryIndex = category;
+  grade.Points = points;
+  grade.Weight = weight;
+  return grade;
+}
+
+// Three categories, and four grades in categories 0, 1, 2 and 2 with numbers
+// the boxes cannot show exactly (three significant digits).
+OptionsValues SampleValues() {
+  OptionsValues values;
+  values.Categories = {MakeCategory("Tests", 50, false), MakeCategory("Homework", 33.333, true),
+                       MakeCategory("Quizzes", 16.667, false)};
+  values.Grades = {MakeGrade("Test 1", 0, 1234, 0.1234), MakeGrade("Essay", 1, 20, 2),
+                   MakeGrade("Quiz 1", 2, 10, 1), MakeGrade("Quiz 2", 2, 12, 1.5)};
+  values.CurrentGrade = 3;
+  values.LetterToNumber.Add("A", 95);
+  values.LetterToNumber.Add("B", 85);
+  values.NumberToLetter.Add("A", 90);
+  values.NumberToLetter.Add("B", 80);
+  values.Teacher = "Ms Reyes";
+  values.ClassName = "Biology";
+  values.ClassNumber = "B-2";
+  values.Display.Font = QFont(QStringLiteral("Liberation Sans"), 10);
+  return values;
+}
+
+std::vector<std::string> CategoryNames(const OptionsValues& values) {
+  std::vector<std::string> names;
+  for (const Category& category : values.Categories) names.push_back(category.Name);
+  return names;
+}
+
+std::vector<int> GradeCategories(const OptionsValues& values) {
+  std::vector<int> categories;
+  for (const Grade& grade : values.Grades) categories.push_back(grade.CategoryIndex);
+  return categories;
+}
+
+void Trigger(QWidget* page, const char* button) {
+  auto* action = page->findChild<QAction*>(QString::fromLatin1(button));
+  QVERIFY2(action, button);
+  action->trigger();
+}
+
+template <typename T>
+T* Child(QWidget* parent, const char* name) {
+  return parent->findChild<T*>(QString::fromLatin1(name));
+}
+
+std::vector<std::pair<std::string, std::string>> GridRows(const StringGrid* grid) {
+  std::vector<std::pair<std::string, std::string>> rows;
+  for (int row = 1; row < grid->RowCount(); ++row)
+    rows.emplace_back(grid->Table()->Cell(0, row), grid->Table()->Cell(1, row));
+  return rows;
+}
+
+using Rows = std::vector<std::pair<std::string, std::string>>;
+
+}  // namespace
+
+class OptionsDialogTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+
+  void untouchedValuesComeBack();
+  void percentsShownAndTotalled_data();
+  void percentsShownAndTotalled();
+  void categoryRowsStored();
+  void categoryGridKeys_data();
+  void categoryGridKeys();
+  void doubleClickTogglesDropLowest();
+  void deleteRenumbersGrades();
+  void newClearsAndCancelKeepsValues();
+  void loadMovesGradesBeyondTheFile();
+  void categoryFilesRoundTripAndBrokenFile();
+  void dataFolderFilledOnFirstUse();
+
+  void weightsKeepEditsOfSeveralGrades();
+  void weightsFollowTheCategoriesPage();
+  void pointsAreWeightsSwitchOnlyShows();
+  void weightsWithoutGrades();
+
+  void lettersStoredSorted();
+  void letterGridsNewSortDelete();
+  void letterFilesRoundTripAndBrokenFile();
+
+  void descriptionAndDisplay();
+  void fontChoice();
+  void targetCell_data();
+  void targetCell();
+  void pageRuleAndHelp();
+
+ private:
+  void Show();
+
+  std::unique_ptr<QTemporaryDir> folder_;
+  std::unique_ptr<OptionsDialog> dialog_;
+};
+
+void OptionsDialogTest::initTestCase() {
+  QStandardPaths::setTestModeEnabled(true);
+}
+
+void OptionsDialogTest::init() {
+  folder_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(folder_->isValid());
+  QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+  MessageBoxHook::Reset();
+  FileChooserHook::Reset();
+  FontChooserHook::Reset();
+  dialog_ = std::make_unique<OptionsDialog>();
+  dialog_->LoadFields(SampleValues());
+}
+
+void OptionsDialogTest::cleanup() {
+  dialog_.reset();
+  QCOMPARE(MessageBoxHook::QueuedAnswers(), 0);
+  QCOMPARE(FileChooserHook::QueuedPaths(), 0);
+}
+
+void OptionsDialogTest::Show() {
+  dialog_->show();
+  QVERIFY(QTest::qWaitForWindowActive(dialog_.get()));
+}
+
+// Nothing touched: every value comes back exactly, also the numbers the
+// boxes show with three significant digits.
+void OptionsDialogTest::untouchedValuesComeBack() {
+  Show();
+  for (OptionsPage page : {OptionsPage::Weights, OptionsPage::Letters, OptionsPage::Categories})
+    dialog_->SetCurrentPage(page);
+  const OptionsValues before = SampleValues();
+  const OptionsValues after = dialog_->StoreFields();
+  QCOMPARE(CategoryNames(after), CategoryNames(before));
+  // Percents come back as the grid shows them.
+  QCOMPARE(after.Categories[1].Percent, 33.3);
+  QCOMPARE(after.Categories[1].DropLowest, true);
+  QCOMPARE(after.Grades.size(), before.Grades.size());
+  for (size_t i = 0; i < before.Grades.size(); ++i) {
+    QCOMPARE(after.Grades[i].Points, before.Grades[i].Points);
+    QCOMPARE(after.Grades[i].Weight, before.Grades[i].Weight);
+    QCOMPARE(after.Grades[i].CategoryIndex, before.Grades[i].CategoryIndex);
+  }
+  QVERIFY(after.LetterToNumber == before.LetterToNumber);
+  QVERIFY(after.NumberToLetter == before.NumberToLetter);
+  QCOMPARE(after.ShowLetters, false);
+  QCOMPARE(after.PointsAreWeights, false);
+  QCOMPARE(after.Teacher, before.Teacher);
+  QCOMPARE(after.ClassName, before.ClassName);
+  QCOMPARE(after.ClassNumber, before.ClassNumber);
+  QCOMPARE(after.Display.Font.family(), before.Display.Font.family());
+  QCOMPARE(after.Display.Font.pointSize(), before.Display.Font.pointSize());
+}
+
+void OptionsDialogTest::percentsShownAndTotalled_data() {
+  QTest::addColumn<QList<double>>("percents");
+  QTest::addColumn<QStringList>("shown");
+  QTest::addColumn<QString>("total");
+  QTest::newRow("thirds") << QList<double>{33.333, 33.333, 33.333}
+                          << QStringList{"33.3", "33.3", "33.3"} << " 99.9";
+  QTest::newRow("whole") << QList<double>{60, 40} << QStringList{"60", "40"} << " 100";
+  QTest::newRow("none") << QList<double>{} << QStringList{} << " 0";
+  QTest::newRow("four digits") << QList<double>{1234.5, 0.0004} << QStringList{"1.23E3", "0.0004"}
+                               << " 1230";
+}
+
+void OptionsDialogTest::percentsShownAndTotalled() {
+  QFETCH(QList<double>, percents);
+  QFETCH(QStringList, shown);
+  QFETCH(QString, total);
+  OptionsValues values = SampleValues();
+  values.Categories.clear();
+  for (double percent : percents) values.Categories.push_back(MakeCategory("C", percent, false));
+  dialog_->LoadFields(values);
+  const StringGrid* grid = dialog_->Categories()->Grid();
+  QCOMPARE(grid->RowCount(), int(percents.size()) + 2);
+  for (int i = 0; i < shown.size(); ++i) QCOMPARE(grid->CellText(1, i + 1), shown[i]);
+  QCOMPARE(dialog_->Categories()->PercentTotalText(), total);
+}
+
+// Every row but the last is a category as typed; the last row is never one.
+void OptionsDialogTest::categoryRowsStored() {
+  StringGrid* grid = dialog_->Categories()->Grid();
+  grid->SetCellText(0, 2, QString());             // erased name
+  grid->SetCellText(1, 1, QStringLiteral("x"));   // not a number
+  grid->SetCellText(1, 4, QStringLiteral("25"));  // the empty row's percent
+  grid->SetCellText(2, 4, QStringLiteral("Yes"));
+  grid->SetCellText(2, 3, QStringLiteral("yes"));  // only "Yes" drops
+  const OptionsValues values = dialog_->StoreFields();
+  QCOMPARE(CategoryNames(values), (std::vector<std::string>{"Tests", "", "Quizzes"}));
+  QCOMPARE(values.Categories[0].Percent, 0.0);
+  QCOMPARE(values.Categories[1].DropLowest, true);
+  QCOMPARE(values.Categories[2].DropLowest, false);
+}
+
+void OptionsDialogTest::categoryGridKeys_data() {
+  QTest::addColumn<int>("column");
+  QTest::addColumn<QString>("before");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("after");
+  QTest::newRow("digit in percent") << 1 << "5" << int(Qt::Key_7) << "7"
+                                    << "7";
+  QTest::newRow("point in percent") << 1 << "" << int(Qt::Key_Period) << "."
+                                    << ".";
+  QTest::newRow("letter in percent") << 1 << "5" << int(Qt::Key_A) << "a"
+                                     << "5";
+  QTest::newRow("minus in percent") << 1 << "5" << int(Qt::Key_Minus) << "-"
+                                    << "5";
+  QTest::newRow("backspace in percent") << 1 << "5" << int(Qt::Key_Backspace) << "\b"
+                                        << "";
+  QTest::newRow("blank toggles on") << 2 << "" << int(Qt::Key_Space) << " "
+                                    << "Yes";
+  QTest::newRow("blank toggles off") << 2 << "Yes" << int(Qt::Key_Space) << " "
+                                     << "";
+  QTest::newRow("Y") << 2 << "" << int(Qt::Key_Y) << "Y"
+                     << "Yes";
+  QTest::newRow("t") << 2 << "" << int(Qt::Key_T) << "t"
+                     << "Yes";
+  QTest::newRow("other letter empties") << 2 << "Yes" << int(Qt::Key_N) << "n"
+                                        << "";
+  QTest::newRow("backspace empties") << 2 << "Yes" << int(Qt::Key_Backspace) << "\b"
+                                     << "";
+  QTest::newRow("letter in name") << 0 << "" << int(Qt::Key_Q) << "q"
+                                  << "q";
+}
+
+void OptionsDialogTest::categoryGridKeys() {
+  QFETCH(int, column);
+  QFETCH(QString, before);
+  QFETCH(int, key);
+  QFETCH(QString, text);
+  QFETCH(QString, after);
+  Show();
+  StringGrid* grid = dialog_->Categories()->Grid();
+  grid->SetCellText(column, 1, before);
+  grid->SetCurrentCellUnchecked(column, 1);
+  grid->setFocus();
+  QTest::sendKeyEvent(QTest::Click, grid, Qt::Key(key), text, Qt::NoModifier);
+  QCOMPARE(grid->CellText(column, 1), after);
+  QCOMPARE(grid->Editor()->text(), after);
+}
+
+void OptionsDialogTest::doubleClickTogglesDropLowest() {
+  StringGrid* grid = dialog_->Categories()->Grid();
+  emit grid->cellDoubleClicked(2, 1);
+  QCOMPARE(grid->CellText(2, 1), QStringLiteral("Yes"));
+  emit grid->cellDoubleClicked(2, 1);
+  QCOMPARE(grid->CellText(2, 1), QString());
+  emit grid->cellDoubleClicked(1, 1);  // not the drop column
+  QCOMPARE(grid->CellText(1, 1), QStringLiteral("50"));
+  emit grid->cellDoubleClicked(2, 4);  // the empty row
+  QCOMPARE(grid->CellText(2, 4), QString());
+}
+
+// The second of three categories goes: its grades to the first, those of
+// the third to the second, also the grade the Weights page shows.
+void OptionsDialogTest::deleteRenumbersGrades() {
+  CategoriesPage* page = dialog_->Categories();
+  page->Grid()->SetCurrentCellUnchecked(0, 4);  // the empty row: not even a question
+  Trigger(page, "DeleteCategoryButton");
+  QVERIFY(MessageBoxHook::Shown().isEmpty());
+
+  page->Grid()->SetCurrentCellUnchecked(0, 2);
+  MessageBoxHook::QueueAnswer(MessageButton::Cancel);
+  Trigger(page, "DeleteCategoryButton");
+  QCOMPARE(page->Grid()->RowCount(), 5);
+
+  MessageBoxHook::QueueAnswer(MessageButton::Ok);
+  Trigger(page, "DeleteCategoryButton");
+  QCOMPARE(MessageBoxHook::LastText(), QStringLiteral("Delete Category - Homework"));
+  QCOMPARE(page->PercentTotalText(), QStringLiteral(" 66.7"));
+  QCOMPARE(page->Grid()->Row(), 2);
+  const OptionsValues values = dialog_->StoreFields();
+  QCOMPARE(CategoryNames(values), (std::vector<std::string>{"Tests", "Quizzes"}));
+  QCOMPARE(GradeCategories(values), (std::vector<int>{0, 0, 1, 1}));
+  // The Weights page offers what is left.
+  auto* choices = Child<QComboBox>(dialog_->Weights(), "CategoryCombo");
+  QCOMPARE(choices->count(), 2);
+  QCOMPARE(choices->currentIndex(), 1);
+}
+
+void OptionsDialogTest::newClearsAndCancelKeepsValues() {
+  CategoriesPage* page = dialog_->Categories();
+  MessageBoxHook::QueueAnswer(MessageButton::Cancel);
+  Trigger(page, "NewCategoriesButton");
+  QCOMPARE(MessageBoxHook::LastText(), QStringLiteral("Discard existing categories"));
+  QCOMPARE(page->Grid()->RowCount(), 5);
+
+  MessageBoxHook::QueueAnswer(MessageButton::Ok);
+  Trigger(page, "NewCategoriesButton");
+  QCOMPARE(page->Grid()->RowCount(), 2);
+  QCOMPARE(page->PercentTotalText(), QStringLiteral(" 0"));
+  OptionsValues values = dialog_->StoreFields();
+  QVERIFY(values.Categories.empty());
+  QCOMPARE(GradeCategories(values), (std::vector<int>{0, 0, 0, 0}));
+
+  // Cancel: the dialog gives nothing back, and the next showing starts from
+  // the values again.
+  ModalDriver driver(*dialog_, [&] { Child<QPushButton>(dialog_.get(), "CancelButton")->click(); });
+  QCOMPARE(dialog_->exec(), int(QDialog::Rejected));
+  dialog_->LoadFields(SampleValues());
+  values = dialog_->StoreFields();
+  QCOMPARE(values.Categories.size(), size_t(3));
+  QCOMPARE(GradeCategories(values), (std::vector<int>{0, 1, 2, 2}));
+}
+
+void OptionsDialogTest::loadMovesGradesBeyondTheFile() {
+  CategoryList two;
+  two.Add(MakeCategory("Exams", 70, false));
+  two.Add(MakeCategory("Labs", 30, true));
+  const QString path = folder_->filePath(QStringLiteral("two.gca"));
+  SaveFileAtomically(path.toStdString(), SaveCategoryFile(two));
+
+  FileChooserHook::QueuePath(path);
+  Trigger(dialog_->Categories(), "LoadCategoriesButton");
+  const ShownFileDialog& shown = FileChooserHook::Shown().last();
+  QVERIFY(!shown.save);
+  QCOMPARE(shown.title, QStringLiteral("Load Category Options"));
+  QCOMPARE(shown.filter, QStringLiteral("Grade Book Category files (*.gca)"));
+  QCOMPARE(QDir(shown.folder).dirName(), QStringLiteral("Categories"));
+  QCOMPARE(dialog_->Categories()->PercentTotalText(), QStringLiteral(" 100"));
+  const OptionsValues values = dialog_->StoreFields();
+  QCOMPARE(CategoryNames(values), (std::vector<std::string>{"Exams", "Labs"}));
+  QCOMPARE(values.Categories[1].DropLowest, true);
+  QCOMPARE(GradeCategories(values), (std::vector<int>{0, 1, 0, 0}));
+}
+
+void OptionsDialogTest::categoryFilesRoundTripAndBrokenFile() {
+  const QString path = folder_->filePath(QStringLiteral("mine.gca"));
+  FileChooserHook::QueuePath(path);
+  Trigger(dialog_->Categories(), "SaveCategoriesButton");
+  QVERIFY(FileChooserHook::Shown().last().save);
+  CategoryList saved;
+  LoadCategoryFile(ReadFileBytes(path.toStdString()), saved);
+  QCOMPARE(saved.Count(), 3);
+  QCOMPARE(saved.Item(1).Percent, 33.3);
+  QCOMPARE(saved.Item(1).DropLowest, true);
+
+  // A file cut short: "File Read Error", and the grid and the grades stay.
+  std::string bytes = ReadFileBytes(path.toStdString());
+  bytes.resize(bytes.size() / 2);
+  SaveFileAtomically(path.toStdString(), bytes);
+  MessageBoxHook::QueueAnswer(MessageButton::Ok);
+  FileChooserHook::QueuePath(path);
+  Trigger(dialog_->Categories(), "LoadCategoriesButton");
+  QCOMPARE(MessageBoxHook::LastText(), QStringLiteral("File Read Error"));
+  QCOMPARE(dialog_->Categories()->Grid()->RowCount(), 5);
+  QCOMPARE(GradeCategories(dialog_->StoreFields()), (std::vector<int>{0, 1, 2, 2}));
+
+  // A chooser cancelled changes nothing either.
+  FileChooserHook::QueuePath(QString());
+  Trigger(dialog_->Categories(), "LoadCategoriesButton");
+  QCOMPARE(dialog_->Categories()->PercentTotalText(), QStringLiteral(" 100"));
+}
+
+// The first use of a data folder fills it with the shipped files; a folder
+// the teacher emptied stays empty.
+void OptionsDialogTest::dataFolderFilledOnFirstUse() {
+  QDir shipped(folder_->path());
+  QVERIFY(shipped.mkpath(QStringLiteral("Letters")));
+  QFile file(shipped.filePath(QStringLiteral("Letters/plain.gln")));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write("x");
+  file.close();
+  QVERIFY(file.setPermissions(QFile::ReadOwner));
+
+  const QString folder = PrepareDataFolder(QStringLiteral("Letters"), shipped.path());
+  QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"plain.gln"});
+  QVERIFY(QFile::permissions(QDir(folder).filePath("plain.gln")) & QFile::WriteOwner);
+  QVERIFY(QFile::remove(QDir(folder).filePath("plain.gln")));
+  PrepareDataFolder(QStringLiteral("Letters"), shipped.path());
+  QVERIFY(QDir(folder).entryList(QDir::Files).isEmpty());
+}
+
+// Edits of several grades all come back, the last grade shown included,
+// though no other grade was chosen after it.
+void OptionsDialogTest::weightsKeepEditsOfSeveralGrades() {
+  dialog_->SetCurrentPage(OptionsPage::Weights);
+  WeightsPage* page = dialog_->Weights();
+  auto* choice = Child<QComboBox>(page, "GradeChoice");
+  QCOMPARE(choice->currentIndex(), 3);  // the grade the opener named
+  choice->setCurrentIndex(0);
+  Child<QLineEdit>(page, "PointsEdit")->setText("50");
+  choice->setCurrentIndex(2);
+  Child<QLineEdit>(page, "WeightEdit")->setText("3");
+  Child<QCheckBox>(page, "CurveBox")->setChecked(true);
+  choice->setCurrentIndex(3);
+  Child<QComboBox>(page, "CategoryCombo")->setCurrentIndex(0);
+  const OptionsValues values = dialog_->StoreFields();
+  QCOMPARE(values.Grades[0].Points, 50.0);
+  QCOMPARE(values.Grades[0].Weight, 0.1234);
+  QCOMPARE(values.Grades[1].Points, 20.0);
+  QCOMPARE(values.Grades[2].Weight, 3.0);
+  QCOMPARE(values.Grades[2].Curve, true);
+  QCOMPARE(values.Grades[3].CategoryIndex, 0);
+  QCOMPARE(values.Grades[3].Name, std::string("Quiz 2"));
+}
+
+void OptionsDialogTest::weightsFollowTheCategoriesPage() {
+  Show();
+  StringGrid* grid = dialog_->Categories()->Grid();
+  grid->SetCurrentCellUnchecked(0, 4);
+  grid->setFocus();
+  QTest::keyClicks(grid, "Lab");
+  QCOMPARE(grid->RowCount(), 6);  // a new empty row below the new category
+  dialog_->SetCurrentPage(OptionsPage::Weights);
+  auto* categories = Child<QComboBox>(dialog_->Weights(), "CategoryCombo");
+  QCOMPARE(categories->count(), 4);
+  QCOMPARE(categories->itemText(3), QStringLiteral("Lab"));
+  QVERIFY(categories->isVisibleTo(dialog_.get()));
+
+  // No category rows: the category field is hidden.
+  dialog_->SetCurrentPage(OptionsPage::Categories);
+  MessageBoxHook::QueueAnswer(MessageButton::Ok);
+  Trigger(dialog_->Categories(), "NewCategoriesButton");
+  dialog_->SetCurrentPage(OptionsPage::Weights);
+  QVERIFY(!categories->isVisibleTo(dialog_.get()));
+}
+
+// With points as weights at the opening, raising the switch shows the points
+// in the weight field, and a weight typed there is not stored.
+void OptionsDialogTest::pointsAreWeightsSwitchOnlyShows() {
+  OptionsValues loaded = SampleValues();
+  loaded.PointsAreWeights = true;
+  dialog_->LoadFields(loaded);
+  dialog_->SetCurrentPage(OptionsPage::Weights);
+  WeightsPage* page = dialog_->Weights();
+  auto* weight = Child<QLineEdit>(page, "WeightEdit");
+  QVERIFY(!weight->isVisibleTo(dialog_.get()));
+  Trigger(page, "PointsAreWeightsButton");
+  QVERIFY(weight->isVisibleTo(dialog_.get()));
+  QCOMPARE(weight->text(), QStringLiteral("12"));  // the points of "Quiz 2"
+  weight->setText("9");
+  const OptionsValues values = dialog_->StoreFields();
+  QCOMPARE(values.PointsAreWeights, false);
+  QCOMPARE(values.Grades[3].Weight, 1.5);
+}
+
+void OptionsDialogTest::weightsWithoutGrades() {
+  OptionsValues loaded = SampleValues();
+  loaded.Grades.clear();
+  dialog_->LoadFields(loaded);
+  auto* panel = dialog_->Weights()->findChild<QWidget*>(QStringLiteral("GradeEditorPanel"));
+  QVERIFY(!panel->isEnabled());
+  QCOMPARE(Child<QLineEdit>(panel, "PointsEdit")->text(), QString());
+  QVERIFY(dialog_->StoreFields().Grades.empty());
+}
+
+// Rows without a first column are dropped; the tables are stored sorted,
+// however the rows stand.
+void OptionsDialogTest::lettersStoredSorted() {
+  LettersPage* page = dialog_->Letters();
+  StringGrid* left = page->LettersToNumbersGrid();
+  StringGrid* right = page->NumbersToLettersGrid();
+  const Rows leftRows = {{"b", "85"}, {"A", ""}, {"", "77"}, {"C+", "78"}};
+  const Rows rightRows = {{"80", "B"}, {"", "C"}, {"95", "A"}, {"60", ""}};
+  for (auto [grid, rows] : {std::pair{left, leftRows}, std::pair{right, rightRows}}) {
+    grid->SetRowCount(int(rows.size()) + 2);
+    for (int i = 0; i < int(rows.size()); ++i) {
+      grid->SetCellText(0, i + 1, QString::fromStdString(rows[i].first));
+      grid->SetCellText(1, i + 1, QString::fromStdString(rows[i].second));
+    }
+  }
+  Trigger(page, "ShowLettersButton");
+  const OptionsValues values = dialog_->StoreFields();
+  LetterTable expectedLeft;
+  expectedLeft.Add("A", 0);
+  expectedLeft.Add("b", 85);
+  expectedLeft.Add("C+", 78);
+  LetterTable expectedRight;
+  expectedRight.Add("A", 95);
+  expectedRight.Add("B", 80);
+  expectedRight.Add("", 60);
+  QVERIFY(values.LetterToNumber == expectedLeft);
+  QVERIFY(values.NumberToLetter == expectedRight);
+  QVERIFY(values.ShowLetters);
+}
+
+void OptionsDialogTest::letterGridsNewSortDelete() {
+  Show();
+  dialog_->SetCurrentPage(OptionsPage::Letters);
+  LettersPage* page = dialog_->Letters();
+  StringGrid* left = page->LettersToNumbersGrid();
+  StringGrid* right = page->NumbersToLettersGrid();
+  QCOMPARE(page->CurrentGrid(), left);
+
+  // Typing into the empty row makes an entry and a new empty row.
+  left->SetCurrentCellUnchecked(0, 3);
+  left->setFocus();
+  QTest::keyClicks(left, "a-");
+  QCOMPARE(GridRows(left), (Rows{{"A", "95"}, {"B", "85"}, {"a-", ""}, {"", ""}}));
+
+  // Sort shows the order OK would store.
+  left->SetCellText(1, 3, QStringLiteral("92"));
+  Trigger(page, "SortLettersButton");
+  QCOMPARE(GridRows(left), (Rows{{"A", "95"}, {"a-", "92"}, {"B", "85"}, {"", ""}}));
+
+  // Delete: nothing on the empty row, a question on an entry.
+  left->SetCurrentCellUnchecked(0, 4);
+  Trigger(page, "DeleteLetterButton");
+  QVERIFY(MessageBoxHook::Shown().isEmpty());
+  left->SetCurrentCellUnchecked(1, 2);
+  MessageBoxHook::QueueAnswer(MessageButton::Ok);
+  Trigger(page, "DeleteLetterButton");
+  QCOMPARE(MessageBoxHook::LastText(), QStringLiteral("Delete Letter a- to Number 92"));
+  QCOMPARE(GridRows(left), (Rows{{"A", "95"}, {"B", "85"}, {"", ""}}));
+
+  // New on the right-hand grid (entered last) empties only that one.
+  right->setFocus();
+  QCOMPARE(page->CurrentGrid(), right);
+  right->SetCurrentCellUnchecked(0, 1);
+  MessageBoxHook::QueueAnswer(MessageButton::Ok);
+  Trigger(page, "DeleteLetterButton");
+  QCOMPARE(MessageBoxHook::LastText(), QStringLiteral("Delete Number 90 to Letter A"));
+  MessageBoxHook::QueueAnswer(MessageButton::Ok);
+  Trigger(page, "NewLettersButton");
+  QCOMPARE(MessageBoxHook::LastText(), QStringLiteral("Discard Number to Letter table"));
+  QCOMPARE(right->RowCount(), 2);
+  QCOMPARE(GridRows(left), (Rows{{"A", "95"}, {"B", "85"}, {"", ""}}));
+
+  // Sort with a single entry leaves the grid as it is.
+  left->SetCellText(0, 2, QString());
+  left->SetRowCount(3);
+  left->SetCellText(1, 1, QStringLiteral("ninety"));
+  Trigger(page, "SortLettersButton");
+  QCOMPARE(left->CellText(1, 1), QStringLiteral("ninety"));
+
+  // The next showing starts from the values again.
+  dialog_->LoadFields(SampleValues());
+  QCOMPARE(page->CurrentGrid(), left);
+  QCOMPARE(right->RowCount(), 4);
+}
+
+void OptionsDialogTest::letterFilesRoundTripAndBrokenFile() {
+  LettersPage* page = dialog_->Letters();
+  page->LettersToNumbersGrid()->SetCellText(1, 1, QStringLiteral("95.55"));
+  const QString path = folder_->filePath(QStringLiteral("mine.gln"));
+  FileChooserHook::QueuePath(path);
+  Trigger(page, "SaveLettersButton");
+  const ShownFileDialog& shown = FileChooserHook::Shown().last();
+  QCOMPARE(shown.title, QStringLiteral("Save Letter Options"));
+  QCOMPARE(shown.filter, QStringLiteral("Grade Book Letter Option files (*.gln)"));
+  QCOMPARE(QDir(shown.folder).dirName(), QStringLiteral("Letters"));
+
+  dialog_->LoadFields(OptionsValues());
+  FileChooserHook::QueuePath(path);
+  Trigger(page, "LoadLettersButton");
+  QCOMPARE(GridRows(page->LettersToNumbersGrid()), (Rows{{"A", "95.6"}, {"B", "85"}, {"", ""}}));
+  QCOMPARE(GridRows(page->NumbersToLettersGrid()), (Rows{{"90", "A"}, {"80", "B"}, {"", ""}}));
+
+  std::string bytes = ReadFileBytes(path.toStdString());
+  bytes.pop_back();
+  SaveFileAtomically(path.toStdString(), bytes);
+  page->LettersToNumbersGrid()->SetCellText(0, 1, QStringLiteral("Z"));
+  MessageBoxHook::QueueAnswer(MessageButton::Ok);
+  FileChooserHook::QueuePath(path);
+  Trigger(page, "LoadLettersButton");
+  QCOMPARE(MessageBoxHook::LastText(), QStringLiteral("File Read Error"));
+  QCOMPARE(page->LettersToNumbersGrid()->CellText(0, 1), QStringLiteral("Z"));
+}
+
+void OptionsDialogTest::descriptionAndDisplay() {
+  QCOMPARE(Child<QLineEdit>(dialog_.get(), "TeacherEdit")->text(), QStringLiteral("Ms Reyes"));
+  Child<QLineEdit>(dialog_.get(), "ClassNameEdit")->setText(QString::fromUtf8("Géographie"));
+  Child<QLineEdit>(dialog_.get(), "ClassNumberEdit")->clear();
+  auto* threeD = Child<QCheckBox>(dialog_.get(), "ThreeDTableBox");
+  QVERIFY(threeD->isChecked());  // "2D Tables" off
+  QVERIFY(Child<QCheckBox>(dialog_.get(), "ShowHintsBox")->isChecked());
+  QVERIFY(!Child<QCheckBox>(dialog_.get(), "FlatToolBarBox")->isChecked());
+  threeD->setChecked(false);
+  Child<QCheckBox>(dialog_.get(), "ShowHintsBox")->setChecked(false);
+  Child<QCheckBox>(dialog_.get(), "FlatToolBarBox")->setChecked(true);
+  const OptionsValues values = dialog_->StoreFields();
+  QCOMPARE(values.Teacher, std::string("Ms Reyes"));
+  QCOMPARE(values.ClassName, std::string("G\xC3\xA9ographie"));
+  QCOMPARE(values.ClassNumber, std::string());
+  QVERIFY(values.Display.Tables2D);
+  QVERIFY(!values.Display.ShowHints);
+  QVERIFY(values.Display.FlatToolbars);
+}
+
+// A chosen font loses its style; the panel shows the name and size; a font
+// chosen and then cancelled with the dialog is gone at the next showing.
+void OptionsDialogTest::fontChoice() {
+  auto* panel = Child<QLabel>(dialog_.get(), "FontPanel");
+  QCOMPARE(panel->text(), QStringLiteral("Liberation Sans 10 Points"));
+  FontChooserHook::QueueAnswer(std::nullopt);
+  Child<QPushButton>(dialog_.get(), "ChangeFontButton")->click();
+  QCOMPARE(FontChooserHook::Shown().last().family(), QStringLiteral("Liberation Sans"));
+  QCOMPARE(panel->text(), QStringLiteral("Liberation Sans 10 Points"));
+
+  QFont fancy(QStringLiteral("Liberation Serif"), 11, QFont::Bold, true);
+  fancy.setUnderline(true);
+  FontChooserHook::QueueAnswer(fancy);
+  Child<QPushButton>(dialog_.get(), "ChangeFontButton")->click();
+  QCOMPARE(panel->text(), QStringLiteral("Liberation Serif 11 Points"));
+  const QFont chosen = dialog_->StoreFields().Display.Font;
+  QCOMPARE(chosen.family(), QStringLiteral("Liberation Serif"));
+  QCOMPARE(chosen.pointSize(), 11);
+  QVERIFY(!chosen.bold());
+  QVERIFY(!chosen.italic());
+  QVERIFY(!chosen.underline());
+
+  dialog_->LoadFields(SampleValues());
+  QCOMPARE(panel->text(), QStringLiteral("Liberation Sans 10 Points"));
+}
+
+void OptionsDialogTest::targetCell_data() {
+  QTest::addColumn<int>("category");
+  QTest::addColumn<int>("column");
+  QTest::addColumn<QPoint>("cell");  // (column, row)
+  QTest::newRow("none") << -1 << -1 << QPoint(1, 3);
+  QTest::newRow("first category's name") << 0 << 0 << QPoint(0, 1);
+  QTest::newRow("third category's drop") << 2 << 2 << QPoint(2, 3);
+  QTest::newRow("row only") << 1 << -1 << QPoint(1, 2);
+  QTest::newRow("beyond the list") << 7 << 2 << QPoint(1, 3);
+}
+
+void OptionsDialogTest::targetCell() {
+  QFETCH(int, category);
+  QFETCH(int, column);
+  QFETCH(QPoint, cell);
+  StringGrid* grid = dialog_->Categories()->Grid();
+  grid->SetCurrentCellUnchecked(1, 3);
+  OptionsValues values = SampleValues();
+  values.Target = {category, column};
+  dialog_->LoadFields(values);
+  QCOMPARE(QPoint(grid->Col(), grid->Row()), cell);
+  QCOMPARE(dialog_->StoreFields().Target.Category, -1);
+}
+
+// Showing a page moves the focus as its rule says; Help opens the topic of
+// the page that is showing.
+void OptionsDialogTest::pageRuleAndHelp() {
+  struct Case {
+    OptionsPage page;
+    const char* focus;  // nullptr: the focus is not moved
+    const char* help;
+  };
+  const Case cases[] = {
+      {OptionsPage::Categories, "CategoryGrid", "options_categories.html"},
+      {OptionsPage::Weights, "GradeChoice", "options_weights.html"},
+      {OptionsPage::Letters, "LettersToNumbersGrid", "options_letters.html"},
+      {OptionsPage::Description, nullptr, "options_description.html"},
+      {OptionsPage::Display, nullptr, "options_display.html"},
+  };
+  Show();
+  for (const Case& c : cases) {
+    dialog_->SetCurrentPage(c.page);
+    QCOMPARE(dialog_->CurrentPage(), c.page);
+    if (c.focus) {
+      QWidget* focus = QApplication::focusWidget();
+      QVERIFY(focus);
+      while (focus && focus->objectName() != QLatin1String(c.focus)) focus = focus->parentWidget();
+      QVERIFY2(focus, c.focus);
+    }
+    Child<QPushButton>(dialog_.get(), "HelpButton")->click();
+    QVERIFY2(LastHelpTarget().startsWith(QLatin1String(c.help)), qPrintable(LastHelpTarget()));
+  }
+}
+
+QTEST_MAIN(OptionsDialogTest)
+#include "options_dialog_test.moc"
