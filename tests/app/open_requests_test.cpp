@@ -78,6 +78,7 @@ class OpenRequestsTest : public QObject {
   // Dropped on the cell editor, which would otherwise take the path as text.
   void dropOnTheEditorOpensTheFile() {
     const QString path = Copy("empty.gbd", "Dropped.class.gbd");
+    QVERIFY(!path.isEmpty());
     auto* editor = form_->Grid()->findChild<QLineEdit*>();
     QVERIFY(editor != nullptr);
     const QString before = editor->text();
@@ -89,6 +90,7 @@ class OpenRequestsTest : public QObject {
 
   void dropAsksToSaveTheChangesFirst() {
     const QString path = Copy("empty.gbd", "Dropped.gbd");
+    QVERIFY(!path.isEmpty());
     form_->Document().SetModified(true);
     MessageBoxHook::QueueAnswer(MessageButton::Cancel);
     QVERIFY(Drop(form_.get(), path));
@@ -134,6 +136,7 @@ class OpenRequestsTest : public QObject {
     QFETCH(bool, errorShown);
     const QString file = path.isEmpty() ? dir_->filePath(QStringLiteral("missing/class.gbd"))
                                         : Copy(path, QStringLiteral("Period 1.gbd"));
+    QVERIFY(!file.isEmpty());
     bool asked = false;
     form_->Files().SetAskPassword([&asked](const std::string&) { return !(asked = true); });
     if (errorShown) MessageBoxHook::QueueAnswer(MessageButton::Ok);
@@ -152,7 +155,7 @@ class OpenRequestsTest : public QObject {
   QString Copy(const QString& seed, const QString& name) {
     const QString path = dir_->filePath(name);
     QFile::remove(path);
-    return QFile::copy(QStringLiteral(QM_GRADEBOOK_SEEDS "/") + seed, path) ? path : QString();
+    return QFile::copy(QStringLiteral(QM_GRADEBOOK_FILES "/") + seed, path) ? path : QString();
   }
 
   // Drags the file over `target` and drops it; true when both were accepted.
