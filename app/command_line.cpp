@@ -2,11 +2,45 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 
 QString UsageError(const QString& message) {
   return QStringLiteral("quillmark: %1\nTry 'quillmark --help'.\n").arg(message);
+}
+
+// The toolkit's own options (QGuiApplication's and QApplication's), which it
+// takes out of the arguments when the application starts. The program reads
+// its command line before that, so that a wrong one needs no display either.
+QStringList WithoutToolkitOptions(const QStringList& arguments) {
+  static const QStringList withValue = {
+      "platform",    "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
+      "qwindowicon", "qwindowtitle",       "session",       "display", "geometry",
+      "style",       "stylesheet",         "name",          "title",   "icon"};
+  static const QStringList alone = {"reverse", "widgetcount", "nograb",
+                                    "dograb",  "sync",        "testability"};
+  static const QStringList withEquals = {
+      "style=", "stylesheet=", "qmljsdebugger=", "dialogs=", "fontengine="};
+  QStringList kept;
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    if (i == 0 || argument == QLatin1String("--") || !argument.startsWith(QLatin1Char('-'))) {
+      kept << argument;
+      if (argument == QLatin1String("--")) return kept + arguments.mid(i + 1);
+      continue;
+    }
+    // The toolkit takes "--option" as "-option".
+    const QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+    if (withValue.contains(name)) {
+      ++i;  // and its value
+    } else if (!alone.contains(name) &&
+               std::none_of(withEquals.begin(), withEquals.end(),
+                            [&name](const QString& start) { return name.startsWith(start); })) {
+      kept << argument;
+    }
+  }
+  return kept;
 }
 
 }  // namespace
@@ -27,7 +61,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                QStringLiteral("[FILE]"));
 
   CommandLine result;
-  if (!parser.parse(arguments)) {
+  if (!parser.parse(WithoutToolkitOptions(arguments))) {
     result.ExitStatus = kUsageExitStatus;
     result.Output = UsageError(parser.errorText());
     return result;

@@ -16,6 +16,7 @@ struct CommandLine {
 constexpr int kUsageExitStatus = 64;
 
 // Reads the arguments (the program's name first): -h/--help, -v/--version and
-// at most one FILE, made absolute. Qt's own options, such as -platform, are
-// unknown here: give it the arguments that QApplication leaves.
+// at most one FILE, made absolute. The toolkit's own options, such as
+// -platform or -style, are passed over, so that the arguments can be read
+// before the application (and its display) starts.
 CommandLine ParseCommandLine(const QStringList& arguments);

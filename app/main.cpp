@@ -18,18 +18,16 @@ int Finish(const CommandLine& commandLine) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // The help and the version need no display: they are answered before the
-  // application connects to one. Anything else waits until QApplication has
-  // taken its own options (-platform, -style, ...) out of the arguments.
+  // The help, the version and a wrong command line need no display: they are
+  // answered before the application connects to one.
+  CommandLine commandLine;
   {
     const QCoreApplication probe(argc, argv);
-    const CommandLine early = ParseCommandLine(QCoreApplication::arguments());
-    if (early.ExitStatus == 0) return Finish(early);
+    commandLine = ParseCommandLine(QCoreApplication::arguments());
   }
+  if (commandLine.ExitStatus) return Finish(commandLine);
   QApplication app(argc, argv);
   MainWindow::PrepareApplication();
-  const CommandLine commandLine = ParseCommandLine(QApplication::arguments());
-  if (commandLine.ExitStatus) return Finish(commandLine);
   MainWindow window;
   AcceptDroppedGradebooks(window);
   window.show();

@@ -49,6 +49,14 @@ void CommandLineTest::parses_data() {
                                 "Try 'quillmark --help'.\n";
   QTest::newRow("unknown option") << QStringList{"--bogus", "a.gbd"} << QString()
                                   << kUsageExitStatus << "quillmark: Unknown option 'bogus'.";
+  QTest::newRow("toolkit options passed over")
+      << QStringList{"-platform", "xcb", "--style=Fusion", "-reverse", "-style", "a.gbd", "b.gbd"}
+      << here + "/b.gbd" << -1 << QString();
+  QTest::newRow("a toolkit option's name as a file after --")
+      << QStringList{"--", "-reverse"} << here + "/-reverse" << -1 << QString();
+  QTest::newRow("toolkit options beside two files")
+      << QStringList{"-platform", "xcb", "a.gbd", "b.gbd"} << QString() << kUsageExitStatus
+      << "only one gradebook can be opened, not 2";
   QTest::newRow("Qt's help of its own options")
       << QStringList{"--help-all"} << QString() << kUsageExitStatus << "Unknown option 'help-all'";
 }
@@ -90,12 +98,10 @@ void CommandLineTest::program() {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
-  // The help and the version need no display at all.
-  if (exitStatus == 0) {
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-  }
+  // The help, the version and a refusal need no display at all.
+  environment.remove(QStringLiteral("DISPLAY"));
+  environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
   process.setProcessEnvironment(environment);
   process.start(QStringLiteral(QM_PROGRAM_PATH), arguments);
   QVERIFY(process.waitForFinished(30000));
