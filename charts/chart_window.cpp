@@ -157,6 +157,7 @@ void ChartWindow::Prepare(Gradebook& book, const ChartWindowStart& start) {
       button->setAutoRaise(start.FlatToolBar);
   chart_->SetFontUse(ChartFontUse::Labels);
   chart_->SetFontSize(75);
+  MakeShortLabels(book);
   FillChoice(studentChoice_, tr("All Students"), StudentNames(book), start.CurrentStudent);
   FillChoice(gradeChoice_, tr("All Grades"), GradeNames(book), start.CurrentGrade);
   gradeRadio_->setChecked(true);
