@@ -10,7 +10,7 @@ void MakeShortLabels(Gradebook& book) {
   book.AbbreviateGrades();
 }
 
-ChartData CollectChartData(Gradebook& book, const ChartChoice& choice) {
+ChartData CollectChartData(const Gradebook& book, const ChartChoice& choice) {
   ChartData data;
   if (choice.Type == ChartDataType::Grade) {
     data.ItemsAreGrades = choice.Item == 0;

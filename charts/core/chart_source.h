@@ -30,7 +30,7 @@ struct ChartData {
 
 // The averages the choice needs are computed anew, so no value is left over
 // from an earlier computation. The labels are the records' short labels.
-ChartData CollectChartData(Gradebook& book, const ChartChoice& choice);
+ChartData CollectChartData(const Gradebook& book, const ChartChoice& choice);
 
 // Makes the short labels of every student and grade anew: once each time the
 // chart window opens (for 2,000 students it takes far longer than a chart).
