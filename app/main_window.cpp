@@ -19,6 +19,7 @@
 #include <QToolBar>
 
 #include "about_dialog.h"
+#include "chart_commands.h"
 #include "file_commands.h"
 #include "grade_grid_controller.h"
 #include "gradebook_document.h"
@@ -94,6 +95,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   studentGrade_ = new StudentGradeCommands(*document_, *gridController_, actions_, this);
   // Reads the one gradebook, which lives as long as the window.
   prints_ = new PrintCommands(document_->Book(), actions_.Print, this);
+  charts_ = new ChartCommands(*document_, *gridController_, actions_, this);
   document_->New();
 }
 
