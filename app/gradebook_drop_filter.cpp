@@ -30,6 +30,8 @@ bool GradebookDropFilter::eventFilter(QObject* watched, QEvent* event) {
   if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
   auto* widget = qobject_cast<QWidget*>(watched);
   if (widget == nullptr || widget->window() != window_) return false;
+  // Not while a dialog (the chart, a property sheet) works on the open gradebook.
+  if (QApplication::activeModalWidget() != nullptr) return false;
   auto* drop = static_cast<QDropEvent*>(event);
   const QString path = DroppedGradebook(drop->mimeData());
   if (path.isEmpty()) return false;

@@ -9,7 +9,8 @@ class QWidget;
 
 // Opens a gradebook file dropped anywhere on a window: on the window itself,
 // its grid, or the grid's editor, which would otherwise take the file's name
-// as text. Other drops are left to the widgets as they are.
+// as text. Other drops are left to the widgets as they are, and so are all
+// drops while a modal dialog is open.
 class GradebookDropFilter : public QObject {
  public:
   using OpenFile = std::function<void(const QString& path)>;

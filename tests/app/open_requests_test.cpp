@@ -2,12 +2,14 @@
 // line (opened once the window runs) and files dropped on the window, each
 // through the same open as File › Open.
 #include <QApplication>
+#include <QDialog>
 #include <QDropEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <QtTest>
 #include <memory>
@@ -104,6 +106,21 @@ class OpenRequestsTest : public QObject {
     QVERIFY(Drop(form_.get(), path));
     QTRY_COMPARE(form_->windowTitle(), QStringLiteral("Quillmark - Dropped"));
     QVERIFY(!form_->Document().IsModified());
+  }
+
+  void noDropWhileADialogIsOpen() {
+    const QString path = Copy("empty.gbd", "Dropped.gbd");
+    QVERIFY(!path.isEmpty());
+    QDialog dialog(form_.get());
+    bool accepted = true;
+    QTimer::singleShot(0, &dialog, [&] {
+      accepted = Drop(form_.get(), path);
+      dialog.reject();
+    });
+    dialog.exec();
+    QVERIFY(!accepted);
+    QTest::qWait(50);
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Quillmark - Untitled"));
   }
 
   void otherDropsAreLeftAlone() {
