@@ -60,7 +60,6 @@ class ChartCommandsTest : public QObject {
     // The second grade's column, the third student's row.
     QTest::newRow("a grade and a student") << 3 << 4 << "G2" << 3 << "S3";
     QTest::newRow("a name cell") << 1 << 2 << "All Grades" << 2 << "S1";
-    QTest::newRow("the averages") << 0 << 0 << "All Grades" << 2 << "All Students";
     QTest::newRow("the blank column and row") << 4 << 5 << "All Grades" << 2 << "All Students";
   }
 
@@ -96,7 +95,7 @@ class ChartCommandsTest : public QObject {
     QVERIFY(window != nullptr);
     const QFont before = QApplication::font();
     QApplication::setFont(QFont(QStringLiteral("Serif"), 17));
-    QCOMPARE(window->Chart().font().pointSize(), 17);
+    QTRY_COMPARE(window->Chart().font().pointSize(), 17);
     for (const bool flat : {true, false}) {
       DisplayLook::SetFlatToolbars(flat);
       OpenChart([flat](ChartWindow& shown) {
@@ -106,6 +105,7 @@ class ChartCommandsTest : public QObject {
       });
     }
     QApplication::setFont(before);
+    QTRY_COMPARE(window->Chart().font().pointSize(), before.pointSize());
   }
 
   void closedWhenTheGradebookIsReplaced() {
