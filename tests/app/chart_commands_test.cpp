@@ -16,7 +16,7 @@
 #include "chart_commands.h"
 #include "chart_view.h"
 #include "chart_window.h"
-#include "display_look.h"
+#include "display_options.h"
 #include "grade_grid_controller.h"
 #include "gradebook_document.h"
 #include "main_actions.h"
@@ -87,24 +87,23 @@ class ChartCommandsTest : public QObject {
   }
 
   // The display options reach the chart window as they reach every other
-  // window (the application's font, the program's look): the display font at
-  // once, the flat tool bar at the next showing.
+  // window: the display font at once, the flat tool bar at the next showing.
   void followsTheDisplayOptions() {
     OpenChart([](ChartWindow&) {});
     ChartWindow* window = form_->Charts().Window();
     QVERIFY(window != nullptr);
     const QFont before = QApplication::font();
-    QApplication::setFont(QFont(QStringLiteral("Serif"), 17));
+    ApplyDisplayFont(QFont(QStringLiteral("Serif"), 17));
     QTRY_COMPARE(window->Chart().font().pointSize(), 17);
     for (const bool flat : {true, false}) {
-      DisplayLook::SetFlatToolbars(flat);
+      ApplyFlatToolbars(flat);
       OpenChart([flat](ChartWindow& shown) {
         const auto buttons = shown.findChild<QToolBar*>()->findChildren<QToolButton*>();
         QVERIFY(!buttons.isEmpty());
         for (QToolButton* button : buttons) QCOMPARE(button->autoRaise(), flat);
       });
     }
-    QApplication::setFont(before);
+    ApplyDisplayFont(before);
     QTRY_COMPARE(window->Chart().font().pointSize(), before.pointSize());
   }
 
