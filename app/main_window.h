@@ -6,6 +6,7 @@
 
 #include "main_actions.h"
 
+class ChartCommands;
 class FileCommands;
 class GradebookDocument;
 class GradeGridController;
@@ -50,6 +51,7 @@ class MainWindow : public QMainWindow {
   StudentGradeCommands& StudentsAndGrades() const { return *studentGrade_; }
   PasswordCommands& Passwords() const { return *passwords_; }
   PrintCommands& Prints() const { return *prints_; }
+  ChartCommands& Charts() const { return *charts_; }
   OptionsCommands& Options() const { return *options_; }
 
   const MainActions& Actions() const { return actions_; }
@@ -109,6 +111,7 @@ class MainWindow : public QMainWindow {
   StudentGradeCommands* studentGrade_ = nullptr;
   PasswordCommands* passwords_ = nullptr;
   PrintCommands* prints_ = nullptr;
+  ChartCommands* charts_ = nullptr;
   OptionsCommands* options_ = nullptr;
   // The hint of the current cell, shown again after a menu item's hint.
   QString cellHint_;
