@@ -7,8 +7,10 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRawFont>
 #include <QSaveFile>
 #include <QTextLayout>
+#include <algorithm>
 #include <optional>
 
 #include "report_units.h"
@@ -34,8 +36,8 @@ class ShapedTexts {
       runs_ = &byFont_[FontKey(font)];
     }
     auto found = runs_->constFind(text);
-    if (found != runs_->constEnd()) return found->isEmpty() ? nullptr : &*found;
-    return &*runs_->insert(text, Shape(painter, text));
+    if (found == runs_->constEnd()) found = runs_->insert(text, Shape(painter, text));
+    return found->isEmpty() ? nullptr : &*found;
   }
 
  private:
@@ -93,7 +95,16 @@ class PageDrawer {
     painter_.setBrush(Qt::NoBrush);
     DrawShapes(page.Shapes);
     painter_.setPen(Qt::black);
-    for (const PageText& text : page.Texts) DrawText(text);
+    batches_.clear();
+    for (const PageText& text : page.Texts)
+      if (!AddToBatch(text)) DrawText(text);
+    for (const GlyphBatch& batch : batches_) {
+      QGlyphRun run;
+      run.setRawFont(batch.Font);
+      run.setGlyphIndexes(batch.Glyphs);
+      run.setPositions(batch.Positions);
+      painter_.drawGlyphRun(QPointF(0, 0), run);
+    }
   }
 
  private:
@@ -160,11 +171,37 @@ class PageDrawer {
     flush();
   }
 
-  void DrawText(const PageText& text) {
-    if (!font_ || !(*font_ == text.Font)) {
-      font_ = text.Font;
-      painter_.setFont(MakeQFont(text.Font, text.Font.PointSize * pointFactor_));
+  void SetFont(const ReportFont& font) {
+    if (font_ && *font_ == font) return;
+    font_ = font;
+    painter_.setFont(MakeQFont(font, font.PointSize * pointFactor_));
+  }
+
+  // The glyphs of every upright text in one font go out together, each at the
+  // place drawText would give it: one text object a font on the page instead
+  // of one a text, which is most of what a PDF page of a long table holds.
+  bool AddToBatch(const PageText& text) {
+    if (!shaped_ || text.Rotation != 0) return false;
+    SetFont(text.Font);
+    const QList<QGlyphRun>* runs = shaped_->Runs(painter_, text.Font, text.Text);
+    if (!runs) return false;
+    for (const QGlyphRun& run : *runs)
+      if (run.flags() != QGlyphRun::GlyphRunFlags()) return false;
+    const QPointF origin(Px(text.OriginXMm), Px(text.BaselineYMm));
+    for (const QGlyphRun& run : *runs) {
+      const QRawFont font = run.rawFont();
+      auto batch = std::find_if(batches_.begin(), batches_.end(),
+                                [&](const GlyphBatch& b) { return b.Font == font; });
+      if (batch == batches_.end())
+        batch = batches_.insert(batches_.end(), GlyphBatch{font, {}, {}});
+      batch->Glyphs.append(run.glyphIndexes());
+      for (const QPointF& position : run.positions()) batch->Positions.append(origin + position);
     }
+    return true;
+  }
+
+  void DrawText(const PageText& text) {
+    SetFont(text.Font);
     const QPointF origin(Px(text.OriginXMm), Px(text.BaselineYMm));
     if (text.Rotation == 0) {
       DrawLine(origin, text);
@@ -187,8 +224,15 @@ class PageDrawer {
     for (const QGlyphRun& run : *runs) painter_.drawGlyphRun(origin, run);
   }
 
+  struct GlyphBatch {
+    QRawFont Font;
+    QList<quint32> Glyphs;
+    QList<QPointF> Positions;
+  };
+
   QPainter& painter_;
   ShapedTexts* shaped_;
+  std::vector<GlyphBatch> batches_;
   double scale_;
   double pointFactor_;
   std::optional<ReportFont> font_;
