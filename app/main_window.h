@@ -8,11 +8,13 @@
 class FileCommands;
 class GradebookDocument;
 class GradeGridController;
+class OptionsCommands;
 class PasswordCommands;
 class PrintCommands;
 class QLabel;
 class StringGrid;
 class StudentGradeCommands;
+struct ProgramSettings;
 
 // The main window: its menus, tool bar, pop-up menu and status bar, and the
 // lifetime of everything else. It owns the one open gradebook
@@ -42,6 +44,7 @@ class MainWindow : public QMainWindow {
   StudentGradeCommands& StudentsAndGrades() const { return *studentGrade_; }
   PasswordCommands& Passwords() const { return *passwords_; }
   PrintCommands& Prints() const { return *prints_; }
+  OptionsCommands& Options() const { return *options_; }
 
   const MainActions& Actions() const { return actions_; }
   const MainMenus& Menus() const { return menus_; }
@@ -50,6 +53,12 @@ class MainWindow : public QMainWindow {
 
   // Maximises the window when it is next activated.
   void MaximizeOnActivate() { maximizeOnActivate_ = true; }
+
+  // The settings kept between runs as the window and the gradebook hold them
+  // now (main_window_settings.cpp).
+  ProgramSettings KeptSettings() const;
+  // Writes them to the user's settings; a failure is shown.
+  void SaveSettings();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -67,6 +76,10 @@ class MainWindow : public QMainWindow {
   void FollowDocument();
   QAction* PopupItem(const QString& text, QAction* standsFor);
   void OnFirstShow();
+  // Puts the settings read at the first showing into effect.
+  void TakeSettings(const ProgramSettings& settings);
+  // The status bar's height and its first two panels measured in the font.
+  void FitStatusBar();
   void OnActivated();
   void ShowGridPopup(QWidget* source, const QPoint& pos);
   void ShowNamesMode(bool edit);
@@ -90,6 +103,7 @@ class MainWindow : public QMainWindow {
   StudentGradeCommands* studentGrade_ = nullptr;
   PasswordCommands* passwords_ = nullptr;
   PrintCommands* prints_ = nullptr;
+  OptionsCommands* options_ = nullptr;
   QLabel* statusPanels_[3] = {nullptr, nullptr, nullptr};
   bool shownOnce_ = false;
   bool maximizeOnActivate_ = false;
