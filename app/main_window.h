@@ -5,6 +5,7 @@
 
 #include "main_actions.h"
 
+class ChartCommands;
 class FileCommands;
 class GradebookDocument;
 class GradeGridController;
@@ -44,6 +45,7 @@ class MainWindow : public QMainWindow {
   StudentGradeCommands& StudentsAndGrades() const { return *studentGrade_; }
   PasswordCommands& Passwords() const { return *passwords_; }
   PrintCommands& Prints() const { return *prints_; }
+  ChartCommands& Charts() const { return *charts_; }
   OptionsCommands& Options() const { return *options_; }
 
   const MainActions& Actions() const { return actions_; }
@@ -103,6 +105,7 @@ class MainWindow : public QMainWindow {
   StudentGradeCommands* studentGrade_ = nullptr;
   PasswordCommands* passwords_ = nullptr;
   PrintCommands* prints_ = nullptr;
+  ChartCommands* charts_ = nullptr;
   OptionsCommands* options_ = nullptr;
   QLabel* statusPanels_[3] = {nullptr, nullptr, nullptr};
   bool shownOnce_ = false;
