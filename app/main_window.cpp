@@ -19,6 +19,7 @@
 #include <QToolBar>
 
 #include "about_dialog.h"
+#include "check_commands.h"
 #include "file_commands.h"
 #include "grade_grid_controller.h"
 #include "gradebook_document.h"
@@ -29,6 +30,7 @@
 #include "string_grid.h"
 #include "student_grade_commands.h"
 #include "user_letter_tables.h"
+#include "window_title_announcer.h"
 
 namespace {
 
@@ -64,6 +66,7 @@ void MainWindow::PrepareApplication() {
   QGuiApplication::setApplicationDisplayName(QStringLiteral("Quillmark"));
   QApplication::setWindowIcon(ProgramIcon());
   InstallHelpKey();
+  WindowTitleAnnouncer::Install(qApp);
 }
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
@@ -75,6 +78,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   document_ = new GradebookDocument(this);
   grid_ = new StringGrid(this);
   grid_->setObjectName(QStringLiteral("Grid"));
+  grid_->setAccessibleName(tr("Grades"));
   setCentralWidget(grid_);
   gridController_ = new GradeGridController(*document_, *grid_, this);
   // The editor would take Ctrl+A and Ctrl+V for itself; see eventFilter.
@@ -93,6 +97,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   studentGrade_ = new StudentGradeCommands(*document_, *gridController_, actions_, this);
   // Reads the one gradebook, which lives as long as the window.
   prints_ = new PrintCommands(document_->Book(), actions_.Print, this);
+  checks_ = new CheckCommands(*document_, *gridController_, *studentGrade_, actions_, this);
   document_->New();
 }
 

@@ -5,6 +5,7 @@
 
 #include "main_actions.h"
 
+class CheckCommands;
 class FileCommands;
 class GradebookDocument;
 class GradeGridController;
@@ -21,8 +22,8 @@ class StudentGradeCommands;
 // connects the actions it serves. The window, the grid and the status bar
 // follow the document's signals; see docs/ARCHITECTURE.md.
 //
-// Commands whose windows live elsewhere (options, check, chart, clipboard,
-// sorting) are created disabled; the command group that serves
+// Commands whose windows live elsewhere (options, chart, clipboard, sorting)
+// are created disabled; the command group that serves
 // one enables its action and connects it.
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -42,6 +43,7 @@ class MainWindow : public QMainWindow {
   StudentGradeCommands& StudentsAndGrades() const { return *studentGrade_; }
   PasswordCommands& Passwords() const { return *passwords_; }
   PrintCommands& Prints() const { return *prints_; }
+  CheckCommands& Checks() const { return *checks_; }
 
   const MainActions& Actions() const { return actions_; }
   const MainMenus& Menus() const { return menus_; }
@@ -90,6 +92,7 @@ class MainWindow : public QMainWindow {
   StudentGradeCommands* studentGrade_ = nullptr;
   PasswordCommands* passwords_ = nullptr;
   PrintCommands* prints_ = nullptr;
+  CheckCommands* checks_ = nullptr;
   QLabel* statusPanels_[3] = {nullptr, nullptr, nullptr};
   bool shownOnce_ = false;
   bool maximizeOnActivate_ = false;

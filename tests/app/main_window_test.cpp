@@ -649,7 +649,7 @@ class MainWindowTest : public QObject {
 
   void theCommandsWaitingForTheirDialogsAreDisabled() {
     for (QAction* action : {Form().Actions().Paste, Form().Actions().OptionsCategories,
-                            Form().Actions().CheckGradebook, Form().Actions().ChartStatistics})
+                            Form().Actions().ChartStatistics})
       QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
     QVERIFY(!Form().Menus().OptionsMenu->menuAction()->isEnabled());
     QVERIFY(Form().Actions().Print->isEnabled());
