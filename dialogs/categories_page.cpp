@@ -14,9 +14,9 @@
 #include "data_folder.h"
 #include "entries.h"
 #include "gradebook.h"
+#include "help.h"
 #include "message_box.h"
 #include "page_tool_bar.h"
-#include "help.h"
 #include "string_grid.h"
 
 namespace {
@@ -67,7 +67,7 @@ CategoriesPage::CategoriesPage(QWidget* parent) : DialogPage<OptionsValues>(pare
   percentDisplay_->setFrameShadow(QFrame::Sunken);
   percentDisplay_->setMinimumWidth(
       percentDisplay_->fontMetrics().horizontalAdvance(QStringLiteral(" 100.0 ")) + 8);
-  percentDisplay_->setAccessibleName(tr("% Total"));
+  // Tools hear the total as its name and "% Total" as the label naming it.
   totalLabel->setBuddy(percentDisplay_);
   bar->addWidget(percentDisplay_);
 

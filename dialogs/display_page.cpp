@@ -39,7 +39,6 @@ DisplayPage::DisplayPage(QWidget* parent) : DialogPage<OptionsValues>(parent) {
   fontPanel_->setAlignment(Qt::AlignCenter);
   fontPanel_->setMinimumWidth(200);
   fontPanel_->setMinimumHeight(40);
-  fontPanel_->setAccessibleName(tr("Font"));
   SetHelpContext(fontPanel_, HelpContext::DisplayFont);
   fontLabel->setBuddy(fontPanel_);
   auto* changeButton = new QPushButton(tr("Change"), this);

@@ -11,10 +11,10 @@
 #include "data_file_io.h"
 #include "data_folder.h"
 #include "display_look.h"
+#include "help.h"
 #include "letter_table_file.h"
 #include "message_box.h"
 #include "page_tool_bar.h"
-#include "help.h"
 #include "string_grid.h"
 
 namespace {
