@@ -7,6 +7,7 @@
 #include "grade_grid_controller.h"
 #include "gradebook_document.h"
 #include "main_actions.h"
+#include "options_commands.h"
 #include "student_grade_commands.h"
 
 namespace {
@@ -22,12 +23,13 @@ bool HasStudent(const Gradebook& book, int student) {
 }  // namespace
 
 CheckCommands::CheckCommands(GradebookDocument& document, GradeGridController& grid,
-                             StudentGradeCommands& studentsAndGrades, const MainActions& actions,
-                             QWidget* parent)
+                             StudentGradeCommands& studentsAndGrades, OptionsCommands& options,
+                             const MainActions& actions, QWidget* parent)
     : QObject(parent),
       document_(document),
       grid_(grid),
       studentsAndGrades_(studentsAndGrades),
+      options_(options),
       results_(new CheckResultsDialog(parent)) {
   setObjectName("CheckCommands");
   connect(actions.CheckGradebook, &QAction::triggered, this, &CheckCommands::OnCheckGradebook);
@@ -70,7 +72,7 @@ void CheckCommands::GoToProblem(const ProblemLocation& problem) {
       }
       break;
     case ProblemKind::CategoryCell:
-      if (openCategoryCell_) openCategoryCell_(problem.Target, problem.SubTarget);
+      options_.OnCategoryCell(problem.Target, problem.SubTarget);
       break;
     case ProblemKind::Category:
       break;  // a category as a whole has no place to go

@@ -2,13 +2,12 @@
 
 #include <QObject>
 
-#include <functional>
-
 #include "gradebook_check.h"
 
 class CheckResultsDialog;
 class GradebookDocument;
 class GradeGridController;
+class OptionsCommands;
 class QWidget;
 class StudentGradeCommands;
 struct MainActions;
@@ -21,20 +20,15 @@ class CheckCommands : public QObject {
   Q_OBJECT
 
  public:
-  // Opens the options dialog's "Categories" page on a category's cell
-  // (`column`: 0 name, 1 percentage, 2 drop the lowest).
-  using OpenCategoryCellFn = std::function<void(int category, int column)>;
-
   CheckCommands(GradebookDocument& document, GradeGridController& grid,
-                StudentGradeCommands& studentsAndGrades, const MainActions& actions,
-                QWidget* parent);
+                StudentGradeCommands& studentsAndGrades, OptionsCommands& options,
+                const MainActions& actions, QWidget* parent);
 
   // Commits the cell being edited, checks, shows the results and then goes
   // to the problem chosen there.
   void OnCheckGradebook();
   // Goes where `problem` is mended.
   void GoToProblem(const ProblemLocation& problem);
-  void SetOpenCategoryCell(OpenCategoryCellFn open) { openCategoryCell_ = std::move(open); }
 
   CheckResultsDialog* ResultsDialog() const { return results_; }
 
@@ -46,6 +40,6 @@ class CheckCommands : public QObject {
   GradebookDocument& document_;
   GradeGridController& grid_;
   StudentGradeCommands& studentsAndGrades_;
+  OptionsCommands& options_;
   CheckResultsDialog* results_;
-  OpenCategoryCellFn openCategoryCell_;
 };

@@ -8,8 +8,10 @@
 
 #include "gradebook.h"
 #include "gradebook_file.h"
+#include "text_encoding.h"
 
 struct AllGradesValues;
+struct OptionsValues;
 
 // The open gradebook: the one owner of the `Gradebook`, its file path and its
 // modified state for the whole run. Every change goes through a mutator that
@@ -40,12 +42,16 @@ class GradebookDocument : public QObject {
   bool IsModified() const { return modified_; }
   void SetModified(bool modified);
   void SetFilePath(const QString& path);
+  // The character set that files are read and written in (the "File
+  // Character Set" setting; Windows-1252 until told).
+  const FileCharset& Charset() const { return charset_; }
+  void SetFileCharset(const FileCharset& charset) { charset_ = charset; }
 
   // ---- The whole gradebook ----
 
   // An empty gradebook in Edit Names mode, untitled and unmodified.
   void New();
-  // Reads a gradebook file's bytes into the open gradebook. Only a whole
+  // Reads a gradebook file's bytes, in Charset(), into the open gradebook. Only a whole
   // read replaces it (then unmodified; the caller sets the path); a read
   // error throws and leaves everything as it was, like the other results.
   LoadResult Load(std::string_view data, const PasswordPrompt& prompt);
@@ -73,6 +79,11 @@ class GradebookDocument : public QObject {
   // The values for all grades: the defaults of new grades, omit zeros, and
   // whether points are weights.
   void ApplyAllGrades(const AllGradesValues& values);
+  // What the options dialog gives back after OK: both letter tables, letter
+  // averages, points as weights, the description, the categories and the
+  // settings of every grade (their names stay). Every average follows, and a
+  // grade whose curve was switched is announced.
+  void ApplyOptions(const OptionsValues& values);
   void RemoveStudent(int row);
   void RemoveGrade(int col);
   // A user's move of a student row or grade column: it becomes the user's order.
@@ -120,4 +131,5 @@ class GradebookDocument : public QObject {
   QString filePath_;
   QString documentName_;
   bool modified_ = false;
+  FileCharset charset_;
 };

@@ -20,13 +20,16 @@
 
 #include "about_dialog.h"
 #include "check_commands.h"
+#include "display_options.h"
 #include "file_commands.h"
 #include "grade_grid_controller.h"
 #include "gradebook_document.h"
 #include "help.h"
 #include "message_box.h"
+#include "options_commands.h"
 #include "password_commands.h"
 #include "print_commands.h"
+#include "program_settings.h"
 #include "string_grid.h"
 #include "student_grade_commands.h"
 #include "user_letter_tables.h"
@@ -97,7 +100,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   studentGrade_ = new StudentGradeCommands(*document_, *gridController_, actions_, this);
   // Reads the one gradebook, which lives as long as the window.
   prints_ = new PrintCommands(document_->Book(), actions_.Print, this);
-  checks_ = new CheckCommands(*document_, *gridController_, *studentGrade_, actions_, this);
+  options_ = new OptionsCommands(*document_, *gridController_, actions_, this);
+  // What the teacher just set survives a session that ends without a close.
+  connect(options_, &OptionsCommands::settingsChanged, this, &MainWindow::SaveSettings);
+  checks_ =
+      new CheckCommands(*document_, *gridController_, *studentGrade_, *options_, actions_, this);
   document_->New();
 }
 
@@ -448,14 +455,19 @@ void MainWindow::CreateStatusBar() {
     panel->setFrameShadow(QFrame::Sunken);
     panel->setAlignment(i < 2 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
     panel->setMinimumWidth(widths[i]);
-    if (i < 2)
-      panel->setFixedWidth(std::max(
-          widths[i], panel->fontMetrics().horizontalAdvance(
-                         i == 0 ? QStringLiteral(" Modified ") : QStringLiteral(" Move Names ")) +
-                         8));
     bar->addWidget(panel, i == 2 ? 1 : 0);
     statusPanels_[i] = panel;
   }
+  FitStatusBar();
+}
+
+void MainWindow::FitStatusBar() {
+  const QFontMetrics metrics(font());
+  statusBar()->setFixedHeight(metrics.height() + 8);
+  const QString widest[2] = {QStringLiteral(" Modified "), QStringLiteral(" Move Names ")};
+  for (int i = 0; i < 2; ++i)
+    statusPanels_[i]->setFixedWidth(
+        std::max(statusPanels_[i]->minimumWidth(), metrics.horizontalAdvance(widest[i]) + 8));
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -469,11 +481,16 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::OnFirstShow() {
   if (windowState() == Qt::WindowNoState && screen())
     move(screen()->availableGeometry().center() - rect().center());
+  const ProgramSettings settings = LoadProgramSettings(KeptSettings());
+  // Files, the default letter tables among them, are read and written in
+  // the character set the settings keep.
+  document_->SetFileCharset(
+      FileCharset::FromName(settings.FileCharacterSet.toStdString()).value_or(FileCharset()));
   Gradebook& book = document_->MutableBook();
-  ReadDefaultLetterTables(book.LetterToNumber, book.NumberToLetter);
-  files_->RebuildReopenMenu();
-  grid_->setFocus();
+  ReadDefaultLetterTables(book.LetterToNumber, book.NumberToLetter, document_->Charset());
   book.Teacher.clear();
+  TakeSettings(settings);
+  grid_->setFocus();
 }
 
 bool MainWindow::event(QEvent* event) {
@@ -483,7 +500,12 @@ bool MainWindow::event(QEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::FontChange) gridController_->FontChanged();
+  if (event->type() != QEvent::FontChange || !statusPanels_[0]) return;
+  // A new display font: the status bar, the rows and the columns fit it.
+  FitStatusBar();
+  gridController_->FontChanged();
+  gridController_->FitRowHeight();
+  gridController_->AutoSizeColumns();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -504,6 +526,7 @@ void MainWindow::OnActivated() {
   maximizeOnActivate_ = false;
   if (!firstActivationDone_) {
     firstActivationDone_ = true;
+    ApplyDisplayFont(DisplayFont());
     gridController_->FitRowHeight();
   }
 }
@@ -515,8 +538,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   }
   QString error;
   const Gradebook& book = document_->Book();
-  if (!WriteDefaultLetterTables(book.LetterToNumber, book.NumberToLetter, &error))
+  if (!WriteDefaultLetterTables(book.LetterToNumber, book.NumberToLetter, document_->Charset(),
+                                &error))
     ShowWarning(tr("The letter tables could not be kept for the next start.\n%1").arg(error), this);
+  SaveSettings();
   event->accept();
 }
 

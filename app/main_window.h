@@ -9,11 +9,13 @@ class CheckCommands;
 class FileCommands;
 class GradebookDocument;
 class GradeGridController;
+class OptionsCommands;
 class PasswordCommands;
 class PrintCommands;
 class QLabel;
 class StringGrid;
 class StudentGradeCommands;
+struct ProgramSettings;
 
 // The main window: its menus, tool bar, pop-up menu and status bar, and the
 // lifetime of everything else. It owns the one open gradebook
@@ -44,6 +46,7 @@ class MainWindow : public QMainWindow {
   PasswordCommands& Passwords() const { return *passwords_; }
   PrintCommands& Prints() const { return *prints_; }
   CheckCommands& Checks() const { return *checks_; }
+  OptionsCommands& Options() const { return *options_; }
 
   const MainActions& Actions() const { return actions_; }
   const MainMenus& Menus() const { return menus_; }
@@ -52,6 +55,12 @@ class MainWindow : public QMainWindow {
 
   // Maximises the window when it is next activated.
   void MaximizeOnActivate() { maximizeOnActivate_ = true; }
+
+  // The settings kept between runs as the window and the gradebook hold them
+  // now (main_window_settings.cpp).
+  ProgramSettings KeptSettings() const;
+  // Writes them to the user's settings; a failure is shown.
+  void SaveSettings();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -69,6 +78,10 @@ class MainWindow : public QMainWindow {
   void FollowDocument();
   QAction* PopupItem(const QString& text, QAction* standsFor);
   void OnFirstShow();
+  // Puts the settings read at the first showing into effect.
+  void TakeSettings(const ProgramSettings& settings);
+  // The status bar's height and its first two panels measured in the font.
+  void FitStatusBar();
   void OnActivated();
   void ShowGridPopup(QWidget* source, const QPoint& pos);
   void ShowNamesMode(bool edit);
@@ -93,6 +106,7 @@ class MainWindow : public QMainWindow {
   PasswordCommands* passwords_ = nullptr;
   PrintCommands* prints_ = nullptr;
   CheckCommands* checks_ = nullptr;
+  OptionsCommands* options_ = nullptr;
   QLabel* statusPanels_[3] = {nullptr, nullptr, nullptr};
   bool shownOnce_ = false;
   bool maximizeOnActivate_ = false;

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -65,12 +66,12 @@ std::string ProblemBookBytes(bool editNames) {
 }
 
 // Where Find led: the current cell, the dialog opened there (its title and
-// what identifies its record), the category cell the options were asked for.
+// what identifies its record: the grade's points, the student's ID, or the
+// category and column of the categories grid's current cell).
 struct Destination {
   QPoint cell;
   QString dialog;  // empty: none
-  QString record;  // the grade's points or the student's ID
-  QPoint categoryCell{-1, -1};
+  QString record;
 };
 
 }  // namespace
@@ -83,7 +84,6 @@ class CheckCommandsTest : public QObject {
  private:
   std::unique_ptr<MainWindow> form_;
   std::unique_ptr<QTemporaryDir> dir_;
-  QPoint categoryCell_{-1, -1};
 
   MainWindow& Form() { return *form_; }
   StringGrid& Grid() { return *form_->Grid(); }
@@ -114,13 +114,16 @@ class CheckCommandsTest : public QObject {
       if (auto* points = modal->findChild<QLineEdit*>("PointsEdit"))
         reached.record = points->text();
       if (auto* id = modal->findChild<QLineEdit*>("IDEdit")) reached.record = id->text();
+      auto* pages = modal->findChild<QTabWidget*>("OptionsPages");
+      if (auto* grid = modal->findChild<StringGrid*>("CategoryGrid");
+          grid && pages && pages->currentWidget()->isAncestorOf(grid))
+        reached.record = QString("category %1, column %2").arg(grid->Row() - 1).arg(grid->Col());
       modal->reject();
     });
     answer.start();
     Form().Actions().CheckGradebook->trigger();
     answer.stop();
     reached.cell = Current();
-    reached.categoryCell = categoryCell_;
     return reached;
   }
 
@@ -147,10 +150,6 @@ class CheckCommandsTest : public QObject {
     form_ = std::make_unique<MainWindow>();
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    categoryCell_ = {-1, -1};
-    Form().Checks().SetOpenCategoryCell([this](int category, int column) {
-      categoryCell_ = {category, column};
-    });
   }
 
   void cleanup() {
@@ -204,6 +203,7 @@ class CheckCommandsTest : public QObject {
     QTest::addColumn<Destination>("expected");
     const QString grade = "Grade Properties";
     const QString student = "Student Properties";
+    const QString options = "Options";
     // Where the grid refuses a cell under a blank name, the blank name cell.
     QTest::newRow("entry") << true << "Entry of" << Destination{{2, 2}, {}, {}};
     QTest::newRow("grade") << true << "Weight for grade" << Destination{{4, 2}, grade, "100"};
@@ -211,10 +211,10 @@ class CheckCommandsTest : public QObject {
         << true << "Grade name number 2" << Destination{{3, 1}, grade, "50"};
     QTest::newRow("student without a name")
         << true << "Student name number 3" << Destination{{1, 4}, student, "id3"};
-    QTest::newRow("category cell, percent")
-        << true << "Percent of grade entries" << Destination{{1, 2}, {}, {}, {0, 1}};
+    QTest::newRow("category cell, percent") << true << "Percent of grade entries"
+                                            << Destination{{1, 2}, options, "category 0, column 1"};
     QTest::newRow("category cell, name")
-        << true << "Category in row 2" << Destination{{1, 2}, {}, {}, {1, 0}};
+        << true << "Category in row 2" << Destination{{1, 2}, options, "category 1, column 0"};
     QTest::newRow("category: nowhere to go")
         << true << "Category \"\" has no" << Destination{{1, 2}, {}, {}};
     QTest::newRow("no line chosen") << true << "" << Destination{{1, 2}, {}, {}};
@@ -239,7 +239,6 @@ class CheckCommandsTest : public QObject {
     QCOMPARE(reached.cell, expected.cell);
     QCOMPARE(reached.dialog, expected.dialog);
     QCOMPARE(reached.record, expected.record);
-    QCOMPARE(reached.categoryCell, expected.categoryCell);
     QVERIFY(!Form().Document().IsModified());
   }
 

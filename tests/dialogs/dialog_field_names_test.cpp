@@ -18,7 +18,6 @@
 #include <QTextEdit>
 
 #include "main_window.h"
-#include "options_dialog.h"
 #include "string_grid.h"
 
 namespace {
@@ -95,8 +94,6 @@ class DialogFieldNamesTest : public QObject {
 
   void everyFieldOfEveryDialogIsNamed() {
     MainWindow form;
-    // The options dialog, also where no command keeps one yet.
-    new OptionsDialog(&form);
     const QList<QDialog*> dialogs = form.findChildren<QDialog*>();
     QVERIFY(dialogs.size() >= 4);
     QStringList unnamed;
