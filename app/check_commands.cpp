@@ -1,6 +1,7 @@
 #include "check_commands.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 #include "check_results_dialog.h"
 #include "entries.h"
@@ -11,6 +12,11 @@
 #include "student_grade_commands.h"
 
 namespace {
+
+// The places of texts the file cannot keep, in the words the saving uses.
+std::string TranslateTextPlace(const char* english) {
+  return QCoreApplication::translate("TextLoss", english).toStdString();
+}
 
 bool HasGrade(const Gradebook& book, int grade) {
   return grade >= 0 && grade < book.GradeCount();
@@ -30,7 +36,8 @@ CheckCommands::CheckCommands(GradebookDocument& document, GradeGridController& g
       grid_(grid),
       studentsAndGrades_(studentsAndGrades),
       options_(options),
-      results_(new CheckResultsDialog(parent)) {
+      results_(new CheckResultsDialog(parent)),
+      password_(actions.Password) {
   setObjectName("CheckCommands");
   connect(actions.CheckGradebook, &QAction::triggered, this, &CheckCommands::OnCheckGradebook);
   actions.CheckGradebook->setEnabled(true);
@@ -39,7 +46,7 @@ CheckCommands::CheckCommands(GradebookDocument& document, GradeGridController& g
 void CheckCommands::OnCheckGradebook() {
   grid_.CommitCurrentCell();
   document_.RepairCategoryIndices();
-  results_->LoadReport(CheckGradebook(document_.Book()));
+  results_->LoadReport(CheckGradebook(document_.Book(), document_.Charset(), TranslateTextPlace));
   results_->exec();
   const std::optional<ProblemLocation> chosen = results_->SelectedProblem();
   // Between checks the window holds nothing.
@@ -76,6 +83,15 @@ void CheckCommands::GoToProblem(const ProblemLocation& problem) {
       break;
     case ProblemKind::Category:
       break;  // a category as a whole has no place to go
+    case ProblemKind::Description:
+      options_.OnOptions(OptionsPage::Description);
+      break;
+    case ProblemKind::Letters:
+      options_.OnOptions(OptionsPage::Letters);
+      break;
+    case ProblemKind::Password:
+      if (password_->isEnabled()) password_->trigger();
+      break;
   }
 }
 

@@ -8,6 +8,7 @@ class CheckResultsDialog;
 class GradebookDocument;
 class GradeGridController;
 class OptionsCommands;
+class QAction;
 class QWidget;
 class StudentGradeCommands;
 struct MainActions;
@@ -42,4 +43,5 @@ class CheckCommands : public QObject {
   StudentGradeCommands& studentsAndGrades_;
   OptionsCommands& options_;
   CheckResultsDialog* results_;
+  QAction* password_;
 };

@@ -24,9 +24,9 @@ struct ProgramSettings;
 // connects the actions it serves. The window, the grid and the status bar
 // follow the document's signals; see docs/ARCHITECTURE.md.
 //
-// Commands whose windows live elsewhere (options, chart, clipboard, sorting)
-// are created disabled; the command group that serves
-// one enables its action and connects it.
+// Commands whose windows live elsewhere (chart, clipboard, sorting) are
+// created disabled; the command group that serves one enables its action and
+// connects it.
 class MainWindow : public QMainWindow {
   Q_OBJECT
 

@@ -114,10 +114,13 @@ class CheckCommandsTest : public QObject {
       if (auto* points = modal->findChild<QLineEdit*>("PointsEdit"))
         reached.record = points->text();
       if (auto* id = modal->findChild<QLineEdit*>("IDEdit")) reached.record = id->text();
-      auto* pages = modal->findChild<QTabWidget*>("OptionsPages");
-      if (auto* grid = modal->findChild<StringGrid*>("CategoryGrid");
-          grid && pages && pages->currentWidget()->isAncestorOf(grid))
-        reached.record = QString("category %1, column %2").arg(grid->Row() - 1).arg(grid->Col());
+      if (auto* pages = modal->findChild<QTabWidget*>("OptionsPages")) {
+        auto* grid = modal->findChild<StringGrid*>("CategoryGrid");
+        reached.record =
+            pages->currentWidget()->isAncestorOf(grid)
+                ? QString("category %1, column %2").arg(grid->Row() - 1).arg(grid->Col())
+                : pages->currentWidget()->objectName();
+      }
       modal->reject();
     });
     answer.start();
@@ -240,6 +243,33 @@ class CheckCommandsTest : public QObject {
     QCOMPARE(reached.dialog, expected.dialog);
     QCOMPARE(reached.record, expected.record);
     QVERIFY(!Form().Document().IsModified());
+  }
+
+  // Text the file's character set cannot keep leads to where it is typed.
+  void textTheFileCannotKeep_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<Destination>("expected");
+    QTest::newRow("the teacher") << "The file's character set cannot keep the teacher"
+                                 << Destination{{1, 2}, "Options", "DescriptionPage"};
+    QTest::newRow("a student's ID") << "The file's character set cannot keep the ID of Bob"
+                                    << Destination{{2, 3}, "Student Properties", "\u0142"};
+    QTest::newRow("an entry") << "The file's character set cannot keep the entry of Bob for Quiz"
+                              << Destination{{2, 3}, {}, {}};
+  }
+
+  void textTheFileCannotKeep() {
+    QFETCH(QString, line);
+    QFETCH(Destination, expected);
+    Open(ProblemBookBytes(true));
+    Gradebook& book = Form().Document().MutableBook();
+    book.Teacher = "Pawe\u0142";
+    book.StudentOf(3)->ID = "\u0142";
+    book.Table.SetCell(2, 3, "\u2713");
+    const Destination reached =
+        CheckAndChoose([&](CheckResultsDialog& results) { ChooseLine(results, line); });
+    QCOMPARE(reached.cell, expected.cell);
+    QCOMPARE(reached.dialog, expected.dialog);
+    QCOMPARE(reached.record, expected.record);
   }
 
   // A grade whose category was deleted joins the first, silently: no line,
