@@ -1,5 +1,6 @@
 #include "display_page.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontInfo>
@@ -55,6 +56,7 @@ DisplayPage::DisplayPage(QWidget* parent) : DialogPage<OptionsValues>(parent) {
         tr("%1 (%2)").arg(tr(offered.Description), QString::fromLatin1(offered.Name)),
         QString::fromLatin1(offered.Name));
   charsetLabel->setBuddy(charsetChoice_);
+  charsetChoice_->view()->setAccessibleName(tr("File Character Set"));
   SetHelpContext(charsetChoice_, HelpContext::DisplayPage);
 
   auto* layout = new QGridLayout(this);
