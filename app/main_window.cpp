@@ -19,6 +19,7 @@
 #include <QToolBar>
 
 #include "about_dialog.h"
+#include "chart_commands.h"
 #include "check_commands.h"
 #include "display_options.h"
 #include "file_commands.h"
@@ -66,7 +67,8 @@ void MainWindow::PrepareApplication() {
   QCoreApplication::setOrganizationName(QStringLiteral("Corvane"));
   QCoreApplication::setApplicationName(QStringLiteral("Quillmark"));
   QCoreApplication::setApplicationVersion(QStringLiteral(QM_VERSION));
-  QGuiApplication::setApplicationDisplayName(QStringLiteral("Quillmark"));
+  // No display name: the platform would append it to every window's title.
+  QGuiApplication::setDesktopFileName(QStringLiteral(QM_APP_ID));
   QApplication::setWindowIcon(ProgramIcon());
   InstallHelpKey();
   WindowTitleAnnouncer::Install(qApp);
@@ -100,6 +102,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   studentGrade_ = new StudentGradeCommands(*document_, *gridController_, actions_, this);
   // Reads the one gradebook, which lives as long as the window.
   prints_ = new PrintCommands(document_->Book(), actions_.Print, this);
+  charts_ = new ChartCommands(*document_, *gridController_, actions_, this);
   options_ = new OptionsCommands(*document_, *gridController_, actions_, this);
   // What the teacher just set survives a session that ends without a close.
   connect(options_, &OptionsCommands::settingsChanged, this, &MainWindow::SaveSettings);

@@ -5,6 +5,7 @@
 
 #include "main_actions.h"
 
+class ChartCommands;
 class CheckCommands;
 class FileCommands;
 class GradebookDocument;
@@ -45,6 +46,7 @@ class MainWindow : public QMainWindow {
   StudentGradeCommands& StudentsAndGrades() const { return *studentGrade_; }
   PasswordCommands& Passwords() const { return *passwords_; }
   PrintCommands& Prints() const { return *prints_; }
+  ChartCommands& Charts() const { return *charts_; }
   CheckCommands& Checks() const { return *checks_; }
   OptionsCommands& Options() const { return *options_; }
 
@@ -105,6 +107,7 @@ class MainWindow : public QMainWindow {
   StudentGradeCommands* studentGrade_ = nullptr;
   PasswordCommands* passwords_ = nullptr;
   PrintCommands* prints_ = nullptr;
+  ChartCommands* charts_ = nullptr;
   CheckCommands* checks_ = nullptr;
   OptionsCommands* options_ = nullptr;
   QLabel* statusPanels_[3] = {nullptr, nullptr, nullptr};
