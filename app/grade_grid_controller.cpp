@@ -49,10 +49,9 @@ GradeGridController::GradeGridController(GradebookDocument& document, StringGrid
   grid_.SetOnCanEditCell([this](int col, int row) { return !CurvedEntry(col, row); });
   grid_.SetOnDisplayText([this](int col, int row) {
     const Gradebook& book = document_.Book();
-    const std::string& text = book.Table.Cell(col, row);
-    if (!CurvedEntry(col, row)) return QString::fromStdString(text);
-    const Grade* grade = book.GradeOf(col);
-    return QString::fromStdString(CurvedEntryText(text, grade->CurveAmount, book.LetterToNumber));
+    if (!CurvedEntry(col, row)) return QString::fromStdString(book.Table.Cell(col, row));
+    return QString::fromStdString(book.ShownEntryText(GradeGridController::StudentOfRow(row),
+                                                      GradeGridController::GradeOfColumn(col)));
   });
   // A user's drag is a change of the document; the grid follows its signal.
   grid_.SetOnRowDragged([this](int from, int to) { OnStudentRowMoved(from, to); });
@@ -212,9 +211,13 @@ void GradeGridController::ReportInvalidEntry() {
   const Gradebook& book = document_.Book();
   const int col = grid_.Col();
   const int row = grid_.Row();
-  ShowError(tr("%1 entry of \"%2\" for student %3 is invalid")
-                .arg(CellText(book, col, 0), CellText(book, col, row), CellText(book, 1, row)),
-            grid_.window());
+  ShowError(
+      tr("%1 entry of \"%2\" for student %3 is invalid")
+          .arg(QString::fromStdString(
+                   book.ClassAverageText(GradeGridController::GradeOfColumn(col))),
+               CellText(book, col, row),
+               QString::fromStdString(book.StudentName(GradeGridController::StudentOfRow(row)))),
+      grid_.window());
 }
 
 bool GradeGridController::CanEnterCell(int col, int row) {
@@ -232,11 +235,11 @@ bool GradeGridController::CanEnterCell(int col, int row) {
     return false;
   }
   if (col >= 2 && row >= 2 && !tidyingSuspended_) {
-    if (BlankCell(book, col, 1)) {
+    if (IsBlank(book.GradeName(GradeGridController::GradeOfColumn(col)))) {
       emit hintChanged(tr("This entry's grade has no name: name the grade first"));
       return false;
     }
-    if (BlankCell(book, 1, row)) {
+    if (IsBlank(book.StudentName(GradeGridController::StudentOfRow(row)))) {
       emit hintChanged(tr("This entry's student has no name: name the student first"));
       return false;
     }
@@ -246,8 +249,8 @@ bool GradeGridController::CanEnterCell(int col, int row) {
                        : col == 1 ? tr("Enter a student name")
                                   : tr("Enter a grade value");
   emit hintChanged(hint + tr(", then press Tab or Enter"));
-  if (col >= 2 && row >= 2 && book.GradeOf(col)) {
-    const Grade* grade = book.GradeOf(col);
+  const Grade* grade = row >= 2 ? book.GradeAt(GradeGridController::GradeOfColumn(col)) : nullptr;
+  if (grade) {
     grid_.SetOption(GridOption::Editing, !grade->Curve);
   } else {
     grid_.SetOption(GridOption::Editing, true);
@@ -342,9 +345,9 @@ void GradeGridController::PaintCellOverlay(QPainter& painter, int col, int row, 
 bool GradeGridController::CurvedEntry(int col, int row) const {
   const Gradebook& book = document_.Book();
   // The trailing blank row holds no entries: it is drawn as usual.
-  if (col < 2 || row < 2 || col > book.LastGradeColumn() || row > book.LastStudentRow())
-    return false;
-  const Grade* grade = book.GradeOf(col);
+  const int student = GradeGridController::StudentOfRow(row);
+  if (student < 0 || student >= book.StudentCount()) return false;
+  const Grade* grade = book.GradeAt(GradeGridController::GradeOfColumn(col));
   return grade && grade->Curve;
 }
 

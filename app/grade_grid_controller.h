@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include "gradebook.h"
+
 class GradebookDocument;
 class QEvent;
 class QKeyEvent;
@@ -30,6 +32,10 @@ class GradeGridController : public QObject {
   ~GradeGridController() override;
 
   StringGrid& Grid() const { return grid_; }
+  // The student of a grid row and the grade of a grid column, counted as the
+  // gradebook's face counts them; negative for the names and averages.
+  static int StudentOfRow(int row) { return row - Gradebook::StudentRow(0); }
+  static int GradeOfColumn(int column) { return column - Gradebook::GradeColumn(0); }
   int CurrentCol() const;
   int CurrentRow() const;
   // Makes (col, row) current without the selection rules (after a command).

@@ -100,8 +100,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   files_ = new FileCommands(*document_, *gridController_, actions_, menus_.ReopenMenu, this);
   passwords_ = new PasswordCommands(*document_, *gridController_, actions_, this);
   studentGrade_ = new StudentGradeCommands(*document_, *gridController_, actions_, this);
-  // Reads the one gradebook, which lives as long as the window.
-  prints_ = new PrintCommands(document_->Book(), actions_.Print, this);
+  prints_ = new PrintCommands(*document_, *gridController_, actions_, this);
   charts_ = new ChartCommands(*document_, *gridController_, actions_, this);
   options_ = new OptionsCommands(*document_, *gridController_, actions_, this);
   // What the teacher just set survives a session that ends without a close.
