@@ -157,6 +157,7 @@ void GradeGridController::SetNamesMode(bool edit) {
   invalidEntryAllowed_ = true;
   grid_.HideEditor();
   if (edit) {
+    grid_.setStatusTip(tr("Edit names and grades, then press Tab or Enter"));
     grid_.SetOption(GridOption::RowMoving, false);
     grid_.SetOption(GridOption::ColMoving, false);
     grid_.SetFixedRows(1);
@@ -230,11 +231,16 @@ bool GradeGridController::CanEnterCell(int col, int row) {
     allowed = false;
   if (!allowed) return false;
 
-  const QString hint = row == 1   ? tr("Enter a grade name")
-                       : col == 1 ? tr("Enter a student name")
-                                  : tr("Enter a grade value");
-  emit hintChanged(hint + tr(", then press Tab or Enter"));
   const Grade* grade = row >= 2 ? book.GradeAt(GradeGridController::GradeOfColumn(col)) : nullptr;
+  if (grade && grade->Curve)
+    emit hintChanged(
+        tr("This grade is curved: to change its entries, turn the curve off in "
+           "Grade Properties"));
+  else
+    emit hintChanged((row == 1   ? tr("Enter a grade name")
+                      : col == 1 ? tr("Enter a student name")
+                                 : tr("Enter a grade value")) +
+                     tr(", then press Tab or Enter"));
   if (grade) {
     grid_.SetOption(GridOption::Editing, !grade->Curve);
   } else {
@@ -352,10 +358,15 @@ void GradeGridController::AutoSizeColumn(int column) {
   }
   const CellTable& table = book.Table;
   const QFontMetrics metrics = grid_.fontMetrics();
-  // Most cells of a column repeat a few short texts: measure each text once,
-  // and skip texts that cannot be wider than the widest so far.
+  // Each text is measured once for the whole grid (textWidths_), and texts
+  // that cannot be wider than the widest so far are not looked up at all.
   const int widestChar = std::max(1, metrics.maxWidth());
-  std::unordered_map<std::string, int> measured;
+  // Typing many different texts only grows the cache so far.
+  constexpr size_t kMostKeptWidths = 200000;
+  if (textWidths_.size() > kMostKeptWidths || grid_.font() != textWidthsFont_) {
+    textWidths_.clear();
+    textWidthsFont_ = grid_.font();
+  }
   int width = grid_.DefaultColWidth();
   const Grade* grade = column >= 2 ? book.GradeOf(column) : nullptr;
   for (int row = 0; row < table.RowCount(); ++row) {
@@ -363,15 +374,17 @@ void GradeGridController::AutoSizeColumn(int column) {
     std::string curved;
     const std::string* shown = &table.Cell(column, row);
     if (CurvedEntry(column, row)) {
-      curved = CurvedEntryText(*shown, grade->CurveAmount, book.LetterToNumber);
+      curved = CurvedEntryText(*shown, grade->Points, grade->CurveAmount, book.LetterToNumber);
       shown = &curved;
     }
     const std::string& text = *shown;
     if (text.empty()) continue;
     if (static_cast<int>(text.size()) * widestChar + 10 <= width) continue;
-    auto [it, inserted] = measured.try_emplace(text, 0);
-    if (inserted) it->second = metrics.horizontalAdvance(QString::fromStdString(text));
-    width = std::max(width, it->second + 10);
+    auto found = textWidths_.find(std::string_view(text));
+    if (found == textWidths_.end())
+      found =
+          textWidths_.emplace(text, metrics.horizontalAdvance(QString::fromStdString(text))).first;
+    width = std::max(width, found->second + 10);
   }
   grid_.SetColWidth(column, width);
 }

@@ -75,14 +75,16 @@ void GradebookDocument::SetCellText(int col, int row, const std::string& text) {
   if (table.Cell(col, row) != text) table.SetCell(col, row, text);
   Changed();
   const bool edit = book_.EditNamesMode;
+  // A name typed into the trailing blank row or column makes it a student or
+  // grade; a record already there (never expected) is kept, not replaced.
   if (edit && !text.empty() && col == 1 && row == table.RowCount() - 1) {
     table.SetRowCount(table.RowCount() + 1);
-    table.SetStudent(row, std::make_unique<Student>());
+    if (!book_.StudentOf(row)) table.SetStudent(row, std::make_unique<Student>());
     book_.SetStudentsInUserOrder(true);
     emit tableReset();
   } else if (edit && !text.empty() && row == 1 && col == table.ColCount() - 1) {
     table.SetColCount(table.ColCount() + 1);
-    table.SetGrade(col, book_.NewGrade());
+    if (!book_.GradeOf(col)) table.SetGrade(col, book_.NewGrade());
     book_.SetGradesInUserOrder(true);
     emit tableReset();
   }
@@ -95,11 +97,18 @@ void GradebookDocument::TidyTrailingCells() {
   CellTable& table = book_.Table;
   bool changed = false;
   if (book_.EditNamesMode) {
-    if (!IsBlank(table.Cell(table.ColCount() - 1, 1))) {
-      table.SetColCount(table.ColCount() + 1);
+    // The trailing blank row and column never carry a record: a last student
+    // or grade, even one whose name was blanked, gets a blank one after it.
+    const int lastCol = table.ColCount() - 1;
+    if (!IsBlank(table.Cell(lastCol, 1)) || book_.GradeOf(lastCol)) {
+      table.SetColCount(lastCol + 2);
       changed = true;
     }
-    if (AppendBlankRow(table, 1) != 0) changed = true;
+    const int lastRow = table.RowCount() - 1;
+    if (!IsBlank(table.Cell(1, lastRow)) || book_.StudentOf(lastRow)) {
+      table.SetRowCount(lastRow + 2);
+      changed = true;
+    }
   } else {
     // Only the blank trailing row and column go: a last student or grade
     // whose name was blanked stays in view with its entries and record.
@@ -249,6 +258,7 @@ void GradebookDocument::MoveStudent(int from, int to) {
   book_.Table.MoveRow(from, to);
   book_.SetStudentsInUserOrder(true);
   emit studentMoved(from, to);
+  Changed();  // the file keeps the new order
 }
 
 void GradebookDocument::MoveGrade(int from, int to) {
@@ -257,12 +267,15 @@ void GradebookDocument::MoveGrade(int from, int to) {
   book_.Table.MoveColumn(from, to);
   book_.SetGradesInUserOrder(true);
   emit gradeMoved(from, to);
+  Changed();
 }
 
 // ---- Document values ----
 
 void GradebookDocument::SetNamesMode(bool edit) {
   book_.SetNamesMode(edit);  // announced through OnModeChange
+  // Edit Names mode counts the last row and column as the blank ones.
+  if (edit) TidyTrailingCells();
 }
 
 void GradebookDocument::SetShowLetters(bool on) {

@@ -86,7 +86,8 @@ class GradebookDocument : public QObject {
   void ApplyOptions(const OptionsValues& values);
   void RemoveStudent(int row);
   void RemoveGrade(int col);
-  // A user's move of a student row or grade column: it becomes the user's order.
+  // A user's move of a student row or grade column: it becomes the user's
+  // order, which the file keeps, so the gradebook is modified.
   void MoveStudent(int from, int to);
   void MoveGrade(int from, int to);
 

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QStyle>
 #include <QToolBar>
 
@@ -73,7 +74,7 @@ void MainWindow::PrepareApplication() {
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("MainWindow"));
-  resize(564, 404);
+  resize(FirstSize(fontMetrics(), QSize(1366, 728)));
   SetHelpContext(this, HelpContext::MainWindow);
   setContextMenuPolicy(Qt::NoContextMenu);  // no menu for hiding the tool bar
 
@@ -116,7 +117,10 @@ void MainWindow::FollowDocument() {
   connect(document_, &GradebookDocument::bookReplaced, this, &MainWindow::ShowSortOrder);
   connect(document_, &GradebookDocument::studentMoved, this, &MainWindow::OnStudentMoved);
   connect(document_, &GradebookDocument::gradeMoved, this, &MainWindow::OnGradeMoved);
-  connect(gridController_, &GradeGridController::hintChanged, statusPanels_[2], &QLabel::setText);
+  connect(gridController_, &GradeGridController::hintChanged, this, [this](const QString& hint) {
+    cellHint_ = hint;
+    statusPanels_[2]->setText(hint);
+  });
 }
 
 QLabel* MainWindow::StatusPanel(int index) const {
@@ -222,6 +226,14 @@ void MainWindow::CreateActions() {
                                     actions_.OptionsLetters, actions_.OptionsDescription,
                                     actions_.OptionsDisplay};
   for (int i = 0; i < optionItems.size(); ++i) optionItems[i]->setData(i);
+  // Long hints: the hint panel of the status bar shows them while the pointer
+  // is on the item.
+  actions_.New->setStatusTip(tr("New File"));
+  actions_.Open->setStatusTip(tr("Open a file"));
+  actions_.Save->setStatusTip(tr("Save current file"));
+  actions_.Password->setStatusTip(tr("Change/Set password"));
+  actions_.Exit->setStatusTip(tr("Exit application"));
+  actions_.OptionsDescription->setStatusTip(tr("Description"));
   // Hints.
   actions_.New->setToolTip(tr("New Gradebook"));
   actions_.Open->setToolTip(tr("Open Gradebook"));
@@ -474,9 +486,23 @@ void MainWindow::showEvent(QShowEvent* event) {
   }
 }
 
+QSize MainWindow::FirstSize(const QFontMetrics& font, const QSize& available) {
+  // 32 rows (averages, names, 30 students) and 12 columns (average, names
+  // twice as wide, 10 grades) of the grid's default sizes, with room for the
+  // menu, tool and status bars and a scroll bar.
+  const int rowHeight = font.height() + 4;
+  const int columnWidth = 64;
+  const QSize wanted(13 * columnWidth + 40, 32 * rowHeight + 4 * rowHeight + 60);
+  return wanted.boundedTo(available);
+}
+
 void MainWindow::OnFirstShow() {
-  if (windowState() == Qt::WindowNoState && screen())
-    move(screen()->availableGeometry().center() - rect().center());
+  if (windowState() == Qt::WindowNoState && screen()) {
+    const QRect area = screen()->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    resize(FirstSize(fontMetrics(), area.size() - frame));
+    move(area.center() - QRect(QPoint(), size() + frame).center());
+  }
   const ProgramSettings settings = LoadProgramSettings(KeptSettings());
   // Files, the default letter tables among them, are read and written in
   // the character set the settings keep.
@@ -491,6 +517,13 @@ void MainWindow::OnFirstShow() {
 
 bool MainWindow::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) OnActivated();
+  // A menu item's hint goes to the hint panel (Qt would hide the panels to
+  // show it); when the pointer leaves, the cell's hint comes back.
+  if (event->type() == QEvent::StatusTip) {
+    const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+    statusPanels_[2]->setText(tip.isEmpty() ? cellHint_ : tip);
+    return true;
+  }
   return QMainWindow::event(event);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 
 #include "main_actions.h"
@@ -12,6 +13,7 @@ class GradeGridController;
 class OptionsCommands;
 class PasswordCommands;
 class PrintCommands;
+class QFontMetrics;
 class QLabel;
 class StringGrid;
 class StudentGradeCommands;
@@ -37,6 +39,10 @@ class MainWindow : public QMainWindow {
   // Application-wide set-up done once before the window is created: the
   // application's name and icon and the F1 key.
   static void PrepareApplication();
+  // The size the window opens at (until stored settings say otherwise):
+  // room for about 30 students and 10 grades in `font`, never more than
+  // `available`, the screen's free area.
+  static QSize FirstSize(const QFontMetrics& font, const QSize& available);
 
   GradebookDocument& Document() const { return *document_; }
   StringGrid* Grid() const { return grid_; }
@@ -107,6 +113,8 @@ class MainWindow : public QMainWindow {
   PrintCommands* prints_ = nullptr;
   ChartCommands* charts_ = nullptr;
   OptionsCommands* options_ = nullptr;
+  // The hint of the current cell, shown again after a menu item's hint.
+  QString cellHint_;
   QLabel* statusPanels_[3] = {nullptr, nullptr, nullptr};
   bool shownOnce_ = false;
   bool maximizeOnActivate_ = false;

@@ -219,7 +219,10 @@ std::optional<ExitStatus> OpenGradebook(RunContext& context, const std::string& 
   try {
     result = ReadGradebook(book, data, prompt, context.Options.Charset);
   } catch (const FileReadError& error) {
-    context.Err() << kTool << ": " << path << ": " << error.what() << "\n";
+    context.Err()
+        << kTool << ": " << path << ": " << error.what() << ": "
+        << QCoreApplication::translate("ReadFailure", ReadFailureText(error.Reason())).toStdString()
+        << "\n";
     return ExitStatus::FileError;
   }
   switch (result) {

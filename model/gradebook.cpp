@@ -89,7 +89,7 @@ std::string Gradebook::ShownEntryText(int student, int grade) const {
   const std::string& text = EntryText(student, grade);
   const Grade* record = GradeAt(grade);
   if (!record || !record->Curve) return text;
-  return CurvedEntryText(text, record->CurveAmount, LetterToNumber);
+  return CurvedEntryText(text, record->Points, record->CurveAmount, LetterToNumber);
 }
 
 EntryKind Gradebook::Entry(int student, int grade, double& value) const {

@@ -164,12 +164,12 @@ class GradebookDocumentTest : public QObject {
          false,
          [](GradebookDocument& d) { d.MoveStudent(4, 2); },
          {"student 4>2"},
-         false},
+         true},  // the file keeps the new order
         {"grade moved",
          false,
          [](GradebookDocument& d) { d.MoveGrade(3, 2); },
          {"grade 3>2"},
-         false},
+         true},  // the file keeps the new order
         {"password", true, [](GradebookDocument& d) { d.SetPassword("Oak"); }, {}, true},
         {"letter averages",
          true,
