@@ -34,6 +34,10 @@ GradeGridController::GradeGridController(GradebookDocument& document, StringGrid
                    GridOption::ColMoving | GridOption::Editing | GridOption::Tabs |
                    GridOption::AlwaysShowEditor);
   grid_.setToolTip(QString());
+  // Assistive tools hear each cell with its grade and its student, in both
+  // names modes: the names row and column are the headers.
+  grid_.SetHeaderRow(1);
+  grid_.SetHeaderCol(1);
 
   grid_.SetOnSelectCell([this](int col, int row) { return CanEnterCell(col, row); });
   grid_.SetOnSetEditText(
@@ -92,6 +96,10 @@ void GradeGridController::MoveCurrentTo(int col, int row) {
   if (row != grid_.Row()) grid_.SetRow(row);
 }
 
+bool GradeGridController::GoToCell(int col, int row) {
+  return grid_.SetCurrentCell(col, row);
+}
+
 bool GradeGridController::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FontChange && watched == &grid_) wantedRowHeight_ = -1;
   return QObject::eventFilter(watched, event);
@@ -127,7 +135,7 @@ void GradeGridController::OnTableReset() {
 void GradeGridController::OnAveragesChanged(int col, int row) {
   if (col < 0 || row < 0) {
     AutoSizeColumns();
-    grid_.viewport()->update();
+    grid_.TextsChanged();
     return;
   }
   // One entry: its student, its grade and both means.
@@ -217,19 +225,26 @@ bool GradeGridController::CanEnterCell(int col, int row) {
   FitRowHeight();
   if (selectionIgnored_) return true;
   const Gradebook& book = document_.Book();
-  bool allowed = true;
+  // A refused move says why in the hint panel, where a screen reader that
+  // heard nothing move can read it.
   if (col == 1 && row == 1) {
-    allowed = false;
-  } else if (!CommitCurrentCell() && !invalidEntryAllowed_) {
-    allowed = false;
-    ReportInvalidEntry();
+    emit hintChanged(tr("The Name caption cannot be selected"));
+    return false;
   }
-  // An entry needs its grade and its student named.
-  if (allowed && col >= 2 && row >= 2 && !tidyingSuspended_ &&
-      (IsBlank(book.GradeName(GradeGridController::GradeOfColumn(col))) ||
-       IsBlank(book.StudentName(GradeGridController::StudentOfRow(row)))))
-    allowed = false;
-  if (!allowed) return false;
+  if (!CommitCurrentCell() && !invalidEntryAllowed_) {
+    ReportInvalidEntry();
+    return false;
+  }
+  if (col >= 2 && row >= 2 && !tidyingSuspended_) {
+    if (BlankCell(book, col, 1)) {
+      emit hintChanged(tr("This entry's grade has no name: name the grade first"));
+      return false;
+    }
+    if (BlankCell(book, 1, row)) {
+      emit hintChanged(tr("This entry's student has no name: name the student first"));
+      return false;
+    }
+  }
 
   const Grade* grade = row >= 2 ? book.GradeAt(GradeGridController::GradeOfColumn(col)) : nullptr;
   if (grade && grade->Curve)

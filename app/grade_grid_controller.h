@@ -46,6 +46,8 @@ class GradeGridController : public QObject {
   int CurrentRow() const;
   // Makes (col, row) current without the selection rules (after a command).
   void MoveCurrentTo(int col, int row);
+  // Makes (col, row) current as a click would; false when the rules refuse it.
+  bool GoToCell(int col, int row);
 
   // Commits the current cell; false when it holds an entry that may not stay.
   bool CommitCurrentCell();

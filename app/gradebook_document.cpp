@@ -9,6 +9,7 @@
 #include "averages.h"
 #include "entries.h"
 #include "grade_values.h"
+#include "gradebook_check.h"
 #include "options_values.h"
 
 namespace {
@@ -286,6 +287,10 @@ void GradebookDocument::SetShowLetters(bool on) {
 void GradebookDocument::SetPassword(const std::string& password) {
   book_.Password = password;
   Changed();
+}
+
+void GradebookDocument::RepairCategoryIndices() {
+  ::RepairCategoryIndices(book_);
 }
 
 void GradebookDocument::RefreshAverages() {

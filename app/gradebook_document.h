@@ -96,6 +96,11 @@ class GradebookDocument : public QObject {
   void SetNamesMode(bool edit);
   void SetShowLetters(bool on);
   void SetPassword(const std::string& password);
+  // Moves every grade whose category no longer exists to the first one, where
+  // the averages already count it (the gradebook check's one repair). Nothing
+  // shown changes, and a file read back gives the same, so it marks nothing
+  // modified.
+  void RepairCategoryIndices();
   // Recomputes every average.
   void RefreshAverages();
   // Tells the listeners that the table's shape changed by hand.

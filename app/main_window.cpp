@@ -21,6 +21,7 @@
 
 #include "about_dialog.h"
 #include "chart_commands.h"
+#include "check_commands.h"
 #include "display_options.h"
 #include "file_commands.h"
 #include "grade_grid_controller.h"
@@ -34,6 +35,7 @@
 #include "string_grid.h"
 #include "student_grade_commands.h"
 #include "user_letter_tables.h"
+#include "window_title_announcer.h"
 
 namespace {
 
@@ -70,6 +72,7 @@ void MainWindow::PrepareApplication() {
   QGuiApplication::setDesktopFileName(QStringLiteral(QM_APP_ID));
   QApplication::setWindowIcon(ProgramIcon());
   InstallHelpKey();
+  WindowTitleAnnouncer::Install(qApp);
 }
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
@@ -81,6 +84,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   document_ = new GradebookDocument(this);
   grid_ = new StringGrid(this);
   grid_->setObjectName(QStringLiteral("Grid"));
+  grid_->setAccessibleName(tr("Grades"));
   setCentralWidget(grid_);
   gridController_ = new GradeGridController(*document_, *grid_, this);
   // The editor would take Ctrl+A and Ctrl+V for itself; see eventFilter.
@@ -102,6 +106,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   options_ = new OptionsCommands(*document_, *gridController_, actions_, this);
   // What the teacher just set survives a session that ends without a close.
   connect(options_, &OptionsCommands::settingsChanged, this, &MainWindow::SaveSettings);
+  checks_ =
+      new CheckCommands(*document_, *gridController_, *studentGrade_, *options_, actions_, this);
   document_->New();
 }
 

@@ -7,6 +7,7 @@
 #include "main_actions.h"
 
 class ChartCommands;
+class CheckCommands;
 class FileCommands;
 class GradebookDocument;
 class GradeGridController;
@@ -26,9 +27,9 @@ struct ProgramSettings;
 // connects the actions it serves. The window, the grid and the status bar
 // follow the document's signals; see docs/ARCHITECTURE.md.
 //
-// Commands whose windows live elsewhere (options, check, chart, clipboard,
-// sorting) are created disabled; the command group that serves
-// one enables its action and connects it.
+// Commands whose windows live elsewhere (chart, clipboard, sorting) are
+// created disabled; the command group that serves one enables its action and
+// connects it.
 class MainWindow : public QMainWindow {
   Q_OBJECT
 
@@ -52,6 +53,7 @@ class MainWindow : public QMainWindow {
   PasswordCommands& Passwords() const { return *passwords_; }
   PrintCommands& Prints() const { return *prints_; }
   ChartCommands& Charts() const { return *charts_; }
+  CheckCommands& Checks() const { return *checks_; }
   OptionsCommands& Options() const { return *options_; }
 
   const MainActions& Actions() const { return actions_; }
@@ -112,6 +114,7 @@ class MainWindow : public QMainWindow {
   PasswordCommands* passwords_ = nullptr;
   PrintCommands* prints_ = nullptr;
   ChartCommands* charts_ = nullptr;
+  CheckCommands* checks_ = nullptr;
   OptionsCommands* options_ = nullptr;
   // The hint of the current cell, shown again after a menu item's hint.
   QString cellHint_;

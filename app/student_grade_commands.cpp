@@ -65,8 +65,11 @@ void StudentGradeCommands::OnNewGrade() {
 }
 
 void StudentGradeCommands::OnStudentProperties() {
+  EditStudent(grid_.CurrentRow());
+}
+
+void StudentGradeCommands::EditStudent(int row) {
   const Gradebook& book = document_.Book();
-  const int row = grid_.CurrentRow();
   const Student* student = book.StudentAt(GradeGridController::StudentOfRow(row));
   if (student == nullptr) {
     OnNewStudent();
@@ -83,8 +86,11 @@ void StudentGradeCommands::OnStudentProperties() {
 }
 
 void StudentGradeCommands::OnGradeProperties() {
+  EditGrade(grid_.CurrentCol());
+}
+
+void StudentGradeCommands::EditGrade(int col) {
   const Gradebook& book = document_.Book();
-  const int col = grid_.CurrentCol();
   const Grade* grade = book.GradeAt(GradeGridController::GradeOfColumn(col));
   if (grade == nullptr) {
     OnNewGrade();

@@ -3,6 +3,7 @@
 // until the averages are repainted, and a page-down.
 #include <benchmark/benchmark.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 
 #include <memory>
 
+#include "accessibility_reports.h"
 #include "bench_data.h"
 #include "file_commands.h"
 #include "file_io.h"
@@ -79,7 +81,10 @@ void BM_OpenLargeGradebook(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenLargeGradebook)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
-void BM_KeystrokeInEntryCell(benchmark::State& state) {
+// One keystroke in an entry cell, typed and rubbed out in turn. With
+// `screenReader`, assistive tools listen and hold every cell in view and the
+// whole averages row and column, as a screen reader that has read them does.
+void TypeInEntryCell(benchmark::State& state, bool screenReader) {
   auto form = ShownWindow();
   form->Files().OpenFile(LargeBookPath());
   if (!GoToEntryCell(*form)) state.SkipWithError("no entry cell");
@@ -90,6 +95,16 @@ void BM_KeystrokeInEntryCell(benchmark::State& state) {
   if (form->Document().Book().Table.Cell(col, 2) == before)
     state.SkipWithError("the keystroke did not reach the cell");
   Key(editor, Qt::Key_Backspace);
+  if (screenReader) {
+    ListenToAccessibilityReports([](QAccessibleEvent*) {});
+    QAccessibleTableInterface* table =
+        QAccessible::queryAccessibleInterface(form->Grid())->tableInterface();
+    int held = 0;
+    for (int row = 0; row < table->rowCount(); ++row)
+      for (int c = 0; c < table->columnCount(); ++c)
+        if ((row < 60 && c < 30) || row == 0 || c == 0) held += table->cellAt(row, c) != nullptr;
+    state.counters["held cells"] = held;
+  }
   bool typed = false;
   for (auto _ : state) {
     // Typing and rubbing out, so the entry stays short.
@@ -101,9 +116,19 @@ void BM_KeystrokeInEntryCell(benchmark::State& state) {
     typed = !typed;
     form->Grid()->viewport()->repaint();
   }
+  ListenToAccessibilityReports(nullptr);
   form->Document().SetModified(false);
 }
+
+void BM_KeystrokeInEntryCell(benchmark::State& state) {
+  TypeInEntryCell(state, false);
+}
 BENCHMARK(BM_KeystrokeInEntryCell)->Unit(benchmark::kMillisecond);
+
+void BM_KeystrokeInEntryCellWithScreenReader(benchmark::State& state) {
+  TypeInEntryCell(state, true);
+}
+BENCHMARK(BM_KeystrokeInEntryCellWithScreenReader)->Unit(benchmark::kMillisecond);
 
 void BM_PageDown(benchmark::State& state) {
   auto form = ShownWindow();

@@ -33,8 +33,9 @@ std::string OneLine(std::string text) {
 
 }  // namespace
 
-ExitStatus RunCheckCommand(const Gradebook& book, std::ostream& out) {
-  const CheckReport report = CheckGradebook(book);
+ExitStatus RunCheckCommand(const Gradebook& book, const FileCharset& charset, std::ostream& out) {
+  const CheckReport report = CheckGradebook(
+      book, charset, [](const char* english) { return Translate("TextLoss", english); });
   for (const Problem& problem : report.Problems) {
     const char* severity = problem.Level == Severity::Error ? "Error" : "Warning";
     out << Translate("GradebookCheck", severity) << '\t'

@@ -339,7 +339,7 @@ ExitStatus RunChart(RunContext& context, std::span<const std::string> arguments)
 ExitStatus RunCheck(RunContext& context, std::span<const std::string> arguments) {
   Gradebook book;
   if (const auto failure = OpenGradebook(context, arguments[0], book)) return *failure;
-  return RunCheckCommand(book, context.Out());
+  return RunCheckCommand(book, context.Options.Charset, context.Out());
 }
 
 ExitStatus RunHelp(RunContext& context, std::span<const std::string> arguments) {

@@ -141,7 +141,7 @@ void StringGrid::SetCellText(int col, int row, const QString& text) {
 void StringGrid::InvalidateCell(int col, int row) {
   const QRect rect = CellRect(col, row);
   if (!rect.isEmpty()) viewport()->update(rect.adjusted(-1, -1, 1, 1));
-  AnnounceTextChanges();
+  AnnounceTextChange(col, row);
 }
 
 QString StringGrid::DisplayText(int col, int row) const {

@@ -104,6 +104,8 @@ class StringGrid : public QAbstractScrollArea {
   // cell and the editor when it is the current cell; no callback runs.
   QString CellText(int col, int row) const;
   void SetCellText(int col, int row, const QString& text);
+  // The text of (col, row) changed behind the grid: repaints the cell and
+  // tells assistive tools, when they hold it.
   void InvalidateCell(int col, int row);
   // The text drawn in the cell: the display-text callback's, else the stored one.
   QString DisplayText(int col, int row) const;
@@ -286,6 +288,7 @@ class StringGrid : public QAbstractScrollArea {
   void NotifyAccessibleFocus();
   void SendAccessibleFocus();
   void AnnounceTextChanges();
+  void AnnounceTextChange(int col, int row);  // the one cell only
   void UpdateEditorName();
   StringGridAccessible* Accessible();
 

@@ -941,7 +941,7 @@ class MainWindowTest : public QObject {
   }
 
   void theCommandsWaitingForTheirDialogsAreDisabled() {
-    for (QAction* action : {Form().Actions().Paste, Form().Actions().CheckGradebook})
+    for (QAction* action : {Form().Actions().Paste})
       QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
     QVERIFY(Form().Actions().Print->isEnabled());
     QVERIFY(Form().Actions().PopupPrint->isEnabled());
