@@ -59,6 +59,8 @@ LoadResult GradebookDocument::Load(std::string_view data, const PasswordPrompt& 
   if (result != LoadResult::Loaded) return result;
   ::RefreshAverages(book_);
   emit bookReplaced();
+  SetSortOrders(book_.StudentsInUserOrder ? std::optional(StudentOrder::UserInput) : std::nullopt,
+                book_.GradesInUserOrder ? std::optional(GradeOrder::UserInput) : std::nullopt);
   SetModified(false);
   return result;
 }
@@ -128,6 +130,7 @@ void GradebookDocument::InsertStudent(int row, const Student& values) {
   if (row >= 2 && row < last) {
     table.MoveRow(last, row);
     emit studentMoved(last, row);
+    SetSortOrders(StudentOrder::UserInput, gradeSortOrder_);
   }
   book_.SetStudentsInUserOrder(true);
   emit cellsChanged(1, row);
@@ -146,6 +149,7 @@ void GradebookDocument::InsertGrade(int col, const Grade& values) {
   if (col >= 2 && col < last) {
     table.MoveColumn(last, col);
     emit gradeMoved(last, col);
+    SetSortOrders(studentSortOrder_, GradeOrder::UserInput);
   }
   book_.SetGradesInUserOrder(true);
   // The values for all grades may have changed how every average is computed.
@@ -219,6 +223,7 @@ void GradebookDocument::MoveStudent(int from, int to) {
   book_.Table.MoveRow(from, to);
   book_.SetStudentsInUserOrder(true);
   emit studentMoved(from, to);
+  SetSortOrders(StudentOrder::UserInput, gradeSortOrder_);
 }
 
 void GradebookDocument::MoveGrade(int from, int to) {
@@ -227,6 +232,64 @@ void GradebookDocument::MoveGrade(int from, int to) {
   book_.Table.MoveColumn(from, to);
   book_.SetGradesInUserOrder(true);
   emit gradeMoved(from, to);
+  SetSortOrders(studentSortOrder_, GradeOrder::UserInput);
+}
+
+// ---- Order ----
+
+namespace {
+
+template <typename Record>
+std::vector<int32_t> UserOrders(const Gradebook& book, int count,
+                                const Record* (Gradebook::*at)(int) const) {
+  std::vector<int32_t> orders(count);
+  for (int i = 0; i < count; ++i)
+    if (const Record* record = (book.*at)(i)) orders[i] = record->UserOrder;
+  return orders;
+}
+
+}  // namespace
+
+void GradebookDocument::SortStudents(StudentOrder order) {
+  const int count = book_.StudentCount();
+  const bool flagBefore = book_.StudentsInUserOrder;
+  const std::vector<int32_t> placesBefore = UserOrders(book_, count, &Gradebook::StudentAt);
+  book_.SetStudentsInUserOrder(order == StudentOrder::UserInput);
+  bool changed = flagBefore != book_.StudentsInUserOrder ||
+                 placesBefore != UserOrders(book_, count, &Gradebook::StudentAt);
+  const std::vector<int> sorted = SortedStudents(book_, order);
+  if (!IsIdentityOrder(sorted)) {
+    book_.ReorderStudents(sorted);
+    emit studentsReordered(sorted);
+    changed = true;
+  }
+  SetSortOrders(order, gradeSortOrder_);
+  if (changed) Changed();
+}
+
+void GradebookDocument::SortGrades(GradeOrder order) {
+  const int count = book_.GradeCount();
+  const bool flagBefore = book_.GradesInUserOrder;
+  const std::vector<int32_t> placesBefore = UserOrders(book_, count, &Gradebook::GradeAt);
+  book_.SetGradesInUserOrder(order == GradeOrder::UserInput);
+  bool changed = flagBefore != book_.GradesInUserOrder ||
+                 placesBefore != UserOrders(book_, count, &Gradebook::GradeAt);
+  const std::vector<int> sorted = SortedGrades(book_, order);
+  if (!IsIdentityOrder(sorted)) {
+    book_.ReorderGrades(sorted);
+    emit gradesReordered(sorted);
+    changed = true;
+  }
+  SetSortOrders(studentSortOrder_, order);
+  if (changed) Changed();
+}
+
+void GradebookDocument::SetSortOrders(std::optional<StudentOrder> students,
+                                      std::optional<GradeOrder> grades) {
+  if (students == studentSortOrder_ && grades == gradeSortOrder_) return;
+  studentSortOrder_ = students;
+  gradeSortOrder_ = grades;
+  emit sortOrderChanged();
 }
 
 // ---- Document values ----

@@ -26,6 +26,7 @@
 #include "message_box.h"
 #include "password_commands.h"
 #include "print_commands.h"
+#include "sort_commands.h"
 #include "string_grid.h"
 #include "student_grade_commands.h"
 #include "user_letter_tables.h"
@@ -91,6 +92,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   files_ = new FileCommands(*document_, *gridController_, actions_, menus_.ReopenMenu, this);
   passwords_ = new PasswordCommands(*document_, *gridController_, actions_, this);
   studentGrade_ = new StudentGradeCommands(*document_, *gridController_, actions_, this);
+  sorts_ = new SortCommands(*document_, *gridController_, actions_, this);
   // Reads the one gradebook, which lives as long as the window.
   prints_ = new PrintCommands(document_->Book(), actions_.Print, this);
   document_->New();
@@ -105,9 +107,7 @@ void MainWindow::FollowDocument() {
   connect(document_, &GradebookDocument::modifiedChanged, this, &MainWindow::ShowModified);
   connect(document_, &GradebookDocument::fileNameChanged, this, &MainWindow::ShowTitle);
   connect(document_, &GradebookDocument::namesModeChanged, this, &MainWindow::ShowNamesMode);
-  connect(document_, &GradebookDocument::bookReplaced, this, &MainWindow::ShowSortOrder);
-  connect(document_, &GradebookDocument::studentMoved, this, &MainWindow::OnStudentMoved);
-  connect(document_, &GradebookDocument::gradeMoved, this, &MainWindow::OnGradeMoved);
+  connect(document_, &GradebookDocument::bookReplaced, this, &MainWindow::ShowLetterAveragesCheck);
   connect(gridController_, &GradeGridController::hintChanged, statusPanels_[2], &QLabel::setText);
 }
 
@@ -267,8 +267,6 @@ void MainWindow::CreateActions() {
                      actions_.SortGradesByDate, actions_.SortGradesByCategory})
     gradeSort->addAction(a);
   gradeSort->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-  actions_.SortStudentsByUserInput->setChecked(true);
-  actions_.SortGradesByUserInput->setChecked(true);
   actions_.ShowToolBar->setChecked(true);
   actions_.ShowStatusBar->setChecked(true);
   actions_.ShowAverages->setChecked(true);
@@ -550,19 +548,6 @@ void MainWindow::ShowNamesMode(bool edit) {
   (edit ? actions_.EditNamesMode : actions_.MoveNamesMode)->setChecked(true);
 }
 
-void MainWindow::ShowSortOrder() {
-  const Gradebook& book = document_->Book();
-  actions_.ShowLetterAverages->setChecked(book.ShowLetters);
-  for (QMenu* menu : {menus_.SortStudentsMenu, menus_.SortGradesMenu})
-    for (QAction* item : menu->actions()) item->setChecked(false);
-  if (book.GradesInUserOrder) actions_.SortGradesByUserInput->setChecked(true);
-  if (book.StudentsInUserOrder) actions_.SortStudentsByUserInput->setChecked(true);
-}
-
-void MainWindow::OnStudentMoved() {
-  actions_.SortStudentsByUserInput->setChecked(true);
-}
-
-void MainWindow::OnGradeMoved() {
-  actions_.SortGradesByUserInput->setChecked(true);
+void MainWindow::ShowLetterAveragesCheck() {
+  actions_.ShowLetterAverages->setChecked(document_->Book().ShowLetters);
 }

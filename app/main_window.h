@@ -10,6 +10,7 @@ class GradebookDocument;
 class GradeGridController;
 class PasswordCommands;
 class PrintCommands;
+class SortCommands;
 class QLabel;
 class StringGrid;
 class StudentGradeCommands;
@@ -21,8 +22,8 @@ class StudentGradeCommands;
 // connects the actions it serves. The window, the grid and the status bar
 // follow the document's signals; see docs/ARCHITECTURE.md.
 //
-// Commands whose windows live elsewhere (options, check, chart, clipboard,
-// sorting) are created disabled; the command group that serves
+// Commands whose windows live elsewhere (options, check, chart, clipboard)
+// are created disabled; the command group that serves
 // one enables its action and connects it.
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -42,6 +43,7 @@ class MainWindow : public QMainWindow {
   StudentGradeCommands& StudentsAndGrades() const { return *studentGrade_; }
   PasswordCommands& Passwords() const { return *passwords_; }
   PrintCommands& Prints() const { return *prints_; }
+  SortCommands& Sorts() const { return *sorts_; }
 
   const MainActions& Actions() const { return actions_; }
   const MainMenus& Menus() const { return menus_; }
@@ -72,10 +74,8 @@ class MainWindow : public QMainWindow {
   void ShowNamesMode(bool edit);
   void ShowModified(bool modified);
   void ShowTitle(const QString& documentName);
-  // The sort checks after a gradebook was opened, and after a move.
-  void ShowSortOrder();
-  void OnStudentMoved();
-  void OnGradeMoved();
+  // The Letter Averages check after a gradebook was opened.
+  void ShowLetterAveragesCheck();
   void OnEditNamesMode();
   void OnMoveNamesMode();
   void OnShowLetterAverages(bool on);
@@ -90,6 +90,7 @@ class MainWindow : public QMainWindow {
   StudentGradeCommands* studentGrade_ = nullptr;
   PasswordCommands* passwords_ = nullptr;
   PrintCommands* prints_ = nullptr;
+  SortCommands* sorts_ = nullptr;
   QLabel* statusPanels_[3] = {nullptr, nullptr, nullptr};
   bool shownOnce_ = false;
   bool maximizeOnActivate_ = false;
