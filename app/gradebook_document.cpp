@@ -292,6 +292,19 @@ void GradebookDocument::SetSortOrders(std::optional<StudentOrder> students,
   emit sortOrderChanged();
 }
 
+// ---- Pasting ----
+
+PasteResult GradebookDocument::PasteStudents(const std::vector<Student>& records,
+                                             const AveragesColumnTexts* averages) {
+  const PasteResult result = ::PasteStudents(book_, records, averages);
+  if (!result.Changed()) return result;
+  emit tableReset();
+  ::RefreshAverages(book_);
+  emit averagesChanged(-1, -1);
+  Changed();
+  return result;
+}
+
 // ---- Document values ----
 
 void GradebookDocument::SetNamesMode(bool edit) {

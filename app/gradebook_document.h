@@ -10,6 +10,7 @@
 
 #include "gradebook.h"
 #include "gradebook_file.h"
+#include "paste_students.h"
 #include "sort_order.h"
 
 struct AllGradesValues;
@@ -95,6 +96,15 @@ class GradebookDocument : public QObject {
   // file UserInput when the file says so, else none. New keeps it.
   std::optional<StudentOrder> StudentSortOrder() const { return studentSortOrder_; }
   std::optional<GradeOrder> GradeSortOrder() const { return gradeSortOrder_; }
+
+  // ---- Pasting ----
+
+  // Brings pasted students into the gradebook, and with `averages` a new
+  // column of their averages (see the model's PasteStudents). When anything
+  // changed, every average is recomputed and the gradebook is marked
+  // modified; the sort orders stay as they are.
+  PasteResult PasteStudents(const std::vector<Student>& records,
+                            const AveragesColumnTexts* averages);
 
   // ---- Document values ----
 

@@ -19,6 +19,7 @@
 #include <QToolBar>
 
 #include "about_dialog.h"
+#include "clipboard_commands.h"
 #include "file_commands.h"
 #include "grade_grid_controller.h"
 #include "gradebook_document.h"
@@ -93,6 +94,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   passwords_ = new PasswordCommands(*document_, *gridController_, actions_, this);
   studentGrade_ = new StudentGradeCommands(*document_, *gridController_, actions_, this);
   sorts_ = new SortCommands(*document_, *gridController_, actions_, this);
+  clipboard_ = new ClipboardCommands(*document_, *gridController_, actions_, this);
   // Reads the one gradebook, which lives as long as the window.
   prints_ = new PrintCommands(document_->Book(), actions_.Print, this);
   document_->New();

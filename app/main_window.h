@@ -5,6 +5,7 @@
 
 #include "main_actions.h"
 
+class ClipboardCommands;
 class FileCommands;
 class GradebookDocument;
 class GradeGridController;
@@ -22,9 +23,9 @@ class StudentGradeCommands;
 // connects the actions it serves. The window, the grid and the status bar
 // follow the document's signals; see docs/ARCHITECTURE.md.
 //
-// Commands whose windows live elsewhere (options, check, chart, clipboard)
-// are created disabled; the command group that serves
-// one enables its action and connects it.
+// Commands whose windows live elsewhere (options, check, chart) are created
+// disabled; the command group that serves one enables its action and
+// connects it.
 class MainWindow : public QMainWindow {
   Q_OBJECT
 
@@ -44,6 +45,7 @@ class MainWindow : public QMainWindow {
   PasswordCommands& Passwords() const { return *passwords_; }
   PrintCommands& Prints() const { return *prints_; }
   SortCommands& Sorts() const { return *sorts_; }
+  ClipboardCommands& Clipboard() const { return *clipboard_; }
 
   const MainActions& Actions() const { return actions_; }
   const MainMenus& Menus() const { return menus_; }
@@ -91,6 +93,7 @@ class MainWindow : public QMainWindow {
   PasswordCommands* passwords_ = nullptr;
   PrintCommands* prints_ = nullptr;
   SortCommands* sorts_ = nullptr;
+  ClipboardCommands* clipboard_ = nullptr;
   QLabel* statusPanels_[3] = {nullptr, nullptr, nullptr};
   bool shownOnce_ = false;
   bool maximizeOnActivate_ = false;
