@@ -108,6 +108,26 @@ class ClipboardTest : public QObject {
     QVERIFY(Form().Menus().CopyMenu->menuAction()->isEnabled());
   }
 
+  // Alt+N, Alt+A and Ctrl+V work from the grid and its cell editor.
+  void theKeysOfTheCommands() {
+    Open({{"Ann", "", "80"}});
+    form_->show();
+    QApplication::setActiveWindow(form_.get());
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    Form().Grid()->setFocus();
+    Form().Grid()->SetCurrentCell(1, 2);
+    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+    QVERIFY(Clipboard().mimeData()->hasFormat(
+        ClipboardCommands::MimeType(ClipboardFormat::Students)));
+    QCOMPARE(Book().StudentName(0), std::string("Ann"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+    QVERIFY(Clipboard().mimeData()->hasFormat(
+        ClipboardCommands::MimeType(ClipboardFormat::Averages)));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Book().GradeName(1), std::string("Averages"));
+  }
+
   // Copy puts the private block and a text for other programs.
   void copyPutsTheBlockAndATextForm() {
     Open({{"Ann", "a-1", "87.456"}, {"Bob", "", ""}});
