@@ -76,6 +76,19 @@ void FileCommands::AddToRecentFiles() {
   RebuildReopenMenu();
 }
 
+void FileCommands::SetRecentFiles(const QStringList& paths) {
+  recentFiles_.clear();
+  QStringList keys;
+  for (const QString& path : paths) {
+    if (recentFiles_.size() == kMaxRecentFiles) break;
+    const QString key = FileKey(path);
+    if (!FileExists(path) || keys.contains(key)) continue;
+    keys.append(key);
+    recentFiles_.append(path);
+  }
+  RebuildReopenMenu();
+}
+
 void FileCommands::RebuildReopenMenu() {
   reopenMenu_->clear();
   for (int i = 0; i < recentFiles_.size(); ++i) {

@@ -43,6 +43,9 @@ class FileCommands : public QObject {
   // Recently used gradebooks, most recent first; at most kMaxRecentFiles.
   const QStringList& RecentFiles() const { return recentFiles_; }
   static constexpr int kMaxRecentFiles = 6;
+  // The recent files kept from the last run, most recent first: files that
+  // no longer exist and second spellings of one file are left out.
+  void SetRecentFiles(const QStringList& paths);
   void RebuildReopenMenu();
   void OnReopen(int index);
 

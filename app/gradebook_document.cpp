@@ -2,11 +2,14 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "averages.h"
 #include "entries.h"
 #include "grade_values.h"
+#include "options_values.h"
 
 namespace {
 
@@ -187,6 +190,33 @@ void GradebookDocument::ApplyAllGrades(const AllGradesValues& values) {
   book_.PointsAreWeights = values.PointsAreWeights;
   ::RefreshAverages(book_);
   emit averagesChanged(-1, -1);
+}
+
+void GradebookDocument::ApplyOptions(const OptionsValues& values) {
+  book_.LetterToNumber.AssignTable(values.LetterToNumber);
+  book_.NumberToLetter.AssignTable(values.NumberToLetter);
+  book_.ShowLetters = values.ShowLetters;
+  book_.PointsAreWeights = values.PointsAreWeights;
+  book_.Teacher = values.Teacher;
+  book_.ClassName = values.ClassName;
+  book_.ClassNumber = values.ClassNumber;
+  book_.Categories.Clear();
+  for (const Category& category : values.Categories) book_.Categories.Add(category);
+  std::vector<int> curveSwitched;
+  const int count = std::min(book_.GradeCount(), static_cast<int>(values.Grades.size()));
+  for (int i = 0; i < count; ++i) {
+    const int col = Gradebook::GradeColumn(i);
+    Grade* grade = book_.GradeOf(col);
+    if (!grade) continue;
+    const bool curve = grade->Curve;
+    CopyGrade(*grade, values.Grades[i]);
+    grade->Name = book_.Table.Cell(col, 1);  // names are edited in the grid only
+    if (grade->Curve != curve) curveSwitched.push_back(col);
+  }
+  ::RefreshAverages(book_);
+  for (int col : curveSwitched) emit gradeChanged(col);
+  emit averagesChanged(-1, -1);
+  Changed();
 }
 
 void GradebookDocument::RemoveStudent(int row) {

@@ -14,6 +14,7 @@
 #include "sort_order.h"
 
 struct AllGradesValues;
+struct OptionsValues;
 
 // The open gradebook: the one owner of the `Gradebook`, its file path and its
 // modified state for the whole run. Every change goes through a mutator that
@@ -77,6 +78,11 @@ class GradebookDocument : public QObject {
   // The values for all grades: the defaults of new grades, omit zeros, and
   // whether points are weights.
   void ApplyAllGrades(const AllGradesValues& values);
+  // What the options dialog gives back after OK: both letter tables, letter
+  // averages, points as weights, the description, the categories and the
+  // settings of every grade (their names stay). Every average follows, and a
+  // grade whose curve was switched is announced.
+  void ApplyOptions(const OptionsValues& values);
   void RemoveStudent(int row);
   void RemoveGrade(int col);
   // A user's move of a student row or grade column: it becomes the user's order.

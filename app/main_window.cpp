@@ -20,14 +20,17 @@
 
 #include "about_dialog.h"
 #include "clipboard_commands.h"
+#include "display_options.h"
 #include "file_commands.h"
 #include "grade_grid_controller.h"
 #include "gradebook_document.h"
 #include "help.h"
 #include "message_box.h"
+#include "options_commands.h"
 #include "password_commands.h"
 #include "print_commands.h"
 #include "sort_commands.h"
+#include "program_settings.h"
 #include "string_grid.h"
 #include "student_grade_commands.h"
 #include "user_letter_tables.h"
@@ -97,6 +100,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   clipboard_ = new ClipboardCommands(*document_, *gridController_, actions_, this);
   // Reads the one gradebook, which lives as long as the window.
   prints_ = new PrintCommands(document_->Book(), actions_.Print, this);
+  options_ = new OptionsCommands(*document_, *gridController_, actions_, this);
+  // What the teacher just set survives a session that ends without a close.
+  connect(options_, &OptionsCommands::settingsChanged, this, &MainWindow::SaveSettings);
   document_->New();
 }
 
@@ -443,14 +449,19 @@ void MainWindow::CreateStatusBar() {
     panel->setFrameShadow(QFrame::Sunken);
     panel->setAlignment(i < 2 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
     panel->setMinimumWidth(widths[i]);
-    if (i < 2)
-      panel->setFixedWidth(std::max(
-          widths[i], panel->fontMetrics().horizontalAdvance(
-                         i == 0 ? QStringLiteral(" Modified ") : QStringLiteral(" Move Names ")) +
-                         8));
     bar->addWidget(panel, i == 2 ? 1 : 0);
     statusPanels_[i] = panel;
   }
+  FitStatusBar();
+}
+
+void MainWindow::FitStatusBar() {
+  const QFontMetrics metrics(font());
+  statusBar()->setFixedHeight(metrics.height() + 8);
+  const QString widest[2] = {QStringLiteral(" Modified "), QStringLiteral(" Move Names ")};
+  for (int i = 0; i < 2; ++i)
+    statusPanels_[i]->setFixedWidth(
+        std::max(statusPanels_[i]->minimumWidth(), metrics.horizontalAdvance(widest[i]) + 8));
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -466,9 +477,9 @@ void MainWindow::OnFirstShow() {
     move(screen()->availableGeometry().center() - rect().center());
   Gradebook& book = document_->MutableBook();
   ReadDefaultLetterTables(book.LetterToNumber, book.NumberToLetter);
-  files_->RebuildReopenMenu();
-  grid_->setFocus();
   book.Teacher.clear();
+  TakeSettings(LoadProgramSettings(KeptSettings()));
+  grid_->setFocus();
 }
 
 bool MainWindow::event(QEvent* event) {
@@ -478,7 +489,12 @@ bool MainWindow::event(QEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::FontChange) gridController_->FontChanged();
+  if (event->type() != QEvent::FontChange || !statusPanels_[0]) return;
+  // A new display font: the status bar, the rows and the columns fit it.
+  FitStatusBar();
+  gridController_->FontChanged();
+  gridController_->FitRowHeight();
+  gridController_->AutoSizeColumns();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -499,6 +515,7 @@ void MainWindow::OnActivated() {
   maximizeOnActivate_ = false;
   if (!firstActivationDone_) {
     firstActivationDone_ = true;
+    ApplyDisplayFont(DisplayFont());
     gridController_->FitRowHeight();
   }
 }
@@ -512,6 +529,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   const Gradebook& book = document_->Book();
   if (!WriteDefaultLetterTables(book.LetterToNumber, book.NumberToLetter, &error))
     ShowWarning(tr("The letter tables could not be kept for the next start.\n%1").arg(error), this);
+  SaveSettings();
   event->accept();
 }
 

@@ -9,12 +9,14 @@ class ClipboardCommands;
 class FileCommands;
 class GradebookDocument;
 class GradeGridController;
+class OptionsCommands;
 class PasswordCommands;
 class PrintCommands;
 class SortCommands;
 class QLabel;
 class StringGrid;
 class StudentGradeCommands;
+struct ProgramSettings;
 
 // The main window: its menus, tool bar, pop-up menu and status bar, and the
 // lifetime of everything else. It owns the one open gradebook
@@ -46,6 +48,7 @@ class MainWindow : public QMainWindow {
   PrintCommands& Prints() const { return *prints_; }
   SortCommands& Sorts() const { return *sorts_; }
   ClipboardCommands& Clipboard() const { return *clipboard_; }
+  OptionsCommands& Options() const { return *options_; }
 
   const MainActions& Actions() const { return actions_; }
   const MainMenus& Menus() const { return menus_; }
@@ -54,6 +57,12 @@ class MainWindow : public QMainWindow {
 
   // Maximises the window when it is next activated.
   void MaximizeOnActivate() { maximizeOnActivate_ = true; }
+
+  // The settings kept between runs as the window and the gradebook hold them
+  // now (main_window_settings.cpp).
+  ProgramSettings KeptSettings() const;
+  // Writes them to the user's settings; a failure is shown.
+  void SaveSettings();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -71,6 +80,10 @@ class MainWindow : public QMainWindow {
   void FollowDocument();
   QAction* PopupItem(const QString& text, QAction* standsFor);
   void OnFirstShow();
+  // Puts the settings read at the first showing into effect.
+  void TakeSettings(const ProgramSettings& settings);
+  // The status bar's height and its first two panels measured in the font.
+  void FitStatusBar();
   void OnActivated();
   void ShowGridPopup(QWidget* source, const QPoint& pos);
   void ShowNamesMode(bool edit);
@@ -94,6 +107,7 @@ class MainWindow : public QMainWindow {
   PrintCommands* prints_ = nullptr;
   SortCommands* sorts_ = nullptr;
   ClipboardCommands* clipboard_ = nullptr;
+  OptionsCommands* options_ = nullptr;
   QLabel* statusPanels_[3] = {nullptr, nullptr, nullptr};
   bool shownOnce_ = false;
   bool maximizeOnActivate_ = false;

@@ -10,6 +10,7 @@
 
 #include "gradebook_document.h"
 #include "gradebook_file.h"
+#include "options_values.h"
 
 namespace {
 
@@ -88,6 +89,16 @@ QStringList Names(const GradebookDocument& document, bool students) {
   const int count = students ? table.RowCount() : table.ColCount();
   for (int i = 2; i < count; ++i) names << Cell(document, students ? 1 : i, students ? i : 1);
   return names;
+}
+
+// The options dialog's values for the open class: its two grades as they are.
+OptionsValues ValuesOf(const GradebookDocument& document) {
+  const Gradebook& book = document.Book();
+  OptionsValues values;
+  for (int i = 0; i < book.GradeCount(); ++i) values.Grades.push_back(*book.GradeAt(i));
+  values.LetterToNumber = book.LetterToNumber;
+  values.NumberToLetter = book.NumberToLetter;
+  return values;
 }
 
 const PasswordPrompt kNoPassword = [](const std::string&) { return false; };
@@ -216,6 +227,20 @@ class GradebookDocumentTest : public QObject {
          {"mode", "table"},
          false},
         {"new", true, [](GradebookDocument& d) { d.New(); }, {"mode", "book", "name"}, false},
+        {"options",
+         true,
+         [](GradebookDocument& d) { d.ApplyOptions(ValuesOf(d)); },
+         {"averages"},
+         true},
+        {"options curving a grade",
+         true,
+         [](GradebookDocument& d) {
+           OptionsValues values = ValuesOf(d);
+           values.Grades[1].Curve = true;
+           d.ApplyOptions(values);
+         },
+         {"grade", "averages"},
+         true},
     };
     for (const Case& c : cases) {
       init();
@@ -393,6 +418,50 @@ class GradebookDocumentTest : public QObject {
     const QStringList heard =
         Record(Document(), [&] { Document().ApplyGradeProperties(4, grade); });
     QVERIFY(heard.isEmpty());
+  }
+
+  void optionsReachTheGradebook() {
+    Open();
+    OptionsValues values = ValuesOf(Document());
+    Category tests;
+    tests.Name = "Tests";
+    tests.Percent = 70;
+    Category homework;
+    homework.Name = "Homework";
+    homework.Percent = 30;
+    homework.DropLowest = true;
+    values.Categories = {tests, homework};
+    values.Grades[0].Points = 50;  // S3's 20 of 50 is 40 percent
+    values.Grades[1].CategoryIndex = 1;
+    values.Grades[1].Name = "Renamed";  // names are not the dialog's
+    values.LetterToNumber.Add("Q", 12);
+    values.ShowLetters = true;
+    values.PointsAreWeights = true;
+    values.Teacher = "Ms Reyes";
+    values.ClassName = "Biology";
+    values.ClassNumber = "B-2";
+    Document().ApplyOptions(values);
+
+    const Gradebook& book = Document().Book();
+    QCOMPARE(book.Categories.Count(), 2);
+    QCOMPARE(book.Categories.Item(1).Name, std::string("Homework"));
+    QVERIFY(book.Categories.Item(1).DropLowest);
+    QCOMPARE(book.GradeAt(0)->Points, 50.0);
+    QCOMPARE(book.GradeAt(1)->CategoryIndex, 1);
+    QCOMPARE(book.GradeName(1), std::string("G2"));
+    QCOMPARE(book.GradeAt(1)->Name, std::string("G2"));
+    QCOMPARE(book.LetterToNumber.NumberForLetter("Q"), 12.0);
+    QVERIFY(book.ShowLetters && book.PointsAreWeights);
+    QCOMPARE(book.Teacher + book.ClassName + book.ClassNumber, std::string("Ms ReyesBiologyB-2"));
+    QVERIFY(book.StudentAverage(2).has_value());
+    QCOMPARE(*book.StudentAverage(2), 40.0);
+
+    // Fewer values than grades (the gradebook changed meanwhile) leaves the rest.
+    values.Grades.resize(1);
+    values.Grades[0].Points = 20;
+    Document().ApplyOptions(values);
+    QCOMPARE(book.GradeAt(0)->Points, 20.0);
+    QCOMPARE(book.GradeAt(1)->CategoryIndex, 1);
   }
 
   void theFileName() {

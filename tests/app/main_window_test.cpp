@@ -688,10 +688,9 @@ class MainWindowTest : public QObject {
   }
 
   void theCommandsWaitingForTheirDialogsAreDisabled() {
-    for (QAction* action : {Form().Actions().Paste, Form().Actions().OptionsCategories,
-                            Form().Actions().CheckGradebook, Form().Actions().ChartStatistics})
+    for (QAction* action : {Form().Actions().Paste, Form().Actions().CheckGradebook,
+                            Form().Actions().ChartStatistics})
       QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
-    QVERIFY(!Form().Menus().OptionsMenu->menuAction()->isEnabled());
     QVERIFY(Form().Actions().Print->isEnabled());
     QVERIFY(Form().Actions().PopupPrint->isEnabled());
     QVERIFY(Form().Actions().PopupSave->isEnabled());

@@ -1,0 +1,62 @@
+// The main window's part in the settings kept between runs: what it reads at
+// its first showing and what it writes at a normal close and after the
+// options dialog's OK.
+#include <QAction>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "display_font.h"
+#include "display_options.h"
+#include "file_commands.h"
+#include "grade_grid_controller.h"
+#include "gradebook_document.h"
+#include "main_window.h"
+#include "message_box.h"
+#include "program_settings.h"
+
+ProgramSettings MainWindow::KeptSettings() const {
+  ProgramSettings settings;
+  if (isMinimized())
+    settings.WindowState = kWindowMinimized;
+  else if (isMaximized() || maximizeOnActivate_)
+    settings.WindowState = kWindowMaximized;
+  else
+    settings.WindowState = kWindowNormal;
+  settings.RecentFiles = files_->RecentFiles();
+  const DisplayValues display = CurrentDisplayValues();
+  settings.ShowHints = display.ShowHints;
+  settings.FlatToolbars = display.FlatToolbars;
+  settings.Tables2D = display.Tables2D;
+  settings.ShowLetters = document_->Book().ShowLetters;
+  settings.AllGrades = document_->Book().Settings;
+  settings.ShowToolBar = actions_.ShowToolBar->isChecked();
+  settings.ShowStatusBar = actions_.ShowStatusBar->isChecked();
+  settings.ShowAverages = actions_.ShowAverages->isChecked();
+  settings.FontName = DisplayFontName(display.Font);
+  settings.FontSize = DisplayFontSize(display.Font);
+  return settings;
+}
+
+void MainWindow::TakeSettings(const ProgramSettings& settings) {
+  if (settings.WindowState == kWindowMaximized) MaximizeOnActivate();
+  files_->SetRecentFiles(settings.RecentFiles);
+  ApplyHints(settings.ShowHints);
+  ApplyFlatToolbars(settings.FlatToolbars);
+  ApplyTableLook(settings.Tables2D);
+  document_->SetShowLetters(settings.ShowLetters);
+  actions_.ShowLetterAverages->setChecked(settings.ShowLetters);
+  document_->MutableBook().Settings = settings.AllGrades;
+  actions_.ShowToolBar->setChecked(settings.ShowToolBar);
+  menus_.MainToolBar->setVisible(settings.ShowToolBar);
+  actions_.ShowStatusBar->setChecked(settings.ShowStatusBar);
+  statusBar()->setVisible(settings.ShowStatusBar);
+  actions_.ShowAverages->setChecked(settings.ShowAverages);
+  gridController_->OnShowAverages(settings.ShowAverages);
+  // Given to the windows at the first activation.
+  SetDisplayFont(ResolveDisplayFont(settings.FontName, settings.FontSize));
+}
+
+void MainWindow::SaveSettings() {
+  if (!SaveProgramSettings(KeptSettings()))
+    ShowWarning(tr("The settings could not be kept for the next start."), this);
+}

@@ -1,0 +1,75 @@
+#include "options_commands.h"
+
+#include <QAction>
+
+#include "display_options.h"
+#include "grade_grid_controller.h"
+#include "gradebook_document.h"
+#include "main_actions.h"
+#include "options_dialog.h"
+
+OptionsCommands::OptionsCommands(GradebookDocument& document, GradeGridController& grid,
+                                 const MainActions& actions, QWidget* parent)
+    : QObject(parent), document_(document), grid_(grid), actions_(actions) {
+  setObjectName(QStringLiteral("OptionsCommands"));
+  dialog_ = new OptionsDialog(parent);
+  const std::pair<QAction*, OptionsPage> commands[] = {
+      {actions.OptionsCategories, OptionsPage::Categories},
+      {actions.OptionsWeights, OptionsPage::Weights},
+      {actions.OptionsLetters, OptionsPage::Letters},
+      {actions.OptionsDescription, OptionsPage::Description},
+      {actions.OptionsDisplay, OptionsPage::Display},
+  };
+  for (const auto& [action, page] : commands) {
+    connect(action, &QAction::triggered, this, [this, page = page] { OnOptions(page); });
+    action->setEnabled(true);
+  }
+}
+
+bool OptionsCommands::OnOptions(OptionsPage page) {
+  return Open(page, CategoryCell());
+}
+
+bool OptionsCommands::OnCategoryCell(int category, int column) {
+  return Open(OptionsPage::Categories, CategoryCell{category, column});
+}
+
+bool OptionsCommands::Open(OptionsPage page, CategoryCell target) {
+  grid_.CommitCurrentCell();
+  dialog_->LoadFields(CurrentValues(target));
+  dialog_->SetCurrentPage(page);
+  if (dialog_->exec() != QDialog::Accepted) return false;
+  const OptionsValues values = dialog_->StoreFields();
+  const DisplayValues before = CurrentDisplayValues();
+  document_.ApplyOptions(values);
+  actions_.ShowLetterAverages->setChecked(document_.Book().ShowLetters);
+  ApplyChangedDisplay(before, values.Display);
+  emit settingsChanged();
+  return true;
+}
+
+OptionsValues OptionsCommands::CurrentValues(CategoryCell target) const {
+  const Gradebook& book = document_.Book();
+  OptionsValues values;
+  for (int i = 0; i < book.Categories.Count(); ++i)
+    values.Categories.push_back(book.Categories.Item(i));
+  for (int i = 0; i < book.GradeCount(); ++i) {
+    Grade grade;
+    if (const Grade* stored = book.GradeAt(i)) CopyGrade(grade, *stored);
+    grade.Name = book.GradeName(i);
+    values.Grades.push_back(grade);
+  }
+  // The grade of the grid's current column comes first; the first otherwise.
+  const int current = grid_.CurrentCol() - Gradebook::GradeColumn(0);
+  values.CurrentGrade = current >= 0 && current < book.GradeCount() ? current : -1;
+  values.PointsAreWeights = book.PointsAreWeights;
+  values.LetterToNumber = book.LetterToNumber;
+  values.NumberToLetter = book.NumberToLetter;
+  values.ShowLetters = book.ShowLetters;
+  values.Teacher = book.Teacher;
+  values.ClassName = book.ClassName;
+  values.ClassNumber = book.ClassNumber;
+  values.Display = CurrentDisplayValues();
+  values.Target = target;
+  return values;
+}

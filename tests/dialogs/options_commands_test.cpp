@@ -1,0 +1,274 @@
+// The options commands in the main window: each item opens its page, Cancel
+// changes nothing, OK reaches the gradebook, the window and the settings, and
+// the gradebook check can open the dialog on a category's cell.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <memory>
+
+#include "categories_page.h"
+#include "display_look.h"
+#include "display_options.h"
+#include "file_commands.h"
+#include "file_io.h"
+#include "find_control.h"
+#include "font_chooser.h"
+#include "gradebook_document.h"
+#include "gradebook_file.h"
+#include "main_window.h"
+#include "message_box.h"
+#include "modal_driver.h"
+#include "options_commands.h"
+#include "options_dialog.h"
+#include "program_settings.h"
+#include "settings_store.h"
+#include "string_grid.h"
+
+namespace {
+
+// Two students and two grades of 100 points; S1 has 80 and 40, S2 has 60.
+std::string ClassBytes() {
+  Gradebook book;
+  book.NewGradebook();
+  book.Table.SetColCount(5);
+  book.Table.SetRowCount(5);
+  for (int g = 1; g <= 2; ++g) {
+    book.Table.SetCell(g + 1, 1, "G" + std::to_string(g));
+    book.Table.SetGrade(g + 1, book.NewGrade());
+  }
+  for (int s = 1; s <= 2; ++s) {
+    book.Table.SetCell(1, s + 1, "S" + std::to_string(s));
+    book.Table.SetStudent(s + 1, std::make_unique<Student>());
+  }
+  book.Table.SetCell(2, 2, "80");
+  book.Table.SetCell(3, 2, "40");
+  book.Table.SetCell(2, 3, "60");
+  Category tests;
+  tests.Name = "Tests";
+  tests.Percent = 60;
+  Category homework;
+  homework.Name = "Homework";
+  homework.Percent = 40;
+  book.Categories.Add(tests);
+  book.Categories.Add(homework);
+  return WriteGradebook(book);
+}
+
+}  // namespace
+
+class OptionsCommandsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<MainWindow> form_;
+  std::unique_ptr<QTemporaryDir> dir_;
+  QFont applicationFont_;
+
+  MainWindow& Form() { return *form_; }
+  const Gradebook& Book() { return form_->Document().Book(); }
+  OptionsDialog& Dialog() { return *form_->Options().Dialog(); }
+  QString SettingsFile() { return dir_->filePath(QStringLiteral("settings.ini")); }
+
+  void Open() {
+    const QString path = dir_->filePath(QStringLiteral("class.gbd"));
+    SaveFileAtomically(QFile::encodeName(path).toStdString(), ClassBytes());
+    QVERIFY(Form().Files().OpenFile(path));
+  }
+  // Runs `script` in the dialog once `open` has shown it; the script closes it.
+  void RunDialog(const std::function<void()>& open, const std::function<void()>& script) {
+    ModalDriver driver(Dialog(), script);
+    open();
+    QVERIFY(!driver.TimedOut());
+  }
+  void Press(const char* button) { Find<QPushButton>(Dialog(), button)->click(); }
+
+ private slots:
+  void initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    MainWindow::PrepareApplication();
+    applicationFont_ = QApplication::font();
+  }
+
+  void init() {
+    MessageBoxHook::Reset();
+    FontChooserHook::Reset();
+    dir_ = std::make_unique<QTemporaryDir>();
+    UseSettingsFiles(SettingsFile(), dir_->filePath(QStringLiteral("QMARK.INI")));
+    form_ = std::make_unique<MainWindow>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  }
+
+  void cleanup() {
+    if (form_) form_->Document().SetModified(false);
+    form_.reset();
+    // The look and the font belong to the whole program: the next test starts afresh.
+    ApplyFlatToolbars(false);
+    ApplyTableLook(false);
+    ApplyHints(true);
+    ApplyDisplayFont(applicationFont_);
+    UseSettingsFiles(QString(), QString());
+    QCOMPARE(MessageBoxHook::QueuedAnswers(), 0);
+  }
+
+  void eachItemOpensItsPage_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("page");
+    QTest::newRow("categories") << 0 << static_cast<int>(OptionsPage::Categories);
+    QTest::newRow("weights") << 1 << static_cast<int>(OptionsPage::Weights);
+    QTest::newRow("letters") << 2 << static_cast<int>(OptionsPage::Letters);
+    QTest::newRow("description") << 3 << static_cast<int>(OptionsPage::Description);
+    QTest::newRow("display") << 4 << static_cast<int>(OptionsPage::Display);
+  }
+
+  // Cancel leaves the gradebook as it was, whatever the pages hold.
+  void eachItemOpensItsPage() {
+    QFETCH(int, item);
+    QFETCH(int, page);
+    Open();
+    QAction* action = Form().Menus().OptionsMenu->actions().at(item);
+    QVERIFY(action->isEnabled());
+    OptionsPage shown = OptionsPage::Categories;
+    MessageBoxHook::QueueAnswer(MessageButton::Ok);  // "Discard existing categories"
+    RunDialog([&] { action->trigger(); },
+              [&] {
+                shown = Dialog().CurrentPage();
+                Find<QLineEdit>(Dialog(), "TeacherEdit")->setText(QStringLiteral("Someone"));
+                Dialog().Categories()->OnNew();
+                Press("CancelButton");
+              });
+    QCOMPARE(static_cast<int>(shown), page);
+    QVERIFY(!Form().Document().IsModified());
+    QCOMPARE(Book().Teacher, std::string());
+    QCOMPARE(Book().Categories.Count(), 2);
+  }
+
+  void keysAndToolButtonsOpenTheDialog() {
+    OptionsPage shown = OptionsPage::Display;
+    RunDialog([&] { QTest::keyClick(Form().Grid(), Qt::Key_5, Qt::ControlModifier); },
+              [&] {
+                shown = Dialog().CurrentPage();
+                Press("CancelButton");
+              });
+    QCOMPARE(shown, OptionsPage::Categories);
+    QToolBar* bar = Form().Menus().MainToolBar;
+    for (QAction* action : {Form().Actions().OptionsCategories, Form().Actions().OptionsWeights,
+                            Form().Actions().OptionsLetters, Form().Actions().OptionsDescription})
+      QVERIFY2(bar->actions().contains(action), qPrintable(action->text()));
+  }
+
+  // OK: the values reach the gradebook in one step, the gradebook is
+  // modified, the letter averages' check follows, a curve switched on the
+  // current grade stops its editing, and the settings are written at once.
+  void okAppliesEverything() {
+    Open();
+    QVERIFY(Form().Grid()->SetCurrentCell(3, 2));  // G2
+    RunDialog([&] { Form().Actions().OptionsWeights->trigger(); },
+              [&] {
+                Find<QCheckBox>(Dialog(), "CurveBox")->setChecked(true);
+                Dialog().findChild<QAction*>(QStringLiteral("ShowLettersButton"))->trigger();
+                Find<QLineEdit>(Dialog(), "TeacherEdit")->setText(QStringLiteral("Ms Reyes"));
+                Press("OkButton");
+              });
+    QVERIFY(Form().Document().IsModified());
+    QVERIFY(Book().GradeAt(1)->Curve);
+    QVERIFY(!Book().GradeAt(0)->Curve);
+    QVERIFY(!Form().Grid()->HasOption(GridOption::Editing));
+    QVERIFY(Book().ShowLetters);
+    QVERIFY(Form().Actions().ShowLetterAverages->isChecked());
+    QCOMPARE(Book().Teacher, std::string("Ms Reyes"));
+    QVERIFY(QString::fromStdString(Book().StudentAverageText(0)).contains(QLatin1Char('=')));
+    const SettingsStore store(SettingsFile());
+    QVERIFY(store.ReadBool(SettingKeys::ShowLetters, false));
+  }
+
+  // The gradebook check's jumps: a cell of the first category is a target
+  // too; -1 leaves the row or the column where it was.
+  void opensOnACategoryCell() {
+    Open();
+    struct Case {
+      int category, column;
+      QPoint cell;  // column, row of the category grid
+    };
+    const Case cases[] = {{1, 2, {2, 2}}, {0, 1, {1, 1}}, {-1, 0, {0, 1}}, {1, -1, {0, 2}}};
+    for (const Case& c : cases) {
+      QPoint cell;
+      OptionsPage shown = OptionsPage::Display;
+      RunDialog([&] { Form().Options().OnCategoryCell(c.category, c.column); },
+                [&] {
+                  shown = Dialog().CurrentPage();
+                  const StringGrid* grid = Dialog().Categories()->Grid();
+                  cell = QPoint(grid->Col(), grid->Row());
+                  Press("CancelButton");
+                });
+      QCOMPARE(shown, OptionsPage::Categories);
+      QCOMPARE(cell, c.cell);
+    }
+  }
+
+  void displayOptionsTakeEffect() {
+    QToolButton* button = qobject_cast<QToolButton*>(
+        Form().Menus().MainToolBar->widgetForAction(Form().Actions().New));
+    QVERIFY(!button->autoRaise());
+    QVERIFY(!Form().Grid()->Flat());
+    const int barHeight = Form().statusBar()->height();
+    const QFont larger(QStringLiteral("Liberation Serif"), 12);
+    FontChooserHook::QueueAnswer(larger);
+    RunDialog([&] { Form().Actions().OptionsDisplay->trigger(); },
+              [&] {
+                Find<QCheckBox>(Dialog(), "FlatToolBarBox")->setChecked(true);
+                Find<QCheckBox>(Dialog(), "ThreeDTableBox")->setChecked(false);
+                Find<QCheckBox>(Dialog(), "ShowHintsBox")->setChecked(false);
+                Press("ChangeFontButton");
+                Press("OkButton");
+              });
+    QVERIFY(button->autoRaise());
+    QVERIFY(Form().Grid()->Flat());
+    QVERIFY(!DisplayLook::ShowHints());
+    QTRY_COMPARE(Form().font().family(), QStringLiteral("Liberation Serif"));
+    QCOMPARE(Form().font().pointSize(), 12);
+    QTRY_VERIFY(Form().statusBar()->height() > barHeight);
+    const QFontMetrics metrics(Form().font());
+    QVERIFY(Form().StatusPanel(1)->width() >= metrics.horizontalAdvance(" Move Names "));
+    const SettingsStore store(SettingsFile());
+    QCOMPARE(store.ReadString(SettingKeys::FontName, QString()),
+             QStringLiteral("Liberation Serif"));
+    QVERIFY(store.ReadBool(SettingKeys::FlatToolbars, false));
+  }
+
+  // A font chosen with "Change" does not outlive a Cancel: the next showing
+  // offers the applied font again.
+  void aCancelledFontIsForgotten() {
+    QString applied;
+    FontChooserHook::QueueAnswer(QFont(QStringLiteral("Liberation Mono"), 9));
+    RunDialog([&] { Form().Actions().OptionsDisplay->trigger(); },
+              [&] {
+                applied = Find<QLabel>(Dialog(), "FontPanel")->text();
+                Press("ChangeFontButton");
+                Press("CancelButton");
+              });
+    QString shown;
+    RunDialog([&] { Form().Actions().OptionsDisplay->trigger(); },
+              [&] {
+                shown = Find<QLabel>(Dialog(), "FontPanel")->text();
+                Press("CancelButton");
+              });
+    QVERIFY(!applied.isEmpty());
+    QCOMPARE(shown, applied);
+    QVERIFY(DisplayFont().family() != QStringLiteral("Liberation Mono"));
+  }
+};
+
+QTEST_MAIN(OptionsCommandsTest)
+#include "options_commands_test.moc"
