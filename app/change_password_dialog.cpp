@@ -65,7 +65,7 @@ void ChangePasswordDialog::done(int result) {
         currentPasswordEdit_->isEnabled() && currentPasswordEdit_->text() != current_
             ? tr("Current Password is incorrect")
             : password_text::NewPasswordProblem(newPasswordEdit_->text(),
-                                                confirmPasswordEdit_->text());
+                                                confirmPasswordEdit_->text(), charset_);
     if (!problem.isEmpty()) {
       if (ShowMessage(MessageKind::Warning, problem, MessageButtons::RetryCancel, this) ==
           MessageButton::Retry) {

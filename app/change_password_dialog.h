@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QString>
 
+#include "text_encoding.h"
+
 class QLineEdit;
 
 // Changes the password of a protected gradebook: the current password first,
@@ -22,6 +24,10 @@ class ChangePasswordDialog : public QDialog {
   // The password accepted by the last OK, handed over once.
   QString TakeNewPassword();
 
+  // The character set of the file the password goes into: a password it
+  // cannot keep is refused.
+  void SetFileCharset(const FileCharset& charset) { charset_ = charset; }
+
   void done(int result) override;
 
  protected:
@@ -36,4 +42,5 @@ class ChangePasswordDialog : public QDialog {
 
   QString current_;
   QString accepted_;
+  FileCharset charset_;
 };

@@ -1,6 +1,7 @@
 #include "file_commands.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +9,8 @@
 #include <QWidget>
 
 #include <exception>
+#include <optional>
+#include <vector>
 
 #include "file_chooser.h"
 #include "file_io.h"
@@ -17,6 +20,7 @@
 #include "main_actions.h"
 #include "message_box.h"
 #include "password_prompt_dialog.h"
+#include "text_losses.h"
 
 namespace {
 
@@ -44,6 +48,13 @@ QString FileKey(const QString& path) {
 bool FileExists(const QString& path) {
   return QFileInfo(path).isFile();
 }
+
+std::string TranslateTextLoss(const char* english) {
+  return QCoreApplication::translate("TextLoss", english).toStdString();
+}
+
+// How many changed texts the question before saving names.
+constexpr size_t kLossesShown = 5;
 
 }  // namespace
 
@@ -142,10 +153,36 @@ bool FileCommands::OpenFile(const QString& path) {
   return loaded;
 }
 
+bool FileCommands::AcceptTextLosses() {
+  const Gradebook& book = document_.Book();
+  const FileCharset& charset = document_.Charset();
+  const QString charsetName = QString::fromStdString(charset.Name());
+  if (const std::optional<LetterClash> clash = FindLetterClash(book, charset)) {
+    ShowError(tr("The letters \u201c%1\u201d and \u201c%2\u201d would both read \u201c%3\u201d in "
+                 "the file character set %4, and the averages would change after reopening. "
+                 "Change one of the letters (Options, Letters) or choose another file "
+                 "character set, then save again.")
+                  .arg(QString::fromStdString(clash->FirstText),
+                       QString::fromStdString(clash->SecondText),
+                       QString::fromStdString(clash->Saved), charsetName),
+              parent_);
+    return false;
+  }
+  const std::vector<TextLoss> losses = FindTextLosses(book, charset);
+  if (losses.empty()) return true;
+  const QString changes =
+      QString::fromStdString(DescribeTextLosses(book, losses, kLossesShown, TranslateTextLoss));
+  return ShowMessage(MessageKind::Warning,
+                     tr("Some text cannot be kept as it is in a file of the character set %1:\n\n"
+                        "%2\nChoose OK to save anyway, or Cancel to save nothing.")
+                         .arg(charsetName, changes),
+                     MessageButtons::OkCancel, parent_) == MessageButton::Ok;
+}
+
 bool FileCommands::SaveToFile(const QString& path) {
+  if (!AcceptTextLosses()) return false;
   try {
-    // The writer copies each name from the table into its record first.
-    SaveFileAtomically(LocalPath(path), WriteGradebook(document_.MutableBook()));
+    SaveFileAtomically(LocalPath(path), WriteGradebook(document_.Book(), document_.Charset()));
   } catch (const std::exception& error) {
     ShowError(QString::fromUtf8(error.what()), parent_);
     return false;

@@ -35,9 +35,12 @@ class FileCommands : public QObject {
   // an unknown version leave the open gradebook, its name and its modified
   // state as they were; errors are shown to the user. True when loaded.
   bool OpenFile(const QString& path);
-  // Writes the gradebook safely (the old file survives a failed write). A
-  // failure is shown to the user and leaves the modified state and the title
-  // as they were. True when written.
+  // Writes the gradebook safely (the old file survives a failed write) in the
+  // document's character set. Text that set cannot keep, or that is too long
+  // for the file, is shown first and the user saves anyway or nothing; letters
+  // that would become one letter are refused. A failure or a refusal is shown
+  // to the user and leaves the modified state and the title as they were.
+  // True when written.
   bool SaveToFile(const QString& path);
 
   // Recently used gradebooks, most recent first; at most kMaxRecentFiles.
@@ -62,6 +65,8 @@ class FileCommands : public QObject {
 
  private:
   void AddToRecentFiles();
+  // False when the user would rather not save what the file cannot keep.
+  bool AcceptTextLosses();
 
   GradebookDocument& document_;
   GradeGridController& grid_;

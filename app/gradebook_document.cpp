@@ -58,7 +58,7 @@ void GradebookDocument::New() {
 }
 
 LoadResult GradebookDocument::Load(std::string_view data, const PasswordPrompt& prompt) {
-  const LoadResult result = ReadGradebook(book_, data, prompt);
+  const LoadResult result = ReadGradebook(book_, data, prompt, charset_);
   if (result != LoadResult::Loaded) return result;
   ::RefreshAverages(book_);
   emit bookReplaced();

@@ -12,6 +12,7 @@
 #include "gradebook_file.h"
 #include "paste_students.h"
 #include "sort_order.h"
+#include "text_encoding.h"
 
 struct AllGradesValues;
 struct OptionsValues;
@@ -45,12 +46,16 @@ class GradebookDocument : public QObject {
   bool IsModified() const { return modified_; }
   void SetModified(bool modified);
   void SetFilePath(const QString& path);
+  // The character set that files are read and written in (the "File
+  // Character Set" setting; Windows-1252 until told).
+  const FileCharset& Charset() const { return charset_; }
+  void SetFileCharset(const FileCharset& charset) { charset_ = charset; }
 
   // ---- The whole gradebook ----
 
   // An empty gradebook in Edit Names mode, untitled and unmodified.
   void New();
-  // Reads a gradebook file's bytes into the open gradebook. Only a whole
+  // Reads a gradebook file's bytes, in Charset(), into the open gradebook. Only a whole
   // read replaces it (then unmodified; the caller sets the path); a read
   // error throws and leaves everything as it was, like the other results.
   LoadResult Load(std::string_view data, const PasswordPrompt& prompt);
@@ -157,4 +162,5 @@ class GradebookDocument : public QObject {
   bool modified_ = false;
   std::optional<StudentOrder> studentSortOrder_ = StudentOrder::UserInput;
   std::optional<GradeOrder> gradeSortOrder_ = GradeOrder::UserInput;
+  FileCharset charset_;
 };

@@ -475,10 +475,15 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::OnFirstShow() {
   if (windowState() == Qt::WindowNoState && screen())
     move(screen()->availableGeometry().center() - rect().center());
+  const ProgramSettings settings = LoadProgramSettings(KeptSettings());
+  // Files, the default letter tables among them, are read and written in
+  // the character set the settings keep.
+  document_->SetFileCharset(
+      FileCharset::FromName(settings.FileCharacterSet.toStdString()).value_or(FileCharset()));
   Gradebook& book = document_->MutableBook();
-  ReadDefaultLetterTables(book.LetterToNumber, book.NumberToLetter);
+  ReadDefaultLetterTables(book.LetterToNumber, book.NumberToLetter, document_->Charset());
   book.Teacher.clear();
-  TakeSettings(LoadProgramSettings(KeptSettings()));
+  TakeSettings(settings);
   grid_->setFocus();
 }
 
@@ -527,7 +532,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   }
   QString error;
   const Gradebook& book = document_->Book();
-  if (!WriteDefaultLetterTables(book.LetterToNumber, book.NumberToLetter, &error))
+  if (!WriteDefaultLetterTables(book.LetterToNumber, book.NumberToLetter, document_->Charset(),
+                                &error))
     ShowWarning(tr("The letter tables could not be kept for the next start.\n%1").arg(error), this);
   SaveSettings();
   event->accept();

@@ -27,6 +27,7 @@ ProgramSettings MainWindow::KeptSettings() const {
   settings.ShowHints = display.ShowHints;
   settings.FlatToolbars = display.FlatToolbars;
   settings.Tables2D = display.Tables2D;
+  settings.FileCharacterSet = QString::fromStdString(document_->Charset().Name());
   settings.ShowLetters = document_->Book().ShowLetters;
   settings.AllGrades = document_->Book().Settings;
   settings.ShowToolBar = actions_.ShowToolBar->isChecked();
@@ -43,6 +44,8 @@ void MainWindow::TakeSettings(const ProgramSettings& settings) {
   ApplyHints(settings.ShowHints);
   ApplyFlatToolbars(settings.FlatToolbars);
   ApplyTableLook(settings.Tables2D);
+  document_->SetFileCharset(
+      FileCharset::FromName(settings.FileCharacterSet.toStdString()).value_or(FileCharset()));
   document_->SetShowLetters(settings.ShowLetters);
   actions_.ShowLetterAverages->setChecked(settings.ShowLetters);
   document_->MutableBook().Settings = settings.AllGrades;

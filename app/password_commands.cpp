@@ -23,6 +23,8 @@ void PasswordCommands::OnPassword() {
   grid_.CommitCurrentCell();
   const std::string& current = document_.Book().Password;
   QString password;
+  SetDialog->SetFileCharset(document_.Charset());
+  ChangeDialog->SetFileCharset(document_.Charset());
   if (!current.empty()) {
     if (!ChangeDialog->Ask(QString::fromStdString(current))) return;
     password = ChangeDialog->TakeNewPassword();

@@ -45,8 +45,8 @@ void SetPasswordDialog::showEvent(QShowEvent* event) {
 // Closing with Cancel, Escape or the close button runs no checks.
 void SetPasswordDialog::done(int result) {
   if (result == QDialog::Accepted) {
-    const QString problem =
-        password_text::NewPasswordProblem(newPasswordEdit_->text(), confirmPasswordEdit_->text());
+    const QString problem = password_text::NewPasswordProblem(
+        newPasswordEdit_->text(), confirmPasswordEdit_->text(), charset_);
     if (!problem.isEmpty()) {
       if (ShowMessage(MessageKind::Warning, problem, MessageButtons::RetryCancel, this) ==
           MessageButton::Retry) {

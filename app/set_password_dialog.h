@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QString>
 
+#include "text_encoding.h"
+
 class QLineEdit;
 
 // Sets a password on a gradebook that has none. OK with two equal, non-blank
@@ -19,6 +21,10 @@ class SetPasswordDialog : public QDialog {
   // no copy of it afterwards.
   QString TakeNewPassword();
 
+  // The character set of the file the password goes into: a password it
+  // cannot keep is refused.
+  void SetFileCharset(const FileCharset& charset) { charset_ = charset; }
+
   void done(int result) override;
 
  protected:
@@ -28,4 +34,5 @@ class SetPasswordDialog : public QDialog {
   QLineEdit* newPasswordEdit_;
   QLineEdit* confirmPasswordEdit_;
   QString accepted_;
+  FileCharset charset_;
 };

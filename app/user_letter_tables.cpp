@@ -29,7 +29,8 @@ QString UserDataFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
-void ReadDefaultLetterTables(LetterTable& letterToNumber, LetterTable& numberToLetter) {
+void ReadDefaultLetterTables(LetterTable& letterToNumber, LetterTable& numberToLetter,
+                             FileCharset charset) {
   const QString candidates[] = {
       QDir(UserDataFolder()).filePath(DefaultLetterTablesName()),
       QDir(QCoreApplication::applicationDirPath()).filePath(DefaultLetterTablesName()),
@@ -37,7 +38,7 @@ void ReadDefaultLetterTables(LetterTable& letterToNumber, LetterTable& numberToL
   for (const QString& path : candidates) {
     if (!QFileInfo(path).isFile()) continue;
     try {
-      LoadLetterTables(ReadFileBytes(LocalPath(path)), letterToNumber, numberToLetter);
+      LoadLetterTables(ReadFileBytes(LocalPath(path)), letterToNumber, numberToLetter, charset);
       return;
     } catch (const std::exception&) {
       // A damaged file is passed over like a missing one: the next place, or
@@ -48,13 +49,13 @@ void ReadDefaultLetterTables(LetterTable& letterToNumber, LetterTable& numberToL
 }
 
 bool WriteDefaultLetterTables(const LetterTable& letterToNumber, const LetterTable& numberToLetter,
-                              QString* error) {
+                              FileCharset charset, QString* error) {
   const QString folder = UserDataFolder();
   try {
     if (!QDir().mkpath(folder))
       throw FileWriteError("The folder " + LocalPath(folder) + " cannot be created.");
     SaveFileAtomically(LocalPath(QDir(folder).filePath(DefaultLetterTablesName())),
-                       SaveLetterTables(letterToNumber, numberToLetter));
+                       SaveLetterTables(letterToNumber, numberToLetter, charset));
   } catch (const std::exception& e) {
     if (error) *error = QString::fromUtf8(e.what());
     return false;

@@ -18,6 +18,7 @@
 #include "gradebook_file.h"
 #include "report_command.h"
 #include "text_encoding.h"
+#include "text_losses.h"
 
 namespace {
 
@@ -43,7 +44,10 @@ struct CliOptions {
   ReportCommandOptions Report;
   bool ReportOptionGiven = false;  // only the report command takes them
   ChartCommandOptions Chart;
-  std::optional<std::string> Output;  // -o: the chart and report commands
+  std::optional<std::string> Output;     // -o: the chart and report commands
+  FileCharset Charset;                   // --charset: files are read in it
+  std::optional<FileCharset> ToCharset;  // --to-charset: convert writes in it
+  bool Lossy = false;                    // --lossy: convert even so
 };
 
 struct RunContext {
@@ -90,7 +94,16 @@ const CliCommand kCommands[] = {
          "writes it to OUT as a version 2.0 file, as saving it in the window would.\n"
          "OUT is replaced only once the whole file is written; when anything fails,\n"
          "nothing is written. A file that the program has just saved converts to the\n"
-         "same bytes.\n"),
+         "same bytes.\n"
+         "The file is read in the character set of --charset and written in that of\n"
+         "--to-charset (default: the same). Text that the output's character set cannot\n"
+         "keep, or that is longer than the file keeps, is listed and nothing is written\n"
+         "(status 1), unless --lossy is given: then each such character becomes \"?\"\n"
+         "and long texts are cut. Two letters of the letter table that would become the\n"
+         "same letter are refused even with --lossy, since the averages would change.\n"
+         "Options of this command:\n"
+         "  --to-charset NAME     the character set to write (default: --charset)\n"
+         "  --lossy               write even when text changes\n"),
      RunConvert},
     {"report", "KIND FILE -o OUT.pdf", 2,
      QT_TRANSLATE_NOOP("QuillmarkCli",
@@ -144,6 +157,10 @@ const char* const kOptionsHelp = QT_TRANSLATE_NOOP(
     "  --password-stdin      read the password from the first line of standard input\n"
     "  --omit-zeros on|off   leave zero entries out of the class averages (default:\n"
     "                        the program's setting)\n"
+    "  --charset NAME        the character set of the gradebook files: windows-1252,\n"
+    "                        windows-1250, windows-1251, windows-1253, windows-1254\n"
+    "                        or windows-1257 (default: the program's setting, at\n"
+    "                        first windows-1252)\n"
     "  -h, --help            show the help (of the command, after one)\n");
 
 void PrintToolHelp(std::ostream& out) {
@@ -195,12 +212,12 @@ std::optional<ExitStatus> OpenGradebook(RunContext& context, const std::string& 
   bool wrongPassword = false;
   const PasswordPrompt prompt = [&](const std::string& expected) {
     if (!password) return false;
-    wrongPassword = FileTextForm(*password) != expected;
+    wrongPassword = context.Options.Charset.SavedForm(*password, 255) != expected;
     return !wrongPassword;
   };
   LoadResult result;
   try {
-    result = ReadGradebook(book, data, prompt);
+    result = ReadGradebook(book, data, prompt, context.Options.Charset);
   } catch (const FileReadError& error) {
     context.Err() << kTool << ": " << path << ": " << error.what() << "\n";
     return ExitStatus::FileError;
@@ -247,11 +264,38 @@ ExitStatus RunShow(RunContext& context, std::span<const std::string> arguments) 
   return context.Out() ? ExitStatus::Success : ExitStatus::FileError;
 }
 
+std::string TranslateTextLoss(const char* english) {
+  return QCoreApplication::translate("TextLoss", english).toStdString();
+}
+
+// How many changed texts convert lists before "and N more".
+constexpr size_t kLossesListed = 20;
+
 ExitStatus RunConvert(RunContext& context, std::span<const std::string> arguments) {
   Gradebook book;
   if (const auto failure = OpenGradebook(context, arguments[0], book)) return *failure;
+  const FileCharset charset = context.Options.ToCharset.value_or(context.Options.Charset);
+  if (const std::optional<LetterClash> clash = FindLetterClash(book, charset)) {
+    context.Err() << kTool << ": " << arguments[0] << ": "
+                  << Tr("the letters \u201c%1\u201d and ", clash->FirstText)
+                  << Tr("\u201c%1\u201d would both read ", clash->SecondText)
+                  << Tr("\u201c%1\u201d in ", clash->Saved) << charset.Name()
+                  << Tr(", and the averages would change; nothing written\n");
+    return ExitStatus::FileError;
+  }
+  if (!context.Options.Lossy) {
+    const std::vector<TextLoss> losses = FindTextLosses(book, charset);
+    if (!losses.empty()) {
+      context.Err() << kTool << ": " << arguments[0] << ": "
+                    << Tr("%1 cannot keep this text; nothing written (--lossy writes it "
+                          "changed):\n",
+                          charset.Name())
+                    << DescribeTextLosses(book, losses, kLossesListed, TranslateTextLoss);
+      return ExitStatus::FileError;
+    }
+  }
   try {
-    SaveFileAtomically(arguments[1], WriteGradebook(book));
+    SaveFileAtomically(arguments[1], WriteGradebook(book, charset));
   } catch (const FileWriteError& error) {
     context.Err() << kTool << ": " << error.what() << "\n";
     return ExitStatus::FileError;
@@ -388,6 +432,17 @@ std::optional<std::string> ParseArguments(const std::vector<std::string>& argume
         options.OmitZeros = false;
       else
         return Tr("--omit-zeros takes on or off");
+    } else if (name == "--charset" || name == "--to-charset") {
+      const std::optional<std::string> text = value();
+      if (!text) return name + Tr(" needs a value");
+      const std::optional<FileCharset> charset = FileCharset::FromName(*text);
+      if (!charset) return Tr("unknown character set '%1'", *text);
+      if (name == "--charset")
+        options.Charset = *charset;
+      else
+        options.ToCharset = charset;
+    } else if (name == "--lossy") {
+      options.Lossy = true;
     } else if (name == "-o" || name == "--output") {
       options.Output = value();
       if (!options.Output) return name + Tr(" needs a value");
@@ -414,6 +469,7 @@ std::string TabSafe(const std::string& text) {
 
 ExitStatus RunQuillmarkCli(const std::vector<std::string>& arguments, CliEnvironment& environment) {
   RunContext context{environment, {}};
+  context.Options.Charset = environment.Charset;
   std::vector<std::string> words;
   const std::optional<std::string> error = ParseArguments(arguments, context.Options, words);
   const CliCommand* command = words.empty() ? nullptr : FindCommand(words[0]);
@@ -435,6 +491,9 @@ ExitStatus RunQuillmarkCli(const std::vector<std::string>& arguments, CliEnviron
     return UsageError(context, Tr("the report options belong to the report command"), command);
   if (context.Options.Chart.Given && command->Run != RunChart)
     return UsageError(context, Tr("the chart options belong to the chart command"), command);
+  if ((context.Options.ToCharset || context.Options.Lossy) && command->Run != RunConvert)
+    return UsageError(context, Tr("--to-charset and --lossy belong to the convert command"),
+                      command);
   if (context.Options.Output && command->Run != RunChart && command->Run != RunReport)
     return UsageError(context, Tr("-o belongs to the chart and report commands"), command);
   const std::span<const std::string> commandArguments(words.begin() + 1, words.end());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gradebook.h"
+#include "text_encoding.h"
 
 // Exit statuses of quillmark-cli.
 enum class ExitStatus : int {
@@ -20,8 +21,9 @@ enum class ExitStatus : int {
 struct CliEnvironment {
   std::ostream& Out;
   std::ostream& Err;
-  std::istream& In;        // --password-stdin reads its first line
-  ModelSettings Settings;  // the program's settings, before options
+  std::istream& In;          // --password-stdin reads its first line
+  ModelSettings Settings;    // the program's settings, before options
+  FileCharset Charset = {};  // the program's file character set, before --charset
 };
 
 // Runs the tool on its arguments (without the program name); returns the

@@ -7,9 +7,12 @@
 
 int main(int argc, char* argv[]) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
-  // The same settings as the program: defaults for new grades, Omit Zeros.
+  // The same settings as the program: defaults for new grades, Omit Zeros,
+  // the file character set.
   const SettingsStore store;
-  CliEnvironment environment{std::cout, std::cerr, std::cin,
-                             store.ReadModelSettings(ModelSettings{})};
+  const QString charsetName = store.ReadString(SettingKeys::FileCharacterSet, QString());
+  CliEnvironment environment{
+      std::cout, std::cerr, std::cin, store.ReadModelSettings(ModelSettings{}),
+      FileCharset::FromName(charsetName.toStdString()).value_or(FileCharset())};
   return static_cast<int>(RunQuillmarkCli(arguments, environment));
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "text_encoding.h"
+
 // The one error of every file reader; its message is what the user sees.
 class FileReadError : public std::runtime_error {
  public:
@@ -22,10 +24,13 @@ class FileWriteError : public std::runtime_error {
 // Reads little-endian fields from bytes held in memory. Every read checks the
 // bytes that remain first and throws FileReadError when the data ends early,
 // so a count read from a file can be checked with Require() before anything
-// is allocated for it.
+// is allocated for it. Its texts are in `charset`.
 class ByteReader {
  public:
-  explicit ByteReader(std::string_view data) : data_(data) {}
+  explicit ByteReader(std::string_view data, FileCharset charset = {})
+      : data_(data), charset_(charset) {}
+
+  const FileCharset& Charset() const { return charset_; }
 
   size_t Remaining() const { return data_.size() - pos_; }
   bool AtEnd() const { return pos_ == data_.size(); }
@@ -52,11 +57,15 @@ class ByteReader {
  private:
   std::string_view data_;
   size_t pos_ = 0;
+  FileCharset charset_;
 };
 
-// Appends little-endian fields to a byte buffer.
+// Appends little-endian fields to a byte buffer; its texts go in `charset`.
 class ByteWriter {
  public:
+  explicit ByteWriter(FileCharset charset = {}) : charset_(charset) {}
+
+  const FileCharset& Charset() const { return charset_; }
   void WriteByte(uint8_t value) { bytes_.push_back(static_cast<char>(value)); }
   void WriteFlag(bool value) { WriteByte(value ? 1 : 0); }
   void WriteInt16(int16_t value) { WriteUInt16(static_cast<uint16_t>(value)); }
@@ -71,4 +80,5 @@ class ByteWriter {
 
  private:
   std::string bytes_;
+  FileCharset charset_;
 };

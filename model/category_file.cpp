@@ -3,14 +3,14 @@
 #include "gradebook.h"
 #include "records_io.h"
 
-std::string SaveCategoryFile(const CategoryList& categories) {
-  ByteWriter writer;
+std::string SaveCategoryFile(const CategoryList& categories, FileCharset charset) {
+  ByteWriter writer(charset);
   WriteToStream(writer, categories);
   return writer.TakeBytes();
 }
 
-void LoadCategoryFile(std::string_view data, CategoryList& categories) {
-  ByteReader reader(data);
+void LoadCategoryFile(std::string_view data, CategoryList& categories, FileCharset charset) {
+  ByteReader reader(data, charset);
   CategoryList read;
   ReadFromStream(reader, read);
   categories.Clear();

@@ -8,7 +8,6 @@
 #include "import_version1.h"
 #include "records_io.h"
 #include "stream_blocks.h"
-#include "text_encoding.h"
 
 namespace {
 
@@ -116,14 +115,14 @@ void TakeOver(Gradebook& book, Gradebook& fresh) {
 
 }  // namespace
 
-std::string EncodePassword(std::string_view password) {
-  std::string bytes = ToWindows1252(password);
+std::string EncodePassword(std::string_view password, FileCharset charset) {
+  std::string bytes = charset.Encode(password);
   if (bytes.size() > kShortStringLimit) bytes.resize(kShortStringLimit);
   return Complement(bytes);
 }
 
-std::string DecodePassword(std::string_view storedField) {
-  return FromWindows1252(Complement(storedField));
+std::string DecodePassword(std::string_view storedField, FileCharset charset) {
+  return charset.Decode(Complement(storedField));
 }
 
 void WriteGradebook(const Gradebook& book, ByteWriter& writer) {
@@ -135,7 +134,7 @@ void WriteGradebook(const Gradebook& book, ByteWriter& writer) {
         "This gradebook has too many grades to be saved: a gradebook file holds at most " +
         std::to_string(kMaxGradeColumn - 1) + " grades.");
 
-  WriteShortBytes(writer, EncodePassword(book.Password));
+  WriteShortBytes(writer, EncodePassword(book.Password, writer.Charset()));
   WriteShortString(writer, kVersion2);
   WriteToStream(writer, book.Categories);
   WriteToStream(writer, book.LetterToNumber);
@@ -166,29 +165,30 @@ void WriteGradebook(const Gradebook& book, ByteWriter& writer) {
   writer.WriteFlag(book.StudentsInUserOrder);
 }
 
-std::string WriteGradebook(const Gradebook& book) {
-  ByteWriter writer;
+std::string WriteGradebook(const Gradebook& book, FileCharset charset) {
+  ByteWriter writer(charset);
   WriteGradebook(book, writer);
   return writer.TakeBytes();
 }
 
-bool CheckFilePassword(Gradebook& book, std::string_view storedField,
-                       const PasswordPrompt& prompt) {
+bool CheckFilePassword(Gradebook& book, std::string_view storedField, const PasswordPrompt& prompt,
+                       FileCharset charset) {
   if (storedField.empty()) {
     book.Password.clear();
     return true;
   }
-  const std::string expected = DecodePassword(storedField);
+  const std::string expected = DecodePassword(storedField, charset);
   // Compare with the password as the file keeps it, so a password that the
   // file had to cut or change still opens the file it was saved with.
-  if (expected == FileTextForm(book.Password)) return true;
+  if (expected == charset.SavedForm(book.Password, kShortStringLimit)) return true;
   if (!prompt || !prompt(expected)) return false;
   book.Password = expected;
   return true;
 }
 
-LoadResult ReadGradebook(Gradebook& book, std::string_view data, const PasswordPrompt& prompt) {
-  ByteReader reader(data);
+LoadResult ReadGradebook(Gradebook& book, std::string_view data, const PasswordPrompt& prompt,
+                         FileCharset charset) {
+  ByteReader reader(data, charset);
   const std::string_view storedPassword = ReadShortBytes(reader);
   const std::string_view version = ReadShortBytes(reader);
 
@@ -200,7 +200,8 @@ LoadResult ReadGradebook(Gradebook& book, std::string_view data, const PasswordP
   fresh.GradesInUserOrder = book.GradesInUserOrder;
   fresh.StudentsInUserOrder = book.StudentsInUserOrder;
 
-  if (!CheckFilePassword(fresh, storedPassword, prompt)) return LoadResult::PasswordRefused;
+  if (!CheckFilePassword(fresh, storedPassword, prompt, charset))
+    return LoadResult::PasswordRefused;
   if (version == kVersion2) {
     ReadVersion2(reader, fresh);
   } else if (version == kVersion1) {
@@ -214,6 +215,7 @@ LoadResult ReadGradebook(Gradebook& book, std::string_view data, const PasswordP
   return LoadResult::Loaded;
 }
 
-bool TryReadGradebook(Gradebook& book, std::string_view data, const PasswordPrompt& prompt) {
-  return ReadGradebook(book, data, prompt) == LoadResult::Loaded;
+bool TryReadGradebook(Gradebook& book, std::string_view data, const PasswordPrompt& prompt,
+                      FileCharset charset) {
+  return ReadGradebook(book, data, prompt, charset) == LoadResult::Loaded;
 }

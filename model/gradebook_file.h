@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "byte_stream.h"
+#include "text_encoding.h"
 
 class Gradebook;
 
@@ -23,10 +24,11 @@ enum class LoadResult { Loaded, PasswordRefused, UnknownVersion };
 inline constexpr int kMaxGradeColumn = 32767 - 2;
 
 // Writes the gradebook as a version "2.0" file, each record with the name the
-// table shows. Throws FileWriteError, writing nothing, when the gradebook has
-// more grades than the format can hold.
+// table shows, its texts in the writer's character set (text that set cannot
+// keep is changed: see FindTextLosses first). Throws FileWriteError, writing
+// nothing, when the gradebook has more grades than the format can hold.
 void WriteGradebook(const Gradebook& book, ByteWriter& writer);
-std::string WriteGradebook(const Gradebook& book);
+std::string WriteGradebook(const Gradebook& book, FileCharset charset = {});
 
 // Reads a gradebook file into `book`. The file is read into a fresh gradebook
 // that `book` takes over only when all of it was read, so a refused password,
@@ -34,17 +36,21 @@ std::string WriteGradebook(const Gradebook& book);
 // was. On success SetNamesMode has run (so OnModeChange fired); the caller
 // recomputes the averages (RefreshAverages). `book.Settings` and the flags
 // that a short file lacks (fields 15 to 19) keep their values.
-LoadResult ReadGradebook(Gradebook& book, std::string_view data, const PasswordPrompt& prompt);
+// Texts are read in `charset`.
+LoadResult ReadGradebook(Gradebook& book, std::string_view data, const PasswordPrompt& prompt,
+                         FileCharset charset = {});
 // The same, as "did it load".
-bool TryReadGradebook(Gradebook& book, std::string_view data, const PasswordPrompt& prompt);
+bool TryReadGradebook(Gradebook& book, std::string_view data, const PasswordPrompt& prompt,
+                      FileCharset charset = {});
 
 // The password step of loading, on the stored (complemented) field: an empty
 // field clears book.Password; the password already in book.Password opens
 // without asking; otherwise `prompt` decides, and book.Password becomes the
-// file's password when it agrees.
-bool CheckFilePassword(Gradebook& book, std::string_view storedField, const PasswordPrompt& prompt);
+// file's password when it agrees. The field is in `charset`.
+bool CheckFilePassword(Gradebook& book, std::string_view storedField, const PasswordPrompt& prompt,
+                       FileCharset charset = {});
 
 // The password field as stored: the file text of the password, each byte
 // complemented. And back to the program's text.
-std::string EncodePassword(std::string_view password);
-std::string DecodePassword(std::string_view storedField);
+std::string EncodePassword(std::string_view password, FileCharset charset = {});
+std::string DecodePassword(std::string_view storedField, FileCharset charset = {});

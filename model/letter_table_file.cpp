@@ -5,16 +5,17 @@
 #include "letter_table.h"
 #include "records_io.h"
 
-std::string SaveLetterTables(const LetterTable& letterToNumber, const LetterTable& numberToLetter) {
-  ByteWriter writer;
+std::string SaveLetterTables(const LetterTable& letterToNumber, const LetterTable& numberToLetter,
+                             FileCharset charset) {
+  ByteWriter writer(charset);
   WriteToStream(writer, letterToNumber);
   WriteToStream(writer, numberToLetter);
   return writer.TakeBytes();
 }
 
 void LoadLetterTables(std::string_view data, LetterTable& letterToNumber,
-                      LetterTable& numberToLetter) {
-  ByteReader reader(data);
+                      LetterTable& numberToLetter, FileCharset charset) {
+  ByteReader reader(data, charset);
   LetterTable letters, thresholds;
   ReadFromStream(reader, letters);
   ReadFromStream(reader, thresholds);

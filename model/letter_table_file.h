@@ -3,12 +3,16 @@
 #include <string>
 #include <string_view>
 
+#include "text_encoding.h"
+
 class LetterTable;
 
 // The letter-table file ("default.ltd" and the user's "gln" files): the
-// letter-to-number table, then the number-to-letter table. No header.
-std::string SaveLetterTables(const LetterTable& letterToNumber, const LetterTable& numberToLetter);
+// letter-to-number table, then the number-to-letter table. No header. Texts
+// in `charset`.
+std::string SaveLetterTables(const LetterTable& letterToNumber, const LetterTable& numberToLetter,
+                             FileCharset charset = {});
 // Replaces both tables only when both were read whole; throws FileReadError,
 // leaving them as they were, otherwise.
 void LoadLetterTables(std::string_view data, LetterTable& letterToNumber,
-                      LetterTable& numberToLetter);
+                      LetterTable& numberToLetter, FileCharset charset = {});

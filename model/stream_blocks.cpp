@@ -3,14 +3,12 @@
 #include <cstdint>
 #include <limits>
 
-#include "text_encoding.h"
-
 void WriteShortString(ByteWriter& writer, std::string_view text) {
-  WriteShortBytes(writer, ToWindows1252(text));
+  WriteShortBytes(writer, writer.Charset().Encode(text));
 }
 
 std::string ReadShortString(ByteReader& reader) {
-  return FromWindows1252(ReadShortBytes(reader));
+  return reader.Charset().Decode(ReadShortBytes(reader));
 }
 
 void WriteShortBytes(ByteWriter& writer, std::string_view bytes) {
@@ -25,7 +23,7 @@ std::string_view ReadShortBytes(ByteReader& reader) {
 }
 
 void WriteLongString(ByteWriter& writer, std::string_view text) {
-  const std::string bytes = ToWindows1252(text);
+  const std::string bytes = writer.Charset().Encode(text);
   if (bytes.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
     throw FileWriteError("A note is too long to be saved.");
   writer.WriteInt32(static_cast<int32_t>(bytes.size()));
@@ -35,7 +33,7 @@ void WriteLongString(ByteWriter& writer, std::string_view text) {
 std::string ReadLongString(ByteReader& reader) {
   const int32_t length = reader.ReadInt32();
   if (length < 0) throw FileReadError();
-  return FromWindows1252(reader.ReadBytes(static_cast<size_t>(length)));
+  return reader.Charset().Decode(reader.ReadBytes(static_cast<size_t>(length)));
 }
 
 void WriteStringList(ByteWriter& writer, const std::vector<std::string>& list) {

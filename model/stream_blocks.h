@@ -7,8 +7,8 @@
 #include "byte_stream.h"
 
 // The building blocks of every file: short strings, long strings, string
-// lists and the reserved trailer. Texts are UTF-8 here and Windows-1252 in
-// the file. Readers throw FileReadError when the data ends early.
+// lists and the reserved trailer. Texts are UTF-8 here and in the reader's
+// or writer's character set in the file. Readers throw FileReadError when the data ends early.
 
 inline constexpr size_t kShortStringLimit = 255;
 inline constexpr size_t kReservedSize = 12;

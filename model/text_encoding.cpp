@@ -3,54 +3,43 @@
 #include <iconv.h>
 
 #include <algorithm>
-#include <cerrno>
+#include <array>
+#include <cctype>
 #include <stdexcept>
+#include <utility>
+
+// The conversion tables of one set, built once through iconv: every byte's
+// character, and the byte of every character above ASCII.
+struct CharsetTables {
+  std::string Name;
+  std::array<std::string, 256> Characters;
+  std::vector<std::pair<unsigned, char>> Bytes;  // sorted by code point
+};
 
 namespace {
+
+const std::vector<OfferedCharset> kOffered = {
+    {"windows-1252", "Western European"}, {"windows-1250", "Central European"},
+    {"windows-1251", "Cyrillic"},         {"windows-1253", "Greek"},
+    {"windows-1254", "Turkish"},          {"windows-1257", "Baltic"},
+};
 
 bool IsAscii(std::string_view text) {
   return std::all_of(text.begin(), text.end(),
                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-bool IsUndefinedIn1252(unsigned value) {
-  return value == 0x81 || value == 0x8D || value == 0x8F || value == 0x90 || value == 0x9D;
-}
-
-// One iconv descriptor per direction and thread: opening one is far dearer
-// than a conversion, and a descriptor must not be shared between threads.
-class Converter {
- public:
-  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
-    if (cd_ == reinterpret_cast<iconv_t>(-1))
-      throw std::runtime_error("iconv cannot convert between UTF-8 and Windows-1252");
+void AppendUtf8(std::string& out, unsigned codePoint) {
+  if (codePoint < 0x80) {
+    out += static_cast<char>(codePoint);
+  } else if (codePoint < 0x800) {
+    out += static_cast<char>(0xC0 | (codePoint >> 6));
+    out += static_cast<char>(0x80 | (codePoint & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (codePoint >> 12));
+    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (codePoint & 0x3F));
   }
-  ~Converter() { iconv_close(cd_); }
-  Converter(const Converter&) = delete;
-  Converter& operator=(const Converter&) = delete;
-
-  // Converts as much as iconv can; returns false when it stopped at a
-  // sequence it cannot convert (left at `in`).
-  bool Convert(const char*& in, size_t& inLeft, char*& out, size_t& outLeft) {
-    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-    char* input = const_cast<char*>(in);
-    const size_t result = iconv(cd_, &input, &inLeft, &out, &outLeft);
-    in = input;
-    return result != static_cast<size_t>(-1);
-  }
-
- private:
-  iconv_t cd_;
-};
-
-Converter& ToFileConverter() {
-  thread_local Converter converter("WINDOWS-1252", "UTF-8");
-  return converter;
-}
-
-Converter& FromFileConverter() {
-  thread_local Converter converter("UTF-8", "WINDOWS-1252");
-  return converter;
 }
 
 // The length of the well-formed UTF-8 sequence at `text` and its code point;
@@ -81,53 +70,145 @@ size_t DecodeUtf8(const unsigned char* text, size_t left, unsigned& codePoint) {
   return length;
 }
 
+// iconv's name of an offered set: "WINDOWS-1250".
+std::string IconvName(std::string_view name) {
+  std::string result(name);
+  for (char& c : result) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return result;
+}
+
+CharsetTables BuildTables(const char* name) {
+  iconv_t cd = iconv_open("UTF-8", IconvName(name).c_str());
+  if (cd == reinterpret_cast<iconv_t>(-1))
+    throw std::runtime_error(std::string("iconv cannot convert from ") + name);
+  CharsetTables tables;
+  tables.Name = name;
+  for (unsigned byte = 0; byte < 256; ++byte) {
+    char in = static_cast<char>(byte);
+    char* input = &in;
+    size_t inLeft = 1;
+    char out[8];
+    char* output = out;
+    size_t outLeft = sizeof out;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    const bool converted = iconv(cd, &input, &inLeft, &output, &outLeft) != static_cast<size_t>(-1);
+    std::string& character = tables.Characters[byte];
+    // A byte the set leaves undefined keeps its own number as a character.
+    if (converted && output != out)
+      character.assign(out, output);
+    else
+      AppendUtf8(character, byte);
+    unsigned codePoint = 0;
+    DecodeUtf8(reinterpret_cast<const unsigned char*>(character.data()), character.size(),
+               codePoint);
+    if (codePoint >= 0x80) tables.Bytes.emplace_back(codePoint, static_cast<char>(byte));
+  }
+  iconv_close(cd);
+  // A character that two bytes decode to keeps the first byte.
+  std::stable_sort(tables.Bytes.begin(), tables.Bytes.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  tables.Bytes.erase(std::unique(tables.Bytes.begin(), tables.Bytes.end(),
+                                 [](const auto& a, const auto& b) { return a.first == b.first; }),
+                     tables.Bytes.end());
+  return tables;
+}
+
+const std::vector<CharsetTables>& AllTables() {
+  static const std::vector<CharsetTables> all = [] {
+    std::vector<CharsetTables> tables;
+    for (const OfferedCharset& offered : kOffered) tables.push_back(BuildTables(offered.Name));
+    return tables;
+  }();
+  return all;
+}
+
+std::string Lower(std::string_view text) {
+  std::string result(text);
+  for (char& c : result) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return result;
+}
+
+// Encodes `utf8` into `out`; returns false when a character had to become "?".
+bool EncodeInto(const CharsetTables& tables, std::string_view utf8, std::string& out) {
+  out.clear();
+  out.reserve(utf8.size());
+  bool kept = true;
+  const auto* text = reinterpret_cast<const unsigned char*>(utf8.data());
+  size_t left = utf8.size();
+  while (left > 0) {
+    if (*text < 0x80) {
+      out += static_cast<char>(*text++);
+      --left;
+      continue;
+    }
+    unsigned codePoint = 0;
+    size_t length = DecodeUtf8(text, left, codePoint);
+    char byte = '?';
+    if (length > 0) {
+      const auto found = std::lower_bound(tables.Bytes.begin(), tables.Bytes.end(), codePoint,
+                                          [](const std::pair<unsigned, char>& entry,
+                                             unsigned value) { return entry.first < value; });
+      if (found != tables.Bytes.end() && found->first == codePoint) byte = found->second;
+    } else {
+      length = 1;
+    }
+    if (byte == '?') kept = false;
+    out += byte;
+    text += length;
+    left -= length;
+  }
+  return kept;
+}
+
 }  // namespace
 
-std::string ToWindows1252(std::string_view utf8) {
+FileCharset::FileCharset() : tables_(&AllTables().front()) {}
+
+std::optional<FileCharset> FileCharset::FromName(std::string_view name) {
+  std::string wanted = Lower(name);
+  if (wanted.starts_with("cp")) wanted = "windows-" + wanted.substr(2);
+  for (const CharsetTables& tables : AllTables())
+    if (tables.Name == wanted) return FileCharset(&tables);
+  return std::nullopt;
+}
+
+const std::vector<OfferedCharset>& FileCharset::Offered() {
+  return kOffered;
+}
+
+const std::string& FileCharset::Name() const {
+  return tables_->Name;
+}
+
+std::string FileCharset::Encode(std::string_view utf8) const {
   if (IsAscii(utf8)) return std::string(utf8);
-  // Every character gives exactly one byte, so the input size is enough room.
-  std::string result(utf8.size(), '\0');
-  const char* in = utf8.data();
-  size_t inLeft = utf8.size();
-  char* out = result.data();
-  size_t outLeft = result.size();
-  while (inLeft > 0) {
-    if (ToFileConverter().Convert(in, inLeft, out, outLeft)) break;
-    unsigned codePoint = 0;
-    size_t length = DecodeUtf8(reinterpret_cast<const unsigned char*>(in), inLeft, codePoint);
-    *out++ = IsUndefinedIn1252(codePoint) && length == 2 ? static_cast<char>(codePoint) : '?';
-    --outLeft;
-    if (length == 0) length = 1;
-    in += length;
-    inLeft -= length;
-  }
-  result.resize(result.size() - outLeft);
-  return result;
+  std::string bytes;
+  EncodeInto(*tables_, utf8, bytes);
+  return bytes;
 }
 
-std::string FromWindows1252(std::string_view bytes) {
+std::string FileCharset::Decode(std::string_view bytes) const {
   if (IsAscii(bytes)) return std::string(bytes);
-  std::string result(bytes.size() * 3, '\0');
-  const char* in = bytes.data();
-  size_t inLeft = bytes.size();
-  char* out = result.data();
-  size_t outLeft = result.size();
-  while (inLeft > 0) {
-    if (FromFileConverter().Convert(in, inLeft, out, outLeft)) break;
-    // Only the undefined bytes stop the conversion: keep them as C1 controls.
-    const auto byte = static_cast<unsigned char>(*in);
-    *out++ = static_cast<char>(0xC0 | (byte >> 6));
-    *out++ = static_cast<char>(0x80 | (byte & 0x3F));
-    outLeft -= 2;
-    ++in;
-    --inLeft;
+  std::string result;
+  result.reserve(bytes.size() * 2);
+  for (const char byte : bytes) {
+    const auto value = static_cast<unsigned char>(byte);
+    if (value < 0x80)
+      result += byte;
+    else
+      result += tables_->Characters[value];
   }
-  result.resize(result.size() - outLeft);
   return result;
 }
 
-std::string FileTextForm(std::string_view utf8, size_t maxChars) {
-  std::string bytes = ToWindows1252(utf8);
+std::string FileCharset::SavedForm(std::string_view utf8, size_t maxChars) const {
+  std::string bytes = Encode(utf8);
   if (bytes.size() > maxChars) bytes.resize(maxChars);
-  return FromWindows1252(bytes);
+  return Decode(bytes);
+}
+
+bool FileCharset::CanKeep(std::string_view utf8) const {
+  if (IsAscii(utf8)) return true;
+  std::string bytes;
+  return EncodeInto(*tables_, utf8, bytes);
 }

@@ -1,22 +1,55 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-// The files hold Windows-1252 text; the program holds UTF-8. These convert at
-// the file boundary and nowhere else.
+// The files hold text in a single-byte character set that the teacher
+// chooses (Windows-1252 unless told otherwise); the program holds UTF-8.
+// A FileCharset converts at the file boundary and nowhere else.
 
-// One byte per character. A character with no Windows-1252 form, and any byte
-// that is not part of valid UTF-8, becomes "?".
-std::string ToWindows1252(std::string_view utf8);
+struct CharsetTables;
 
-// The five byte values that Windows-1252 leaves undefined (0x81, 0x8D, 0x8F,
-// 0x90, 0x9D) become the control characters of the same number, so any file
-// text survives a read and a write unchanged.
-std::string FromWindows1252(std::string_view bytes);
+// One of the character sets offered for files.
+struct OfferedCharset {
+  const char* Name;         // as the settings and quillmark-cli spell it
+  const char* Description;  // for the choice the teacher sees, in English
+};
 
-// The text as it comes back from a file field that keeps at most `maxChars`
-// characters: cut, and every character without a Windows-1252 form made "?".
-// Compare typed passwords with the stored one in this form.
-std::string FileTextForm(std::string_view utf8, size_t maxChars = 255);
+class FileCharset {
+ public:
+  // Windows-1252.
+  FileCharset();
+  // The set called `name` (letter case aside; "windows-1250" or "cp1250"),
+  // or nothing when it is not one of the offered sets.
+  static std::optional<FileCharset> FromName(std::string_view name);
+  // Every set offered, Windows-1252 first.
+  static const std::vector<OfferedCharset>& Offered();
+  static constexpr const char* kDefaultName = "windows-1252";
+
+  // "windows-1252" and the like.
+  const std::string& Name() const;
+
+  // One byte per character. A character the set has no byte for, and each
+  // byte that is not part of valid UTF-8, becomes "?".
+  std::string Encode(std::string_view utf8) const;
+  // A byte the set leaves undefined becomes the character U+0000 plus its
+  // value (a C1 control for most), which Encode turns back into the same
+  // byte: any file text survives a read and a write unchanged.
+  std::string Decode(std::string_view bytes) const;
+  // The text as it reads back from a file field that keeps at most
+  // `maxChars` characters: cut, and every character without a byte made "?".
+  std::string SavedForm(std::string_view utf8,
+                        size_t maxChars = std::numeric_limits<size_t>::max()) const;
+  // True when Encode keeps every character.
+  bool CanKeep(std::string_view utf8) const;
+
+  bool operator==(const FileCharset& other) const { return tables_ == other.tables_; }
+
+ private:
+  explicit FileCharset(const CharsetTables* tables) : tables_(tables) {}
+  const CharsetTables* tables_;
+};

@@ -17,6 +17,10 @@ ProgramSettings ReadSettings(const SettingsStore& store, const ProgramSettings& 
   s.ShowHints = store.ReadBool(SettingKeys::ShowHints, current.ShowHints);
   s.FlatToolbars = store.ReadBool(SettingKeys::FlatToolbars, current.FlatToolbars);
   s.Tables2D = store.ReadBool(SettingKeys::Tables2D, current.Tables2D);
+  // A set the program does not offer keeps the current one.
+  const QString charset = store.ReadString(SettingKeys::FileCharacterSet, current.FileCharacterSet);
+  if (const auto known = FileCharset::FromName(charset.toStdString()))
+    s.FileCharacterSet = QString::fromStdString(known->Name());
   s.ShowLetters = store.ReadBool(SettingKeys::ShowLetters, current.ShowLetters);
   s.AllGrades = store.ReadModelSettings(current.AllGrades);
   s.ShowToolBar = store.ReadBool(SettingKeys::Toolbar, current.ShowToolBar);
@@ -42,6 +46,7 @@ void WriteSettings(SettingsStore& store, const ProgramSettings& s) {
   store.WriteBool(SettingKeys::ShowHints, s.ShowHints);
   store.WriteBool(SettingKeys::FlatToolbars, s.FlatToolbars);
   store.WriteBool(SettingKeys::Tables2D, s.Tables2D);
+  store.WriteString(SettingKeys::FileCharacterSet, s.FileCharacterSet);
   store.WriteBool(SettingKeys::ShowLetters, s.ShowLetters);
   store.WriteModelSettings(s.AllGrades);
   store.WriteBool(SettingKeys::Toolbar, s.ShowToolBar);

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "gradebook.h"
+#include "text_encoding.h"
 
 class SettingsStore;
 
@@ -16,6 +17,9 @@ struct ProgramSettings {
   bool ShowHints = true;
   bool FlatToolbars = false;
   bool Tables2D = false;
+  // The character set of the files ("windows-1252" and the like: one that
+  // FileCharset::FromName knows).
+  QString FileCharacterSet = QString::fromLatin1(FileCharset::kDefaultName);
   // The letter averages of the gradebook open at exit.
   bool ShowLetters = false;
   // Default points and weight of new grades, omit zeros.
@@ -43,8 +47,8 @@ ProgramSettings ReadSettings(const SettingsStore& store, const ProgramSettings& 
 // written to that file.
 ProgramSettings ReadStartupIni(const QString& path, const ProgramSettings& current);
 // Writes every value (the recent files replace the stored list) in a fixed
-// order: window, recent files, display, letters, grade defaults, View menu,
-// font.
+// order: window, recent files, display (the file character set last),
+// letters, grade defaults, View menu, font.
 void WriteSettings(SettingsStore& store, const ProgramSettings& settings);
 
 // Where the settings live: the user's own store (QSettings for "Corvane" /

@@ -668,6 +668,67 @@ class MainWindowTest : public QObject {
     QVERIFY(!Form().Files().QuerySaveChanges());
   }
 
+  // Text the file's character set cannot keep is shown before anything is
+  // written; Cancel writes nothing and keeps the changes.
+  void savingTextTheCharacterSetCannotKeepAsksFirst() {
+    TypeClass({QStringLiteral("Lukasz"), QStringLiteral("Ann")}, {});
+    Form().Document().SetCellText(1, 2, "Łukasz Dąbrowski");  // beyond what keys can type here
+    const QString path = Path("polish.gbd");
+    FileChooserHook::QueuePath(path);
+    MessageBoxHook::QueueAnswer(MessageButton::Cancel);
+    Form().Actions().SaveAs->trigger();
+    QCOMPARE(MessageBoxHook::Shown().size(), 1);
+    const ShownMessage asked = MessageBoxHook::Shown().first();
+    QCOMPARE(asked.kind, MessageKind::Warning);
+    QCOMPARE(asked.buttons, MessageButtons::OkCancel);
+    QVERIFY2(asked.text.contains(QStringLiteral("windows-1252")), qPrintable(asked.text));
+    QVERIFY2(
+        asked.text.contains(QStringLiteral("the name of student 1: \u201cŁukasz Dąbrowski\u201d "
+                                           "will read \u201c?ukasz D?browski\u201d")),
+        qPrintable(asked.text));
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(Form().Document().IsModified());
+    QCOMPARE(Form().windowTitle(), QStringLiteral("Quillmark - Untitled"));
+
+    // OK saves anyway, as the message said it would read.
+    FileChooserHook::QueuePath(path);
+    MessageBoxHook::QueueAnswer(MessageButton::Ok);
+    Form().Actions().SaveAs->trigger();
+    QVERIFY(!Form().Document().IsModified());
+    Gradebook saved;
+    QVERIFY(TryReadGradebook(saved, ReadFileBytes(QFile::encodeName(path).toStdString()), nullptr));
+    QCOMPARE(saved.StudentName(0), std::string("?ukasz D?browski"));
+
+    // In Central European nothing is lost: no question, and the names come
+    // back whole.
+    MessageBoxHook::Reset();
+    Form().Document().SetFileCharset(*FileCharset::FromName("windows-1250"));
+    Form().Document().SetModified(true);
+    Form().Actions().Save->trigger();
+    QCOMPARE(MessageBoxHook::Shown().size(), 0);
+    QVERIFY(Form().Files().OpenFile(path));
+    QCOMPARE(Cell(1, 2), QStringLiteral("Łukasz Dąbrowski"));
+  }
+
+  // Two letters that would read the same after saving would change the
+  // averages: refused, with nothing written.
+  void lettersThatWouldBecomeOneAreRefusedOnSave() {
+    TypeClass({QStringLiteral("Ann")}, {});
+    Book().LetterToNumber.Add("Ą", 95);
+    Book().LetterToNumber.Add("Ę", 85);
+    const QString path = Path("letters.gbd");
+    FileChooserHook::QueuePath(path);
+    MessageBoxHook::QueueAnswer(MessageButton::Ok);
+    Form().Actions().SaveAs->trigger();
+    QCOMPARE(MessageBoxHook::Shown().size(), 1);
+    QCOMPARE(MessageBoxHook::Shown().first().kind, MessageKind::Error);
+    QVERIFY2(MessageBoxHook::LastText().contains(
+                 QStringLiteral("\u201cĄ\u201d and \u201cĘ\u201d would both read \u201c?\u201d")),
+             qPrintable(MessageBoxHook::LastText()));
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(Form().Document().IsModified());
+  }
+
   void closingWritesTheLetterTablesUnlessCancelled() {
     const QString tables = QDir(UserDataFolder()).filePath("default.ltd");
     TypeClass({"Ann"}, {});

@@ -18,6 +18,7 @@
 #include "file_io.h"
 #include "gradebook.h"
 #include "gradebook_file.h"
+#include "text_encoding.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ class QuillmarkCli : public testing::Test {
   RunResult Run(std::vector<std::string> arguments, const std::string& input = "") {
     std::ostringstream out, err;
     std::istringstream in(input);
-    CliEnvironment environment{out, err, in, settings_};
+    CliEnvironment environment{out, err, in, settings_, charset_};
     const ExitStatus status = RunQuillmarkCli(arguments, environment);
     return {status, out.str(), err.str()};
   }
@@ -72,6 +73,7 @@ class QuillmarkCli : public testing::Test {
 
   std::string folder_;
   ModelSettings settings_;
+  FileCharset charset_;
 };
 
 TEST_F(QuillmarkCli, ShowPrintsTheTableAsTheGridShowsIt) {
@@ -187,6 +189,64 @@ TEST_F(QuillmarkCli, ConvertKeepsTheBytesOfAFileTheProgramWrote) {
   }
 }
 
+// A class with Polish names, saved in Central European.
+TEST_F(QuillmarkCli, ConvertReadsAndWritesInTheCharacterSetsGiven) {
+  const FileCharset central = FileCharset::FromName("windows-1250").value();
+  Gradebook book;
+  MakeSmallGradebook(book);
+  book.Table.SetCell(1, 2, "Łukasz Dąbrowski");
+  book.Teacher = "Małgorzata";
+  RefreshAverages(book);
+  const std::string in = WriteBytes("polish.gbd", WriteGradebook(book, central));
+  const std::string out = folder_ + "/out.gbd";
+
+  RunResult run = Run({"--charset", "windows-1250", "convert", in, out});
+  ASSERT_EQ(run.status, ExitStatus::Success) << run.err;
+  EXPECT_EQ(ReadFileBytes(out), ReadFileBytes(in));
+  EXPECT_NE(Run({"--charset=cp1250", "show", in}).out.find("Łukasz Dąbrowski"), std::string::npos);
+  // The program's own setting is the default.
+  charset_ = central;
+  EXPECT_NE(Run({"show", in}).out.find("Łukasz Dąbrowski"), std::string::npos);
+  charset_ = FileCharset();
+  ::unlink(out.c_str());
+
+  // Windows-1252 cannot keep the names: refused, naming the fields, no file.
+  run = Run({"--charset", "windows-1250", "convert", "--to-charset", "windows-1252", in, out});
+  EXPECT_EQ(run.status, ExitStatus::FileError);
+  EXPECT_NE(run.err.find("windows-1252 cannot keep this text"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("the name of student 1: \u201cŁukasz Dąbrowski\u201d will read "
+                         "\u201c?ukasz D?browski\u201d"),
+            std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find("the teacher: \u201cMałgorzata\u201d"), std::string::npos) << run.err;
+  EXPECT_NE(::access(out.c_str(), F_OK), 0);
+  // Read in the wrong set, the text is kept as read: nothing to refuse.
+  EXPECT_EQ(Run({"convert", in, out}).status, ExitStatus::Success);
+  ::unlink(out.c_str());
+
+  run = Run(
+      {"--charset", "windows-1250", "convert", "--to-charset", "windows-1252", "--lossy", in, out});
+  ASSERT_EQ(run.status, ExitStatus::Success) << run.err;
+  Gradebook lossy;
+  ASSERT_TRUE(TryReadGradebook(lossy, ReadFileBytes(out), nullptr));
+  EXPECT_EQ(lossy.StudentName(0), "?ukasz D?browski");
+  ::unlink(out.c_str());
+
+  // Two letters that would become one are refused even with --lossy.
+  book.LetterToNumber.Clear();
+  book.LetterToNumber.Add("Ą", 95);
+  book.LetterToNumber.Add("Ę", 85);
+  const std::string letters = WriteBytes("letters.gbd", WriteGradebook(book, central));
+  run = Run({"--charset", "windows-1250", "convert", "--to-charset", "windows-1252", "--lossy",
+             letters, out});
+  EXPECT_EQ(run.status, ExitStatus::FileError);
+  EXPECT_NE(run.err.find("the letters \u201cĄ\u201d and \u201cĘ\u201d would both read "
+                         "\u201c?\u201d in windows-1252"),
+            std::string::npos)
+      << run.err;
+  EXPECT_NE(::access(out.c_str(), F_OK), 0);
+}
+
 TEST_F(QuillmarkCli, ConvertUpgradesVersionOne) {
   const std::string in = WriteBytes("old.gbd", fixtures::Version1File{}.Bytes());
   const std::string out = folder_ + "/new.gbd";
@@ -236,6 +296,11 @@ TEST_F(QuillmarkCli, HelpAndCommandLineErrors) {
       {{"show", "a", "--password"}, ExitStatus::Usage, "", "--password needs a value"},
       {{"--omit-zeros", "maybe", "show", "a"}, ExitStatus::Usage, "", "on or off"},
       {{"--password", "x", "--password-stdin", "show", "a"}, ExitStatus::Usage, "", "either"},
+      {{"--charset", "utf-8", "show", "a"}, ExitStatus::Usage, "", "unknown character set 'utf-8'"},
+      {{"show", "a", "--charset"}, ExitStatus::Usage, "", "--charset needs a value"},
+      {{"--lossy", "show", "a"}, ExitStatus::Usage, "", "belong to the convert command"},
+      {{"--to-charset", "cp1251", "check", "a"}, ExitStatus::Usage, "", "the convert command"},
+      {{"help", "convert"}, ExitStatus::Success, "--to-charset NAME", ""},
   };
   for (const Case& c : cases) {
     const RunResult run = Run(c.arguments);

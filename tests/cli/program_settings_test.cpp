@@ -41,6 +41,7 @@ TEST_F(ProgramSettingsTest, FirstRunKeepsTheDefaults) {
   EXPECT_TRUE(read.ShowToolBar && read.ShowStatusBar && read.ShowAverages);
   EXPECT_EQ(read.FontName, "Noto Sans");
   EXPECT_EQ(read.FontSize, 10);
+  EXPECT_EQ(read.FileCharacterSet, "windows-1252");
   // No INI beside the program: nothing changes either.
   const ProgramSettings fromIni = ReadStartupIni(Path("QMARK.INI"), current);
   EXPECT_EQ(fromIni.WindowState, kWindowNormal);
@@ -94,6 +95,7 @@ TEST_F(ProgramSettingsTest, NextRunStartsWhereThisOneEnded) {
   written.ShowAverages = false;
   written.FontName = "Liberation Serif";
   written.FontSize = 11;
+  written.FileCharacterSet = "windows-1250";
   {
     SettingsStore store(Path("settings.ini"));
     WriteSettings(store, written);
@@ -114,6 +116,7 @@ TEST_F(ProgramSettingsTest, NextRunStartsWhereThisOneEnded) {
   EXPECT_FALSE(read.ShowAverages);
   EXPECT_EQ(read.FontName, "Liberation Serif");
   EXPECT_EQ(read.FontSize, 11);
+  EXPECT_EQ(read.FileCharacterSet, "windows-1250");
 
   // Every value a string in its section, under the names other runs read.
   QSettings raw(Path("settings.ini"), QSettings::IniFormat);
@@ -122,6 +125,16 @@ TEST_F(ProgramSettingsTest, NextRunStartsWhereThisOneEnded) {
   EXPECT_EQ(raw.value("Display Options/2D Tables").toString(), "1");
   EXPECT_EQ(raw.value("Letters Options/Show Letters").toString(), "1");
   EXPECT_EQ(raw.value("Display Font/Size").toString(), "11");
+  EXPECT_EQ(raw.value("Display Options/File Character Set").toString(), "windows-1250");
+
+  // A set the program does not offer (or spelt another way) keeps or finds the known one.
+  for (const auto& [stored, expected] :
+       {std::pair{"utf-8", "windows-1250"}, std::pair{"CP1251", "windows-1251"}}) {
+    raw.setValue("Display Options/File Character Set", stored);
+    raw.sync();
+    EXPECT_EQ(ReadSettings(SettingsStore(Path("settings.ini")), read).FileCharacterSet, expected)
+        << stored;
+  }
 }
 
 // The INI file counts only until the program has closed normally once.

@@ -40,7 +40,10 @@ while IFS='|' read -r typed expected; do
 done <<'CASES'
 |check convert help show
 s|show
---|--help --omit-zeros --password --password-stdin
+--|--charset --help --lossy --omit-zeros --password --password-stdin --to-charset
+--charset windows-125|windows-1250 windows-1251 windows-1252 windows-1253 windows-1254 windows-1257
+--charset windows-1250 c|check convert
+convert --to-charset windows-1252 class.gbd |OLD.GBD class.gbd term1
 --omit-zeros |off on
 --omit-zeros o|off on
 --password |

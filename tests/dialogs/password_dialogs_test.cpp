@@ -160,29 +160,49 @@ void PasswordDialogsTest::newPassword_data() {
   QTest::addColumn<Close>("close");
   QTest::addColumn<QString>("message");
   QTest::addColumn<QString>("stored");
+  QTest::addColumn<QString>("charset");
 
   QTest::newRow("equal") << "Ab c"
-                         << "Ab c" << Close::Ok << QString() << "Ab c";
+                         << "Ab c" << Close::Ok << QString() << "Ab c"
+                         << "windows-1252";
   QTest::newRow("differ") << "abc"
-                          << "abd" << Close::Ok << "New passwords don't match" << QString();
+                          << "abd" << Close::Ok << "New passwords don't match" << QString()
+                          << "windows-1252";
   QTest::newRow("differ in case") << "abc"
-                                  << "ABC" << Close::Ok << "New passwords don't match" << QString();
+                                  << "ABC" << Close::Ok << "New passwords don't match" << QString()
+                                  << "windows-1252";
   QTest::newRow("blanks only") << "   "
-                               << "   " << Close::Ok << "Password can not be blank" << QString();
+                               << "   " << Close::Ok << "Password can not be blank" << QString()
+                               << "windows-1252";
   QTest::newRow("empty") << ""
-                         << "" << Close::Ok << "Password can not be blank" << QString();
-  QTest::newRow("Cancel checks nothing") << "abc"
-                                         << "abd" << Close::CancelButton << QString() << QString();
+                         << "" << Close::Ok << "Password can not be blank" << QString()
+                         << "windows-1252";
+  QTest::newRow("Cancel checks nothing")
+      << "abc"
+      << "abd" << Close::CancelButton << QString() << QString() << "windows-1252";
   QTest::newRow("unicode the file can hold") << "Grüße €"
-                                             << "Grüße €" << Close::Ok << QString() << "Grüße €";
+                                             << "Grüße €" << Close::Ok << QString() << "Grüße €"
+                                             << "windows-1252";
   QTest::newRow("a sign the file cannot hold")
       << "pass\u03c0"
-      << "pass\u03c0" << Close::Ok << password_text::FileCannotHoldMessage() << QString();
+      << "pass\u03c0" << Close::Ok << password_text::FileCannotHoldMessage(FileCharset())
+      << QString() << "windows-1252";
   QTest::newRow("longer than the file holds")
       << QString(256, 'x') << QString(256, 'x') << Close::Ok
-      << password_text::FileCannotHoldMessage() << QString();
-  QTest::newRow("Escape checks nothing") << "abc"
-                                         << "abc" << Close::Escape << QString() << QString();
+      << password_text::FileCannotHoldMessage(FileCharset()) << QString() << "windows-1252";
+  QTest::newRow("Escape checks nothing")
+      << "abc"
+      << "abc" << Close::Escape << QString() << QString() << "windows-1252";
+  // The file character set decides what a password may hold.
+  QTest::newRow("a Greek password in a Greek file")
+      << "pass\u03c0"
+      << "pass\u03c0" << Close::Ok << QString() << "pass\u03c0"
+      << "windows-1253";
+  QTest::newRow("a German password in a Greek file")
+      << "Grüße"
+      << "Grüße" << Close::Ok
+      << password_text::FileCannotHoldMessage(*FileCharset::FromName("windows-1253")) << QString()
+      << "windows-1253";
 }
 
 void PasswordDialogsTest::newPassword() {
@@ -191,8 +211,10 @@ void PasswordDialogsTest::newPassword() {
   QFETCH(Close, close);
   QFETCH(QString, message);
   QFETCH(QString, stored);
+  QFETCH(QString, charset);
 
   SetPasswordDialog dlg;
+  dlg.SetFileCharset(*FileCharset::FromName(charset.toStdString()));
   if (!message.isEmpty()) MessageBoxHook::QueueAnswer(MessageButton::Cancel);
   ModalDriver driver(dlg, [&] {
     Edit(dlg, "NewPasswordEdit")->setText(pass1);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,34 +21,95 @@ namespace {
 
 using fixtures::Bytes;
 
-TEST(TextEncoding, ConvertsBetweenUtf8AndWindows1252) {
+FileCharset Charset(const char* name) {
+  const std::optional<FileCharset> charset = FileCharset::FromName(name);
+  if (!charset) throw std::runtime_error(std::string("no character set ") + name);
+  return *charset;
+}
+
+TEST(TextEncoding, ConvertsBetweenUtf8AndEachOfferedSet) {
   struct Case {
+    const char* charset;
     std::string utf8;
     std::string file;
   };
   const Case cases[] = {
-      {"plain", "plain"},
-      {"Zoë Müller", "Zo\xEB M\xFCller"},
-      {"€ – “quoted” …", "\x80 \x96 \x93quoted\x94 \x85"},
-      {"Œuvre ™ ÿ",
+      {"windows-1252", "plain", "plain"},
+      {"windows-1252", "Zoë Müller", "Zo\xEB M\xFCller"},
+      {"windows-1252", "€ – “quoted” …", "\x80 \x96 \x93quoted\x94 \x85"},
+      {"windows-1252", "Œuvre ™ ÿ",
        "\x8C"
        "uvre \x99 \xFF"},
-      // Bytes Windows-1252 leaves undefined survive as C1 controls.
-      {"\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D", "\x81\x8D\x8F\x90\x9D"},
+      // Bytes a set leaves undefined survive as the characters of their number.
+      {"windows-1252", "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D", "\x81\x8D\x8F\x90\x9D"},
+      {"windows-1250", "Łukasz Dąbrowski",
+       "\xA3ukasz D\xB9"
+       "browski"},
+      {"windows-1250", "Žofie Šťastná",
+       "\x8Eofie \x8A\x9D"
+       "astn\xE1"},
+      {"windows-1251", "Ольга", "\xCE\xEB\xFC\xE3\xE0"},
+      {"windows-1253", "Ωμέγα", "\xD9\xEC\xDD\xE3\xE1"},
+      {"windows-1253", "\xC2\xAA", "\xAA"},  // undefined in Greek
+      {"windows-1254", "Yıldız Şahin",
+       "Y\xFDld\xFDz \xDE"
+       "ahin"},
+      {"windows-1257", "Jūratė", "J\xFBrat\xEB"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ToWindows1252(c.utf8), c.file) << c.utf8;
-    EXPECT_EQ(FromWindows1252(c.file), c.utf8) << c.utf8;
+    const FileCharset charset = Charset(c.charset);
+    EXPECT_EQ(charset.Encode(c.utf8), c.file) << c.charset << " " << c.utf8;
+    EXPECT_EQ(charset.Decode(c.file), c.utf8) << c.charset << " " << c.utf8;
+    EXPECT_TRUE(charset.CanKeep(c.utf8)) << c.charset << " " << c.utf8;
+  }
+}
+
+TEST(TextEncoding, EveryByteOfEverySetSurvivesAReadAndAWrite) {
+  std::string everyByte;
+  for (int byte = 0; byte < 256; ++byte) everyByte += static_cast<char>(byte);
+  for (const OfferedCharset& offered : FileCharset::Offered()) {
+    const FileCharset charset = Charset(offered.Name);
+    EXPECT_EQ(charset.Name(), offered.Name);
+    EXPECT_EQ(charset.Encode(charset.Decode(everyByte)), everyByte) << offered.Name;
   }
 }
 
 TEST(TextEncoding, CharactersWithoutAFormBecomeQuestionMarks) {
-  EXPECT_EQ(ToWindows1252("Łukasz 李 😀"), "?ukasz ? ?");
+  const FileCharset western;
+  EXPECT_EQ(western.Name(), "windows-1252");
+  EXPECT_EQ(western.Encode("Łukasz 李 😀"), "?ukasz ? ?");
+  EXPECT_FALSE(western.CanKeep("Łukasz"));
+  EXPECT_TRUE(western.CanKeep("What? ?"));  // a question mark typed is kept
   // A C1 control other than the five undefined bytes has no form either.
-  EXPECT_EQ(ToWindows1252("a\xC2\x80z"), "a?z");
+  EXPECT_EQ(western.Encode("a\xC2\x80z"), "a?z");
   // Each byte that is not valid UTF-8 counts as one unknown character.
-  EXPECT_EQ(ToWindows1252("a\xFF\xC3z\xE2\x82"), "a??z??");
-  EXPECT_EQ(FileTextForm("Łódź"), "?ód?");
+  EXPECT_EQ(western.Encode("a\xFF\xC3z\xE2\x82"), "a??z??");
+  EXPECT_FALSE(western.CanKeep("a\xFFz"));
+  EXPECT_EQ(western.SavedForm("Łódź"), "?ód?");
+  EXPECT_EQ(Charset("windows-1250").SavedForm("Łódź Yıldız"), "Łódź Y?ld?z");
+  EXPECT_EQ(Charset("windows-1254").SavedForm("Łódź Yıldız"), "?ód? Yıldız");
+}
+
+TEST(TextEncoding, NamesAreFoundWhateverTheirSpelling) {
+  for (const char* name : {"windows-1250", "WINDOWS-1250", "cp1250", "CP1250"})
+    EXPECT_EQ(FileCharset::FromName(name), Charset("windows-1250")) << name;
+  for (const char* name : {"", "utf-8", "windows-1255", "latin1", "cp"})
+    EXPECT_FALSE(FileCharset::FromName(name)) << name;
+  EXPECT_EQ(FileCharset(), Charset(FileCharset::kDefaultName));
+}
+
+TEST(TextEncoding, ShortStringsAreWrittenAndReadInTheGivenSet) {
+  const FileCharset central = Charset("windows-1250");
+  ByteWriter writer(central);
+  WriteShortString(writer, "Dąb");
+  WriteLongString(writer, "Łąka");
+  EXPECT_EQ(writer.Bytes(),
+            "\x03"
+            "D\xB9"
+            "b\x04\0\0\0\xA3\xB9ka"s);
+  ByteReader reader(writer.Bytes(), central);
+  EXPECT_EQ(ReadShortString(reader), "Dąb");
+  EXPECT_EQ(ReadLongString(reader), "Łąka");
 }
 
 TEST(ShortString, CutsAtTwoHundredFiftyFiveCharacters) {
@@ -62,7 +125,7 @@ TEST(ShortString, CutsAtTwoHundredFiftyFiveCharacters) {
     const std::string back = ReadShortString(reader);
     EXPECT_EQ(back, text.substr(0, text.size() * 255 / 300));
   }
-  EXPECT_EQ(FileTextForm(accented).size(), 510u);
+  EXPECT_EQ(FileCharset().SavedForm(accented, 255).size(), 510u);
 }
 
 TEST(ShortString, EmptyIsOneZeroByte) {

@@ -1,0 +1,184 @@
+#include "text_losses.h"
+
+#include <map>
+#include <string_view>
+
+#include "entries.h"
+#include "gradebook.h"
+#include "stream_blocks.h"
+
+namespace {
+
+constexpr size_t kNoLimit = std::string::npos;
+
+class LossFinder {
+ public:
+  LossFinder(const FileCharset& charset, std::vector<TextLoss>& losses)
+      : charset_(charset), losses_(losses) {}
+
+  // `limit` is the most characters the field keeps (kNoLimit for notes).
+  void Check(TextField field, const std::string& text, size_t limit, int student = -1,
+             int grade = -1, int item = -1) {
+    if (text.empty()) return;
+    std::string saved = charset_.SavedForm(text, limit);
+    if (saved == text) return;
+    const bool cut = limit != kNoLimit && charset_.Encode(text).size() > limit;
+    losses_.push_back({field, student, grade, item, text, std::move(saved), cut});
+  }
+
+ private:
+  const FileCharset& charset_;
+  std::vector<TextLoss>& losses_;
+};
+
+// `pattern` with "%1", "%2", "%3" replaced by the arguments, in one pass so
+// that an argument holding "%2" stays as it is.
+std::string Fill(std::string_view pattern, const std::vector<std::string>& arguments) {
+  std::string result;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    const size_t n = i + 1 < pattern.size() ? static_cast<size_t>(pattern[i + 1] - '1') : 99;
+    if (pattern[i] == '%' && n < arguments.size()) {
+      result += arguments[n];
+      ++i;
+    } else {
+      result += pattern[i];
+    }
+  }
+  return result;
+}
+
+// A text as a message line shows it: on one line, and long ones cut after
+// 60 characters with an ellipsis.
+std::string Shown(const std::string& text) {
+  constexpr size_t kShownCharacters = 60;
+  std::string result;
+  size_t characters = 0;
+  for (const char c : text) {
+    const bool starts = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    if (starts && ++characters > kShownCharacters) return result + "\u2026";
+    result += c == '\n' || c == '\r' || c == '\t' ? ' ' : c;
+  }
+  return result;
+}
+
+}  // namespace
+
+std::vector<TextLoss> FindTextLosses(const Gradebook& book, const FileCharset& charset) {
+  std::vector<TextLoss> losses;
+  LossFinder finder(charset, losses);
+  const size_t limit = kShortStringLimit;
+  finder.Check(TextField::Password, book.Password, limit);
+  for (int i = 0; i < book.Categories.Count(); ++i)
+    finder.Check(TextField::CategoryName, book.Categories.Item(i).Name, limit, -1, -1, i);
+  for (int i = 0; i < book.LetterToNumber.Count(); ++i)
+    finder.Check(TextField::LetterToNumber, book.LetterToNumber.Text(i), limit, -1, -1, i);
+  for (int i = 0; i < book.NumberToLetter.Count(); ++i)
+    finder.Check(TextField::NumberToLetter, book.NumberToLetter.Text(i), limit, -1, -1, i);
+  for (int s = 0; s < book.StudentCount(); ++s) {
+    finder.Check(TextField::StudentName, book.StudentName(s), limit, s);
+    if (const Student* student = book.StudentAt(s)) {
+      finder.Check(TextField::StudentId, student->ID, limit, s);
+      finder.Check(TextField::StudentNotes, student->Notes, kNoLimit, s);
+    }
+  }
+  for (int g = 0; g < book.GradeCount(); ++g) {
+    finder.Check(TextField::GradeName, book.GradeName(g), limit, -1, g);
+    if (const Grade* grade = book.GradeAt(g))
+      finder.Check(TextField::GradeNotes, grade->Notes, kNoLimit, -1, g);
+  }
+  for (int s = 0; s < book.StudentCount(); ++s)
+    for (int g = 0; g < book.GradeCount(); ++g)
+      finder.Check(TextField::Entry, book.EntryText(s, g), limit, s, g);
+  finder.Check(TextField::Teacher, book.Teacher, limit);
+  finder.Check(TextField::ClassName, book.ClassName, limit);
+  finder.Check(TextField::ClassNumber, book.ClassNumber, limit);
+  return losses;
+}
+
+std::optional<LetterClash> FindLetterClash(const Gradebook& book, const FileCharset& charset) {
+  const LetterTable& letters = book.LetterToNumber;
+  // Each letter as it would read after saving, to the first entry reading so.
+  std::map<std::string, int> savedKeys;
+  for (int i = 0; i < letters.Count(); ++i) {
+    const std::string& text = letters.Text(i);
+    const std::string savedText = charset.SavedForm(text, kShortStringLimit);
+    const auto [at, added] = savedKeys.emplace(NormalizeKey(savedText), i);
+    if (added) continue;
+    const std::string& other = letters.Text(at->second);
+    if (NormalizeKey(other) != NormalizeKey(text))
+      return LetterClash{at->second, i, other, text, savedText};
+  }
+  return std::nullopt;
+}
+
+std::string DescribeTextPlace(const Gradebook& book, const TextLoss& loss,
+                              const TranslateFn& translate) {
+  const auto tr = [&](const char* english) {
+    return translate ? translate(english) : std::string(english);
+  };
+  const auto number = [](int index) { return std::to_string(index + 1); };
+  const auto studentName = [&] {
+    const std::string& name = loss.Student >= 0 && loss.Student < book.StudentCount()
+                                  ? book.StudentName(loss.Student)
+                                  : "";
+    return name.empty() ? Fill(tr("student %1"), {number(loss.Student)}) : name;
+  };
+  const auto gradeName = [&] {
+    const std::string& name =
+        loss.Grade >= 0 && loss.Grade < book.GradeCount() ? book.GradeName(loss.Grade) : "";
+    return name.empty() ? Fill(tr("grade %1"), {number(loss.Grade)}) : name;
+  };
+  switch (loss.Field) {
+    case TextField::Password:
+      return tr("the password");
+    case TextField::Teacher:
+      return tr("the teacher");
+    case TextField::ClassName:
+      return tr("the class name");
+    case TextField::ClassNumber:
+      return tr("the class number");
+    case TextField::CategoryName:
+      return Fill(tr("the name of category %1"), {number(loss.Item)});
+    case TextField::LetterToNumber:
+      return Fill(tr("letter %1 of the letters-to-numbers table"), {number(loss.Item)});
+    case TextField::NumberToLetter:
+      return Fill(tr("letter %1 of the numbers-to-letters table"), {number(loss.Item)});
+    case TextField::StudentName:
+      return Fill(tr("the name of student %1"), {number(loss.Student)});
+    case TextField::StudentId:
+      return Fill(tr("the ID of %1"), {studentName()});
+    case TextField::StudentNotes:
+      return Fill(tr("the notes of %1"), {studentName()});
+    case TextField::GradeName:
+      return Fill(tr("the name of grade %1"), {number(loss.Grade)});
+    case TextField::GradeNotes:
+      return Fill(tr("the notes of %1"), {gradeName()});
+    case TextField::Entry:
+      return Fill(tr("the entry of %1 for %2"), {studentName(), gradeName()});
+  }
+  return {};
+}
+
+std::string DescribeTextLosses(const Gradebook& book, const std::vector<TextLoss>& losses,
+                               size_t limit, const TranslateFn& translate) {
+  const auto tr = [&](const char* english) {
+    return translate ? translate(english) : std::string(english);
+  };
+  std::string result;
+  for (size_t i = 0; i < losses.size() && i < limit; ++i) {
+    const TextLoss& loss = losses[i];
+    std::string line;
+    if (loss.Field == TextField::Password)
+      line = tr("%1 cannot be kept as typed and will change");
+    else if (loss.Cut)
+      line = tr("%1: \u201c%2\u201d will be cut to 255 characters");
+    else
+      line = tr("%1: \u201c%2\u201d will read \u201c%3\u201d");
+    result += Fill(line, {DescribeTextPlace(book, loss, translate), Shown(loss.Text),
+                          Shown(loss.Saved)}) +
+              "\n";
+  }
+  if (losses.size() > limit)
+    result += Fill(tr("and %1 more\n"), {std::to_string(losses.size() - limit)});
+  return result;
+}
