@@ -2,6 +2,8 @@
 
 #include <QAction>
 
+#include <optional>
+
 #include "display_options.h"
 #include "grade_grid_controller.h"
 #include "gradebook_document.h"
@@ -42,6 +44,8 @@ bool OptionsCommands::Open(OptionsPage page, CategoryCell target) {
   const OptionsValues values = dialog_->StoreFields();
   const DisplayValues before = CurrentDisplayValues();
   document_.ApplyOptions(values);
+  if (const std::optional<FileCharset> charset = FileCharset::FromName(values.FileCharacterSet))
+    document_.SetFileCharset(*charset);
   actions_.ShowLetterAverages->setChecked(document_.Book().ShowLetters);
   ApplyChangedDisplay(before, values.Display);
   emit settingsChanged();
@@ -70,6 +74,7 @@ OptionsValues OptionsCommands::CurrentValues(CategoryCell target) const {
   values.ClassName = book.ClassName;
   values.ClassNumber = book.ClassNumber;
   values.Display = CurrentDisplayValues();
+  values.FileCharacterSet = document_.Charset().Name();
   values.Target = target;
   return values;
 }

@@ -14,9 +14,9 @@
 #include "data_folder.h"
 #include "entries.h"
 #include "gradebook.h"
+#include "help.h"
 #include "message_box.h"
 #include "page_tool_bar.h"
-#include "help.h"
 #include "string_grid.h"
 
 namespace {
@@ -104,6 +104,7 @@ CategoriesPage::CategoriesPage(QWidget* parent) : DialogPage<OptionsValues>(pare
 }
 
 void CategoriesPage::LoadFields(const OptionsValues& values) {
+  charset_ = FileCharset::FromName(values.FileCharacterSet).value_or(FileCharset());
   ShowCategories(values.Categories);
   UpdatePercentTotal();
   const int row = values.Target.Category >= 0 ? values.Target.Category + 1 : grid_->Row();
@@ -235,7 +236,7 @@ void CategoriesPage::OnLoad() {
   if (!path.isEmpty() && ReadDataFile(this, path, bytes)) {
     CategoryList list;
     try {
-      LoadCategoryFile(bytes, list);
+      LoadCategoryFile(bytes, list, charset_);
       std::vector<Category> categories;
       for (int i = 0; i < list.Count(); ++i) categories.push_back(list.Item(i));
       ShowCategories(categories);
@@ -254,7 +255,7 @@ void CategoriesPage::OnSave() {
   if (path.isEmpty()) return;
   CategoryList list;
   for (Category& category : GridCategories()) list.Add(std::move(category));
-  WriteDataFile(this, path, SaveCategoryFile(list));
+  WriteDataFile(this, path, SaveCategoryFile(list, charset_));
 }
 
 void CategoriesPage::OnDelete() {

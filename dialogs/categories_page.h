@@ -64,4 +64,5 @@ class CategoriesPage : public DialogPage<OptionsValues> {
 
   StringGrid* grid_;
   QLabel* percentDisplay_;
+  FileCharset charset_;  // of the category files
 };

@@ -1,6 +1,7 @@
 #include "display_page.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -47,6 +48,16 @@ DisplayPage::DisplayPage(QWidget* parent) : DialogPage<OptionsValues>(parent) {
   changeButton->setAccessibleDescription(tr("Change the display font"));
   SetHelpContext(changeButton, HelpContext::ChangeDisplayFont);
 
+  auto* charsetLabel = new QLabel(tr("File Character Set"), this);
+  charsetChoice_ = new QComboBox(this);
+  charsetChoice_->setObjectName(QStringLiteral("FileCharacterSetChoice"));
+  for (const OfferedCharset& offered : FileCharset::Offered())
+    charsetChoice_->addItem(
+        tr("%1 (%2)").arg(tr(offered.Description), QString::fromLatin1(offered.Name)),
+        QString::fromLatin1(offered.Name));
+  charsetLabel->setBuddy(charsetChoice_);
+  SetHelpContext(charsetChoice_, HelpContext::DisplayPage);
+
   auto* layout = new QGridLayout(this);
   layout->addWidget(flatToolBarBox_, 0, 0, 1, 3);
   layout->addWidget(threeDTableBox_, 1, 0, 1, 3);
@@ -55,7 +66,10 @@ DisplayPage::DisplayPage(QWidget* parent) : DialogPage<OptionsValues>(parent) {
   layout->addWidget(fontLabel, 4, 0);
   layout->addWidget(fontPanel_, 5, 0, 1, 2);
   layout->addWidget(changeButton, 5, 2, Qt::AlignTop);
-  layout->setRowStretch(6, 1);
+  layout->setRowMinimumHeight(6, 12);
+  layout->addWidget(charsetLabel, 7, 0, 1, 3);
+  layout->addWidget(charsetChoice_, 8, 0, 1, 2);
+  layout->setRowStretch(9, 1);
   layout->setColumnStretch(1, 1);
 
   connect(changeButton, &QPushButton::clicked, this, &DisplayPage::OnChangeFont);
@@ -67,6 +81,10 @@ void DisplayPage::LoadFields(const OptionsValues& values) {
   threeDTableBox_->setChecked(!display.Tables2D);
   showHintsBox_->setChecked(display.ShowHints);
   ShowFont(display.Font);
+  // Told by FileCharset's own name, whatever spelling the settings carry.
+  const std::string name =
+      FileCharset::FromName(values.FileCharacterSet).value_or(FileCharset()).Name();
+  charsetChoice_->setCurrentIndex(charsetChoice_->findData(QString::fromStdString(name)));
 }
 
 void DisplayPage::StoreFields(OptionsValues& values) const {
@@ -75,6 +93,7 @@ void DisplayPage::StoreFields(OptionsValues& values) const {
   display.Tables2D = !threeDTableBox_->isChecked();
   display.ShowHints = showHintsBox_->isChecked();
   display.Font = font_;
+  values.FileCharacterSet = charsetChoice_->currentData().toString().toStdString();
 }
 
 QString DisplayPage::FontName(const QFont& font) {

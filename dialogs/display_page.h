@@ -6,11 +6,12 @@
 #include "options_values.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 
 // The options dialog's "Display" page: flat tool bars, three-dimensional
-// tables, tool-tips, and the display font, chosen with "Change" and applied
-// only by the dialog's OK.
+// tables, tool-tips, the display font, chosen with "Change" and applied only
+// by the dialog's OK, and the character set of the files.
 class DisplayPage : public DialogPage<OptionsValues> {
   Q_OBJECT
 
@@ -35,4 +36,5 @@ class DisplayPage : public DialogPage<OptionsValues> {
   QCheckBox* showHintsBox_;
   QLabel* fontPanel_;
   QFont font_;
+  QComboBox* charsetChoice_;
 };

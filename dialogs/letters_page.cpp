@@ -11,10 +11,10 @@
 #include "data_file_io.h"
 #include "data_folder.h"
 #include "display_look.h"
+#include "help.h"
 #include "letter_table_file.h"
 #include "message_box.h"
 #include "page_tool_bar.h"
-#include "help.h"
 #include "string_grid.h"
 
 namespace {
@@ -101,6 +101,7 @@ StringGrid* LettersPage::MakeGrid(const QString& objectName, const QString& acce
 }
 
 void LettersPage::LoadFields(const OptionsValues& values) {
+  charset_ = FileCharset::FromName(values.FileCharacterSet).value_or(FileCharset());
   Show(values.LetterToNumber, lettersToNumbers_);
   Show(values.NumberToLetter, numbersToLetters_);
   current_ = lettersToNumbers_;
@@ -150,7 +151,7 @@ void LettersPage::OnLoad() {
   LetterTable letterToNumber;
   LetterTable numberToLetter;
   try {
-    LoadLetterTables(bytes, letterToNumber, numberToLetter);
+    LoadLetterTables(bytes, letterToNumber, numberToLetter, charset_);
   } catch (const std::exception& error) {
     ShowReadError(this, error.what());
     return;
@@ -164,7 +165,8 @@ void LettersPage::OnSave() {
       this, DataFileUse::Save, QStringLiteral("Letters"), tr("Save Letter Options"),
       tr("Grade Book Letter Option files|*.gln"), QStringLiteral("gln"));
   if (path.isEmpty()) return;
-  WriteDataFile(this, path, SaveLetterTables(Read(lettersToNumbers_), Read(numbersToLetters_)));
+  WriteDataFile(this, path,
+                SaveLetterTables(Read(lettersToNumbers_), Read(numbersToLetters_), charset_));
 }
 
 void LettersPage::OnSort() {

@@ -48,4 +48,5 @@ class LettersPage : public DialogPage<OptionsValues> {
   StringGrid* numbersToLetters_;
   StringGrid* current_;
   QAction* showButton_;
+  FileCharset charset_;  // of the letter files
 };

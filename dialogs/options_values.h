@@ -8,6 +8,7 @@
 
 #include "letter_table.h"
 #include "records.h"
+#include "text_encoding.h"
 
 // The pages of the options dialog, in the order the dialog shows them.
 enum class OptionsPage { Categories, Weights, Letters, Description, Display };
@@ -56,6 +57,9 @@ struct OptionsValues {
 
   // "Display".
   DisplayValues Display;
+  // The character set files are read and written in, as FileCharset names
+  // it; the category and letter files of this dialog use the one loaded.
+  std::string FileCharacterSet = FileCharset::kDefaultName;
 
   // Where the "Categories" page puts its current cell (the gradebook check
   // opens the dialog on a category's cell); not given back.

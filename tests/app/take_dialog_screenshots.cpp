@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "change_password_dialog.h"
+#include "display_options.h"
 #include "file_commands.h"
 #include "grade_dialog.h"
 #include "grade_grid_controller.h"
@@ -24,6 +25,8 @@
 #include "gradebook_document.h"
 #include "help_viewer.h"
 #include "main_window.h"
+#include "options_commands.h"
+#include "options_dialog.h"
 #include "password_prompt_dialog.h"
 #include "set_password_dialog.h"
 #include "string_grid.h"
@@ -95,6 +98,7 @@ class Camera {
   }
 
   bool Failed() const { return failed_; }
+  void Fail() { failed_ = true; }
 
  private:
   QDir out_;
@@ -132,6 +136,25 @@ int main(int argc, char* argv[]) {
     camera.Shoot(menu, name);
     menu->hide();
   }
+
+  // The display options put into effect: flat tool bars and grids, a larger font.
+  const QFont font = QApplication::font();
+  ApplyFlatToolbars(true);
+  ApplyTableLook(true);
+  ApplyDisplayFont(QFont(QStringLiteral("Liberation Serif"), 12));
+  camera.Shoot(&form, "main-window-display");
+  ApplyFlatToolbars(false);
+  ApplyTableLook(false);
+  ApplyDisplayFont(font);
+
+  // The window's own options dialog, filled from the gradebook.
+  QTimer::singleShot(0, &form, [&] {
+    OptionsDialog* options = form.Options().Dialog();
+    if (!QTest::qWaitForWindowExposed(options)) camera.Fail();
+    camera.Shoot(options, "options-from-window");
+    options->reject();
+  });
+  form.Options().OnOptions(OptionsPage::Weights);
 
   HelpViewer::ShowPage(QStringLiteral("index.html"), HelpViewer::Side::Contents);
   camera.Shoot(HelpViewer::Current(), "help-contents");

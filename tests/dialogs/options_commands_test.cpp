@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -245,6 +246,28 @@ class OptionsCommandsTest : public QObject {
     QCOMPARE(store.ReadString(SettingKeys::FontName, QString()),
              QStringLiteral("Liberation Serif"));
     QVERIFY(store.ReadBool(SettingKeys::FlatToolbars, false));
+  }
+
+  // The character set chosen holds for the files from then on, and is kept.
+  void characterSetChosen() {
+    RunDialog([&] { Form().Actions().OptionsDisplay->trigger(); },
+              [&] {
+                auto* choice = Find<QComboBox>(Dialog(), "FileCharacterSetChoice");
+                choice->setCurrentIndex(choice->findData(QStringLiteral("windows-1250")));
+                Press("OkButton");
+              });
+    QCOMPARE(Form().Document().Charset().Name(), std::string("windows-1250"));
+    const SettingsStore store(SettingsFile());
+    QCOMPARE(store.ReadString(SettingKeys::FileCharacterSet, QString()),
+             QStringLiteral("windows-1250"));
+    // Cancel keeps it.
+    RunDialog([&] { Form().Actions().OptionsDisplay->trigger(); },
+              [&] {
+                auto* choice = Find<QComboBox>(Dialog(), "FileCharacterSetChoice");
+                choice->setCurrentIndex(0);
+                Press("CancelButton");
+              });
+    QCOMPARE(Form().Document().Charset().Name(), std::string("windows-1250"));
   }
 
   // A font chosen with "Change" does not outlive a Cancel: the next showing

@@ -133,6 +133,7 @@ class OptionsDialogTest : public QObject {
   void letterFilesRoundTripAndBrokenFile();
 
   void descriptionAndDisplay();
+  void fileCharacterSet();
   void fontChoice();
   void targetCell_data();
   void targetCell();
@@ -626,6 +627,33 @@ void OptionsDialogTest::descriptionAndDisplay() {
   QVERIFY(values.Display.Tables2D);
   QVERIFY(!values.Display.ShowHints);
   QVERIFY(values.Display.FlatToolbars);
+}
+
+// The Display page offers the character set of the files; the category and
+// letter files of the dialog are written and read in the one in force.
+void OptionsDialogTest::fileCharacterSet() {
+  auto* choice = Child<QComboBox>(dialog_.get(), "FileCharacterSetChoice");
+  QCOMPARE(choice->currentData().toString(), QStringLiteral("windows-1252"));
+  QCOMPARE(choice->count(), static_cast<int>(FileCharset::Offered().size()));
+
+  OptionsValues values = SampleValues();
+  values.FileCharacterSet = "CP1251";                              // another spelling of one set
+  values.Categories[0].Name = "\xD0\xA2\xD0\xB5\xD1\x81\xD1\x82";  // "Тест"
+  dialog_->LoadFields(values);
+  QCOMPARE(choice->currentData().toString(), QStringLiteral("windows-1251"));
+  QCOMPARE(dialog_->StoreFields().FileCharacterSet, std::string("windows-1251"));
+
+  const QString path = folder_->filePath(QStringLiteral("cyrillic.gca"));
+  FileChooserHook::QueuePath(path);
+  Trigger(dialog_->Categories(), "SaveCategoriesButton");
+  const std::string bytes = ReadFileBytes(path.toStdString());
+  QVERIFY(bytes.find("\xD2\xE5\xF1\xF2") != std::string::npos);  // one byte a letter
+  FileChooserHook::QueuePath(path);
+  Trigger(dialog_->Categories(), "LoadCategoriesButton");
+  QCOMPARE(dialog_->StoreFields().Categories[0].Name, values.Categories[0].Name);
+
+  choice->setCurrentIndex(choice->findData(QStringLiteral("windows-1250")));
+  QCOMPARE(dialog_->StoreFields().FileCharacterSet, std::string("windows-1250"));
 }
 
 // A chosen font loses its style; the panel shows the name and size; a font
