@@ -205,6 +205,12 @@ void FileCommands::OnOpen() {
   if (!path.isEmpty()) OpenFile(path);
 }
 
+void FileCommands::OpenAfterSavePrompt(const QString& path) {
+  grid_.CommitCurrentCell();
+  if (document_.IsModified() && !QuerySaveChanges()) return;
+  OpenFile(path);
+}
+
 void FileCommands::OnSave() {
   grid_.CommitCurrentCell();
   if (!document_.IsUntitled()) {

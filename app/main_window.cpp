@@ -19,6 +19,7 @@
 #include <QToolBar>
 
 #include "about_dialog.h"
+#include "chart_commands.h"
 #include "clipboard_commands.h"
 #include "display_options.h"
 #include "file_commands.h"
@@ -29,8 +30,8 @@
 #include "options_commands.h"
 #include "password_commands.h"
 #include "print_commands.h"
-#include "sort_commands.h"
 #include "program_settings.h"
+#include "sort_commands.h"
 #include "string_grid.h"
 #include "student_grade_commands.h"
 #include "user_letter_tables.h"
@@ -66,7 +67,8 @@ void MainWindow::PrepareApplication() {
   QCoreApplication::setOrganizationName(QStringLiteral("Corvane"));
   QCoreApplication::setApplicationName(QStringLiteral("Quillmark"));
   QCoreApplication::setApplicationVersion(QStringLiteral(QM_VERSION));
-  QGuiApplication::setApplicationDisplayName(QStringLiteral("Quillmark"));
+  // No display name: the platform would append it to every window's title.
+  QGuiApplication::setDesktopFileName(QStringLiteral(QM_APP_ID));
   QApplication::setWindowIcon(ProgramIcon());
   InstallHelpKey();
 }
@@ -100,6 +102,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   clipboard_ = new ClipboardCommands(*document_, *gridController_, actions_, this);
   // Reads the one gradebook, which lives as long as the window.
   prints_ = new PrintCommands(document_->Book(), actions_.Print, this);
+  charts_ = new ChartCommands(*document_, *gridController_, actions_, this);
   options_ = new OptionsCommands(*document_, *gridController_, actions_, this);
   // What the teacher just set survives a session that ends without a close.
   connect(options_, &OptionsCommands::settingsChanged, this, &MainWindow::SaveSettings);

@@ -6,6 +6,7 @@
 #include "main_actions.h"
 
 class ClipboardCommands;
+class ChartCommands;
 class FileCommands;
 class GradebookDocument;
 class GradeGridController;
@@ -48,6 +49,7 @@ class MainWindow : public QMainWindow {
   PrintCommands& Prints() const { return *prints_; }
   SortCommands& Sorts() const { return *sorts_; }
   ClipboardCommands& Clipboard() const { return *clipboard_; }
+  ChartCommands& Charts() const { return *charts_; }
   OptionsCommands& Options() const { return *options_; }
 
   const MainActions& Actions() const { return actions_; }
@@ -107,6 +109,7 @@ class MainWindow : public QMainWindow {
   PrintCommands* prints_ = nullptr;
   SortCommands* sorts_ = nullptr;
   ClipboardCommands* clipboard_ = nullptr;
+  ChartCommands* charts_ = nullptr;
   OptionsCommands* options_ = nullptr;
   QLabel* statusPanels_[3] = {nullptr, nullptr, nullptr};
   bool shownOnce_ = false;

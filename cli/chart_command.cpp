@@ -135,6 +135,7 @@ ExitStatus RunChartCommand(Gradebook& book, const ChartCommandOptions& options, 
     return ExitStatus::Usage;
   }
   const ChartOptions chartOptions{options.Histogram, options.SingleLetter, options.LetterStats};
+  MakeShortLabels(book);
   ChartData data = CollectChartData(book, *choice);
   const ChartSeries series =
       BuildChartSeries(std::move(data.Items), LetterRanges(book.NumberToLetter), chartOptions);

@@ -749,7 +749,7 @@ class MainWindowTest : public QObject {
   }
 
   void theCommandsWaitingForTheirDialogsAreDisabled() {
-    for (QAction* action : {Form().Actions().CheckGradebook, Form().Actions().ChartStatistics})
+    for (QAction* action : {Form().Actions().CheckGradebook})
       QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
     QVERIFY(Form().Actions().Print->isEnabled());
     QVERIFY(Form().Actions().PopupPrint->isEnabled());
