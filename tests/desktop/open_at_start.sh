@@ -114,12 +114,13 @@ else
 fi
 stop
 
-# A path that cannot be read: the error box, then the untitled gradebook.
+# A path that cannot be read: the "File Read Error" box, then the untitled
+# gradebook.
 start "$work/files/missing/class.gbd"
-if wait_for "Error"; then
+if wait_for "File Read Error"; then
   wait_for "Quillmark - Untitled" || fail "beside the error box: titles are '$(shown)'"
-  press "Error" Return
-  wait_gone "Error" || fail "the error box stays after Return"
+  press "File Read Error" Return
+  wait_gone "File Read Error" || fail "the error box stays after Return"
   has_title "Quillmark - Untitled" || fail "after the error: titles are '$(shown)'"
 else
   fail "an unreadable path: no error box; titles are '$(shown)'"
