@@ -245,11 +245,11 @@ bool GradeGridController::CanEnterCell(int col, int row) {
     return false;
   }
   if (col >= 2 && row >= 2 && !tidyingSuspended_) {
-    if (BlankCell(book, col, 1)) {
+    if (IsBlank(book.GradeName(GradeGridController::GradeOfColumn(col)))) {
       emit hintChanged(tr("This entry's grade has no name: name the grade first"));
       return false;
     }
-    if (BlankCell(book, 1, row)) {
+    if (IsBlank(book.StudentName(GradeGridController::StudentOfRow(row)))) {
       emit hintChanged(tr("This entry's student has no name: name the student first"));
       return false;
     }
