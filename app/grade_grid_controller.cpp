@@ -68,6 +68,15 @@ GradeGridController::GradeGridController(GradebookDocument& document, StringGrid
   connect(&document_, &GradebookDocument::gradeChanged, this, &GradeGridController::OnGradeChanged);
   connect(&document_, &GradebookDocument::studentMoved, &grid_, &StringGrid::FollowRowMove);
   connect(&document_, &GradebookDocument::gradeMoved, &grid_, &StringGrid::FollowColumnMove);
+  // A sort: the current cell stays with its student and grade.
+  connect(&document_, &GradebookDocument::studentsReordered, this,
+          [this](const std::vector<int>& order) {
+            grid_.FollowRowOrder(Gradebook::StudentRow(0), order);
+          });
+  connect(&document_, &GradebookDocument::gradesReordered, this,
+          [this](const std::vector<int>& order) {
+            grid_.FollowColumnOrder(Gradebook::GradeColumn(0), order);
+          });
   OnBookReplaced();
 }
 

@@ -63,6 +63,8 @@ LoadResult GradebookDocument::Load(std::string_view data, const PasswordPrompt& 
   if (result != LoadResult::Loaded) return result;
   ::RefreshAverages(book_);
   emit bookReplaced();
+  SetSortOrders(book_.StudentsInUserOrder ? std::optional(StudentOrder::UserInput) : std::nullopt,
+                book_.GradesInUserOrder ? std::optional(GradeOrder::UserInput) : std::nullopt);
   SetModified(false);
   return result;
 }
@@ -141,6 +143,7 @@ void GradebookDocument::InsertStudent(int row, const Student& values) {
   if (row >= 2 && row < last) {
     table.MoveRow(last, row);
     emit studentMoved(last, row);
+    SetSortOrders(StudentOrder::UserInput, gradeSortOrder_);
   }
   book_.SetStudentsInUserOrder(true);
   emit cellsChanged(1, row);
@@ -159,6 +162,7 @@ void GradebookDocument::InsertGrade(int col, const Grade& values) {
   if (col >= 2 && col < last) {
     table.MoveColumn(last, col);
     emit gradeMoved(last, col);
+    SetSortOrders(studentSortOrder_, GradeOrder::UserInput);
   }
   book_.SetGradesInUserOrder(true);
   // The values for all grades may have changed how every average is computed.
@@ -259,6 +263,7 @@ void GradebookDocument::MoveStudent(int from, int to) {
   book_.Table.MoveRow(from, to);
   book_.SetStudentsInUserOrder(true);
   emit studentMoved(from, to);
+  SetSortOrders(StudentOrder::UserInput, gradeSortOrder_);
   Changed();  // the file keeps the new order
 }
 
@@ -268,7 +273,78 @@ void GradebookDocument::MoveGrade(int from, int to) {
   book_.Table.MoveColumn(from, to);
   book_.SetGradesInUserOrder(true);
   emit gradeMoved(from, to);
+  SetSortOrders(studentSortOrder_, GradeOrder::UserInput);
   Changed();
+}
+
+// ---- Order ----
+
+namespace {
+
+template <typename Record>
+std::vector<int32_t> UserOrders(const Gradebook& book, int count,
+                                const Record* (Gradebook::*at)(int) const) {
+  std::vector<int32_t> orders(count);
+  for (int i = 0; i < count; ++i)
+    if (const Record* record = (book.*at)(i)) orders[i] = record->UserOrder;
+  return orders;
+}
+
+}  // namespace
+
+void GradebookDocument::SortStudents(StudentOrder order) {
+  const int count = book_.StudentCount();
+  const bool flagBefore = book_.StudentsInUserOrder;
+  const std::vector<int32_t> placesBefore = UserOrders(book_, count, &Gradebook::StudentAt);
+  book_.SetStudentsInUserOrder(order == StudentOrder::UserInput);
+  bool changed = flagBefore != book_.StudentsInUserOrder ||
+                 placesBefore != UserOrders(book_, count, &Gradebook::StudentAt);
+  const std::vector<int> sorted = SortedStudents(book_, order);
+  if (!IsIdentityOrder(sorted)) {
+    book_.ReorderStudents(sorted);
+    emit studentsReordered(sorted);
+    changed = true;
+  }
+  SetSortOrders(order, gradeSortOrder_);
+  if (changed) Changed();
+}
+
+void GradebookDocument::SortGrades(GradeOrder order) {
+  const int count = book_.GradeCount();
+  const bool flagBefore = book_.GradesInUserOrder;
+  const std::vector<int32_t> placesBefore = UserOrders(book_, count, &Gradebook::GradeAt);
+  book_.SetGradesInUserOrder(order == GradeOrder::UserInput);
+  bool changed = flagBefore != book_.GradesInUserOrder ||
+                 placesBefore != UserOrders(book_, count, &Gradebook::GradeAt);
+  const std::vector<int> sorted = SortedGrades(book_, order);
+  if (!IsIdentityOrder(sorted)) {
+    book_.ReorderGrades(sorted);
+    emit gradesReordered(sorted);
+    changed = true;
+  }
+  SetSortOrders(studentSortOrder_, order);
+  if (changed) Changed();
+}
+
+void GradebookDocument::SetSortOrders(std::optional<StudentOrder> students,
+                                      std::optional<GradeOrder> grades) {
+  if (students == studentSortOrder_ && grades == gradeSortOrder_) return;
+  studentSortOrder_ = students;
+  gradeSortOrder_ = grades;
+  emit sortOrderChanged();
+}
+
+// ---- Pasting ----
+
+PasteResult GradebookDocument::PasteStudents(const std::vector<Student>& records,
+                                             const AveragesColumnTexts* averages) {
+  const PasteResult result = ::PasteStudents(book_, records, averages);
+  if (!result.Changed()) return result;
+  emit tableReset();
+  ::RefreshAverages(book_);
+  emit averagesChanged(-1, -1);
+  Changed();
+  return result;
 }
 
 // ---- Document values ----

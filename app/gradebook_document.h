@@ -3,11 +3,15 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "gradebook.h"
 #include "gradebook_file.h"
+#include "paste_students.h"
+#include "sort_order.h"
 #include "text_encoding.h"
 
 struct AllGradesValues;
@@ -91,6 +95,29 @@ class GradebookDocument : public QObject {
   void MoveStudent(int from, int to);
   void MoveGrade(int from, int to);
 
+  // ---- Order ----
+
+  // Sorts the students into `order`. Leaving the user's order records it in
+  // each record (UserOrder); UserInput puts the students back into it. The
+  // gradebook is marked modified when the file would differ (the order, the
+  // recorded places or the flag). Likewise the grades.
+  void SortStudents(StudentOrder order);
+  void SortGrades(GradeOrder order);
+  // The order the students stand in, as the Sort Students submenu checks it:
+  // the last one chosen, UserInput after a user's move, and after opening a
+  // file UserInput when the file says so, else none. New keeps it.
+  std::optional<StudentOrder> StudentSortOrder() const { return studentSortOrder_; }
+  std::optional<GradeOrder> GradeSortOrder() const { return gradeSortOrder_; }
+
+  // ---- Pasting ----
+
+  // Brings pasted students into the gradebook, and with `averages` a new
+  // column of their averages (see the model's PasteStudents). When anything
+  // changed, every average is recomputed and the gradebook is marked
+  // modified; the sort orders stay as they are.
+  PasteResult PasteStudents(const std::vector<Student>& records,
+                            const AveragesColumnTexts* averages);
+
   // ---- Document values ----
 
   void SetNamesMode(bool edit);
@@ -119,6 +146,12 @@ class GradebookDocument : public QObject {
   // A student row or grade column moved (by the user, or a new one put in place).
   void studentMoved(int from, int to);
   void gradeMoved(int from, int to);
+  // The student rows (from row 2) or grade columns (from column 2) were put
+  // in a new order at once: row 2 + k holds what row 2 + order[k] held.
+  void studentsReordered(const std::vector<int>& order);
+  void gradesReordered(const std::vector<int>& order);
+  // StudentSortOrder or GradeSortOrder changed.
+  void sortOrderChanged();
   // The properties of the grade at `col` changed (a curve switched on, say).
   void gradeChanged(int col);
   void namesModeChanged(bool edit);
@@ -127,10 +160,13 @@ class GradebookDocument : public QObject {
 
  private:
   void Changed();  // marks the gradebook modified
+  void SetSortOrders(std::optional<StudentOrder> students, std::optional<GradeOrder> grades);
 
   Gradebook book_;
   QString filePath_;
   QString documentName_;
   bool modified_ = false;
+  std::optional<StudentOrder> studentSortOrder_ = StudentOrder::UserInput;
+  std::optional<GradeOrder> gradeSortOrder_ = GradeOrder::UserInput;
   FileCharset charset_;
 };

@@ -22,6 +22,7 @@
 #include "about_dialog.h"
 #include "chart_commands.h"
 #include "check_commands.h"
+#include "clipboard_commands.h"
 #include "display_options.h"
 #include "file_commands.h"
 #include "grade_grid_controller.h"
@@ -32,6 +33,7 @@
 #include "password_commands.h"
 #include "print_commands.h"
 #include "program_settings.h"
+#include "sort_commands.h"
 #include "string_grid.h"
 #include "student_grade_commands.h"
 #include "user_letter_tables.h"
@@ -101,6 +103,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   files_ = new FileCommands(*document_, *gridController_, actions_, menus_.ReopenMenu, this);
   passwords_ = new PasswordCommands(*document_, *gridController_, actions_, this);
   studentGrade_ = new StudentGradeCommands(*document_, *gridController_, actions_, this);
+  sorts_ = new SortCommands(*document_, *gridController_, actions_, this);
+  clipboard_ = new ClipboardCommands(*document_, *gridController_, actions_, this);
   prints_ = new PrintCommands(*document_, *gridController_, actions_, this);
   charts_ = new ChartCommands(*document_, *gridController_, actions_, this);
   options_ = new OptionsCommands(*document_, *gridController_, actions_, this);
@@ -120,9 +124,7 @@ void MainWindow::FollowDocument() {
   connect(document_, &GradebookDocument::modifiedChanged, this, &MainWindow::ShowModified);
   connect(document_, &GradebookDocument::fileNameChanged, this, &MainWindow::ShowTitle);
   connect(document_, &GradebookDocument::namesModeChanged, this, &MainWindow::ShowNamesMode);
-  connect(document_, &GradebookDocument::bookReplaced, this, &MainWindow::ShowSortOrder);
-  connect(document_, &GradebookDocument::studentMoved, this, &MainWindow::OnStudentMoved);
-  connect(document_, &GradebookDocument::gradeMoved, this, &MainWindow::OnGradeMoved);
+  connect(document_, &GradebookDocument::bookReplaced, this, &MainWindow::ShowLetterAveragesCheck);
   connect(gridController_, &GradeGridController::hintChanged, this, [this](const QString& hint) {
     cellHint_ = hint;
     statusPanels_[2]->setText(hint);
@@ -293,8 +295,6 @@ void MainWindow::CreateActions() {
                      actions_.SortGradesByDate, actions_.SortGradesByCategory})
     gradeSort->addAction(a);
   gradeSort->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-  actions_.SortStudentsByUserInput->setChecked(true);
-  actions_.SortGradesByUserInput->setChecked(true);
   actions_.ShowToolBar->setChecked(true);
   actions_.ShowStatusBar->setChecked(true);
   actions_.ShowAverages->setChecked(true);
@@ -615,19 +615,6 @@ void MainWindow::ShowNamesMode(bool edit) {
   (edit ? actions_.EditNamesMode : actions_.MoveNamesMode)->setChecked(true);
 }
 
-void MainWindow::ShowSortOrder() {
-  const Gradebook& book = document_->Book();
-  actions_.ShowLetterAverages->setChecked(book.ShowLetters);
-  for (QMenu* menu : {menus_.SortStudentsMenu, menus_.SortGradesMenu})
-    for (QAction* item : menu->actions()) item->setChecked(false);
-  if (book.GradesInUserOrder) actions_.SortGradesByUserInput->setChecked(true);
-  if (book.StudentsInUserOrder) actions_.SortStudentsByUserInput->setChecked(true);
-}
-
-void MainWindow::OnStudentMoved() {
-  actions_.SortStudentsByUserInput->setChecked(true);
-}
-
-void MainWindow::OnGradeMoved() {
-  actions_.SortGradesByUserInput->setChecked(true);
+void MainWindow::ShowLetterAveragesCheck() {
+  actions_.ShowLetterAverages->setChecked(document_->Book().ShowLetters);
 }

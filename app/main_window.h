@@ -6,6 +6,7 @@
 
 #include "main_actions.h"
 
+class ClipboardCommands;
 class ChartCommands;
 class CheckCommands;
 class FileCommands;
@@ -15,6 +16,7 @@ class OptionsCommands;
 class PasswordCommands;
 class PrintCommands;
 class QFontMetrics;
+class SortCommands;
 class QLabel;
 class StringGrid;
 class StudentGradeCommands;
@@ -27,8 +29,8 @@ struct ProgramSettings;
 // connects the actions it serves. The window, the grid and the status bar
 // follow the document's signals; see docs/ARCHITECTURE.md.
 //
-// Commands whose windows live elsewhere (chart, clipboard, sorting) are
-// created disabled; the command group that serves one enables its action and
+// Commands whose windows live elsewhere (options, check, chart) are created
+// disabled; the command group that serves one enables its action and
 // connects it.
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -52,6 +54,8 @@ class MainWindow : public QMainWindow {
   StudentGradeCommands& StudentsAndGrades() const { return *studentGrade_; }
   PasswordCommands& Passwords() const { return *passwords_; }
   PrintCommands& Prints() const { return *prints_; }
+  SortCommands& Sorts() const { return *sorts_; }
+  ClipboardCommands& Clipboard() const { return *clipboard_; }
   ChartCommands& Charts() const { return *charts_; }
   CheckCommands& Checks() const { return *checks_; }
   OptionsCommands& Options() const { return *options_; }
@@ -95,10 +99,8 @@ class MainWindow : public QMainWindow {
   void ShowNamesMode(bool edit);
   void ShowModified(bool modified);
   void ShowTitle(const QString& documentName);
-  // The sort checks after a gradebook was opened, and after a move.
-  void ShowSortOrder();
-  void OnStudentMoved();
-  void OnGradeMoved();
+  // The Letter Averages check after a gradebook was opened.
+  void ShowLetterAveragesCheck();
   void OnEditNamesMode();
   void OnMoveNamesMode();
   void OnShowLetterAverages(bool on);
@@ -113,6 +115,8 @@ class MainWindow : public QMainWindow {
   StudentGradeCommands* studentGrade_ = nullptr;
   PasswordCommands* passwords_ = nullptr;
   PrintCommands* prints_ = nullptr;
+  SortCommands* sorts_ = nullptr;
+  ClipboardCommands* clipboard_ = nullptr;
   ChartCommands* charts_ = nullptr;
   CheckCommands* checks_ = nullptr;
   OptionsCommands* options_ = nullptr;

@@ -20,6 +20,7 @@
 #include "gradebook.h"
 #include "gradebook_document.h"
 #include "gradebook_file.h"
+#include "main_actions.h"
 #include "main_window.h"
 #include "string_grid.h"
 
@@ -147,6 +148,24 @@ void BM_PageDown(benchmark::State& state) {
   form->Document().SetModified(false);
 }
 BENCHMARK(BM_PageDown)->Unit(benchmark::kMillisecond);
+
+// View › Sort Students on the large book, by name and back to the user's
+// order in turns, until the grid is repainted.
+void BM_SortStudentsInTheWindow(benchmark::State& state) {
+  auto form = ShownWindow();
+  form->Files().OpenFile(LargeBookPath());
+  const MainActions& actions = form->Actions();
+  bool byName = false;
+  for (auto _ : state) {
+    byName = !byName;
+    (byName ? actions.SortStudentsByName : actions.SortStudentsByUserInput)->trigger();
+    form->Grid()->viewport()->repaint();
+  }
+  if (form->Document().Book().StudentName(0) == "Student 1" && byName)
+    state.SkipWithError("the students were not sorted");
+  form->Document().SetModified(false);
+}
+BENCHMARK(BM_SortStudentsInTheWindow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

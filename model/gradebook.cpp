@@ -170,6 +170,16 @@ void Gradebook::SetStudentsInUserOrder(bool flag) {
   StudentsInUserOrder = flag;
 }
 
+void Gradebook::ReorderStudents(const std::vector<int>& order) {
+  if (static_cast<int>(order.size()) != StudentCount()) return;
+  Table.ReorderRows(StudentRow(0), order);
+}
+
+void Gradebook::ReorderGrades(const std::vector<int>& order) {
+  if (static_cast<int>(order.size()) != GradeCount()) return;
+  Table.ReorderColumns(GradeColumn(0), order);
+}
+
 void Gradebook::FreeRecords() {
   for (int r = 2; r <= LastStudentRow(); ++r) Table.TakeStudent(r);
   for (int c = 2; c <= LastGradeColumn(); ++c) Table.TakeGrade(c);

@@ -174,6 +174,12 @@ class StringGrid : public QAbstractScrollArea {
   // the editor follow, as in MoveRow; no signal.
   void FollowRowMove(int from, int to);
   void FollowColumnMove(int from, int to);
+  // After the table put its rows from `first` in a new order at once (row
+  // first + k holds what row first + order[k] held): sizes, the current cell
+  // and the editor follow their rows, as after moves; no signal. Columns
+  // likewise.
+  void FollowRowOrder(int first, const std::vector<int>& order);
+  void FollowColumnOrder(int first, const std::vector<int>& order);
 
   // Headers for assistive tools: the texts of the header row name the
   // columns, those of the header column the rows (-1, the default: the last

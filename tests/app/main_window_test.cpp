@@ -301,10 +301,10 @@ class MainWindowTest : public QObject {
   void movedRowsAndColumnsBecomeTheUsersOrder() {
     TypeClass({"Ann", "Bob"}, {"Q1", "Q2"});
     Press(Qt::Key_T, Qt::ControlModifier);
-    for (QMenu* menu : {Form().Menus().SortStudentsMenu, Form().Menus().SortGradesMenu})
-      for (QAction* item : menu->actions()) item->setChecked(false);
-    Book().SetStudentsInUserOrder(false);
-    Book().SetGradesInUserOrder(false);
+    Form().Actions().SortStudentsByName->trigger();
+    Form().Actions().SortGradesByName->trigger();
+    QVERIFY(!Book().StudentsInUserOrder);
+    QVERIFY(!Book().GradesInUserOrder);
     Form().Document().SetModified(false);
     Drag({0, 3}, {0, 2});
     QCOMPARE(Cell(1, 2), QStringLiteral("Bob"));
@@ -319,6 +319,46 @@ class MainWindowTest : public QObject {
     QVERIFY(Form().Document().IsModified());
     QVERIFY(Book().GradesInUserOrder);
     QVERIFY(Form().Actions().SortGradesByUserInput->isChecked());
+  }
+
+  void sortingThroughTheViewMenu() {
+    const MainActions& actions = Form().Actions();
+    QVERIFY(actions.SortStudentsByUserInput->isChecked());
+    QVERIFY(actions.SortGradesByUserInput->isChecked());
+    TypeClass({"Zoe", "adam", "Bob"}, {"Q1"});
+    Click(2, 3);
+    Type(QStringLiteral("80"));
+    Form().Document().SetModified(false);
+    actions.SortStudentsByName->trigger();
+    QCOMPARE((QStringList{Cell(1, 2), Cell(1, 3), Cell(1, 4), Cell(1, 5)}),
+             (QStringList{"Bob", "Zoe", "adam", ""}));
+    // The current cell went with adam; the blank row of Edit Names stays last.
+    QCOMPARE(Current(), QPoint(2, 4));
+    QCOMPARE(Grid().CellText(2, 4), QStringLiteral("80"));
+    QCOMPARE(Grid().RowCount(), 6);
+    QVERIFY(actions.SortStudentsByName->isChecked());
+    QVERIFY(!actions.SortStudentsByUserInput->isChecked());
+    QCOMPARE(Panel(0), QStringLiteral("Modified"));
+    // A click on the checked item leaves it checked.
+    actions.SortStudentsByName->trigger();
+    QVERIFY(actions.SortStudentsByName->isChecked());
+
+    actions.SortStudentsByUserInput->trigger();
+    QCOMPARE((QStringList{Cell(1, 2), Cell(1, 3), Cell(1, 4)}),
+             (QStringList{"Zoe", "adam", "Bob"}));
+    QVERIFY(actions.SortStudentsByUserInput->isChecked());
+
+    // Opened sorted by date: no item of Sort Grades is checked.
+    actions.SortGradesByDate->trigger();
+    QVERIFY(actions.SortGradesByDate->isChecked());
+    const QString path = Path(QStringLiteral("sorted.gbd"));
+    SaveFileAtomically(QFile::encodeName(path).toStdString(), WriteGradebook(Book()));
+    Form().Document().SetModified(false);
+    actions.New->trigger();
+    QVERIFY(actions.SortGradesByDate->isChecked());
+    QVERIFY(Form().Files().OpenFile(path));
+    for (QAction* item : Form().Menus().SortGradesMenu->actions()) QVERIFY(!item->isChecked());
+    QVERIFY(actions.SortStudentsByUserInput->isChecked());
   }
 
   void aCurvedColumnIsShownCurvedAndNotEditable() {
@@ -940,9 +980,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(Book().LetterToNumber.NumberForLetter("Z"), 42.0);
   }
 
-  void theCommandsWaitingForTheirDialogsAreDisabled() {
-    for (QAction* action : {Form().Actions().Paste})
-      QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
+  void theCommandsOfOtherWindowsAreEnabled() {
+    QVERIFY(Form().Actions().CheckGradebook->isEnabled());
     QVERIFY(Form().Actions().Print->isEnabled());
     QVERIFY(Form().Actions().PopupPrint->isEnabled());
     QVERIFY(Form().Actions().PopupSave->isEnabled());
