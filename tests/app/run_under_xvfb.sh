@@ -14,4 +14,4 @@ skip() {
 command -v xvfb-run >/dev/null || skip "xvfb-run (package xvfb) is missing"
 command -v xprop >/dev/null || skip "xprop (package x11-utils) is missing"
 
-QT_QPA_PLATFORM=xcb exec xvfb-run -a -s "-screen 0 1366x768x24" "$test"
+QT_QPA_PLATFORM=xcb exec xvfb-run -a -s "-screen 0 1366x768x24 -noreset" "$test"

@@ -11,8 +11,10 @@ protected=$3
 for tool in xvfb-run xauth xdotool xprop; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
+# -noreset: the server would otherwise reset each time the program quits, and
+# the next start could find the display not yet accepting.
 if [ -z "${QM_ON_XVFB:-}" ]; then
-  QM_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+  QM_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash "$0" "$@"
 fi
 
 work=$(mktemp -d)
