@@ -146,6 +146,16 @@ bool FileCommands::OpenFile(const QString& path) {
                     .arg(QFileInfo(path).fileName()),
                 parent_);
     loaded = result == LoadResult::Loaded;
+  } catch (const FileReadError& error) {
+    ShowMessage(
+        MessageKind::Error,
+        tr("File Read Error: %1\n%2.")
+            .arg(QFileInfo(path).fileName(),
+                 QCoreApplication::translate("ReadFailure", ReadFailureText(error.Reason()))),
+        MessageButtons::Ok, parent_, tr("File Read Error"));
+  } catch (const FileAccessError& error) {
+    ShowMessage(MessageKind::Error, QString::fromUtf8(error.what()), MessageButtons::Ok, parent_,
+                tr("File Read Error"));
   } catch (const std::exception& error) {
     ShowError(QString::fromUtf8(error.what()), parent_);
   }
@@ -203,6 +213,12 @@ void FileCommands::OnOpen() {
   if (document_.IsModified() && !QuerySaveChanges()) return;
   const QString path = ChooseOpenFile(parent_, tr("Open"), OpenFilter());
   if (!path.isEmpty()) OpenFile(path);
+}
+
+void FileCommands::OpenAfterSavePrompt(const QString& path) {
+  grid_.CommitCurrentCell();
+  if (document_.IsModified() && !QuerySaveChanges()) return;
+  OpenFile(path);
 }
 
 void FileCommands::OnSave() {

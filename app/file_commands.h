@@ -35,6 +35,10 @@ class FileCommands : public QObject {
   // an unknown version leave the open gradebook, its name and its modified
   // state as they were; errors are shown to the user. True when loaded.
   bool OpenFile(const QString& path);
+  // File › Open with `path` in place of the open dialog: the current cell
+  // committed, the save prompt, then OpenFile. For files that the desktop
+  // names (the command line, a drop on the window).
+  void OpenAfterSavePrompt(const QString& path);
   // Writes the gradebook safely (the old file survives a failed write) in the
   // document's character set. Text that set cannot keep, or that is too long
   // for the file, is shown first and the user saves anyway or nothing; letters

@@ -35,6 +35,10 @@ GradeGridController::GradeGridController(GradebookDocument& document, StringGrid
                    GridOption::ColMoving | GridOption::Editing | GridOption::Tabs |
                    GridOption::AlwaysShowEditor);
   grid_.setToolTip(QString());
+  // Assistive tools hear each cell with its grade and its student, in both
+  // names modes: the names row and column are the headers.
+  grid_.SetHeaderRow(1);
+  grid_.SetHeaderCol(1);
 
   grid_.SetOnSelectCell([this](int col, int row) { return CanEnterCell(col, row); });
   // Typing goes to the document, which keeps the text before it as a step.
@@ -48,10 +52,9 @@ GradeGridController::GradeGridController(GradebookDocument& document, StringGrid
   grid_.SetOnCanEditCell([this](int col, int row) { return !CurvedEntry(col, row); });
   grid_.SetOnDisplayText([this](int col, int row) {
     const Gradebook& book = document_.Book();
-    const std::string& text = book.Table.Cell(col, row);
-    if (!CurvedEntry(col, row)) return QString::fromStdString(text);
-    const Grade* grade = book.GradeOf(col);
-    return QString::fromStdString(CurvedEntryText(text, grade->CurveAmount, book.LetterToNumber));
+    if (!CurvedEntry(col, row)) return QString::fromStdString(book.Table.Cell(col, row));
+    return QString::fromStdString(book.ShownEntryText(GradeGridController::StudentOfRow(row),
+                                                      GradeGridController::GradeOfColumn(col)));
   });
   // A user's drag is a change of the document; the grid follows its signal.
   grid_.SetOnRowDragged([this](int from, int to) { OnStudentRowMoved(from, to); });
@@ -71,6 +74,15 @@ GradeGridController::GradeGridController(GradebookDocument& document, StringGrid
   connect(&document_, &GradebookDocument::stepReplayed, this, &GradeGridController::OnStepReplayed);
   connect(&document_, &GradebookDocument::studentMoved, &grid_, &StringGrid::FollowRowMove);
   connect(&document_, &GradebookDocument::gradeMoved, &grid_, &StringGrid::FollowColumnMove);
+  // A sort: the current cell stays with its student and grade.
+  connect(&document_, &GradebookDocument::studentsReordered, this,
+          [this](const std::vector<int>& order) {
+            grid_.FollowRowOrder(Gradebook::StudentRow(0), order);
+          });
+  connect(&document_, &GradebookDocument::gradesReordered, this,
+          [this](const std::vector<int>& order) {
+            grid_.FollowColumnOrder(Gradebook::GradeColumn(0), order);
+          });
   OnBookReplaced();
 }
 
@@ -98,6 +110,10 @@ int GradeGridController::CurrentRow() const {
 void GradeGridController::MoveCurrentTo(int col, int row) {
   if (col != grid_.Col()) grid_.SetCol(col);
   if (row != grid_.Row()) grid_.SetRow(row);
+}
+
+bool GradeGridController::GoToCell(int col, int row) {
+  return grid_.SetCurrentCell(col, row);
 }
 
 bool GradeGridController::eventFilter(QObject* watched, QEvent* event) {
@@ -135,7 +151,7 @@ void GradeGridController::OnTableReset() {
 void GradeGridController::OnAveragesChanged(int col, int row) {
   if (col < 0 || row < 0) {
     AutoSizeColumns();
-    grid_.viewport()->update();
+    grid_.TextsChanged();
     return;
   }
   // One entry: its student, its grade and both means.
@@ -186,6 +202,7 @@ void GradeGridController::ShowNamesMode(bool edit) {
   invalidEntryAllowed_ = true;
   grid_.HideEditor();
   if (edit) {
+    grid_.setStatusTip(tr("Edit names and grades, then press Tab or Enter"));
     grid_.SetOption(GridOption::RowMoving, false);
     grid_.SetOption(GridOption::ColMoving, false);
     grid_.SetFixedRows(1);
@@ -232,33 +249,51 @@ void GradeGridController::ReportInvalidEntry() {
   const Gradebook& book = document_.Book();
   const int col = grid_.Col();
   const int row = grid_.Row();
-  ShowError(tr("%1 entry of \"%2\" for student %3 is invalid")
-                .arg(CellText(book, col, 0), CellText(book, col, row), CellText(book, 1, row)),
-            grid_.window());
+  ShowError(
+      tr("%1 entry of \"%2\" for student %3 is invalid")
+          .arg(QString::fromStdString(
+                   book.ClassAverageText(GradeGridController::GradeOfColumn(col))),
+               CellText(book, col, row),
+               QString::fromStdString(book.StudentName(GradeGridController::StudentOfRow(row)))),
+      grid_.window());
 }
 
 bool GradeGridController::CanEnterCell(int col, int row) {
   FitRowHeight();
   if (selectionIgnored_) return true;
   const Gradebook& book = document_.Book();
-  bool allowed = true;
+  // A refused move says why in the hint panel, where a screen reader that
+  // heard nothing move can read it.
   if (col == 1 && row == 1) {
-    allowed = false;
-  } else if (!CommitCurrentCell() && !invalidEntryAllowed_) {
-    allowed = false;
-    ReportInvalidEntry();
+    emit hintChanged(tr("The Name caption cannot be selected"));
+    return false;
   }
-  if (allowed && col >= 2 && row >= 2 && !tidyingSuspended_ &&
-      (BlankCell(book, col, 1) || BlankCell(book, 1, row)))
-    allowed = false;
-  if (!allowed) return false;
+  if (!CommitCurrentCell() && !invalidEntryAllowed_) {
+    ReportInvalidEntry();
+    return false;
+  }
+  if (col >= 2 && row >= 2 && !tidyingSuspended_) {
+    if (IsBlank(book.GradeName(GradeGridController::GradeOfColumn(col)))) {
+      emit hintChanged(tr("This entry's grade has no name: name the grade first"));
+      return false;
+    }
+    if (IsBlank(book.StudentName(GradeGridController::StudentOfRow(row)))) {
+      emit hintChanged(tr("This entry's student has no name: name the student first"));
+      return false;
+    }
+  }
 
-  const QString hint = row == 1   ? tr("Enter a grade name")
-                       : col == 1 ? tr("Enter a student name")
-                                  : tr("Enter a grade value");
-  emit hintChanged(hint + tr(", then press Tab or Enter"));
-  if (col >= 2 && row >= 2 && book.GradeOf(col)) {
-    const Grade* grade = book.GradeOf(col);
+  const Grade* grade = row >= 2 ? book.GradeAt(GradeGridController::GradeOfColumn(col)) : nullptr;
+  if (grade && grade->Curve)
+    emit hintChanged(
+        tr("This grade is curved: to change its entries, turn the curve off in "
+           "Grade Properties"));
+  else
+    emit hintChanged((row == 1   ? tr("Enter a grade name")
+                      : col == 1 ? tr("Enter a student name")
+                                 : tr("Enter a grade value")) +
+                     tr(", then press Tab or Enter"));
+  if (grade) {
     grid_.SetOption(GridOption::Editing, !grade->Curve);
   } else {
     grid_.SetOption(GridOption::Editing, true);
@@ -354,9 +389,9 @@ void GradeGridController::PaintCellOverlay(QPainter& painter, int col, int row, 
 bool GradeGridController::CurvedEntry(int col, int row) const {
   const Gradebook& book = document_.Book();
   // The trailing blank row holds no entries: it is drawn as usual.
-  if (col < 2 || row < 2 || col > book.LastGradeColumn() || row > book.LastStudentRow())
-    return false;
-  const Grade* grade = book.GradeOf(col);
+  const int student = GradeGridController::StudentOfRow(row);
+  if (student < 0 || student >= book.StudentCount()) return false;
+  const Grade* grade = book.GradeAt(GradeGridController::GradeOfColumn(col));
   return grade && grade->Curve;
 }
 
@@ -376,10 +411,15 @@ void GradeGridController::AutoSizeColumn(int column) {
   }
   const CellTable& table = book.Table;
   const QFontMetrics metrics = grid_.fontMetrics();
-  // Most cells of a column repeat a few short texts: measure each text once,
-  // and skip texts that cannot be wider than the widest so far.
+  // Each text is measured once for the whole grid (textWidths_), and texts
+  // that cannot be wider than the widest so far are not looked up at all.
   const int widestChar = std::max(1, metrics.maxWidth());
-  std::unordered_map<std::string, int> measured;
+  // Typing many different texts only grows the cache so far.
+  constexpr size_t kMostKeptWidths = 200000;
+  if (textWidths_.size() > kMostKeptWidths || grid_.font() != textWidthsFont_) {
+    textWidths_.clear();
+    textWidthsFont_ = grid_.font();
+  }
   int width = grid_.DefaultColWidth();
   const Grade* grade = column >= 2 ? book.GradeOf(column) : nullptr;
   for (int row = 0; row < table.RowCount(); ++row) {
@@ -387,15 +427,17 @@ void GradeGridController::AutoSizeColumn(int column) {
     std::string curved;
     const std::string* shown = &table.Cell(column, row);
     if (CurvedEntry(column, row)) {
-      curved = CurvedEntryText(*shown, grade->CurveAmount, book.LetterToNumber);
+      curved = CurvedEntryText(*shown, grade->Points, grade->CurveAmount, book.LetterToNumber);
       shown = &curved;
     }
     const std::string& text = *shown;
     if (text.empty()) continue;
     if (static_cast<int>(text.size()) * widestChar + 10 <= width) continue;
-    auto [it, inserted] = measured.try_emplace(text, 0);
-    if (inserted) it->second = metrics.horizontalAdvance(QString::fromStdString(text));
-    width = std::max(width, it->second + 10);
+    auto found = textWidths_.find(std::string_view(text));
+    if (found == textWidths_.end())
+      found =
+          textWidths_.emplace(text, metrics.horizontalAdvance(QString::fromStdString(text))).first;
+    width = std::max(width, found->second + 10);
   }
   grid_.SetColWidth(column, width);
 }

@@ -1,7 +1,15 @@
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QString>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "gradebook.h"
 
 class GradebookDocument;
 class QEvent;
@@ -30,10 +38,16 @@ class GradeGridController : public QObject {
   ~GradeGridController() override;
 
   StringGrid& Grid() const { return grid_; }
+  // The student of a grid row and the grade of a grid column, counted as the
+  // gradebook's face counts them; negative for the names and averages.
+  static int StudentOfRow(int row) { return row - Gradebook::StudentRow(0); }
+  static int GradeOfColumn(int column) { return column - Gradebook::GradeColumn(0); }
   int CurrentCol() const;
   int CurrentRow() const;
   // Makes (col, row) current without the selection rules (after a command).
   void MoveCurrentTo(int col, int row);
+  // Makes (col, row) current as a click would; false when the rules refuse it.
+  bool GoToCell(int col, int row);
 
   // Commits the current cell; false when it holds an entry that may not stay.
   bool CommitCurrentCell();
@@ -46,7 +60,10 @@ class GradeGridController : public QObject {
   // Editing on or off for the current column: off on a curved grade.
   void SetColumnEditing(int column);
   // The font of the grid changed: rows are measured again.
-  void FontChanged() { wantedRowHeight_ = -1; }
+  void FontChanged() {
+    wantedRowHeight_ = -1;
+    textWidths_.clear();
+  }
 
  signals:
   // What the status line should say about the selected cell.
@@ -87,6 +104,16 @@ class GradeGridController : public QObject {
   StringGrid& grid_;
   bool averagesShown_ = true;
   int wantedRowHeight_ = -1;  // -1: measure again
+  // The width of each text measured in the grid's font, kept across columns
+  // and calls until the font changes: the same numbers and letters recur in
+  // every column, so a large class is shaped a few thousand times, not once
+  // per distinct text of each column.
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+  std::unordered_map<std::string, int, TextHash, std::equal_to<>> textWidths_;
+  QFont textWidthsFont_;  // the font textWidths_ were measured in
 
   // Transient flags (never saved):
   // - selectionIgnored_: set only inside ParkSelection; the selection rules

@@ -9,6 +9,7 @@
 #include "averages.h"
 #include "entries.h"
 #include "grade_values.h"
+#include "gradebook_check.h"
 #include "options_values.h"
 #include "undo/all_grades_step.h"
 #include "undo/edit_cell_step.h"
@@ -18,8 +19,11 @@
 #include "undo/move_grade_step.h"
 #include "undo/move_student_step.h"
 #include "undo/options_step.h"
+#include "undo/paste_students_step.h"
 #include "undo/remove_grade_step.h"
 #include "undo/remove_student_step.h"
+#include "undo/sort_grades_step.h"
+#include "undo/sort_students_step.h"
 #include "undo/step_group.h"
 #include "undo/student_properties_step.h"
 #include "undo/switch_names_mode_step.h"
@@ -180,6 +184,8 @@ LoadResult GradebookDocument::Load(std::string_view data, const PasswordPrompt& 
   ForgetHistory();
   ::RefreshAverages(book_);
   emit bookReplaced();
+  SetSortOrders(book_.StudentsInUserOrder ? std::optional(StudentOrder::UserInput) : std::nullopt,
+                book_.GradesInUserOrder ? std::optional(GradeOrder::UserInput) : std::nullopt);
   return result;
 }
 
@@ -197,11 +203,18 @@ void GradebookDocument::TidyTrailingCells() {
   CellTable& table = book_.Table;
   bool changed = false;
   if (book_.EditNamesMode) {
-    if (!IsBlank(table.Cell(table.ColCount() - 1, 1))) {
-      table.SetColCount(table.ColCount() + 1);
+    // The trailing blank row and column never carry a record: a last student
+    // or grade, even one whose name was blanked, gets a blank one after it.
+    const int lastCol = table.ColCount() - 1;
+    if (!IsBlank(table.Cell(lastCol, 1)) || book_.GradeOf(lastCol)) {
+      table.SetColCount(lastCol + 2);
       changed = true;
     }
-    if (AppendBlankRow(table, 1) != 0) changed = true;
+    const int lastRow = table.RowCount() - 1;
+    if (!IsBlank(table.Cell(1, lastRow)) || book_.StudentOf(lastRow)) {
+      table.SetRowCount(lastRow + 2);
+      changed = true;
+    }
   } else {
     // Only the blank trailing row and column go: a last student or grade
     // whose name was blanked stays in view with its entries and record.
@@ -312,6 +325,77 @@ void GradebookDocument::MoveGrade(int from, int to) {
   Push(new MoveGradeStep(*this, from, to, openGroup_));
 }
 
+// ---- Order ----
+
+namespace {
+
+template <typename Record>
+std::vector<int32_t> UserOrders(const Gradebook& book, int count,
+                                const Record* (Gradebook::*at)(int) const) {
+  std::vector<int32_t> orders(count);
+  for (int i = 0; i < count; ++i)
+    if (const Record* record = (book.*at)(i)) orders[i] = record->UserOrder;
+  return orders;
+}
+
+}  // namespace
+
+void GradebookDocument::SortStudents(StudentOrder order) {
+  const int count = book_.StudentCount();
+  SortChange change;
+  change.InUserOrderBefore = book_.StudentsInUserOrder;
+  change.InUserOrderAfter = order == StudentOrder::UserInput;
+  std::vector<int32_t> placesBefore = UserOrders(book_, count, &Gradebook::StudentAt);
+  // Leaving the user's order records it; the sort reads the records after.
+  book_.SetStudentsInUserOrder(change.InUserOrderAfter);
+  if (placesBefore != UserOrders(book_, count, &Gradebook::StudentAt))
+    change.PlacesBefore = std::move(placesBefore);
+  change.Order = SortedStudents(book_, order);
+  change.ChecksBefore = {studentSortOrder_, gradeSortOrder_};
+  change.ChecksAfter = {order, gradeSortOrder_};
+  if (change.Changed()) {
+    Push(new SortStudentsStep(*this, std::move(change), openGroup_));
+  } else {
+    SetSortOrders(order, gradeSortOrder_);
+  }
+}
+
+void GradebookDocument::SortGrades(GradeOrder order) {
+  const int count = book_.GradeCount();
+  SortChange change;
+  change.InUserOrderBefore = book_.GradesInUserOrder;
+  change.InUserOrderAfter = order == GradeOrder::UserInput;
+  std::vector<int32_t> placesBefore = UserOrders(book_, count, &Gradebook::GradeAt);
+  book_.SetGradesInUserOrder(change.InUserOrderAfter);
+  if (placesBefore != UserOrders(book_, count, &Gradebook::GradeAt))
+    change.PlacesBefore = std::move(placesBefore);
+  change.Order = SortedGrades(book_, order);
+  change.ChecksBefore = {studentSortOrder_, gradeSortOrder_};
+  change.ChecksAfter = {studentSortOrder_, order};
+  if (change.Changed()) {
+    Push(new SortGradesStep(*this, std::move(change), openGroup_));
+  } else {
+    SetSortOrders(studentSortOrder_, order);
+  }
+}
+
+void GradebookDocument::SetSortOrders(std::optional<StudentOrder> students,
+                                      std::optional<GradeOrder> grades) {
+  if (students == studentSortOrder_ && grades == gradeSortOrder_) return;
+  studentSortOrder_ = students;
+  gradeSortOrder_ = grades;
+  emit sortOrderChanged();
+}
+
+// ---- Pasting ----
+
+PasteResult GradebookDocument::PasteStudents(const std::vector<Student>& records,
+                                             const AveragesColumnTexts* averages) {
+  const PasteResult result = ::PasteStudents(book_, records, averages);
+  if (result.Changed()) Push(new PasteStudentsStep(*this, result, openGroup_));
+  return result;
+}
+
 // ---- Document values ----
 
 void GradebookDocument::SwitchNamesMode(bool edit) {
@@ -327,6 +411,10 @@ void GradebookDocument::SetShowLetters(bool on) {
 void GradebookDocument::SetPassword(const std::string& password) {
   book_.Password = password;
   SetModified(true);
+}
+
+void GradebookDocument::RepairCategoryIndices() {
+  ::RepairCategoryIndices(book_);
 }
 
 void GradebookDocument::RefreshAverages() {

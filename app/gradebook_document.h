@@ -4,11 +4,15 @@
 #include <QString>
 #include <QUndoStack>
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "gradebook.h"
 #include "gradebook_file.h"
+#include "paste_students.h"
+#include "sort_order.h"
 #include "text_encoding.h"
 
 struct AllGradesValues;
@@ -115,9 +119,35 @@ class GradebookDocument : public QObject {
   void ApplyOptions(const OptionsValues& values);
   void RemoveStudent(int row);
   void RemoveGrade(int col);
-  // A user's move of a student row or grade column: it becomes the user's order.
+  // A user's move of a student row or grade column: it becomes the user's
+  // order, which the file keeps, so the gradebook is modified.
   void MoveStudent(int from, int to);
   void MoveGrade(int from, int to);
+
+  // ---- Order ----
+
+  // Sorts the students into `order`. Leaving the user's order records it in
+  // each record (UserOrder); UserInput puts the students back into it. It is
+  // a step when the file would differ (the order, the recorded places or the
+  // flag); else only the checked order changes. Likewise the grades.
+  void SortStudents(StudentOrder order);
+  void SortGrades(GradeOrder order);
+  // The order the students stand in, as the Sort Students submenu checks it:
+  // the last one chosen, UserInput after a user's move, and after opening a
+  // file UserInput when the file says so, else none. New keeps it.
+  std::optional<StudentOrder> StudentSortOrder() const { return studentSortOrder_; }
+  std::optional<GradeOrder> GradeSortOrder() const { return gradeSortOrder_; }
+  // Sets both checks at once; the steps that change an order restore them.
+  void SetSortOrders(std::optional<StudentOrder> students, std::optional<GradeOrder> grades);
+
+  // ---- Pasting ----
+
+  // Brings pasted students into the gradebook, and with `averages` a new
+  // column of their averages (see the model's PasteStudents). When anything
+  // changed, it is a step and every average is recomputed; the sort orders
+  // stay as they are.
+  PasteResult PasteStudents(const std::vector<Student>& records,
+                            const AveragesColumnTexts* averages);
 
   // ---- Document values ----
 
@@ -127,6 +157,11 @@ class GradebookDocument : public QObject {
   void SetShowLetters(bool on);
   // Not undoable: the history keeps no password.
   void SetPassword(const std::string& password);
+  // Moves every grade whose category no longer exists to the first one, where
+  // the averages already count it (the gradebook check's one repair). Nothing
+  // shown changes, and a file read back gives the same, so it marks nothing
+  // modified.
+  void RepairCategoryIndices();
   // Recomputes every average.
   void RefreshAverages();
   // Tells the listeners that the table's shape changed by hand.
@@ -145,6 +180,12 @@ class GradebookDocument : public QObject {
   // A student row or grade column moved (by the user, or a new one put in place).
   void studentMoved(int from, int to);
   void gradeMoved(int from, int to);
+  // The student rows (from row 2) or grade columns (from column 2) were put
+  // in a new order at once: row 2 + k holds what row 2 + order[k] held.
+  void studentsReordered(const std::vector<int>& order);
+  void gradesReordered(const std::vector<int>& order);
+  // StudentSortOrder or GradeSortOrder changed.
+  void sortOrderChanged();
   // The properties of the grade at `col` changed (a curve switched on, say).
   void gradeChanged(int col);
   void namesModeChanged(bool edit);
@@ -164,6 +205,8 @@ class GradebookDocument : public QObject {
   Gradebook book_;
   QString filePath_;
   QString documentName_;
+  std::optional<StudentOrder> studentSortOrder_ = StudentOrder::UserInput;
+  std::optional<GradeOrder> gradeSortOrder_ = GradeOrder::UserInput;
   FileCharset charset_;
   QUndoStack history_;
   UndoStep* openGroup_ = nullptr;

@@ -15,10 +15,14 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QStyle>
 #include <QToolBar>
 
 #include "about_dialog.h"
+#include "chart_commands.h"
+#include "check_commands.h"
+#include "clipboard_commands.h"
 #include "display_options.h"
 #include "file_commands.h"
 #include "grade_grid_controller.h"
@@ -29,10 +33,12 @@
 #include "password_commands.h"
 #include "print_commands.h"
 #include "program_settings.h"
+#include "sort_commands.h"
 #include "string_grid.h"
 #include "student_grade_commands.h"
 #include "undo_commands.h"
 #include "user_letter_tables.h"
+#include "window_title_announcer.h"
 
 namespace {
 
@@ -66,20 +72,23 @@ void MainWindow::PrepareApplication() {
   QCoreApplication::setOrganizationName(QStringLiteral("Corvane"));
   QCoreApplication::setApplicationName(QStringLiteral("Quillmark"));
   QCoreApplication::setApplicationVersion(QStringLiteral(QM_VERSION));
-  QGuiApplication::setApplicationDisplayName(QStringLiteral("Quillmark"));
+  // No display name: the platform would append it to every window's title.
+  QGuiApplication::setDesktopFileName(QStringLiteral(QM_APP_ID));
   QApplication::setWindowIcon(ProgramIcon());
   InstallHelpKey();
+  WindowTitleAnnouncer::Install(qApp);
 }
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("MainWindow"));
-  resize(564, 404);
+  resize(FirstSize(fontMetrics(), QSize(1366, 728)));
   SetHelpContext(this, HelpContext::MainWindow);
   setContextMenuPolicy(Qt::NoContextMenu);  // no menu for hiding the tool bar
 
   document_ = new GradebookDocument(this);
   grid_ = new StringGrid(this);
   grid_->setObjectName(QStringLiteral("Grid"));
+  grid_->setAccessibleName(tr("Grades"));
   setCentralWidget(grid_);
   gridController_ = new GradeGridController(*document_, *grid_, this);
   // The editor would take Ctrl+A and Ctrl+V for itself; see eventFilter.
@@ -96,12 +105,16 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   files_ = new FileCommands(*document_, *gridController_, actions_, menus_.ReopenMenu, this);
   passwords_ = new PasswordCommands(*document_, *gridController_, actions_, this);
   studentGrade_ = new StudentGradeCommands(*document_, *gridController_, actions_, this);
-  // Reads the one gradebook, which lives as long as the window.
-  prints_ = new PrintCommands(document_->Book(), actions_.Print, this);
+  sorts_ = new SortCommands(*document_, *gridController_, actions_, this);
+  clipboard_ = new ClipboardCommands(*document_, *gridController_, actions_, this);
+  prints_ = new PrintCommands(*document_, *gridController_, actions_, this);
+  charts_ = new ChartCommands(*document_, *gridController_, actions_, this);
   undos_ = new UndoCommands(*document_, *gridController_, actions_, this);
   options_ = new OptionsCommands(*document_, *gridController_, actions_, this);
   // What the teacher just set survives a session that ends without a close.
   connect(options_, &OptionsCommands::settingsChanged, this, &MainWindow::SaveSettings);
+  checks_ =
+      new CheckCommands(*document_, *gridController_, *studentGrade_, *options_, actions_, this);
   document_->New();
 }
 
@@ -114,13 +127,13 @@ void MainWindow::FollowDocument() {
   connect(document_, &GradebookDocument::modifiedChanged, this, &MainWindow::ShowModified);
   connect(document_, &GradebookDocument::fileNameChanged, this, &MainWindow::ShowTitle);
   connect(document_, &GradebookDocument::namesModeChanged, this, &MainWindow::ShowNamesMode);
-  connect(document_, &GradebookDocument::bookReplaced, this, &MainWindow::ShowSortOrder);
-  connect(document_, &GradebookDocument::studentMoved, this, &MainWindow::OnStudentMoved);
-  connect(document_, &GradebookDocument::gradeMoved, this, &MainWindow::OnGradeMoved);
+  connect(document_, &GradebookDocument::bookReplaced, this, &MainWindow::ShowLetterAveragesCheck);
   // An undone options step may take the letter averages back.
-  connect(document_, &GradebookDocument::stepReplayed, this,
-          [this] { actions_.ShowLetterAverages->setChecked(document_->Book().ShowLetters); });
-  connect(gridController_, &GradeGridController::hintChanged, statusPanels_[2], &QLabel::setText);
+  connect(document_, &GradebookDocument::stepReplayed, this, &MainWindow::ShowLetterAveragesCheck);
+  connect(gridController_, &GradeGridController::hintChanged, this, [this](const QString& hint) {
+    cellHint_ = hint;
+    statusPanels_[2]->setText(hint);
+  });
 }
 
 QLabel* MainWindow::StatusPanel(int index) const {
@@ -232,6 +245,14 @@ void MainWindow::CreateActions() {
                                     actions_.OptionsLetters, actions_.OptionsDescription,
                                     actions_.OptionsDisplay};
   for (int i = 0; i < optionItems.size(); ++i) optionItems[i]->setData(i);
+  // Long hints: the hint panel of the status bar shows them while the pointer
+  // is on the item.
+  actions_.New->setStatusTip(tr("New File"));
+  actions_.Open->setStatusTip(tr("Open a file"));
+  actions_.Save->setStatusTip(tr("Save current file"));
+  actions_.Password->setStatusTip(tr("Change/Set password"));
+  actions_.Exit->setStatusTip(tr("Exit application"));
+  actions_.OptionsDescription->setStatusTip(tr("Description"));
   // Hints.
   actions_.New->setToolTip(tr("New Gradebook"));
   actions_.Open->setToolTip(tr("Open Gradebook"));
@@ -287,8 +308,6 @@ void MainWindow::CreateActions() {
                      actions_.SortGradesByDate, actions_.SortGradesByCategory})
     gradeSort->addAction(a);
   gradeSort->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-  actions_.SortStudentsByUserInput->setChecked(true);
-  actions_.SortGradesByUserInput->setChecked(true);
   actions_.ShowToolBar->setChecked(true);
   actions_.ShowStatusBar->setChecked(true);
   actions_.ShowAverages->setChecked(true);
@@ -494,9 +513,23 @@ void MainWindow::showEvent(QShowEvent* event) {
   }
 }
 
+QSize MainWindow::FirstSize(const QFontMetrics& font, const QSize& available) {
+  // 32 rows (averages, names, 30 students) and 12 columns (average, names
+  // twice as wide, 10 grades) of the grid's default sizes, with room for the
+  // menu, tool and status bars and a scroll bar.
+  const int rowHeight = font.height() + 4;
+  const int columnWidth = 64;
+  const QSize wanted(13 * columnWidth + 40, 32 * rowHeight + 4 * rowHeight + 60);
+  return wanted.boundedTo(available);
+}
+
 void MainWindow::OnFirstShow() {
-  if (windowState() == Qt::WindowNoState && screen())
-    move(screen()->availableGeometry().center() - rect().center());
+  if (windowState() == Qt::WindowNoState && screen()) {
+    const QRect area = screen()->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    resize(FirstSize(fontMetrics(), area.size() - frame));
+    move(area.center() - QRect(QPoint(), size() + frame).center());
+  }
   const ProgramSettings settings = LoadProgramSettings(KeptSettings());
   // Files, the default letter tables among them, are read and written in
   // the character set the settings keep.
@@ -511,6 +544,13 @@ void MainWindow::OnFirstShow() {
 
 bool MainWindow::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) OnActivated();
+  // A menu item's hint goes to the hint panel (Qt would hide the panels to
+  // show it); when the pointer leaves, the cell's hint comes back.
+  if (event->type() == QEvent::StatusTip) {
+    const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+    statusPanels_[2]->setText(tip.isEmpty() ? cellHint_ : tip);
+    return true;
+  }
   return QMainWindow::event(event);
 }
 
@@ -599,19 +639,6 @@ void MainWindow::ShowNamesMode(bool edit) {
   (edit ? actions_.EditNamesMode : actions_.MoveNamesMode)->setChecked(true);
 }
 
-void MainWindow::ShowSortOrder() {
-  const Gradebook& book = document_->Book();
-  actions_.ShowLetterAverages->setChecked(book.ShowLetters);
-  for (QMenu* menu : {menus_.SortStudentsMenu, menus_.SortGradesMenu})
-    for (QAction* item : menu->actions()) item->setChecked(false);
-  if (book.GradesInUserOrder) actions_.SortGradesByUserInput->setChecked(true);
-  if (book.StudentsInUserOrder) actions_.SortStudentsByUserInput->setChecked(true);
-}
-
-void MainWindow::OnStudentMoved() {
-  actions_.SortStudentsByUserInput->setChecked(true);
-}
-
-void MainWindow::OnGradeMoved() {
-  actions_.SortGradesByUserInput->setChecked(true);
+void MainWindow::ShowLetterAveragesCheck() {
+  actions_.ShowLetterAverages->setChecked(document_->Book().ShowLetters);
 }

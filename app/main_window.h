@@ -1,16 +1,22 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 
 #include "main_actions.h"
 
+class ClipboardCommands;
+class ChartCommands;
+class CheckCommands;
 class FileCommands;
 class GradebookDocument;
 class GradeGridController;
 class OptionsCommands;
 class PasswordCommands;
 class PrintCommands;
+class QFontMetrics;
+class SortCommands;
 class QLabel;
 class StringGrid;
 class StudentGradeCommands;
@@ -24,9 +30,9 @@ struct ProgramSettings;
 // connects the actions it serves. The window, the grid and the status bar
 // follow the document's signals; see docs/ARCHITECTURE.md.
 //
-// Commands whose windows live elsewhere (options, check, chart, clipboard,
-// sorting) are created disabled; the command group that serves
-// one enables its action and connects it.
+// Commands whose windows live elsewhere (options, check, chart) are created
+// disabled; the command group that serves one enables its action and
+// connects it.
 class MainWindow : public QMainWindow {
   Q_OBJECT
 
@@ -37,6 +43,10 @@ class MainWindow : public QMainWindow {
   // Application-wide set-up done once before the window is created: the
   // application's name and icon and the F1 key.
   static void PrepareApplication();
+  // The size the window opens at (until stored settings say otherwise):
+  // room for about 30 students and 10 grades in `font`, never more than
+  // `available`, the screen's free area.
+  static QSize FirstSize(const QFontMetrics& font, const QSize& available);
 
   GradebookDocument& Document() const { return *document_; }
   StringGrid* Grid() const { return grid_; }
@@ -45,6 +55,10 @@ class MainWindow : public QMainWindow {
   StudentGradeCommands& StudentsAndGrades() const { return *studentGrade_; }
   PasswordCommands& Passwords() const { return *passwords_; }
   PrintCommands& Prints() const { return *prints_; }
+  SortCommands& Sorts() const { return *sorts_; }
+  ClipboardCommands& Clipboard() const { return *clipboard_; }
+  ChartCommands& Charts() const { return *charts_; }
+  CheckCommands& Checks() const { return *checks_; }
   UndoCommands& Undos() const { return *undos_; }
   OptionsCommands& Options() const { return *options_; }
 
@@ -87,10 +101,8 @@ class MainWindow : public QMainWindow {
   void ShowNamesMode(bool edit);
   void ShowModified(bool modified);
   void ShowTitle(const QString& documentName);
-  // The sort checks after a gradebook was opened, and after a move.
-  void ShowSortOrder();
-  void OnStudentMoved();
-  void OnGradeMoved();
+  // The Letter Averages check after a gradebook was opened.
+  void ShowLetterAveragesCheck();
   void OnEditNamesMode();
   void OnMoveNamesMode();
   void OnShowLetterAverages(bool on);
@@ -105,8 +117,14 @@ class MainWindow : public QMainWindow {
   StudentGradeCommands* studentGrade_ = nullptr;
   PasswordCommands* passwords_ = nullptr;
   PrintCommands* prints_ = nullptr;
+  SortCommands* sorts_ = nullptr;
+  ClipboardCommands* clipboard_ = nullptr;
+  ChartCommands* charts_ = nullptr;
+  CheckCommands* checks_ = nullptr;
   UndoCommands* undos_ = nullptr;
   OptionsCommands* options_ = nullptr;
+  // The hint of the current cell, shown again after a menu item's hint.
+  QString cellHint_;
   QLabel* statusPanels_[3] = {nullptr, nullptr, nullptr};
   bool shownOnce_ = false;
   bool maximizeOnActivate_ = false;

@@ -10,6 +10,8 @@ QLineEdit* AddPasswordField(QWidget* dialog, QBoxLayout* layout, const QString& 
   auto* edit = new QLineEdit(dialog);
   edit->setObjectName(objectName);
   edit->setEchoMode(QLineEdit::Password);
+  // One "*" for each character typed, whatever the desktop style draws.
+  edit->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
   edit->setMinimumWidth(220);
   caption->setBuddy(edit);
   layout->addWidget(caption);

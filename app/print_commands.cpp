@@ -4,14 +4,16 @@
 #include <QStringList>
 
 #include "criteria_report.h"
+#include "grade_grid_controller.h"
 #include "gradebook.h"
+#include "gradebook_document.h"
 #include "gradebook_report.h"
+#include "main_actions.h"
 #include "message_box.h"
 #include "preview_window.h"
 #include "progress_report.h"
 #include "report_layout.h"
 #include "report_printer.h"
-#include "report_reading.h"
 
 // One report with its printer set-up, made the first time it is needed.
 class PrintableReport {
@@ -47,16 +49,21 @@ class ProgressPrintable : public PrintableReport {
 
 }  // namespace
 
-PrintCommands::PrintCommands(const Gradebook& book, QAction* print, QWidget* parent)
-    : QObject(parent), book_(book), parent_(parent), dialog_(new PrintDialog(parent)) {
+PrintCommands::PrintCommands(const GradebookDocument& document, GradeGridController& grid,
+                             const MainActions& actions, QWidget* parent)
+    : QObject(parent),
+      document_(document),
+      grid_(grid),
+      parent_(parent),
+      dialog_(new PrintDialog(parent)) {
   setObjectName(QStringLiteral("PrintCommands"));
   EnsureReportFonts();
   dialog_->OnSetup = [this](ReportKind kind) {
     PrintableReport& report = ReportFor(kind);
     report.Printer.Setup(report.Engine().Page(), dialog_);
   };
-  print->setEnabled(true);
-  connect(print, &QAction::triggered, this, &PrintCommands::OnPrint);
+  actions.Print->setEnabled(true);
+  connect(actions.Print, &QAction::triggered, this, &PrintCommands::OnPrint);
 }
 
 PrintCommands::~PrintCommands() = default;
@@ -80,9 +87,11 @@ PrintableReport& PrintCommands::ReportFor(ReportKind kind) {
 }
 
 void PrintCommands::OnPrint() {
+  grid_.CommitCurrentCell();
+  const Gradebook& book = document_.Book();
   QStringList students;
-  for (int s = 0; s < StudentCount(book_); ++s)
-    students << QString::fromStdString(StudentNameText(book_, s));
+  for (int s = 0; s < book.StudentCount(); ++s)
+    students << QString::fromStdString(book.StudentName(s));
   ReportFor(ReportKind::Gradebook);
   dialog_->LoadFields(values_, students);
   const bool accepted = dialog_->exec() == QDialog::Accepted;
@@ -91,22 +100,23 @@ void PrintCommands::OnPrint() {
 }
 
 void PrintCommands::Run(const PrintDialogValues& values) {
+  const Gradebook& book = document_.Book();
   PrintableReport& printable = ReportFor(values.Kind);
   switch (values.Kind) {
     case ReportKind::Gradebook:
       static_cast<GradebookPrintable&>(printable).report.SetSource(
-          book_, {values.Landscape, values.OmitGradebookGrades, values.Grades, values.StudentIds,
-                  QString()});
+          book, {values.Landscape, values.OmitGradebookGrades, values.Grades, values.StudentIds,
+                 QString()});
       break;
     case ReportKind::Criteria:
-      static_cast<CriteriaPrintable&>(printable).report.SetSource(book_);
+      static_cast<CriteriaPrintable&>(printable).report.SetSource(book);
       break;
     case ReportKind::Progress: {
       ProgressReportOptions options;
       options.OmitTrailingEmptyGrades = values.OmitProgressGrades;
       options.AllStudents = values.AllStudents;
       if (values.Student >= 0) options.Student = values.Student;
-      static_cast<ProgressPrintable&>(printable).report.SetSource(book_, options);
+      static_cast<ProgressPrintable&>(printable).report.SetSource(book, options);
       break;
     }
   }

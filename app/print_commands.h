@@ -5,22 +5,25 @@
 
 #include "print_dialog.h"
 
-class Gradebook;
-class QAction;
+class GradebookDocument;
+class GradeGridController;
 class QWidget;
 class PrintableReport;
+struct MainActions;
 
 // File › Print: the print dialog, and the three reports with their printer
-// set-ups, all kept for the whole run. Made once with the window; the
-// gradebook it reads is the window's, which lives as long.
+// set-ups, all kept for the whole run. Made once with the window; the reports
+// only read the document's gradebook.
 class PrintCommands : public QObject {
   Q_OBJECT
 
  public:
-  PrintCommands(const Gradebook& book, QAction* print, QWidget* parent);
+  PrintCommands(const GradebookDocument& document, GradeGridController& grid,
+                const MainActions& actions, QWidget* parent);
   ~PrintCommands() override;
 
-  // Shows the print dialog and previews or prints the chosen report.
+  // Commits the cell being edited, shows the print dialog and previews or
+  // prints the chosen report.
   void OnPrint();
   // Previews or prints the report the values name, as after OK.
   void Run(const PrintDialogValues& values);
@@ -31,7 +34,8 @@ class PrintCommands : public QObject {
  private:
   PrintableReport& ReportFor(ReportKind kind);
 
-  const Gradebook& book_;
+  const GradebookDocument& document_;
+  GradeGridController& grid_;
   QWidget* parent_;
   PrintDialog* dialog_;
   PrintDialogValues values_;

@@ -69,9 +69,12 @@ void StudentGradeCommands::OnNewGrade() {
 }
 
 void StudentGradeCommands::OnStudentProperties() {
+  EditStudent(grid_.CurrentRow());
+}
+
+void StudentGradeCommands::EditStudent(int row) {
   const Gradebook& book = document_.Book();
-  const int row = grid_.CurrentRow();
-  const Student* student = row >= 2 ? book.StudentOf(row) : nullptr;
+  const Student* student = book.StudentAt(GradeGridController::StudentOfRow(row));
   if (student == nullptr) {
     OnNewStudent();
     return;
@@ -80,16 +83,19 @@ void StudentGradeCommands::OnStudentProperties() {
   dlg.setWindowTitle(tr("Student Properties"));
   Student shown;
   CopyStudent(shown, *student);
-  shown.Name = book.Table.Cell(1, row);
+  shown.Name = book.StudentName(GradeGridController::StudentOfRow(row));
   dlg.LoadFields(shown, StudentDialog::FirstField::Id);
   if (dlg.exec() != QDialog::Accepted) return;
   document_.ApplyStudentProperties(row, dlg.StoreFields());
 }
 
 void StudentGradeCommands::OnGradeProperties() {
+  EditGrade(grid_.CurrentCol());
+}
+
+void StudentGradeCommands::EditGrade(int col) {
   const Gradebook& book = document_.Book();
-  const int col = grid_.CurrentCol();
-  const Grade* grade = col >= 2 ? book.GradeOf(col) : nullptr;
+  const Grade* grade = book.GradeAt(GradeGridController::GradeOfColumn(col));
   if (grade == nullptr) {
     OnNewGrade();
     return;
@@ -97,7 +103,7 @@ void StudentGradeCommands::OnGradeProperties() {
   GradeDialog& dlg = *GradePropertiesDialog;
   dlg.setWindowTitle(tr("Grade Properties"));
   GradeValues values = GradeValuesFor(*grade);
-  values.Properties.Name = book.Table.Cell(col, 1);
+  values.Properties.Name = book.GradeName(GradeGridController::GradeOfColumn(col));
   dlg.LoadFields(values);
   if (dlg.exec() != QDialog::Accepted) return;
   const GradeValues edited = dlg.StoreFields();
@@ -115,7 +121,8 @@ void StudentGradeCommands::OnDeleteStudent() {
   const int row = grid_.CurrentRow();
   if (row < 2 || rows <= 3) return;
   if (book.EditNamesMode && row == rows - 1) return;
-  if (AskConfirmation(tr("Delete Student-") + QString::fromStdString(book.Table.Cell(1, row)),
+  const std::string& name = book.StudentName(GradeGridController::StudentOfRow(row));
+  if (AskConfirmation(tr("Delete Student-") + QString::fromStdString(name),
                       MessageButtons::OkCancel, parent_) != MessageButton::Ok)
     return;
   document_.RemoveStudent(row);
@@ -127,8 +134,9 @@ void StudentGradeCommands::OnDeleteGrade() {
   const int col = grid_.CurrentCol();
   if (col < 2 || cols <= 3) return;
   if (book.EditNamesMode && col == cols - 1) return;
-  if (AskConfirmation(tr("Delete Grade-") + QString::fromStdString(book.Table.Cell(col, 1)),
-                      MessageButtons::OkCancel, parent_) != MessageButton::Ok)
+  const std::string& name = book.GradeName(GradeGridController::GradeOfColumn(col));
+  if (AskConfirmation(tr("Delete Grade-") + QString::fromStdString(name), MessageButtons::OkCancel,
+                      parent_) != MessageButton::Ok)
     return;
   document_.RemoveGrade(col);
   // Another grade stands in the current column now.

@@ -30,6 +30,10 @@ class StudentGradeCommands : public QObject {
   void OnStudentProperties();
   // The properties of the current column's grade, or New Grade without one.
   void OnGradeProperties();
+  // The properties of the student at table row `row`, or of the grade at
+  // column `col`; New Student or New Grade where there is none.
+  void EditStudent(int row);
+  void EditGrade(int col);
   void OnDeleteStudent();
   void OnDeleteGrade();
 

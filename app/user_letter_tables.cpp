@@ -12,6 +12,7 @@
 #include "default_letter_tables.h"
 #include "file_io.h"
 #include "letter_table_file.h"
+#include "shipped_data_folder.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ void ReadDefaultLetterTables(LetterTable& letterToNumber, LetterTable& numberToL
                              FileCharset charset) {
   const QString candidates[] = {
       QDir(UserDataFolder()).filePath(DefaultLetterTablesName()),
+      QDir(ShippedDataFolder()).filePath(DefaultLetterTablesName()),
       QDir(QCoreApplication::applicationDirPath()).filePath(DefaultLetterTablesName()),
   };
   for (const QString& path : candidates) {

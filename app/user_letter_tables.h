@@ -7,9 +7,9 @@
 class LetterTable;
 
 // The user's default letter tables: read at start from the per-user data
-// folder, else from the program's folder, else the tables the program ships
-// with; written at exit to the per-user data folder. Their texts are in
-// `charset`, the file character set.
+// folder, else from the shipped data folder, else from the program's folder,
+// else the tables built into the program; written at exit to the per-user
+// data folder. Their texts are in `charset`, the file character set.
 QString DefaultLetterTablesName();
 QString UserDataFolder();
 void ReadDefaultLetterTables(LetterTable& letterToNumber, LetterTable& numberToLetter,

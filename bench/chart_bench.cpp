@@ -6,8 +6,12 @@
 #include <QImage>
 #include <QPainter>
 
+#include "averages.h"
+#include "bench_data.h"
 #include "chart_drawing.h"
 #include "chart_series.h"
+#include "chart_source.h"
+#include "gradebook.h"
 
 namespace {
 
@@ -49,6 +53,44 @@ BENCHMARK_CAPTURE(BM_ChartSeries, ascending, AscendingAverages, ChartOptions{})
 BENCHMARK_CAPTURE(BM_ChartSeries, histogram_single_letter_stats, ScrambledAverages,
                   ChartOptions{true, true, true})
     ->Unit(benchmark::kMillisecond);
+
+// What the chart window computes when a choice changes, on the benchmark
+// class of 2,000 students and 300 grades: the values read from the gradebook
+// (one grade's results computed anew, or every student's average), sorted,
+// counted into the letter ranges, and their statistics.
+Gradebook& BenchBook() {
+  static Gradebook* book = [] {
+    auto* made = new Gradebook;
+    MakeBenchGradebook(*made, kStudents, 300);
+    RefreshAverages(*made);
+    MakeShortLabels(*made);
+    return made;
+  }();
+  return *book;
+}
+
+void BM_ChartWindowData(benchmark::State& state, ChartChoice choice, ChartOptions options) {
+  Gradebook* book = &BenchBook();
+  const ChartItems ranges = LetterRanges(book->NumberToLetter);
+  for (auto _ : state) {
+    ChartData data = CollectChartData(*book, choice);
+    ChartSeries series = BuildChartSeries(std::move(data.Items), ranges, options);
+    benchmark::DoNotOptimize(ChartPoints(series, true));
+  }
+}
+BENCHMARK_CAPTURE(BM_ChartWindowData, one_grade, ChartChoice{ChartDataType::Grade, 1},
+                  ChartOptions{})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ChartWindowData, all_students_histogram,
+                  ChartChoice{ChartDataType::Student, 0}, ChartOptions{true, true, true})
+    ->Unit(benchmark::kMillisecond);
+
+// Once each time the window opens: the short labels of 2,000 students.
+void BM_ChartShortLabels(benchmark::State& state) {
+  Gradebook& book = BenchBook();
+  for (auto _ : state) MakeShortLabels(book);
+}
+BENCHMARK(BM_ChartShortLabels)->Unit(benchmark::kMillisecond);
 
 void BM_ChartRedraw(benchmark::State& state, ChartType type, bool horizontal) {
   const ChartSeries series = BuildChartSeries(ScrambledAverages(), kLetters, {});

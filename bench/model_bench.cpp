@@ -5,6 +5,7 @@
 #include "averages.h"
 #include "bench_data.h"
 #include "gradebook.h"
+#include "sort_order.h"
 
 namespace {
 
@@ -76,6 +77,27 @@ void BM_MakeBenchGradebook(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MakeBenchGradebook)->Args({2000, 300})->Unit(benchmark::kMillisecond);
+
+// A sort of the large book's students from their own order (the exchange
+// sort and the rows put in place), by name, by average and by ID.
+void BM_SortStudents(benchmark::State& state) {
+  Gradebook book;
+  MakeBenchGradebook(book, static_cast<int>(state.range(0)), 300);
+  RefreshAverages(book);
+  const auto order = static_cast<StudentOrder>(state.range(1));
+  for (auto _ : state) {
+    book.ReorderStudents(SortedStudents(book, order));
+    state.PauseTiming();
+    book.ReorderStudents(SortedStudents(book, StudentOrder::UserInput));
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SortStudents)
+    ->ArgsProduct({{2000},
+                   {static_cast<int>(StudentOrder::Name), static_cast<int>(StudentOrder::Average),
+                    static_cast<int>(StudentOrder::Id)}})
+    ->ArgNames({"students", "order"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // Undo and redo on the large gradebook (2,000 students, 300 grades), the
-// document alone: one entry taken back and done again.
+// document alone: one entry taken back and done again, and a sort of every
+// student undone.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -49,6 +50,23 @@ void BM_RedoOneEntry(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RedoOneEntry)->Unit(benchmark::kMicrosecond);
+
+// The students sorted by name (leaving the user's order), then the sort undone.
+void BM_UndoSortStudents(benchmark::State& state) {
+  GradebookDocument document;
+  MakeBenchGradebook(document.MutableBook(), kStudents, kGrades);
+  document.MutableBook().StudentsInUserOrder = true;
+  document.RefreshAverages();
+  document.SortStudents(StudentOrder::Name);
+  if (!document.History().canUndo()) state.SkipWithError("the sort changed nothing");
+  for (auto _ : state) {
+    document.Undo();
+    state.PauseTiming();
+    document.Redo();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_UndoSortStudents)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

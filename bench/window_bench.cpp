@@ -3,6 +3,7 @@
 // until the averages are repainted, and a page-down.
 #include <benchmark/benchmark.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -12,12 +13,14 @@
 
 #include <memory>
 
+#include "accessibility_reports.h"
 #include "bench_data.h"
 #include "file_commands.h"
 #include "file_io.h"
 #include "gradebook.h"
 #include "gradebook_document.h"
 #include "gradebook_file.h"
+#include "main_actions.h"
 #include "main_window.h"
 #include "string_grid.h"
 
@@ -79,7 +82,10 @@ void BM_OpenLargeGradebook(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenLargeGradebook)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
-void BM_KeystrokeInEntryCell(benchmark::State& state) {
+// One keystroke in an entry cell, typed and rubbed out in turn. With
+// `screenReader`, assistive tools listen and hold every cell in view and the
+// whole averages row and column, as a screen reader that has read them does.
+void TypeInEntryCell(benchmark::State& state, bool screenReader) {
   auto form = ShownWindow();
   form->Files().OpenFile(LargeBookPath());
   if (!GoToEntryCell(*form)) state.SkipWithError("no entry cell");
@@ -90,6 +96,16 @@ void BM_KeystrokeInEntryCell(benchmark::State& state) {
   if (form->Document().Book().Table.Cell(col, 2) == before)
     state.SkipWithError("the keystroke did not reach the cell");
   Key(editor, Qt::Key_Backspace);
+  if (screenReader) {
+    ListenToAccessibilityReports([](QAccessibleEvent*) {});
+    QAccessibleTableInterface* table =
+        QAccessible::queryAccessibleInterface(form->Grid())->tableInterface();
+    int held = 0;
+    for (int row = 0; row < table->rowCount(); ++row)
+      for (int c = 0; c < table->columnCount(); ++c)
+        if ((row < 60 && c < 30) || row == 0 || c == 0) held += table->cellAt(row, c) != nullptr;
+    state.counters["held cells"] = held;
+  }
   bool typed = false;
   for (auto _ : state) {
     // Typing and rubbing out, so the entry stays short.
@@ -101,9 +117,19 @@ void BM_KeystrokeInEntryCell(benchmark::State& state) {
     typed = !typed;
     form->Grid()->viewport()->repaint();
   }
+  ListenToAccessibilityReports(nullptr);
   form->Document().SetModified(false);
 }
+
+void BM_KeystrokeInEntryCell(benchmark::State& state) {
+  TypeInEntryCell(state, false);
+}
 BENCHMARK(BM_KeystrokeInEntryCell)->Unit(benchmark::kMillisecond);
+
+void BM_KeystrokeInEntryCellWithScreenReader(benchmark::State& state) {
+  TypeInEntryCell(state, true);
+}
+BENCHMARK(BM_KeystrokeInEntryCellWithScreenReader)->Unit(benchmark::kMillisecond);
 
 void BM_PageDown(benchmark::State& state) {
   auto form = ShownWindow();
@@ -122,6 +148,24 @@ void BM_PageDown(benchmark::State& state) {
   form->Document().SetModified(false);
 }
 BENCHMARK(BM_PageDown)->Unit(benchmark::kMillisecond);
+
+// View › Sort Students on the large book, by name and back to the user's
+// order in turns, until the grid is repainted.
+void BM_SortStudentsInTheWindow(benchmark::State& state) {
+  auto form = ShownWindow();
+  form->Files().OpenFile(LargeBookPath());
+  const MainActions& actions = form->Actions();
+  bool byName = false;
+  for (auto _ : state) {
+    byName = !byName;
+    (byName ? actions.SortStudentsByName : actions.SortStudentsByUserInput)->trigger();
+    form->Grid()->viewport()->repaint();
+  }
+  if (form->Document().Book().StudentName(0) == "Student 1" && byName)
+    state.SkipWithError("the students were not sorted");
+  form->Document().SetModified(false);
+}
+BENCHMARK(BM_SortStudentsInTheWindow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include <iterator>
 
 #include "chart_view.h"
+#include "display_look.h"
 #include "gradebook.h"
 #include "help.h"
 #include "print_chart_dialog.h"
@@ -154,9 +155,10 @@ void ChartWindow::Prepare(Gradebook& book, const ChartWindowStart& start) {
   book_ = &book;
   for (QAction* action : toolBar_->actions())
     if (auto* button = qobject_cast<QToolButton*>(toolBar_->widgetForAction(action)))
-      button->setAutoRaise(start.FlatToolBar);
+      button->setAutoRaise(DisplayLook::FlatToolbars());
   chart_->SetFontUse(ChartFontUse::Labels);
   chart_->SetFontSize(75);
+  MakeShortLabels(book);
   FillChoice(studentChoice_, tr("All Students"), StudentNames(book), start.CurrentStudent);
   FillChoice(gradeChoice_, tr("All Grades"), GradeNames(book), start.CurrentGrade);
   gradeRadio_->setChecked(true);

@@ -18,12 +18,10 @@ class ChartView;
 class PrintChartDialog;
 class Gradebook;
 
-// How the chart window opens: the display settings it takes and the item
-// that follows the grid's current cell.
+// How the chart window opens: the item that follows the grid's current cell.
 struct ChartWindowStart {
   int CurrentGrade = 0;    // the grade of the grid's current column, from 1; 0 none
   int CurrentStudent = 0;  // the student of the grid's current row, from 1; 0 none
-  bool FlatToolBar = true;
 };
 
 // The chart and statistics window: charts the class averages of all grades,

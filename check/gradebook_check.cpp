@@ -30,7 +30,8 @@ const char* WhyNotAveraged(const Grade& grade, EntryKind kind, double value) {
 
 class Checker {
  public:
-  explicit Checker(const Gradebook& book) : book_(book) {}
+  Checker(const Gradebook& book, const FileCharset& charset, const TranslateFn& translate)
+      : book_(book), charset_(charset), translate_(translate) {}
 
   CheckReport Run() {
     CheckGrades();
@@ -38,6 +39,7 @@ class Checker {
     if (book_.GradeCount() > 0 && book_.StudentCount() > 0) CheckEntries();
     CheckAverages();
     if (!book_.Categories.Empty()) CheckCategories();
+    CheckTexts();
     return std::move(report_);
   }
 
@@ -136,7 +138,57 @@ class Checker {
     }
   }
 
+  // Every text that would read differently once saved, where it is mended.
+  void CheckTexts() {
+    for (const TextLoss& loss : FindTextLosses(book_, charset_)) {
+      const ProblemLocation location = TextLocation(loss);
+      if (loss.Field == TextField::Password) {
+        Add(Severity::Warning, location,
+            "The password cannot be kept in the file's character set and will change");
+      } else if (loss.Cut) {
+        Add(Severity::Warning, location,
+            "The file keeps only 255 characters of %s: \"%s\" will be cut",
+            {DescribeTextPlace(book_, loss, translate_), loss.Text});
+      } else {
+        Add(Severity::Warning, location,
+            "The file's character set cannot keep %s: \"%s\" will read \"%s\"",
+            {DescribeTextPlace(book_, loss, translate_), loss.Text, loss.Saved});
+      }
+    }
+  }
+
+  static ProblemLocation TextLocation(const TextLoss& loss) {
+    switch (loss.Field) {
+      case TextField::Password:
+        return {ProblemKind::Password, 0, 0};
+      case TextField::Teacher:
+        return {ProblemKind::Description, 0, 0};
+      case TextField::ClassName:
+        return {ProblemKind::Description, 1, 0};
+      case TextField::ClassNumber:
+        return {ProblemKind::Description, 2, 0};
+      case TextField::CategoryName:
+        return {ProblemKind::CategoryCell, loss.Item, kCategoryNameColumn};
+      case TextField::LetterToNumber:
+        return {ProblemKind::Letters, loss.Item, 0};
+      case TextField::NumberToLetter:
+        return {ProblemKind::Letters, loss.Item, 1};
+      case TextField::StudentName:
+      case TextField::StudentId:
+      case TextField::StudentNotes:
+        return {ProblemKind::Student, loss.Student, 0};
+      case TextField::GradeName:
+      case TextField::GradeNotes:
+        return {ProblemKind::Grade, loss.Grade, 0};
+      case TextField::Entry:
+        return {ProblemKind::EntryCell, loss.Grade, loss.Student};
+    }
+    return {};
+  }
+
   const Gradebook& book_;
+  const FileCharset& charset_;
+  const TranslateFn& translate_;
   CheckReport report_;
   std::vector<bool> entryError_;  // per student: an entry already explains its "*"
 };
@@ -156,8 +208,9 @@ int RepairCategoryIndices(Gradebook& book) {
   return moved;
 }
 
-CheckReport CheckGradebook(const Gradebook& book) {
-  return Checker(book).Run();
+CheckReport CheckGradebook(const Gradebook& book, const FileCharset& charset,
+                           const TranslateFn& translate) {
+  return Checker(book, charset, translate).Run();
 }
 
 std::string FormatProblem(const std::string& format,

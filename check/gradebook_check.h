@@ -5,6 +5,9 @@
 #include <variant>
 #include <vector>
 
+#include "text_encoding.h"
+#include "text_losses.h"
+
 class Gradebook;
 
 // What the check found wrong or doubtful in a gradebook, and where it is
@@ -17,6 +20,10 @@ enum class ProblemKind : uint8_t {
   Student = 2,       // the student Target: its properties
   CategoryCell = 3,  // the category Target, column SubTarget of the categories grid
   Category = 4,      // the category Target as a whole: nowhere to go
+  // Text the file cannot keep where no kind above points:
+  Description = 5,  // the teacher (Target 0), class name (1) or class number (2)
+  Letters = 6,      // entry Target of the letter table SubTarget (0 letters to numbers)
+  Password = 7,     // the password
 };
 
 enum class Severity { Warning, Error };
@@ -60,7 +67,11 @@ struct CheckReport {
 // first one, as the averages already count it. Returns how many moved.
 int RepairCategoryIndices(Gradebook& book);
 
-CheckReport CheckGradebook(const Gradebook& book);
+// Text that saving in `charset` would change (a character the set has no
+// byte for, a text longer than its field keeps) is a warning naming where it
+// is; `translate` is handed the English words of those places.
+CheckReport CheckGradebook(const Gradebook& book, const FileCharset& charset = FileCharset(),
+                           const TranslateFn& translate = {});
 
 // `format` with its "%s" and "%d" filled by `arguments` in order; a
 // placeholder without an argument stays as it is.

@@ -1,5 +1,6 @@
 #include "chart_command.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QString>
 #include <charconv>
@@ -15,6 +16,14 @@
 namespace {
 
 constexpr const char* kTool = "quillmark-cli";
+
+// A text the user reads, through the translations, as the tool's others are;
+// an argument goes in as bytes.
+std::string Tr(const char* text, const std::string& argument = std::string()) {
+  std::string result = QCoreApplication::translate("QuillmarkCli", text).toStdString();
+  if (const size_t at = result.find("%1"); at != std::string::npos) result.replace(at, 2, argument);
+  return result;
+}
 
 std::optional<int> WholeNumber(const std::string& text) {
   int number = 0;
@@ -65,23 +74,24 @@ std::unique_ptr<QGuiApplication> MakeApplication() {
 }  // namespace
 
 const char* const kChartCommandHelp =
-    "Charts the gradebook FILE as the chart window does and writes the chart to\n"
-    "OUT (an SVG drawing, or a PNG image for a name ending in .png); prints the\n"
-    "statistics line (count, mean, standard deviation) on standard output.\n\n"
-    "Chart options:\n"
-    "  --data WHAT           grades (the class averages, the default), students\n"
-    "                        (the student averages), grade:N or student:N (one\n"
-    "                        grade's results or one student's entries; N is the\n"
-    "                        number from 1 in the table's order, or the name)\n"
-    "  --type TYPE           2d-bar, 3d-bar, line or area (default: line, or\n"
-    "                        2d-bar with --histogram)\n"
-    "  --horizontal          bars lying on their side\n"
-    "  --histogram           count the values in the ranges of the letter table\n"
-    "  --single-letter       with --histogram: one range for each first letter\n"
-    "  --letter-stats        with --histogram: statistics on the letter ranks\n"
-    "  --initials            label the points with short labels or letters\n"
-    "  -o, --output OUT      the file to write (required)\n"
-    "  --size WxH            the picture's size in pixels (default 800x500)\n\n";
+    QT_TRANSLATE_NOOP("QuillmarkCli",
+                      "Charts the gradebook FILE as the chart window does and writes the chart to\n"
+                      "OUT (an SVG drawing, or a PNG image for a name ending in .png); prints the\n"
+                      "statistics line (count, mean, standard deviation) on standard output.\n\n"
+                      "Chart options:\n"
+                      "  --data WHAT           grades (the class averages, the default), students\n"
+                      "                        (the student averages), grade:N or student:N (one\n"
+                      "                        grade's results or one student's entries; N is the\n"
+                      "                        number from 1 in the table's order, or the name)\n"
+                      "  --type TYPE           2d-bar, 3d-bar, line or area (default: line, or\n"
+                      "                        2d-bar with --histogram)\n"
+                      "  --horizontal          bars lying on their side\n"
+                      "  --histogram           count the values in the ranges of the letter table\n"
+                      "  --single-letter       with --histogram: one range for each first letter\n"
+                      "  --letter-stats        with --histogram: statistics on the letter ranks\n"
+                      "  --initials            label the points with short labels or letters\n"
+                      "  -o, --output OUT      the file to write (required)\n"
+                      "  --size WxH            the picture's size in pixels (default 800x500)\n\n");
 
 std::optional<std::string> ParseChartOption(
     const std::string& name, const std::function<std::optional<std::string>()>& value,
@@ -101,11 +111,11 @@ std::optional<std::string> ParseChartOption(
     return std::nullopt;
   options.Given = true;
   const std::optional<std::string> text = value();
-  if (!text) return name + " needs a value";
+  if (!text) return name + Tr(" needs a value");
   if (name == "--data") {
     options.Data = *text;
   } else if (name == "--type") {
-    if (!ParseType(*text)) return "--type takes 2d-bar, 3d-bar, line or area";
+    if (!ParseType(*text)) return Tr("--type takes 2d-bar, 3d-bar, line or area");
     options.Type = *text;
   } else if (name == "--size") {
     const std::size_t x = text->find('x');
@@ -113,7 +123,7 @@ std::optional<std::string> ParseChartOption(
     const std::optional<int> height =
         x == std::string::npos ? std::nullopt : WholeNumber(text->substr(x + 1));
     if (!width || !height || *width < 50 || *height < 50 || *width > 10000 || *height > 10000)
-      return "--size takes WIDTHxHEIGHT in pixels, from 50 to 10000 each";
+      return Tr("--size takes WIDTHxHEIGHT in pixels, from 50 to 10000 each");
     options.Width = *width;
     options.Height = *height;
   } else {
@@ -125,16 +135,19 @@ std::optional<std::string> ParseChartOption(
 ExitStatus RunChartCommand(Gradebook& book, const ChartCommandOptions& options, std::ostream& out,
                            std::ostream& err) {
   if (options.Output.empty()) {
-    err << kTool << ": chart needs -o OUT.svg or -o OUT.png\n";
+    err << kTool << ": " << Tr("chart needs -o OUT.svg or -o OUT.png") << "\n";
     return ExitStatus::Usage;
   }
   const std::optional<ChartChoice> choice = ParseData(book, options.Data);
   if (!choice) {
-    err << kTool << ": --data: no grades, students, grade:N or student:N called '" << options.Data
-        << "' in this gradebook\n";
+    err << kTool << ": "
+        << Tr("--data: no grades, students, grade:N or student:N called '%1' in this gradebook",
+              options.Data)
+        << "\n";
     return ExitStatus::Usage;
   }
   const ChartOptions chartOptions{options.Histogram, options.SingleLetter, options.LetterStats};
+  MakeShortLabels(book);
   ChartData data = CollectChartData(book, *choice);
   const ChartSeries series =
       BuildChartSeries(std::move(data.Items), LetterRanges(book.NumberToLetter), chartOptions);
@@ -145,9 +158,11 @@ ExitStatus RunChartCommand(Gradebook& book, const ChartCommandOptions& options, 
   content.Horizontal = options.Horizontal;
   const std::vector<std::string> names =
       choice->Type == ChartDataType::Grade ? GradeNames(book) : StudentNames(book);
-  content.Title = QString::fromStdString(
-      choice->Item == 0 ? (choice->Type == ChartDataType::Grade ? "All Grades" : "All Students")
-                        : names[choice->Item - 1]);
+  // The titles as the chart window shows them.
+  content.Title = choice->Item > 0 ? QString::fromStdString(names[choice->Item - 1])
+                  : choice->Type == ChartDataType::Grade
+                      ? QCoreApplication::translate("ChartWindow", "All Grades")
+                      : QCoreApplication::translate("ChartWindow", "All Students");
   content.BottomTitle = QString::fromStdString(series.StatisticsText());
   content.Sets.emplace_back();
   for (const ChartItem& point : ChartPoints(series, options.Initials)) {

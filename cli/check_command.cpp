@@ -8,14 +8,15 @@
 #include "gradebook.h"
 #include "gradebook_check.h"
 
-const char* const kCheckCommandHelp =
+const char* const kCheckCommandHelp = QT_TRANSLATE_NOOP(
+    "QuillmarkCli",
     "Checks the gradebook FILE as the program's Check Gradebook command does and\n"
     "prints what it finds, one problem a line: \"Error\" or \"Warning\", a tab, and\n"
     "the message. Invalid entries, and entries or averages that the averages\n"
     "cannot use (they show \"*\"), are errors; blank names, zero weights and\n"
     "categories that do not add up are warnings. Four lines follow with the\n"
     "number of errors, warnings, grade entries and blank entries, each a name, a\n"
-    "tab and the number. The status is 1 when there is an error, else 0.\n";
+    "tab and the number. The status is 1 when there is an error, else 0.\n");
 
 namespace {
 
@@ -32,8 +33,9 @@ std::string OneLine(std::string text) {
 
 }  // namespace
 
-ExitStatus RunCheckCommand(const Gradebook& book, std::ostream& out) {
-  const CheckReport report = CheckGradebook(book);
+ExitStatus RunCheckCommand(const Gradebook& book, const FileCharset& charset, std::ostream& out) {
+  const CheckReport report = CheckGradebook(
+      book, charset, [](const char* english) { return Translate("TextLoss", english); });
   for (const Problem& problem : report.Problems) {
     const char* severity = problem.Level == Severity::Error ? "Error" : "Warning";
     out << Translate("GradebookCheck", severity) << '\t'

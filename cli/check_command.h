@@ -4,10 +4,12 @@
 
 #include "cli.h"
 
+class FileCharset;
 class Gradebook;
 
 extern const char* const kCheckCommandHelp;
 
 // Prints the check's problems, one a line ("Error" or "Warning", a tab, the
-// message), then its four counters. Success when there is no Error.
-ExitStatus RunCheckCommand(const Gradebook& book, std::ostream& out);
+// message), then its four counters. Success when there is no Error. The
+// gradebook was read in `charset`, the set it will be written in.
+ExitStatus RunCheckCommand(const Gradebook& book, const FileCharset& charset, std::ostream& out);

@@ -219,7 +219,10 @@ std::optional<ExitStatus> OpenGradebook(RunContext& context, const std::string& 
   try {
     result = ReadGradebook(book, data, prompt, context.Options.Charset);
   } catch (const FileReadError& error) {
-    context.Err() << kTool << ": " << path << ": " << error.what() << "\n";
+    context.Err()
+        << kTool << ": " << path << ": " << error.what() << ": "
+        << QCoreApplication::translate("ReadFailure", ReadFailureText(error.Reason())).toStdString()
+        << "\n";
     return ExitStatus::FileError;
   }
   switch (result) {
@@ -306,7 +309,8 @@ ExitStatus RunConvert(RunContext& context, std::span<const std::string> argument
 ExitStatus RunReport(RunContext& context, std::span<const std::string> arguments) {
   const ReportCommandOptions& options = context.Options.Report;
   if (options.Output.empty())
-    return UsageError(context, "report needs the output file (-o OUT.pdf)", FindCommand("report"));
+    return UsageError(context, Tr("report needs the output file (-o OUT.pdf)"),
+                      FindCommand("report"));
   Gradebook book;
   if (const auto failure = OpenGradebook(context, arguments[1], book)) return *failure;
   context.Err() << std::flush;
@@ -335,7 +339,7 @@ ExitStatus RunChart(RunContext& context, std::span<const std::string> arguments)
 ExitStatus RunCheck(RunContext& context, std::span<const std::string> arguments) {
   Gradebook book;
   if (const auto failure = OpenGradebook(context, arguments[0], book)) return *failure;
-  return RunCheckCommand(book, context.Out());
+  return RunCheckCommand(book, context.Options.Charset, context.Out());
 }
 
 ExitStatus RunHelp(RunContext& context, std::span<const std::string> arguments) {
@@ -365,14 +369,16 @@ bool ParseReportOption(const std::string& name, Value& value, CliOptions& option
     else if (text == second)
       flag = true;
     else
-      error = name + " takes " + first + " or " + second;
+      error = QCoreApplication::translate("QuillmarkCli", "%1 takes %2 or %3")
+                  .arg(QString::fromStdString(name), QLatin1String(first), QLatin1String(second))
+                  .toStdString();
   };
   auto text = [&](std::string& field) {
     const std::optional<std::string> given = value();
     if (given)
       field = *given;
     else
-      error = name + " needs a value";
+      error = name + Tr(" needs a value");
   };
   if (name == "--orientation") {
     choice("portrait", "landscape", report.Landscape);

@@ -8,7 +8,6 @@
 #include "progress_report.h"
 #include "report_layout.h"
 #include "report_painter.h"
-#include "report_reading.h"
 
 namespace {
 
@@ -30,14 +29,27 @@ std::optional<PrintGrade> ParsePrintGrade(const std::string& text) {
   return std::nullopt;
 }
 
+// A text the user reads, through the translations, as the tool's others are;
+// an argument goes in as bytes.
+std::string Tr(const char* text, const std::string& argument = std::string()) {
+  std::string result = QCoreApplication::translate("QuillmarkCli", text).toStdString();
+  if (const size_t at = result.find("%1"); at != std::string::npos) result.replace(at, 2, argument);
+  return result;
+}
+
+// The file's title, as the window's print command names its reports.
+QString ReportTitle(const char* title) {
+  return QCoreApplication::translate("PrintCommands", title);
+}
+
 // The student a name or a number from 1 stands for.
 std::optional<int> FindStudent(const Gradebook& book, const std::string& which) {
-  for (int s = 0; s < StudentCount(book); ++s)
-    if (StudentNameText(book, s) == which) return s;
+  for (int s = 0; s < book.StudentCount(); ++s)
+    if (book.StudentName(s) == which) return s;
   if (!which.empty() && which.find_first_not_of("0123456789") == std::string::npos &&
       which.size() < 9) {
     const int number = std::stoi(which);
-    if (number >= 1 && number <= StudentCount(book)) return number - 1;
+    if (number >= 1 && number <= book.StudentCount()) return number - 1;
   }
   return std::nullopt;
 }
@@ -53,19 +65,19 @@ ReportWriteResult WriteReportFile(const std::string& kind, const Gradebook& book
   if (kind == "gradebook") {
     const std::optional<PrintGrade> grades = ParsePrintGrade(options.PrintGrade);
     if (!grades) {
-      err << "--print-grade takes exact, numbers, letters or both\n";
+      err << Tr("--print-grade takes exact, numbers, letters or both") << "\n";
       return ReportWriteResult::BadOptions;
     }
     GradebookReport report;
     report.SetSource(book, {options.Landscape, options.OmitTrailingEmptyGrades, *grades,
                             options.StudentIds, QString::fromStdString(options.School)});
     pages = LayOutReport(report.Engine());
-    title = QStringLiteral("Gradebook");
+    title = ReportTitle("Gradebook");
   } else if (kind == "criteria") {
     CriteriaReport report;
     report.SetSource(book);
     pages = LayOutReport(report.Engine());
-    title = QStringLiteral("Grade Criteria");
+    title = ReportTitle("Grade Criteria");
   } else if (kind == "progress") {
     ProgressReportOptions progress;
     progress.OmitTrailingEmptyGrades = options.OmitTrailingEmptyGrades;
@@ -73,20 +85,20 @@ ReportWriteResult WriteReportFile(const std::string& kind, const Gradebook& book
     if (options.Student) {
       progress.Student = FindStudent(book, *options.Student);
       if (!progress.Student) {
-        err << "no student '" << *options.Student << "' in the gradebook\n";
+        err << Tr("no student '%1' in the gradebook", *options.Student) << "\n";
         return ReportWriteResult::BadOptions;
       }
     }
     ProgressReport report;
     report.SetSource(book, progress);
     pages = LayOutReport(report.Engine());
-    title = QStringLiteral("Progress Report");
+    title = ReportTitle("Progress Report(s)");
   } else {
-    err << "unknown report '" << kind << "': gradebook, criteria or progress\n";
+    err << Tr("unknown report '%1': gradebook, criteria or progress", kind) << "\n";
     return ReportWriteResult::BadOptions;
   }
   if (pages.empty()) {
-    err << "there is nothing to print; no file written\n";
+    err << Tr("there is nothing to print; no file written") << "\n";
     return ReportWriteResult::NothingToPrint;
   }
   QString error;

@@ -67,7 +67,7 @@ CategoriesPage::CategoriesPage(QWidget* parent) : DialogPage<OptionsValues>(pare
   percentDisplay_->setFrameShadow(QFrame::Sunken);
   percentDisplay_->setMinimumWidth(
       percentDisplay_->fontMetrics().horizontalAdvance(QStringLiteral(" 100.0 ")) + 8);
-  percentDisplay_->setAccessibleName(tr("% Total"));
+  // Tools hear the total as its name and "% Total" as the label naming it.
   totalLabel->setBuddy(percentDisplay_);
   bar->addWidget(percentDisplay_);
 

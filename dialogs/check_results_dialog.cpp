@@ -50,13 +50,16 @@ CheckResultsDialog::CheckResultsDialog(QWidget* parent) : QDialog(parent) {
                                                       {"Blank Entries", blankCount_}};
   int column = 0;
   for (const auto& [caption, readout] : captions) {
-    readouts->addWidget(new QLabel(CheckText(caption), this), 0, column, Qt::AlignCenter);
+    auto* label = new QLabel(CheckText(caption), this);
+    label->setBuddy(readout);  // tools hear the count with its caption
+    readouts->addWidget(label, 0, column, Qt::AlignCenter);
     readouts->addWidget(readout, 1, column, Qt::AlignCenter);
     ++column;
   }
 
   problemList_ = new QTreeWidget(this);
   problemList_->setObjectName("ProblemList");
+  problemList_->setAccessibleName(tr("Problems"));
   problemList_->setRootIsDecorated(false);
   problemList_->setUniformRowHeights(true);
   problemList_->setHeaderLabels({tr("Description"), tr("Severity")});

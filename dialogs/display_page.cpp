@@ -1,5 +1,6 @@
 #include "display_page.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontInfo>
@@ -40,7 +41,6 @@ DisplayPage::DisplayPage(QWidget* parent) : DialogPage<OptionsValues>(parent) {
   fontPanel_->setAlignment(Qt::AlignCenter);
   fontPanel_->setMinimumWidth(200);
   fontPanel_->setMinimumHeight(40);
-  fontPanel_->setAccessibleName(tr("Font"));
   SetHelpContext(fontPanel_, HelpContext::DisplayFont);
   fontLabel->setBuddy(fontPanel_);
   auto* changeButton = new QPushButton(tr("Change"), this);
@@ -56,6 +56,7 @@ DisplayPage::DisplayPage(QWidget* parent) : DialogPage<OptionsValues>(parent) {
         tr("%1 (%2)").arg(tr(offered.Description), QString::fromLatin1(offered.Name)),
         QString::fromLatin1(offered.Name));
   charsetLabel->setBuddy(charsetChoice_);
+  charsetChoice_->view()->setAccessibleName(tr("File Character Set"));
   SetHelpContext(charsetChoice_, HelpContext::DisplayPage);
 
   auto* layout = new QGridLayout(this);

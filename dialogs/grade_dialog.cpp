@@ -22,6 +22,8 @@ GradeDialog::GradeDialog(QWidget* parent) : QDialog(parent) {
   // "Information".
   nameEdit_ = new QLineEdit(this);
   nameEdit_->setObjectName("NameEdit");
+  // It moves between the pages' "Name" captions, so it carries its name itself.
+  nameEdit_->setAccessibleName(tr("Name"));
   SetHelpContext(nameEdit_, HelpContext::GradeName);
   const int nameHeight = nameEdit_->sizeHint().height();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -54,6 +55,7 @@ GradeEditorPanel::GradeEditorPanel(QWidget* parent) : QFrame(parent) {
   pointsLabel->setBuddy(pointsEdit_);
   weightLabel_->setBuddy(weightEdit_);
   categoryLabel_->setBuddy(categoryCombo_);
+  categoryCombo_->view()->setAccessibleName(tr("Category"));
 
   auto* valuesLayout = new QGridLayout(valuesBand);
   valuesLayout->addWidget(pointsLabel, 0, 0);

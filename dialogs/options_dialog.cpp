@@ -10,8 +10,8 @@
 #include "description_page.h"
 #include "dialog_parts.h"
 #include "display_page.h"
-#include "letters_page.h"
 #include "help.h"
+#include "letters_page.h"
 #include "string_grid.h"
 #include "weights_page.h"
 

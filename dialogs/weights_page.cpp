@@ -1,5 +1,6 @@
 #include "weights_page.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -27,6 +28,7 @@ WeightsPage::WeightsPage(QWidget* parent) : DialogPage<OptionsValues>(parent) {
   gradeChoice_->setMinimumContentsLength(16);
   SetHelpContext(gradeChoice_, HelpContext::GradeChoice);
   nameLabel->setBuddy(gradeChoice_);
+  gradeChoice_->view()->setAccessibleName(tr("Grade Name"));
   bar->addWidget(gradeChoice_);
   bar->addSeparator();
   pointsAreWeightsButton_ = AddPageButton(bar, tr("Points are Weights"), tr("Points are Weights"),

@@ -112,6 +112,7 @@ constexpr HelpTopicEntry kTopics[] = {
     {"KeyboardShortcuts", "keyboard.html"},
     {"HowToUseQuillmarkHelp", "using_help.html"},
     {"PrintingtheGradebook", "printing.html"},
+    {"ScreenReaders", "screen_readers.html"},
 };
 
 }  // namespace

@@ -7,8 +7,23 @@ static_assert(std::endian::native == std::endian::little,
               "the file readers assume a little-endian machine");
 static_assert(sizeof(double) == 8);
 
+const char* ReadFailureText(ReadFailure reason) {
+  switch (reason) {
+    case ReadFailure::EndsEarly:
+      return "the file ends too early";
+    case ReadFailure::DeclaresTooMuch:
+      return "the file declares more students, grades or texts than it holds";
+    case ReadFailure::NotAGradebook:
+      return "the file is not a gradebook";
+    case ReadFailure::Damaged:
+      return "the file is damaged";
+  }
+  return "the file is damaged";
+}
+
 void ByteReader::RequireItems(uint64_t count, size_t minimumSize) const {
-  if (minimumSize != 0 && count > Remaining() / minimumSize) throw FileReadError();
+  if (minimumSize != 0 && count > Remaining() / minimumSize)
+    throw FileReadError(ReadFailure::DeclaresTooMuch);
 }
 
 uint8_t ByteReader::ReadByte() {

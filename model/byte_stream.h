@@ -8,10 +8,28 @@
 
 #include "text_encoding.h"
 
-// The one error of every file reader; its message is what the user sees.
+// Why a file could not be read.
+enum class ReadFailure {
+  EndsEarly,        // the data ends inside a field
+  DeclaresTooMuch,  // a count larger than the data that remains could hold
+  NotAGradebook,    // sizes no gradebook has
+  Damaged,          // a value no writer writes (a negative text length)
+};
+
+// The reason in plain English words, without a full stop ("the file ends too
+// early"); windows translate it.
+const char* ReadFailureText(ReadFailure reason);
+
+// The one error of every file reader; its message, "File Read Error", is the
+// caption the user sees, and Reason() says why.
 class FileReadError : public std::runtime_error {
  public:
-  FileReadError() : std::runtime_error("File Read Error") {}
+  explicit FileReadError(ReadFailure reason = ReadFailure::EndsEarly)
+      : std::runtime_error("File Read Error"), reason_(reason) {}
+  ReadFailure Reason() const { return reason_; }
+
+ private:
+  ReadFailure reason_;
 };
 
 // A file that cannot be written (or a gradebook that the format cannot hold);

@@ -1,6 +1,7 @@
 #include "cell_table.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "letter_table.h"
@@ -103,6 +104,45 @@ void CellTable::MoveColumn(int from, int to) {
   for (auto& row : rows_) MoveElement(row, from, to);
   MoveElement(readings_, from, to);
   MoveElement(grades_, from, to);
+}
+
+namespace {
+
+// Item first + k takes what item first + order[k] held.
+template <typename T>
+void Permute(std::vector<T>& items, int first, const std::vector<int>& order) {
+  std::vector<T> moved;
+  moved.reserve(order.size());
+  for (int from : order) moved.push_back(std::move(items[first + from]));
+  std::move(moved.begin(), moved.end(), items.begin() + first);
+}
+
+// A permutation of 0 .. n - 1 for n items from `first` on; anything else
+// would lose rows.
+bool FitsOrder(int first, const std::vector<int>& order, int count) {
+  if (first < 0 || first + static_cast<int64_t>(order.size()) > count) return false;
+  std::vector<bool> seen(order.size());
+  for (int from : order) {
+    if (from < 0 || from >= static_cast<int>(order.size()) || seen[from]) return false;
+    seen[from] = true;
+  }
+  return true;
+}
+
+}  // namespace
+
+void CellTable::ReorderRows(int first, const std::vector<int>& order) {
+  if (!FitsOrder(first, order, RowCount())) return;
+  Permute(rows_, first, order);
+  Permute(students_, first, order);
+  ForgetReadings();
+}
+
+void CellTable::ReorderColumns(int first, const std::vector<int>& order) {
+  if (!FitsOrder(first, order, colCount_)) return;
+  for (auto& row : rows_) Permute(row, first, order);
+  Permute(readings_, first, order);
+  Permute(grades_, first, order);
 }
 
 void CellTable::ClearRow(int row) {

@@ -65,6 +65,11 @@ class CellTable {
   // shift by one. Columns likewise.
   void MoveRow(int from, int to);
   void MoveColumn(int from, int to);
+  // Puts the rows from `first` on in a new order at once: row first + k
+  // takes what row first + order[k] held (texts and record). `order` is a
+  // permutation of 0 .. order.size() - 1 that fits the table. Columns likewise.
+  void ReorderRows(int first, const std::vector<int>& order);
+  void ReorderColumns(int first, const std::vector<int>& order);
 
   // Empties one row, texts and record; the row count stays.
   void ClearRow(int row);

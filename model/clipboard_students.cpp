@@ -1,33 +1,45 @@
 #include "clipboard_students.h"
 
 #include <cstdint>
-#include <limits>
 
+#include "averages.h"
 #include "byte_stream.h"
 #include "gradebook.h"
 #include "records_io.h"
 
-std::string WriteStudentBlock(const Gradebook& book) {
+std::string WriteStudentBlock(const Gradebook& book, bool computeAverages) {
   const int count = book.StudentCount();
-  if (count + 1 > std::numeric_limits<int16_t>::max())
+  if (count > kMaxClipboardStudents)
     throw FileWriteError("At most 32766 students can be copied at once.");
   ByteWriter writer;
   writer.WriteInt16(static_cast<int16_t>(count + 1));
-  const Student blank;
   for (int i = 0; i < count; ++i) {
-    const Student* student = book.StudentAt(i);
-    WriteStudentWithAverage(writer, student ? *student : blank, book.StudentName(i));
+    const Student* held = book.StudentAt(i);
+    Student student = held ? *held : Student();
+    if (computeAverages) {
+      const StudentAverageResult average = ComputeStudentAverage(book, i);
+      student.Average = average.Value;
+      student.AverageValid = average.Valid;
+    }
+    WriteStudentWithAverage(writer, student, book.StudentName(i));
   }
   return writer.TakeBytes();
 }
 
-std::vector<Student> ReadStudentBlock(std::string_view data) {
+StudentBlock ReadStudentBlock(std::string_view data) {
+  StudentBlock block;
   ByteReader reader(data);
-  const int16_t count = reader.ReadInt16();
-  std::vector<Student> students;
-  if (count <= 1) return students;
-  reader.RequireItems(static_cast<uint64_t>(count) - 1, kMinStudentWithAverageSize);
-  students.resize(static_cast<size_t>(count) - 1);
-  for (Student& student : students) ReadStudentWithAverage(reader, student);
-  return students;
+  try {
+    const int16_t count = reader.ReadInt16();
+    // At most 32766 records, each read before the next is made: a block that
+    // claims more than it holds ends at its last whole record.
+    for (int i = 1; i < count; ++i) {
+      Student student;
+      ReadStudentWithAverage(reader, student);
+      block.Students.push_back(std::move(student));
+    }
+  } catch (const FileReadError&) {
+    block.CutShort = true;
+  }
+  return block;
 }

@@ -137,11 +137,15 @@ EntryKind ParseEntry(std::string_view text, double& value, const LetterTable& le
   return value == -1 ? EntryKind::Invalid : EntryKind::Letter;
 }
 
-std::string CurvedEntryText(std::string_view text, double amount,
+std::string CurvedEntryText(std::string_view text, double points, double amount,
                             const LetterTable& letterToNumber) {
   double value = 0;
   const EntryKind kind = ParseEntry(text, value, letterToNumber);
   if (kind != EntryKind::Number && kind != EntryKind::Letter) return std::string(text);
+  if (kind == EntryKind::Letter) {
+    if (points == 0) return std::string(text);
+    value = value * points / 100;
+  }
   std::string shown = FormatNumber(value + amount);
   shown.append(text.substr(FirstWord(text).size()));
   return shown;

@@ -16,8 +16,12 @@ std::string_view FirstWord(std::string_view text);
 // a number, percent for a letter found in `letterToNumber`).
 EntryKind ParseEntry(std::string_view text, double& value, const LetterTable& letterToNumber);
 
-// The entry as shown under a curved grade: value + amount, then the note.
-std::string CurvedEntryText(std::string_view text, double amount,
+// The entry as shown under a grade of `points` curved by `amount`, in the
+// unit the grade is counted in, then the note: a number plus the amount; a
+// letter's percentage as points plus the amount (under 0 points a letter
+// counts as its percentage and the curve adds nothing, so it shows as typed).
+// Anything else shows as typed.
+std::string CurvedEntryText(std::string_view text, double points, double amount,
                             const LetterTable& letterToNumber);
 
 // General format with 3 significant digits and "." as the decimal point.

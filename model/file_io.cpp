@@ -79,6 +79,39 @@ int CreateTemporary(const std::string& folder, const std::string& name, std::str
   return -1;
 }
 
+// Writes `bytes` over the existing file itself, for a folder that takes no
+// temporary file: the owner, the permissions and any hard links stay. The
+// bytes are complete in memory before the file is touched; a failure once
+// writing began is reported as one that may have damaged the file.
+void WriteInPlace(const std::string& path, const std::string& target, std::string_view bytes,
+                  int folderError) {
+  const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0)
+    throw FileWriteError("Could not save \"" + path + "\": " + Reason(folderError) +
+                         ". The file on disk was not changed.");
+  const auto fail = [&](int error) {
+    ::close(fd);
+    throw FileWriteError("Could not save \"" + path + "\": " + Reason(error) +
+                         ". Its folder takes no temporary file, so it was being written in "
+                         "place and may now be incomplete: save it again, or elsewhere.");
+  };
+  const off_t size = static_cast<off_t>(bytes.size());
+  while (!bytes.empty()) {
+    const ssize_t count = ::write(fd, bytes.data(), bytes.size());
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      fail(errno);
+    }
+    bytes.remove_prefix(static_cast<size_t>(count));
+  }
+  if (::ftruncate(fd, size) != 0) fail(errno);
+  if (::fsync(fd) != 0) fail(errno);
+  if (::close(fd) != 0) {
+    const int error = errno;
+    throw FileWriteError("Could not save \"" + path + "\": " + Reason(error) + ".");
+  }
+}
+
 }  // namespace
 
 std::string ReadFileBytes(const std::string& path) {
@@ -119,7 +152,13 @@ void SaveFileAtomically(const std::string& path, std::string_view bytes) {
   const std::string folder = FolderOf(target);
   std::string tempPath;
   const int fd = CreateTemporary(folder, NameOf(target), tempPath);
-  if (fd < 0) fail(errno);
+  if (fd < 0) {
+    const int error = errno;
+    // A shared folder the user cannot write may hold a gradebook the user can.
+    if (exists && (error == EACCES || error == EPERM))
+      return WriteInPlace(path, target, bytes, error);
+    fail(error);
+  }
   TemporaryFile temp(fd, tempPath);
   if (exists) ::fchmod(fd, existing.st_mode & 07777);
   while (!bytes.empty()) {

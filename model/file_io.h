@@ -20,6 +20,9 @@ std::string ReadFileBytes(const std::string& path);
 // any point leaves the previous file exactly as it was: the bytes go to a
 // temporary file in the same folder, which is flushed to disk and only then
 // renamed over the target. An existing file keeps its permissions; a symbolic
-// link is followed and stays a link. Throws FileWriteError with a message for
-// the user, after removing the temporary file.
+// link is followed and stays a link. Where the folder takes no temporary file
+// (no right to create one) but the existing file may be written, the bytes
+// are written over it in place: owner, permissions and hard links stay.
+// Throws FileWriteError with a message for the user, after removing the
+// temporary file.
 void SaveFileAtomically(const std::string& path, std::string_view bytes);

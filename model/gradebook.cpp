@@ -89,7 +89,7 @@ std::string Gradebook::ShownEntryText(int student, int grade) const {
   const std::string& text = EntryText(student, grade);
   const Grade* record = GradeAt(grade);
   if (!record || !record->Curve) return text;
-  return CurvedEntryText(text, record->CurveAmount, LetterToNumber);
+  return CurvedEntryText(text, record->Points, record->CurveAmount, LetterToNumber);
 }
 
 EntryKind Gradebook::Entry(int student, int grade, double& value) const {
@@ -168,6 +168,16 @@ void Gradebook::SetStudentsInUserOrder(bool flag) {
       if (Student* s = StudentOf(r)) s->UserOrder = r;
   }
   StudentsInUserOrder = flag;
+}
+
+void Gradebook::ReorderStudents(const std::vector<int>& order) {
+  if (static_cast<int>(order.size()) != StudentCount()) return;
+  Table.ReorderRows(StudentRow(0), order);
+}
+
+void Gradebook::ReorderGrades(const std::vector<int>& order) {
+  if (static_cast<int>(order.size()) != GradeCount()) return;
+  Table.ReorderColumns(GradeColumn(0), order);
 }
 
 void Gradebook::FreeRecords() {

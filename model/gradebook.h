@@ -126,6 +126,11 @@ class Gradebook {
   void SetNamesMode(bool edit);
   void SetGradesInUserOrder(bool flag);
   void SetStudentsInUserOrder(bool flag);
+  // Puts the students in `order` (item k: the student, counted from 0, that
+  // comes k-th; as SortedStudents gives it), rows and records together.
+  // Likewise the grades.
+  void ReorderStudents(const std::vector<int>& order);
+  void ReorderGrades(const std::vector<int>& order);
   void FreeRecords();
   void ClearTable();
   // The model side of New: empty 3 x 3 table in Edit Names mode.

@@ -45,7 +45,8 @@ void ReadVersion2(ByteReader& reader, Gradebook& book) {
   const int32_t gradeColumn = reader.ReadInt32();
   const int32_t studentRow = reader.ReadInt32();
   const bool editNames = reader.ReadFlag();
-  if (gradeColumn < 1 || studentRow < 1 || gradeColumn > kMaxGradeColumn) throw FileReadError();
+  if (gradeColumn < 1 || studentRow < 1 || gradeColumn > kMaxGradeColumn)
+    throw FileReadError(ReadFailure::NotAGradebook);
   // Before allocating the table: the records and the row records (each at
   // least its count and one length byte per cell) must fit in what is left.
   const uint64_t students = static_cast<uint64_t>(studentRow) - 1;

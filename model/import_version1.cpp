@@ -79,7 +79,7 @@ void ImportVersion1(ByteReader& reader, Gradebook& book) {
   // The smallest tables the program ever had: the names row and column, plus
   // the blank row and column in Edit Names mode.
   const int least = namesFixed ? 1 : 2;
-  if (rowValue < least || colCount < least + 1) throw FileReadError();
+  if (rowValue < least || colCount < least + 1) throw FileReadError(ReadFailure::NotAGradebook);
   // Every row list carries a count and one length byte per cell: the table
   // must fit in what is left before it is allocated.
   reader.RequireItems(static_cast<uint64_t>(rowValue) * (2 + static_cast<uint64_t>(colCount)), 1);

@@ -32,7 +32,7 @@ void WriteLongString(ByteWriter& writer, std::string_view text) {
 
 std::string ReadLongString(ByteReader& reader) {
   const int32_t length = reader.ReadInt32();
-  if (length < 0) throw FileReadError();
+  if (length < 0) throw FileReadError(ReadFailure::Damaged);
   return reader.Charset().Decode(reader.ReadBytes(static_cast<size_t>(length)));
 }
 

@@ -1,21 +1,11 @@
 #include "data_folder.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 
 #include "file_chooser.h"
-
-namespace {
-
-// The shipped files lie in share/quillmark beside the program's bin folder.
-QString ShippedFilesRoot() {
-  return QDir::cleanPath(
-      QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/quillmark")));
-}
-
-}  // namespace
+#include "shipped_data_folder.h"
 
 QString PrepareDataFolder(const QString& name, const QString& shippedRoot) {
   const QString folder =
@@ -33,7 +23,7 @@ QString PrepareDataFolder(const QString& name, const QString& shippedRoot) {
 
 QString ChooseFileInDataFolder(QWidget* parent, DataFileUse use, const QString& folderName,
                                const QString& title, const QString& filter, const QString& suffix) {
-  const QString folder = PrepareDataFolder(folderName, ShippedFilesRoot());
+  const QString folder = PrepareDataFolder(folderName, ShippedDataFolder());
   const QString filters = FilterFromPairs(filter);
   return use == DataFileUse::Open ? ChooseOpenFile(parent, title, filters, folder)
                                   : ChooseSaveFile(parent, title, filters, folder, suffix);

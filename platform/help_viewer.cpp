@@ -12,12 +12,15 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "help_library.h"
 #include "help_map.h"
@@ -115,14 +118,21 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
   splitter->addWidget(tabs_);
   splitter->addWidget(right);
   splitter->setStretchFactor(1, 1);
-  splitter->setSizes({230, 570});
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->addWidget(splitter);
-  resize(800, 580);
+  resize(960, 640);
 
   FillContents();
   FillIndex();
+  // The contents and index lists get room for their longest entry
+  // (up to half the window); from then on the splitter stays where the
+  // reader puts it, for as long as the program runs (the window is kept).
+  contents_->resizeColumnToContents(0);
+  const int entries = std::max(contents_->columnWidth(0), indexList_->sizeHintForColumn(0));
+  const int room = entries + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 40;
+  const int left = std::clamp(room, 230, width() / 2);
+  splitter->setSizes({left, width() - left});
 
   connect(contents_, &QTreeWidget::itemActivated, this,
           [this](QTreeWidgetItem* item) { Open(item->data(0, kTargetRole).toString()); });

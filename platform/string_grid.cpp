@@ -33,6 +33,21 @@ int FollowMove(int current, int from, int to) {
   return current;
 }
 
+// Sizes from `first` on in a new order; `order` as the table was given it.
+void ReorderSizes(std::vector<int>& sizes, int first, const std::vector<int>& order) {
+  if (first < 0 || first + order.size() > sizes.size()) return;
+  std::vector<int> moved(order.size());
+  for (size_t k = 0; k < order.size(); ++k) moved[k] = sizes[first + order[k]];
+  std::copy(moved.begin(), moved.end(), sizes.begin() + first);
+}
+
+// Where the current index goes when the items from `first` take `order`.
+int FollowOrder(int current, int first, const std::vector<int>& order) {
+  if (current < first || current >= first + static_cast<int>(order.size())) return current;
+  const auto at = std::find(order.begin(), order.end(), current - first);
+  return at == order.end() ? current : first + static_cast<int>(at - order.begin());
+}
+
 }  // namespace
 
 StringGrid::StringGrid(QWidget* parent) : QAbstractScrollArea(parent) {
@@ -141,7 +156,7 @@ void StringGrid::SetCellText(int col, int row, const QString& text) {
 void StringGrid::InvalidateCell(int col, int row) {
   const QRect rect = CellRect(col, row);
   if (!rect.isEmpty()) viewport()->update(rect.adjusted(-1, -1, 1, 1));
-  AnnounceTextChanges();
+  AnnounceTextChange(col, row);
 }
 
 QString StringGrid::DisplayText(int col, int row) const {
@@ -604,5 +619,21 @@ void StringGrid::FollowColumnMove(int from, int to) {
   MoveSize(colWidths_, from, to);
   col_ = FollowMove(col_, from, to);
   editorCol_ = FollowMove(editorCol_, from, to);
+  TableChanged();
+}
+
+void StringGrid::FollowRowOrder(int first, const std::vector<int>& order) {
+  if (rowCount_ != RowCount()) SyncSizes();
+  ReorderSizes(rowHeights_, first, order);
+  row_ = FollowOrder(row_, first, order);
+  editorRow_ = FollowOrder(editorRow_, first, order);
+  TableChanged();
+}
+
+void StringGrid::FollowColumnOrder(int first, const std::vector<int>& order) {
+  if (colCount_ != ColCount()) SyncSizes();
+  ReorderSizes(colWidths_, first, order);
+  col_ = FollowOrder(col_, first, order);
+  editorCol_ = FollowOrder(editorCol_, first, order);
   TableChanged();
 }

@@ -104,6 +104,8 @@ class StringGrid : public QAbstractScrollArea {
   // cell and the editor when it is the current cell; no callback runs.
   QString CellText(int col, int row) const;
   void SetCellText(int col, int row, const QString& text);
+  // The text of (col, row) changed behind the grid: repaints the cell and
+  // tells assistive tools, when they hold it.
   void InvalidateCell(int col, int row);
   // The text drawn in the cell: the display-text callback's, else the stored one.
   QString DisplayText(int col, int row) const;
@@ -172,6 +174,12 @@ class StringGrid : public QAbstractScrollArea {
   // the editor follow, as in MoveRow; no signal.
   void FollowRowMove(int from, int to);
   void FollowColumnMove(int from, int to);
+  // After the table put its rows from `first` in a new order at once (row
+  // first + k holds what row first + order[k] held): sizes, the current cell
+  // and the editor follow their rows, as after moves; no signal. Columns
+  // likewise.
+  void FollowRowOrder(int first, const std::vector<int>& order);
+  void FollowColumnOrder(int first, const std::vector<int>& order);
 
   // Headers for assistive tools: the texts of the header row name the
   // columns, those of the header column the rows (-1, the default: the last
@@ -290,6 +298,7 @@ class StringGrid : public QAbstractScrollArea {
   void NotifyAccessibleFocus();
   void SendAccessibleFocus();
   void AnnounceTextChanges();
+  void AnnounceTextChange(int col, int row);  // the one cell only
   void UpdateEditorName();
   StringGridAccessible* Accessible();
 

@@ -138,15 +138,22 @@ void StringGridAccessible::TableReset() {
 }
 
 void StringGridAccessible::AnnounceChangedTexts() {
-  for (auto it = cells_.begin(); it != cells_.end(); ++it) {
-    QAccessibleInterface* cell = QAccessible::accessibleInterface(it->id);
-    if (!cell || !cell->isValid()) continue;
-    QString shown = cell->text(QAccessible::Name);
-    if (shown == it->told) continue;
-    it->told = std::move(shown);
-    QAccessibleEvent event(cell, QAccessible::NameChanged);
-    SendAccessibilityReport(&event);
-  }
+  for (HeldCell& held : cells_) Announce(held);
+}
+
+void StringGridAccessible::AnnounceChangedText(int col, int row) {
+  const auto found = cells_.find(Key(col, row));
+  if (found != cells_.end()) Announce(*found);
+}
+
+void StringGridAccessible::Announce(HeldCell& held) {
+  QAccessibleInterface* cell = QAccessible::accessibleInterface(held.id);
+  if (!cell || !cell->isValid()) return;
+  QString shown = cell->text(QAccessible::Name);
+  if (shown == held.told) return;
+  held.told = std::move(shown);
+  QAccessibleEvent event(cell, QAccessible::NameChanged);
+  SendAccessibilityReport(&event);
 }
 
 void StringGridAccessible::DropCells(bool all) {
@@ -319,6 +326,13 @@ void StringGrid::AnnounceTextChanges() {
   if (!AccessibilityReportsWanted()) return;
   UpdateEditorName();
   if (StringGridAccessible* table = Accessible()) table->AnnounceChangedTexts();
+}
+
+void StringGrid::AnnounceTextChange(int col, int row) {
+  if (!AccessibilityReportsWanted()) return;
+  // A header's text names the cells of its row or column, the editor's too.
+  if (row == HeaderRow() || col == HeaderCol()) UpdateEditorName();
+  if (StringGridAccessible* table = Accessible()) table->AnnounceChangedText(col, row);
 }
 
 void StringGrid::NotifyAccessibleFocus() {

@@ -59,6 +59,8 @@ class StringGridAccessible : public QAccessibleWidget, public QAccessibleTableIn
   StringGrid* Grid() const;
   // Sends a name change for every held cell whose shown text changed since.
   void AnnounceChangedTexts();
+  // The same for the one cell (col, row), when a tool holds it.
+  void AnnounceChangedText(int col, int row);
   // After a change of counts or order: drops the cells past the table.
   void TableReset();
 
@@ -68,6 +70,7 @@ class StringGridAccessible : public QAccessibleWidget, public QAccessibleTableIn
     QString told;  // the shown text as tools last heard it
   };
   void DropCells(bool all);
+  void Announce(HeldCell& held);
   // Cell interfaces live in Qt's registry; this keeps their ids by position.
   mutable QHash<qint64, HeldCell> cells_;
 };

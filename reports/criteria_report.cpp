@@ -116,7 +116,7 @@ void CriteriaReport::OnBeforePrint() {
   teacher_->SetText(FromModel(book.Teacher));
   className_->SetText(FromModel(book.ClassName));
   classNumber_->SetText(FromModel(book.ClassNumber));
-  shares_ = ComputeReportShares(book);
+  shares_ = ComputeShares(book);
   extraCreditNote_->SetEnabled(shares_.HasExtraCredit);
   report_.Title().RemoveChildren();
   AddCategoryRows();
@@ -131,7 +131,7 @@ void CriteriaReport::AddCategoryRows() {
   const int rows = (count + 1) / 2;
   auto dropLowest = [&](int index) -> QString {
     if (!categories.Item(index).DropLowest) return QString();
-    if (!shares_.UnequalWeights[static_cast<size_t>(index)]) return Tr("Yes");
+    if (!shares_.Categories[static_cast<size_t>(index)].UnequalWeights) return Tr("Yes");
     dropLowestNote_->SetEnabled(true);
     return Tr("Yes *");
   };
@@ -164,9 +164,10 @@ void CriteriaReport::AddCategoryRows() {
 
 bool CriteriaReport::NextRecord() {
   const Gradebook& book = *book_;
-  if (grade_ >= GradeCount(book)) return false;
-  const Grade& grade = GradeRecord(book, grade_);
-  gradeName_->SetText(FromModel(GradeNameText(book, grade_)));
+  if (grade_ >= book.GradeCount()) return false;
+  const Grade* record = book.GradeAt(grade_);
+  const Grade grade = record ? *record : Grade();
+  gradeName_->SetText(FromModel(book.GradeName(grade_)));
   category_->SetText(FromModel(book.Categories.CategoryAt(grade.CategoryIndex).Name));
   weight_->SetText(FromModel(FormatNumber(book.EffectiveWeight(grade))));
   points_->SetText(FromModel(FormatNumber(grade.Points)));
@@ -178,5 +179,5 @@ bool CriteriaReport::NextRecord() {
 }
 
 int CriteriaReport::ProgressPercent() const {
-  return grade_ * 100 / std::max(1, GradeCount(*book_));
+  return grade_ * 100 / std::max(1, book_->GradeCount());
 }

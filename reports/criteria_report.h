@@ -1,7 +1,7 @@
 #pragma once
 
+#include "averages.h"
 #include "report.h"
-#include "report_reading.h"
 
 class Gradebook;
 
@@ -27,7 +27,7 @@ class CriteriaReport {
 
   Report report_;
   const Gradebook* book_ = nullptr;
-  ReportShares shares_;
+  ShareResult shares_;
 
   ReportLabel* teacher_ = nullptr;
   ReportLabel* className_ = nullptr;

@@ -5,7 +5,6 @@
 #include "entries.h"
 #include "gradebook.h"
 #include "report_parts.h"
-#include "report_reading.h"
 
 namespace {
 
@@ -109,12 +108,12 @@ void GradebookReport::OnBeforePrint() {
   columnsPerPage_ = options_.Landscape ? 12 : 8;
   for (int k = 8; k < kSlots; ++k) slots_[static_cast<size_t>(k)].SetEnabled(options_.Landscape);
 
-  lastGrade_ = GradeCount(book) - 1;
+  lastGrade_ = book.GradeCount() - 1;
   if (options_.OmitTrailingEmptyGrades) {
-    const int students = StudentCount(book);
+    const int students = book.StudentCount();
     auto hasEntry = [&](int grade) {
       for (int s = 0; s < students; ++s)
-        if (!IsBlank(EntryText(book, s, grade))) return true;
+        if (!IsBlank(book.EntryText(s, grade))) return true;
       return false;
     };
     while (lastGrade_ >= 0 && !hasEntry(lastGrade_)) --lastGrade_;
@@ -129,13 +128,13 @@ void GradebookReport::OnStartPage() {
     Slot& slot = slots_[static_cast<size_t>(k)];
     const int grade = firstGrade_ + k;
     slot.SetEnabled(grade <= lastGrade_);
-    if (grade <= lastGrade_) slot.Name->SetText(FromModel(GradeNameText(*book_, grade)));
+    if (grade <= lastGrade_) slot.Name->SetText(FromModel(book_->GradeName(grade)));
   }
 }
 
 bool GradebookReport::NextRecord() {
   const Gradebook& book = *book_;
-  const int students = StudentCount(book);
+  const int students = book.StudentCount();
   if (line_ > students) {  // the current column group is finished
     if (++group_ >= groupCount_) return false;
     line_ = 0;
@@ -150,7 +149,7 @@ bool GradebookReport::NextRecord() {
       Slot& slot = slots_[static_cast<size_t>(k)];
       slot.Cell->SetPenWidth(2);
       const int grade = firstGrade_ + k;
-      if (grade <= lastGrade_) slot.Entry->SetText(FromModel(ClassAverageText(book, grade)));
+      if (grade <= lastGrade_) slot.Entry->SetText(FromModel(book.ClassAverageText(grade)));
     }
     line_ = 1;
     return true;
@@ -162,18 +161,23 @@ bool GradebookReport::NextRecord() {
     slot.Cell->SetPenWidth(1);
     const int grade = firstGrade_ + k;
     if (grade > lastGrade_) continue;
-    slot.Entry->SetText(
-        FromModel(PrintedEntry(EntryText(book, student, grade), GradeRecord(book, grade).Points,
-                               options_.Grades, book.LetterToNumber, book.NumberToLetter)));
+    const Grade* record = book.GradeAt(grade);
+    slot.Entry->SetText(FromModel(
+        PrintedEntry(book.EntryText(student, grade), record ? record->Points : Grade().Points,
+                     options_.Grades, book.LetterToNumber, book.NumberToLetter)));
   }
-  name_->SetText(FromModel(options_.StudentIds ? StudentIdText(book, student)
-                                               : StudentNameText(book, student)));
-  average_->SetText(FromModel(StudentAverageText(book, student)));
+  if (options_.StudentIds) {
+    const Student* record = book.StudentAt(student);
+    name_->SetText(record ? FromModel(record->ID) : QString());
+  } else {
+    name_->SetText(FromModel(book.StudentName(student)));
+  }
+  average_->SetText(FromModel(book.StudentAverageText(student)));
   ++line_;
   return true;
 }
 
 int GradebookReport::ProgressPercent() const {
-  const int lines = StudentCount(*book_) + 1;
+  const int lines = book_->StudentCount() + 1;
   return (group_ * lines + line_) * 100 / std::max(1, groupCount_ * lines);
 }

@@ -1,5 +1,6 @@
 #include "print_dialog.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -95,6 +96,7 @@ PrintDialog::PrintDialog(QWidget* parent) : QDialog(parent) {
   studentChoice_->setObjectName(QStringLiteral("StudentChoice"));
   studentChoice_->setEditable(false);
   SetHelpContext(studentChoice_, HelpContext::StudentChoice);
+  studentChoice_->view()->setAccessibleName(tr("Students"));
   studentsLayout->addWidget(allStudentsButton_);
   studentsLayout->addWidget(selectedStudentButton_);
   studentsLayout->addWidget(studentChoice_);

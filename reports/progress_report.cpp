@@ -5,7 +5,6 @@
 #include "entries.h"
 #include "gradebook.h"
 #include "report_parts.h"
-#include "report_reading.h"
 
 namespace {
 QString Tr(const char* text) {
@@ -61,8 +60,8 @@ void ProgressReport::SetSource(const Gradebook& book, const ProgressReportOption
 }
 
 void ProgressReport::ShowStudent() {
-  student_->SetText(FromModel(StudentNameText(*book_, studentIndex_)));
-  average_->SetText(FromModel(StudentAverageText(*book_, studentIndex_)));
+  student_->SetText(FromModel(book_->StudentName(studentIndex_)));
+  average_->SetText(FromModel(book_->StudentAverageText(studentIndex_)));
 }
 
 void ProgressReport::OnBeforePrint() {
@@ -71,7 +70,7 @@ void ProgressReport::OnBeforePrint() {
   className_->SetText(FromModel(book.ClassName));
   classNumber_->SetText(FromModel(book.ClassNumber));
   grade_ = 0;
-  lastStudent_ = StudentCount(book) - 1;
+  lastStudent_ = book.StudentCount() - 1;
   if (options_.AllStudents) {
     studentIndex_ = 0;
   } else {
@@ -79,12 +78,12 @@ void ProgressReport::OnBeforePrint() {
     studentIndex_ = options_.Student.value_or(-1);
     if (studentIndex_ < 0 || studentIndex_ > lastStudent_) lastStudent_ = -1;
   }
-  lastGrade_ = lastStudent_ < 0 ? -1 : GradeCount(book) - 1;
+  lastGrade_ = lastStudent_ < 0 ? -1 : book.GradeCount() - 1;
   if (options_.OmitTrailingEmptyGrades) {
     auto hasEntry = [&](int grade) {
-      if (!options_.AllStudents) return !IsBlank(EntryText(book, studentIndex_, grade));
+      if (!options_.AllStudents) return !IsBlank(book.EntryText(studentIndex_, grade));
       for (int s = 0; s <= lastStudent_; ++s)
-        if (!IsBlank(EntryText(book, s, grade))) return true;
+        if (!IsBlank(book.EntryText(s, grade))) return true;
       return false;
     };
     while (lastGrade_ >= 0 && !hasEntry(lastGrade_)) --lastGrade_;
@@ -108,8 +107,8 @@ bool ProgressReport::NextRecord() {
     report_.ColumnHeader().SetEnabled(true);
     report_.NewColumn();
   }
-  gradeName_->SetText(FromModel(GradeNameText(book, grade_)));
-  entry_->SetText(FromModel(EntryText(book, studentIndex_, grade_)));
+  gradeName_->SetText(FromModel(book.GradeName(grade_)));
+  entry_->SetText(FromModel(book.EntryText(studentIndex_, grade_)));
   ++grade_;
   return true;
 }

@@ -23,25 +23,29 @@ void EditCellStep::redo() {
   if (!decided_) {
     decided_ = true;
     const bool edit = book.EditNamesMode && !after_.empty();
+    // A record already there (never expected) is kept, not replaced.
     if (edit && col_ == 1 && row_ == table.RowCount() - 1) {
       made_ = Made::Student;
       countBefore_ = table.RowCount();
+      recordMade_ = !table.StudentAt(row_);
     } else if (edit && row_ == 1 && col_ == table.ColCount() - 1) {
       made_ = Made::Grade;
       countBefore_ = table.ColCount();
+      recordMade_ = !table.GradeAt(col_);
     }
     setText(StepText());
   }
   table.SetCell(col_, row_, after_);
   if (made_ == Made::Student) {
     table.SetRowCount(countBefore_ + 1);
-    table.SetStudent(row_, student_ ? std::move(student_) : std::make_unique<Student>());
+    if (recordMade_)
+      table.SetStudent(row_, student_ ? std::move(student_) : std::make_unique<Student>());
     userOrderBefore_ = book.StudentsInUserOrder;
     book.SetStudentsInUserOrder(true);
     emit document_.tableReset();
   } else if (made_ == Made::Grade) {
     table.SetColCount(countBefore_ + 1);
-    table.SetGrade(col_, grade_ ? std::move(grade_) : book.NewGrade());
+    if (recordMade_) table.SetGrade(col_, grade_ ? std::move(grade_) : book.NewGrade());
     userOrderBefore_ = book.GradesInUserOrder;
     book.SetGradesInUserOrder(true);
     emit document_.tableReset();
@@ -59,12 +63,12 @@ void EditCellStep::undo() {
   CellTable& table = book.Table;
   table.SetCell(col_, row_, before_);
   if (made_ == Made::Student) {
-    student_ = table.TakeStudent(row_);
+    if (recordMade_) student_ = table.TakeStudent(row_);
     if (table.RowCount() == countBefore_ + 1) table.SetRowCount(countBefore_);
     book.StudentsInUserOrder = userOrderBefore_;
     emit document_.tableReset();
   } else if (made_ == Made::Grade) {
-    grade_ = table.TakeGrade(col_);
+    if (recordMade_) grade_ = table.TakeGrade(col_);
     if (table.ColCount() == countBefore_ + 1) table.SetColCount(countBefore_);
     book.GradesInUserOrder = userOrderBefore_;
     emit document_.tableReset();

@@ -44,7 +44,8 @@ class EditCellStep : public UndoStep {
   bool decided_ = false;   // whether it makes a record is known after the first redo
   bool replayed_ = false;  // the first redo is the user's own typing, shown already
   Made made_ = Made::Nothing;
-  int countBefore_ = 0;  // rows (or columns) before the record was made
+  int countBefore_ = 0;      // rows (or columns) before the record was made
+  bool recordMade_ = false;  // false: the row or column had one already
   bool userOrderBefore_ = false;
   std::unique_ptr<Student> student_;  // the record made, while undone
   std::unique_ptr<Grade> grade_;

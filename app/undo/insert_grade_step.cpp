@@ -19,9 +19,11 @@ void InsertGradeStep::redo() {
   table.SetGrade(last_, std::move(grade_));
   emit document_.tableReset();
   int at = last_;
+  checksBefore_ = {document_.StudentSortOrder(), document_.GradeSortOrder()};
   if (col_ >= 2 && col_ < last_) {
     table.MoveColumn(last_, col_);
     emit document_.gradeMoved(last_, col_);
+    document_.SetSortOrders(checksBefore_.Students, GradeOrder::UserInput);
     at = col_;
   }
   userOrderBefore_ = book.GradesInUserOrder;
@@ -43,6 +45,7 @@ void InsertGradeStep::undo() {
   grade_ = table.TakeGrade(last_);
   table.SetColCount(last_);
   book.GradesInUserOrder = userOrderBefore_;
+  document_.SetSortOrders(checksBefore_.Students, checksBefore_.Grades);
   emit document_.tableReset();
   RefreshAverages(book);
   emit document_.averagesChanged(-1, -1);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "records.h"
+#include "sort_change.h"
 #include "undo_step.h"
 
 // A new grade put in at a column; the columns from there on shift by one.
@@ -23,4 +24,5 @@ class InsertGradeStep : public UndoStep {
   int last_ = 0;  // the column the grade was added at before it moved into place
   std::unique_ptr<Grade> grade_;
   bool userOrderBefore_ = false;
+  SortChecks checksBefore_;  // the orders the Sort submenus checked before
 };

@@ -20,9 +20,11 @@ void InsertStudentStep::redo() {
   table.SetStudent(last_, std::move(student_));
   emit document_.tableReset();
   int at = last_;
+  checksBefore_ = {document_.StudentSortOrder(), document_.GradeSortOrder()};
   if (row_ >= 2 && row_ < last_) {
     table.MoveRow(last_, row_);
     emit document_.studentMoved(last_, row_);
+    document_.SetSortOrders(StudentOrder::UserInput, checksBefore_.Grades);
     at = row_;
   }
   userOrderBefore_ = book.StudentsInUserOrder;
@@ -41,5 +43,6 @@ void InsertStudentStep::undo() {
   student_ = table.TakeStudent(last_);
   table.SetRowCount(last_);
   book.StudentsInUserOrder = userOrderBefore_;
+  document_.SetSortOrders(checksBefore_.Students, checksBefore_.Grades);
   emit document_.tableReset();
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "records.h"
+#include "sort_change.h"
 #include "undo_step.h"
 
 // A new student put in at a row; the rows from there down shift by one.
@@ -23,4 +24,5 @@ class InsertStudentStep : public UndoStep {
   int last_ = 0;  // the row the student was added at before it moved into place
   std::unique_ptr<Student> student_;
   bool userOrderBefore_ = false;
+  SortChecks checksBefore_;  // the orders the Sort submenus checked before
 };

@@ -16,6 +16,8 @@ void MoveGradeStep::redo() {
   book.SetGradesInUserOrder(true);
   place_ = {to_, -1};
   emit document_.gradeMoved(from_, to_);
+  checksBefore_ = {document_.StudentSortOrder(), document_.GradeSortOrder()};
+  document_.SetSortOrders(checksBefore_.Students, GradeOrder::UserInput);
 }
 
 void MoveGradeStep::undo() {
@@ -24,4 +26,5 @@ void MoveGradeStep::undo() {
   book.GradesInUserOrder = userOrderBefore_;
   place_ = {from_, -1};
   emit document_.gradeMoved(to_, from_);
+  document_.SetSortOrders(checksBefore_.Students, checksBefore_.Grades);
 }

@@ -18,6 +18,8 @@ void MoveStudentStep::redo() {
   book.SetStudentsInUserOrder(true);
   place_ = {-1, to_};
   emit document_.studentMoved(from_, to_);
+  checksBefore_ = {document_.StudentSortOrder(), document_.GradeSortOrder()};
+  document_.SetSortOrders(StudentOrder::UserInput, checksBefore_.Grades);
 }
 
 void MoveStudentStep::undo() {
@@ -26,4 +28,5 @@ void MoveStudentStep::undo() {
   book.StudentsInUserOrder = userOrderBefore_;
   place_ = {-1, from_};
   emit document_.studentMoved(to_, from_);
+  document_.SetSortOrders(checksBefore_.Students, checksBefore_.Grades);
 }

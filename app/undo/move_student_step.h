@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "sort_change.h"
 #include "undo_step.h"
 
 // A user's move of a student row (a drag in Move Names mode); the new order
@@ -19,4 +20,5 @@ class MoveStudentStep : public UndoStep {
   int from_;
   int to_;
   bool userOrderBefore_ = false;
+  SortChecks checksBefore_;  // the orders the Sort submenus checked before
 };

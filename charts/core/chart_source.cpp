@@ -5,9 +5,12 @@
 #include "averages.h"
 #include "gradebook.h"
 
-ChartData CollectChartData(Gradebook& book, const ChartChoice& choice) {
+void MakeShortLabels(Gradebook& book) {
   book.AbbreviateStudents();
   book.AbbreviateGrades();
+}
+
+ChartData CollectChartData(const Gradebook& book, const ChartChoice& choice) {
   ChartData data;
   if (choice.Type == ChartDataType::Grade) {
     data.ItemsAreGrades = choice.Item == 0;

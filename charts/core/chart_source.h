@@ -28,9 +28,13 @@ struct ChartData {
   bool ItemsAreGrades = false;  // the labels are grades' (else students')
 };
 
-// The short labels are made anew first; the averages the choice needs are
-// computed anew, so no value is left over from an earlier computation.
-ChartData CollectChartData(Gradebook& book, const ChartChoice& choice);
+// The averages the choice needs are computed anew, so no value is left over
+// from an earlier computation. The labels are the records' short labels.
+ChartData CollectChartData(const Gradebook& book, const ChartChoice& choice);
+
+// Makes the short labels of every student and grade anew: once each time the
+// chart window opens (for 2,000 students it takes far longer than a chart).
+void MakeShortLabels(Gradebook& book);
 
 // The names offered for the choice, in table order.
 std::vector<std::string> GradeNames(const Gradebook& book);

@@ -1,11 +1,16 @@
 #include "report_painter.h"
 
 #include <QCoreApplication>
+#include <QGlyphRun>
+#include <QHash>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRawFont>
 #include <QSaveFile>
+#include <QTextLayout>
+#include <algorithm>
 #include <optional>
 
 #include "report_units.h"
@@ -16,10 +21,69 @@ namespace {
 // half points are whole pixels (Qt rounds font sizes to pixels).
 constexpr int kPdfDotsPerInch = 7200;
 
+// Texts shaped once for a whole document and drawn as glyph runs. A report
+// repeats the same few texts (entries, averages) thousands of times, and
+// shaping each anew is most of the cost of a long PDF. The glyphs and their
+// positions are exactly those drawText would shape and place.
+class ShapedTexts {
+ public:
+  // The glyph runs of `text` in the painter's font with the baseline at y 0;
+  // null where the text must be drawn as text (control characters, which the
+  // two ways treat differently).
+  const QList<QGlyphRun>* Runs(QPainter& painter, const ReportFont& font, const QString& text) {
+    if (!font_ || !(*font_ == font)) {
+      font_ = font;
+      runs_ = &byFont_[FontKey(font)];
+    }
+    auto found = runs_->constFind(text);
+    if (found == runs_->constEnd()) found = runs_->insert(text, Shape(painter, text));
+    return found->isEmpty() ? nullptr : &*found;
+  }
+
+ private:
+  static QString FontKey(const ReportFont& font) {
+    return QStringLiteral("%1/%2/%3%4")
+        .arg(font.Family)
+        .arg(font.PointSize)
+        .arg(int(font.Bold))
+        .arg(int(font.Italic));
+  }
+
+  static QList<QGlyphRun> Shape(QPainter& painter, const QString& text) {
+    for (const QChar ch : text)
+      if (ch.unicode() < 0x20 || ch == QChar::LineSeparator || ch == QChar::ParagraphSeparator)
+        return {};
+    QTextLayout layout(text, painter.font(), painter.device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid()) return {};
+    QList<QGlyphRun> runs = line.glyphRuns();
+    // Positions relative to the baseline, so that a run is drawn at the
+    // origin drawText would take. The ascent is a whole 64th of a pixel, so
+    // the subtraction is exact.
+    const qreal ascent = line.ascent();
+    for (QGlyphRun& run : runs) {
+      QList<QPointF> positions = run.positions();
+      for (QPointF& position : positions) position.ry() -= ascent;
+      run.setPositions(positions);
+    }
+    return runs;
+  }
+
+  QHash<QString, QHash<QString, QList<QGlyphRun>>> byFont_;
+  std::optional<ReportFont> font_;
+  QHash<QString, QList<QGlyphRun>>* runs_ = nullptr;
+};
+
 class PageDrawer {
  public:
-  PageDrawer(QPainter& painter, double pixelsPerMm)
+  PageDrawer(QPainter& painter, double pixelsPerMm, ShapedTexts* shaped = nullptr)
       : painter_(painter),
+        shaped_(shaped),
         scale_(pixelsPerMm),
         // A font of p points must come out p/72 inch high at our scale,
         // whatever resolution the device reports for point sizes.
@@ -31,7 +95,16 @@ class PageDrawer {
     painter_.setBrush(Qt::NoBrush);
     DrawShapes(page.Shapes);
     painter_.setPen(Qt::black);
-    for (const PageText& text : page.Texts) DrawText(text);
+    batches_.clear();
+    for (const PageText& text : page.Texts)
+      if (!AddToBatch(text)) DrawText(text);
+    for (const GlyphBatch& batch : batches_) {
+      QGlyphRun run;
+      run.setRawFont(batch.Font);
+      run.setGlyphIndexes(batch.Glyphs);
+      run.setPositions(batch.Positions);
+      painter_.drawGlyphRun(QPointF(0, 0), run);
+    }
   }
 
  private:
@@ -98,24 +171,68 @@ class PageDrawer {
     flush();
   }
 
-  void DrawText(const PageText& text) {
-    if (!font_ || !(*font_ == text.Font)) {
-      font_ = text.Font;
-      painter_.setFont(MakeQFont(text.Font, text.Font.PointSize * pointFactor_));
+  void SetFont(const ReportFont& font) {
+    if (font_ && *font_ == font) return;
+    font_ = font;
+    painter_.setFont(MakeQFont(font, font.PointSize * pointFactor_));
+  }
+
+  // The glyphs of every upright text in one font go out together, each at the
+  // place drawText would give it: one text object a font on the page instead
+  // of one a text, which is most of what a PDF page of a long table holds.
+  bool AddToBatch(const PageText& text) {
+    if (!shaped_ || text.Rotation != 0) return false;
+    SetFont(text.Font);
+    const QList<QGlyphRun>* runs = shaped_->Runs(painter_, text.Font, text.Text);
+    if (!runs) return false;
+    for (const QGlyphRun& run : *runs)
+      if (run.flags() != QGlyphRun::GlyphRunFlags()) return false;
+    const QPointF origin(Px(text.OriginXMm), Px(text.BaselineYMm));
+    for (const QGlyphRun& run : *runs) {
+      const QRawFont font = run.rawFont();
+      auto batch = std::find_if(batches_.begin(), batches_.end(),
+                                [&](const GlyphBatch& b) { return b.Font == font; });
+      if (batch == batches_.end())
+        batch = batches_.insert(batches_.end(), GlyphBatch{font, {}, {}});
+      batch->Glyphs.append(run.glyphIndexes());
+      for (const QPointF& position : run.positions()) batch->Positions.append(origin + position);
     }
+    return true;
+  }
+
+  void DrawText(const PageText& text) {
+    SetFont(text.Font);
     const QPointF origin(Px(text.OriginXMm), Px(text.BaselineYMm));
     if (text.Rotation == 0) {
-      painter_.drawText(origin, text.Text);
+      DrawLine(origin, text);
       return;
     }
     painter_.save();
     painter_.translate(origin);
     painter_.rotate(-text.Rotation);
-    painter_.drawText(QPointF(0, 0), text.Text);
+    DrawLine(QPointF(0, 0), text);
     painter_.restore();
   }
 
+  void DrawLine(QPointF origin, const PageText& text) {
+    const QList<QGlyphRun>* runs =
+        shaped_ ? shaped_->Runs(painter_, text.Font, text.Text) : nullptr;
+    if (!runs) {
+      painter_.drawText(origin, text.Text);
+      return;
+    }
+    for (const QGlyphRun& run : *runs) painter_.drawGlyphRun(origin, run);
+  }
+
+  struct GlyphBatch {
+    QRawFont Font;
+    QList<quint32> Glyphs;
+    QList<QPointF> Positions;
+  };
+
   QPainter& painter_;
+  ShapedTexts* shaped_;
+  std::vector<GlyphBatch> batches_;
   double scale_;
   double pointFactor_;
   std::optional<ReportFont> font_;
@@ -147,12 +264,14 @@ bool DrawReportPages(QPagedPaintDevice& device, const std::vector<ReportPage>& p
   device.setPageLayout(LayoutFor(pages.front()));
   QPainter painter;
   if (!painter.begin(&device)) return false;
+  ShapedTexts shaped;
+  const double pixelsPerMm = device.logicalDpiX() / report_units::kMillimetresPerInch;
   for (size_t i = 0; i < pages.size(); ++i) {
     if (i > 0) {
       device.setPageLayout(LayoutFor(pages[i]));
       if (!device.newPage()) return false;
     }
-    DrawReportPage(painter, pages[i]);
+    PageDrawer(painter, pixelsPerMm, &shaped).Draw(pages[i]);
   }
   return painter.end();
 }

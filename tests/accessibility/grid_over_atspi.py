@@ -201,8 +201,11 @@ def check_dialog_fields(dialog, title):
     check(fields, title + ": no fields found")
     for field in fields:
         relations = [r.getRelationType() for r in field.getRelationSet()]
+        parent = field.parent
         check(field.name or pyatspi.RELATION_LABELLED_BY in relations,
-              "%s: a %s has no name" % (title, field.getRoleName()))
+              "%s: a %s (in a %s named %r) has no name"
+              % (title, field.getRoleName(), parent.getRoleName() if parent else None,
+                 parent.name if parent else None))
 
 
 def main():

@@ -35,5 +35,5 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 
 # The bus daemons' notes about file limits are noise here.
-dbus-run-session -- xvfb-run -a -s "-screen 0 1280x800x24" \
+dbus-run-session -- xvfb-run -a -s "-screen 0 1280x800x24 -noreset" \
   "$python" "$here/grid_over_atspi.py" "$program" 2> >(grep -v "^dbus-daemon\[" >&2)

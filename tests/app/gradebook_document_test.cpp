@@ -59,6 +59,19 @@ QStringList Record(GradebookDocument& document, const std::function<void()>& cha
       &document, &GradebookDocument::gradeMoved, &listener,
       [&heard](int from, int to) { heard << QStringLiteral("grade %1>%2").arg(from).arg(to); });
   QObject::connect(&document, &GradebookDocument::gradeChanged, &listener, hear("grade"));
+  QObject::connect(&document, &GradebookDocument::studentsReordered, &listener,
+                   [&heard](const std::vector<int>& order) {
+                     QStringList items;
+                     for (int i : order) items << QString::number(i);
+                     heard << QStringLiteral("students ") + items.join(QLatin1Char(' '));
+                   });
+  QObject::connect(&document, &GradebookDocument::gradesReordered, &listener,
+                   [&heard](const std::vector<int>& order) {
+                     QStringList items;
+                     for (int i : order) items << QString::number(i);
+                     heard << QStringLiteral("grades ") + items.join(QLatin1Char(' '));
+                   });
+  QObject::connect(&document, &GradebookDocument::sortOrderChanged, &listener, hear("sort"));
   QObject::connect(&document, &GradebookDocument::namesModeChanged, &listener, hear("mode"));
   QObject::connect(&document, &GradebookDocument::fileNameChanged, &listener, hear("name"));
   change();
@@ -143,12 +156,12 @@ class GradebookDocumentTest : public QObject {
         {"student inserted",
          true,
          [&](GradebookDocument& d) { d.InsertStudent(3, newStudent); },
-         {"table", "student 6>3", "cells"},
+         {"table", "student 6>3", "sort", "cells"},
          true},
         {"grade inserted",
          true,
          [&](GradebookDocument& d) { d.InsertGrade(2, newGrade); },
-         {"table", "grade 5>2", "grade", "averages"},
+         {"table", "grade 5>2", "sort", "grade", "averages"},
          true},
         {"student removed",
          true,
@@ -163,12 +176,41 @@ class GradebookDocumentTest : public QObject {
         {"student moved",
          false,
          [](GradebookDocument& d) { d.MoveStudent(4, 2); },
-         {"student 4>2"},
-         true},
+         {"student 4>2", "sort"},
+         true},  // the file keeps the new order
         {"grade moved",
          false,
          [](GradebookDocument& d) { d.MoveGrade(3, 2); },
-         {"grade 3>2"},
+         {"grade 3>2", "sort"},
+         true},  // the file keeps the new order
+        {"students sorted into the order they stand in",
+         true,
+         [](GradebookDocument& d) { d.SortStudents(StudentOrder::Name); },
+         {"sort"},
+         false},
+        {"students by average, highest first",
+         true,
+         [](GradebookDocument& d) {
+           d.SetCellText(2, 4, "95");  // S3: 95
+           d.SetModified(false);
+           d.SortStudents(StudentOrder::Average);
+         },
+         {"averages 2,4", "students 2 0 1", "sort"},
+         true},
+        // The file keeps whether the grades stand in the user's order.
+        {"grades back to the user's order",
+         true,
+         [](GradebookDocument& d) { d.SortGrades(GradeOrder::UserInput); },
+         {"sort"},
+         true},
+        {"grades by name",
+         true,
+         [](GradebookDocument& d) {
+           d.SetCellText(2, 1, "Test");
+           d.SetModified(false);
+           d.SortGrades(GradeOrder::Name);
+         },
+         {"grades 1 0", "sort"},
          true},
         {"password", true, [](GradebookDocument& d) { d.SetPassword("Oak"); }, {}, true},
         {"letter averages",
@@ -271,6 +313,94 @@ class GradebookDocumentTest : public QObject {
       Document().MoveGrade(3, 0);
     });
     QVERIFY(heard.isEmpty());
+  }
+
+  // Leaving the user's order records it; By User Input brings it back.
+  void sortingKeepsTheUsersOrder() {
+    GradebookDocument& d = Document();
+    const auto setNames = [&](const QStringList& names) {
+      Open();
+      for (int i = 0; i < names.size(); ++i) d.SetCellText(1, 2 + i, names[i].toStdString());
+      d.MutableBook().StudentsInUserOrder = true;
+      d.SetModified(false);
+    };
+    setNames({"Zoe", "adam", "Bob"});
+    d.SortStudents(StudentOrder::Name);
+    QCOMPARE(Names(d, true), (QStringList{"Bob", "Zoe", "adam", ""}));
+    QVERIFY(d.IsModified());
+    QVERIFY(!d.Book().StudentsInUserOrder);
+    QCOMPARE(d.StudentSortOrder(), std::optional(StudentOrder::Name));
+    // Records went with their rows: Bob's entries and average.
+    QCOMPARE(Cell(d, 2, 2), QStringLiteral("20"));
+    QCOMPARE(Cell(d, 0, 2), QStringLiteral("20"));
+    d.SortStudents(StudentOrder::UserInput);
+    QCOMPARE(Names(d, true), (QStringList{"Zoe", "adam", "Bob", ""}));
+    QCOMPARE(d.StudentSortOrder(), std::optional(StudentOrder::UserInput));
+
+    // A drag while sorted does not record the dragged order...
+    d.SortStudents(StudentOrder::Name);
+    d.SetNamesMode(false);
+    d.TidyTrailingCells();
+    d.MoveStudent(4, 2);  // adam, Bob, Zoe
+    QCOMPARE(d.StudentSortOrder(), std::optional(StudentOrder::UserInput));
+    d.SortStudents(StudentOrder::UserInput);
+    QCOMPARE(Names(d, true), (QStringList{"Zoe", "adam", "Bob"}));
+    // ... until another order is chosen.
+    d.MoveStudent(4, 2);  // Bob, Zoe, adam
+    d.SortStudents(StudentOrder::Id);
+    d.SortStudents(StudentOrder::UserInput);
+    QCOMPARE(Names(d, true), (QStringList{"Bob", "Zoe", "adam"}));
+
+    // A student added while sorted has no place of its own yet: first.
+    setNames({"Zoe", "adam", "Bob"});
+    d.SortStudents(StudentOrder::Name);
+    d.SetCellText(1, 5, "Cy");
+    QCOMPARE(d.Book().StudentOf(5)->UserOrder, 0);
+    QCOMPARE(d.StudentSortOrder(), std::optional(StudentOrder::Name));
+    d.SortStudents(StudentOrder::UserInput);
+    QCOMPARE(Names(d, true), (QStringList{"Cy", "Zoe", "adam", "Bob", ""}));
+
+    // Choosing the order the rows stand in again changes nothing.
+    d.SortStudents(StudentOrder::Name);
+    d.SetModified(false);
+    QCOMPARE(Record(d, [&] { d.SortStudents(StudentOrder::Name); }), QStringList());
+    QVERIFY(!d.IsModified());
+  }
+
+  // The grades likewise, and opening a file shows the order it was saved in.
+  void gradeOrdersAndOpenedFiles() {
+    GradebookDocument& d = Document();
+    Open();
+    const std::string names[] = {"Quiz", "Essay"};
+    const double dates[] = {20000, 19000};
+    for (int g = 0; g < 2; ++g) {
+      Grade grade = *d.Book().GradeOf(2 + g);
+      grade.Name = names[g];
+      grade.Date = dates[g];
+      grade.CategoryIndex = 1 - g;
+      d.ApplyGradeProperties(2 + g, grade);
+    }
+    d.SortGrades(GradeOrder::Date);
+    QCOMPARE(Names(d, false), (QStringList{"Essay", "Quiz", ""}));
+    QCOMPARE(Cell(d, 2, 2), QStringLiteral("50"));  // S1's Essay entry went along
+    d.SortGrades(GradeOrder::Category);
+    QCOMPARE(Names(d, false), (QStringList{"Essay", "Quiz", ""}));
+    d.SortGrades(GradeOrder::UserInput);
+    // Both grades had place 0: the order sorted by date is the user's.
+    QCOMPARE(Names(d, false), (QStringList{"Essay", "Quiz", ""}));
+    d.SortGrades(GradeOrder::Name);
+    QCOMPARE(Names(d, false), (QStringList{"Essay", "Quiz", ""}));
+
+    // Saved sorted by name: no grade order checked after opening; the
+    // students' flag (true) checks theirs.
+    d.SortGrades(GradeOrder::Date);
+    d.MutableBook().StudentsInUserOrder = true;
+    const std::string saved = WriteGradebook(d.Book());
+    d.New();
+    QCOMPARE(d.GradeSortOrder(), std::optional(GradeOrder::Date));  // New keeps it
+    QCOMPARE(d.Load(saved, kNoPassword), LoadResult::Loaded);
+    QCOMPARE(d.GradeSortOrder(), std::optional<GradeOrder>());
+    QCOMPARE(d.StudentSortOrder(), std::optional(StudentOrder::UserInput));
   }
 
   void gradePropertiesRecomputeTheAverages() {

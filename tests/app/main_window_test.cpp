@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QStandardPaths>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -299,19 +301,64 @@ class MainWindowTest : public QObject {
   void movedRowsAndColumnsBecomeTheUsersOrder() {
     TypeClass({"Ann", "Bob"}, {"Q1", "Q2"});
     Press(Qt::Key_T, Qt::ControlModifier);
-    for (QMenu* menu : {Form().Menus().SortStudentsMenu, Form().Menus().SortGradesMenu})
-      for (QAction* item : menu->actions()) item->setChecked(false);
-    Book().SetStudentsInUserOrder(false);
-    Book().SetGradesInUserOrder(false);
+    Form().Actions().SortStudentsByName->trigger();
+    Form().Actions().SortGradesByName->trigger();
+    QVERIFY(!Book().StudentsInUserOrder);
+    QVERIFY(!Book().GradesInUserOrder);
+    Form().Document().SetModified(false);
     Drag({0, 3}, {0, 2});
     QCOMPARE(Cell(1, 2), QStringLiteral("Bob"));
+    // The file keeps the new order: it must not be lost without the prompt.
+    QVERIFY(Form().Document().IsModified());
+    Form().Document().SetModified(false);
     QVERIFY(Book().StudentsInUserOrder);
     QVERIFY(Form().Actions().SortStudentsByUserInput->isChecked());
     QVERIFY(!Form().Actions().SortGradesByUserInput->isChecked());
     Drag({3, 0}, {2, 0});
     QCOMPARE(Cell(2, 1), QStringLiteral("Q2"));
+    QVERIFY(Form().Document().IsModified());
     QVERIFY(Book().GradesInUserOrder);
     QVERIFY(Form().Actions().SortGradesByUserInput->isChecked());
+  }
+
+  void sortingThroughTheViewMenu() {
+    const MainActions& actions = Form().Actions();
+    QVERIFY(actions.SortStudentsByUserInput->isChecked());
+    QVERIFY(actions.SortGradesByUserInput->isChecked());
+    TypeClass({"Zoe", "adam", "Bob"}, {"Q1"});
+    Click(2, 3);
+    Type(QStringLiteral("80"));
+    Form().Document().SetModified(false);
+    actions.SortStudentsByName->trigger();
+    QCOMPARE((QStringList{Cell(1, 2), Cell(1, 3), Cell(1, 4), Cell(1, 5)}),
+             (QStringList{"Bob", "Zoe", "adam", ""}));
+    // The current cell went with adam; the blank row of Edit Names stays last.
+    QCOMPARE(Current(), QPoint(2, 4));
+    QCOMPARE(Grid().CellText(2, 4), QStringLiteral("80"));
+    QCOMPARE(Grid().RowCount(), 6);
+    QVERIFY(actions.SortStudentsByName->isChecked());
+    QVERIFY(!actions.SortStudentsByUserInput->isChecked());
+    QCOMPARE(Panel(0), QStringLiteral("Modified"));
+    // A click on the checked item leaves it checked.
+    actions.SortStudentsByName->trigger();
+    QVERIFY(actions.SortStudentsByName->isChecked());
+
+    actions.SortStudentsByUserInput->trigger();
+    QCOMPARE((QStringList{Cell(1, 2), Cell(1, 3), Cell(1, 4)}),
+             (QStringList{"Zoe", "adam", "Bob"}));
+    QVERIFY(actions.SortStudentsByUserInput->isChecked());
+
+    // Opened sorted by date: no item of Sort Grades is checked.
+    actions.SortGradesByDate->trigger();
+    QVERIFY(actions.SortGradesByDate->isChecked());
+    const QString path = Path(QStringLiteral("sorted.gbd"));
+    SaveFileAtomically(QFile::encodeName(path).toStdString(), WriteGradebook(Book()));
+    Form().Document().SetModified(false);
+    actions.New->trigger();
+    QVERIFY(actions.SortGradesByDate->isChecked());
+    QVERIFY(Form().Files().OpenFile(path));
+    for (QAction* item : Form().Menus().SortGradesMenu->actions()) QVERIFY(!item->isChecked());
+    QVERIFY(actions.SortStudentsByUserInput->isChecked());
   }
 
   void aCurvedColumnIsShownCurvedAndNotEditable() {
@@ -327,9 +374,12 @@ class MainWindowTest : public QObject {
     QCOMPARE(Grid().DisplayText(2, 2), QStringLiteral("85 late"));
     QCOMPARE(Cell(0, 2), QStringLiteral("85"));
     Click(1, 2);
+    QCOMPARE(Panel(2), QStringLiteral("Enter a student name, then press Tab or Enter"));
     Click(2, 2);
     QCOMPARE(Current(), QPoint(2, 2));
     QVERIFY(!Grid().EditorMode());
+    QCOMPARE(Panel(2), QStringLiteral("This grade is curved: to change its entries, turn the curve "
+                                      "off in Grade Properties"));
     Type(QStringLiteral("9"));
     QCOMPARE(Cell(2, 2), QStringLiteral("80 late"));
     // Other columns stay editable.
@@ -689,6 +739,228 @@ class MainWindowTest : public QObject {
     QVERIFY(Form().Document().IsModified());
   }
 
+  // A curved letter shows in the grade's points, as it counts: "B" (85 %)
+  // under 50 points curved by 5 is 47.5 points, 95 %.
+  void aCurvedLetterShowsWhatItCounts() {
+    TypeClass({"Ann"}, {"Essay"});
+    Click(2, 2);
+    Type(QStringLiteral("B"));
+    Press(Qt::Key_Return);
+    Grade grade = *Book().GradeOf(2);
+    grade.Name = "Essay";
+    grade.Points = 50;
+    grade.Curve = true;
+    grade.CurveAmount = 5;
+    Form().Document().ApplyGradeProperties(2, grade);
+    QCOMPARE(Grid().DisplayText(2, 2), QStringLiteral("47.5"));
+    QCOMPARE(Cell(0, 2), QStringLiteral("95"));
+    QCOMPARE(Book().ShownEntryText(0, 0), std::string("47.5"));
+  }
+
+  // In Edit Names mode the trailing blank row and column never carry a
+  // record: a last student or grade whose name was blanked stays one.
+  void aBlankedLastNameKeepsItsRecord_data() {
+    QTest::addColumn<int>("how");
+    QTest::newRow("blanked, then Ctrl+T twice") << 0;
+    QTest::newRow("blanked in Move Names mode, then Edit Names") << 1;
+    QTest::newRow("a Move Names file whose last names are blank") << 2;
+  }
+  void aBlankedLastNameKeepsItsRecord() {
+    QFETCH(int, how);
+    if (how == 2) {
+      Gradebook book;
+      book.NewGradebook();
+      book.EditNamesMode = false;
+      book.Table.SetColCount(3);
+      book.Table.SetRowCount(4);
+      book.Table.SetCell(2, 1, "");
+      book.Table.SetGrade(2, book.NewGrade());
+      book.Table.SetCell(1, 2, "Ann");
+      book.Table.SetCell(1, 3, "");
+      book.Table.SetStudent(2, std::make_unique<Student>());
+      book.Table.SetStudent(3, std::make_unique<Student>());
+      book.Table.SetCell(2, 2, "90");
+      book.Table.SetCell(2, 3, "80");
+      const QString path = Path("blank-last.gbd");
+      SaveFileAtomically(QFile::encodeName(path).toStdString(), WriteGradebook(book));
+      QVERIFY(Form().Files().OpenFile(path));
+      Book().Table.GradeAt(2)->Points = 50;
+      Book().Table.StudentAt(3)->ID = "B7";
+      Form().Actions().EditNamesMode->trigger();
+    } else {
+      TypeClass({"Ann", "Bob"}, {"Quiz"});
+      Click(2, 2);
+      Type("90");
+      Press(Qt::Key_Return);
+      Type("80");
+      Press(Qt::Key_Return);
+      Book().Table.GradeAt(2)->Points = 50;
+      Book().Table.StudentAt(3)->ID = "B7";
+      if (how == 0) {
+        Form().Document().SetCellText(1, 3, "");
+        Form().Document().SetCellText(2, 1, "");
+        Click(1, 2);
+        Press(Qt::Key_T, Qt::ControlModifier);
+        Press(Qt::Key_T, Qt::ControlModifier);
+      } else {
+        Press(Qt::Key_T, Qt::ControlModifier);
+        Student student = *Book().StudentOf(3);
+        student.Name.clear();
+        Form().Document().ApplyStudentProperties(3, student);
+        Grade grade = *Book().GradeOf(2);
+        grade.Name.clear();
+        Form().Document().ApplyGradeProperties(2, grade);
+        Form().Actions().EditNamesMode->trigger();
+      }
+    }
+    QVERIFY(Book().EditNamesMode);
+    QCOMPARE(Book().StudentCount(), 2);
+    QCOMPARE(Book().GradeCount(), 1);
+    QCOMPARE(Book().EntryText(1, 0), std::string("80"));
+    QVERIFY(!Book().StudentOf(Book().Table.RowCount() - 1));
+    QVERIFY(!Book().GradeOf(Book().Table.ColCount() - 1));
+    // Saved with its entries.
+    Gradebook saved;
+    QVERIFY(TryReadGradebook(saved, WriteGradebook(Book()), nullptr));
+    QCOMPARE(saved.StudentCount(), 2);
+    QCOMPARE(saved.EntryText(1, 0), std::string("80"));
+    // Typing the names back keeps the records.
+    Click(1, 3);
+    Type("Bob");
+    Press(Qt::Key_Return);
+    Click(2, 1);
+    Type("Quiz");
+    Press(Qt::Key_Tab);
+    QCOMPARE(Book().StudentAt(1)->ID, std::string("B7"));
+    QCOMPARE(Book().GradeAt(0)->Points, 50.0);
+    QCOMPARE(Book().StudentCount(), 2);
+    QCOMPARE(Book().GradeCount(), 1);
+    // And the student can be deleted.
+    Click(1, 3);
+    MessageBoxHook::QueueAnswer(MessageButton::Ok);
+    Form().Actions().DeleteStudent->trigger();
+    QCOMPARE(Book().StudentCount(), 1);
+  }
+
+  void readErrorsSayWhichFileAndWhy() {
+    const QString good = WriteBook("good.gbd", 2, 2);
+    const std::string data = ReadFileBytes(QFile::encodeName(good).toStdString());
+    const QString cut = Path("cut.gbd");
+    SaveFileAtomically(QFile::encodeName(cut).toStdString(), data.substr(0, data.size() - 7));
+    const QString shortened = Path("shortened.gbd");
+    SaveFileAtomically(QFile::encodeName(shortened).toStdString(),
+                       data.substr(0, data.size() - 40));
+    struct Case {
+      QString path;
+      QString text;
+    };
+    const Case cases[] = {
+        {cut, QStringLiteral("File Read Error: cut.gbd\nthe file ends too early.")},
+        {shortened, QStringLiteral("shortened.gbd\nthe file declares more students, grades "
+                                   "or texts than it holds.")},
+        {dir_->path(), QStringLiteral("Is a directory")},
+    };
+    for (const Case& c : cases) {
+      MessageBoxHook::Reset();
+      MessageBoxHook::QueueAnswer(MessageButton::Ok);
+      QVERIFY(!Form().Files().OpenFile(c.path));
+      QCOMPARE(MessageBoxHook::Shown().size(), 1);
+      QCOMPARE(MessageBoxHook::Shown().first().title, QStringLiteral("File Read Error"));
+      QVERIFY2(MessageBoxHook::LastText().contains(c.text), qPrintable(MessageBoxHook::LastText()));
+    }
+  }
+
+  // Each menu item with a hint shows it in the hint panel; the grid carries
+  // the hint of Edit Names mode.
+  void menuHintsGoToTheHintPanel() {
+    const std::pair<QAction*, QString> hints[] = {
+        {Form().Actions().New, QStringLiteral("New File")},
+        {Form().Actions().Open, QStringLiteral("Open a file")},
+        {Form().Actions().Save, QStringLiteral("Save current file")},
+        {Form().Actions().Password, QStringLiteral("Change/Set password")},
+        {Form().Actions().Exit, QStringLiteral("Exit application")},
+        {Form().Actions().OptionsDescription, QStringLiteral("Description")},
+    };
+    const QString cellHint = Panel(2);
+    QVERIFY(!cellHint.isEmpty());
+    for (const auto& [action, hint] : hints) {
+      QCOMPARE(action->statusTip(), hint);
+      QVERIFY(action->showStatusText(&Form()));
+      QCOMPARE(Panel(2), hint);
+    }
+    QStatusTipEvent leave{QString()};
+    QApplication::sendEvent(&Form(), &leave);
+    QCOMPARE(Panel(2), cellHint);
+    QVERIFY(Form().statusBar()->currentMessage().isEmpty());
+    QCOMPARE(Grid().statusTip(), QStringLiteral("Edit names and grades, then press Tab or Enter"));
+  }
+
+  // The first window shows a class of 30 students and 10 grades on a
+  // 1366 x 768 screen, and never more than the screen; it is centred.
+  void theFirstWindowShowsAClassAndFitsTheScreen() {
+    const QRect area = Form().screen()->availableGeometry();
+    QVERIFY(area.contains(Form().frameGeometry()));
+    QVERIFY(qAbs(Form().frameGeometry().center().x() - area.center().x()) <= 1);
+    QVERIFY(qAbs(Form().frameGeometry().center().y() - area.center().y()) <= 1);
+
+    const QSize laptop = MainWindow::FirstSize(Form().fontMetrics(), QSize(1366, 728));
+    QVERIFY(laptop.width() <= 1366 && laptop.height() <= 728);
+    MainWindow window;
+    window.resize(laptop);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(laptop);
+    QTRY_COMPARE(window.size(), laptop);
+    const StringGrid& grid = *window.findChild<StringGrid*>();
+    QTRY_VERIFY(grid.viewport()->height() >= 32 * (window.fontMetrics().height() + 4));
+    QVERIFY2(grid.viewport()->width() >= 12 * grid.DefaultColWidth(),
+             qPrintable(QString::number(grid.viewport()->width())));
+  }
+
+  // Every column is exactly as wide as its widest shown text (plus 10), or
+  // the default width: over a varied class, and again in another font.
+  void columnWidthsAreThoseOfThePlainMeasure() {
+    Gradebook book;
+    book.NewGradebook();
+    book.EditNamesMode = false;
+    const int students = 40, grades = 6;
+    book.Table.SetColCount(grades + 2);
+    book.Table.SetRowCount(students + 2);
+    const char* samples[] = {"87",   "92.5", "B+", "100", "W", "7 late",     "absent all week",
+                             "Łódź", "ﬁnal", "AV", "1e3", "",  "WWWWWWWWWW", "iiiiiiiiiiii"};
+    for (int g = 0; g < grades; ++g) {
+      book.Table.SetCell(g + 2, 1, "Grade " + std::to_string(g + 1));
+      auto grade = book.NewGrade();
+      grade->Curve = g == 3;
+      grade->CurveAmount = 2.5;
+      book.Table.SetGrade(g + 2, std::move(grade));
+    }
+    for (int s = 0; s < students; ++s) {
+      book.Table.SetCell(1, s + 2, std::string(static_cast<size_t>(s % 17 + 1), 'A' + s % 26));
+      book.Table.SetStudent(s + 2, std::make_unique<Student>());
+      for (int g = 0; g < grades; ++g)
+        book.Table.SetCell(g + 2, s + 2, samples[(s * 7 + g * 3) % std::size(samples)]);
+    }
+    const QString path = Path("varied.gbd");
+    SaveFileAtomically(QFile::encodeName(path).toStdString(), WriteGradebook(book));
+    for (const QString& family : {QString(), QStringLiteral("Liberation Serif")}) {
+      if (!family.isEmpty()) {
+        QFont font(family, 14);
+        Form().setFont(font);
+      }
+      QVERIFY(Form().Files().OpenFile(path));
+      const QFontMetrics metrics = Grid().fontMetrics();
+      for (int col = 0; col < Grid().ColCount(); ++col) {
+        int plain = Grid().DefaultColWidth();
+        for (int row = 0; row < Grid().RowCount(); ++row) {
+          const QString text = Grid().DisplayText(col, row);
+          if (!text.isEmpty()) plain = std::max(plain, metrics.horizontalAdvance(text) + 10);
+        }
+        QCOMPARE(Grid().ColWidth(col), plain);
+      }
+    }
+  }
+
   void closingWritesTheLetterTablesUnlessCancelled() {
     const QString tables = QDir(UserDataFolder()).filePath("default.ltd");
     TypeClass({"Ann"}, {});
@@ -708,10 +980,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(Book().LetterToNumber.NumberForLetter("Z"), 42.0);
   }
 
-  void theCommandsWaitingForTheirDialogsAreDisabled() {
-    for (QAction* action : {Form().Actions().Paste, Form().Actions().CheckGradebook,
-                            Form().Actions().ChartStatistics})
-      QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
+  void theCommandsOfOtherWindowsAreEnabled() {
+    QVERIFY(Form().Actions().CheckGradebook->isEnabled());
     QVERIFY(Form().Actions().Print->isEnabled());
     QVERIFY(Form().Actions().PopupPrint->isEnabled());
     QVERIFY(Form().Actions().PopupSave->isEnabled());

@@ -9,10 +9,14 @@
 #include <QTimer>
 
 #include "book_builder.h"
+#include "grade_grid_controller.h"
+#include "gradebook_document.h"
+#include "main_actions.h"
 #include "message_box.h"
 #include "preview_window.h"
 #include "print_commands.h"
 #include "print_dialog.h"
+#include "string_grid.h"
 
 namespace {
 
@@ -24,6 +28,23 @@ void WhenModal(std::function<void(QWidget*)> step) {
   });
 }
 
+// The print commands over a document shown in a grid, as the window has them.
+struct PrintSetUp {
+  explicit PrintSetUp(const std::vector<Grade>& grades,
+                      const std::vector<std::vector<std::string>>& entries) {
+    FillBook(document.MutableBook(), grades, entries);
+    document.ResetTable();
+    print.setEnabled(false);
+    actions.Print = &print;
+  }
+  QWidget window;
+  GradebookDocument document;
+  StringGrid grid{&window};
+  GradeGridController controller{document, grid};
+  QAction print{QStringLiteral("Print")};
+  MainActions actions;
+};
+
 }  // namespace
 
 class PrintCommandsTest : public QObject {
@@ -33,13 +54,9 @@ class PrintCommandsTest : public QObject {
   void init() { MessageBoxHook::Reset(); }
 
   void DialogKeepsItsChoicesAndPreviews() {
-    Gradebook book;
-    FillBook(book, {G{}, G{}}, {{"80", "90"}, {"70", ""}});
-    QWidget window;
-    QAction print(QStringLiteral("Print"));
-    print.setEnabled(false);
-    PrintCommands commands(book, &print, &window);
-    QVERIFY(print.isEnabled());
+    PrintSetUp setUp({G{}, G{}}, {{"80", "90"}, {"70", ""}});
+    PrintCommands commands(setUp.document, setUp.controller, setUp.actions, &setUp.window);
+    QVERIFY(setUp.print.isEnabled());
 
     int pages = -1;
     WhenModal([&](QWidget* dialog) {
@@ -56,18 +73,15 @@ class PrintCommandsTest : public QObject {
       });
       printDialog->OkButton()->click();
     });
-    print.trigger();
+    setUp.print.trigger();
     QCOMPARE(pages, 1);
     QCOMPARE(commands.Values().Kind, ReportKind::Criteria);
     QVERIFY(commands.Values().Preview);
   }
 
   void NothingToPrintIsSaid() {
-    Gradebook book;
-    FillBook(book, {G{}}, {});
-    QWidget window;
-    QAction print(QStringLiteral("Print"));
-    PrintCommands commands(book, &print, &window);
+    PrintSetUp setUp({G{}}, {});
+    PrintCommands commands(setUp.document, setUp.controller, setUp.actions, &setUp.window);
     PrintDialogValues values;
     values.Kind = ReportKind::Progress;
     MessageBoxHook::QueueAnswer(MessageButton::Ok);

@@ -1,6 +1,7 @@
 // Takes pictures of every window a user sees, for looking them over: the main
 // window with a small class, its menus, the help window, the grade and
-// student dialogs, the three password dialogs and the about box. Run it on a
+// student dialogs, the three password dialogs, the check's results, the
+// print dialog, the preview and the about box. Run it on a
 // display (for example under xvfb-run) or with QT_QPA_PLATFORM=offscreen:
 //   take_dialog_screenshots OUTPUT_FOLDER
 #include <QApplication>
@@ -17,11 +18,14 @@
 #include <memory>
 
 #include "change_password_dialog.h"
+#include "check_commands.h"
+#include "check_results_dialog.h"
 #include "display_options.h"
 #include "file_commands.h"
 #include "grade_dialog.h"
 #include "grade_grid_controller.h"
 #include "gradebook.h"
+#include "gradebook_check.h"
 #include "gradebook_document.h"
 #include "help_viewer.h"
 #include "main_window.h"
@@ -193,6 +197,14 @@ int main(int argc, char* argv[]) {
   camera.ShootDialog(&change, "password-change");
   SetPasswordDialog fresh(&form);
   camera.ShootDialog(&fresh, "password-new");
+
+  // The check of the class with a mistyped entry and a blank name.
+  form.Document().MutableBook().Table.SetCell(4, 4, "abs");
+  form.Document().MutableBook().Table.SetCell(1, 3, "");
+  CheckResultsDialog* results = form.Checks().ResultsDialog();
+  results->LoadReport(CheckGradebook(form.Document().Book()));
+  camera.ShootDialog(results, "check-results");
+  results->LoadReport(CheckReport());
 
   auto* print = form.findChild<PrintCommands*>();
   PrintDialog* printDialog = print->Dialog();

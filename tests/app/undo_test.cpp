@@ -11,6 +11,7 @@
 #include "gradebook_document.h"
 #include "gradebook_file.h"
 #include "options_values.h"
+#include "undo/sort_change.h"
 
 namespace {
 
@@ -84,6 +85,8 @@ class UndoTest : public QObject {
     QVERIFY(!Document().IsModified());
   }
   std::string Saved() { return WriteGradebook(Document().Book()); }
+  // The orders the Sort submenus check.
+  SortChecks Checks() { return {Document().StudentSortOrder(), Document().GradeSortOrder()}; }
 
  private slots:
   void init() { document_ = std::make_unique<GradebookDocument>(); }
@@ -97,6 +100,8 @@ class UndoTest : public QObject {
       bool editNames;
       std::function<void(GradebookDocument&)> change;
       QString stepName;
+      // A state made by hand before the step, taken as the saved one.
+      std::function<void(GradebookDocument&)> prepare = nullptr;
     };
     Student newStudent;
     newStudent.Name = "New";
@@ -108,6 +113,22 @@ class UndoTest : public QObject {
     newGrade.Weight = 2;
     newGrade.CategoryIndex = 1;
     newGrade.Date = 19500;
+    // S2 matched by name, one new student; each with an average to paste.
+    std::vector<Student> pasted(2);
+    pasted[0].Name = " s2";
+    pasted[0].Average = 91.5;
+    pasted[0].AverageValid = true;
+    pasted[1].Name = "Pat";
+    pasted[1].ID = "p7";
+    pasted[1].Notes = "pasted notes";
+    pasted[1].UserOrder = 9;
+    pasted[1].Average = 64;
+    pasted[1].AverageValid = true;
+    const AveragesColumnTexts averages{"Term 1", "averages of term 1"};
+    const auto usersOrder = [](GradebookDocument& d) {
+      d.MutableBook().StudentsInUserOrder = true;
+      d.MutableBook().GradesInUserOrder = true;
+    };
     const Case cases[] = {
         {"typed entry", true, [](GradebookDocument& d) { d.SetCellText(3, 3, "9 late"); },
          "Entry \"9 late\""},
@@ -178,15 +199,41 @@ class UndoTest : public QObject {
            d.EndStep();
          },
          "Grade Properties \"Quiz\""},
+        {"students back into the user's order", true,
+         [](GradebookDocument& d) { d.SortStudents(StudentOrder::UserInput); }, "Sort Students"},
+        {"students by average", false,
+         [](GradebookDocument& d) { d.SortStudents(StudentOrder::Average); }, "Sort Students"},
+        // Leaving the user's order writes each record's place in it.
+        {"students by name, leaving the user's order", true,
+         [](GradebookDocument& d) { d.SortStudents(StudentOrder::Name); }, "Sort Students",
+         usersOrder},
+        {"grades by category", true,
+         [](GradebookDocument& d) { d.SortGrades(GradeOrder::Category); }, "Sort Grades"},
+        {"grades back into the user's order", false,
+         [](GradebookDocument& d) { d.SortGrades(GradeOrder::UserInput); }, "Sort Grades"},
+        {"grades by date, leaving the user's order", false,
+         [](GradebookDocument& d) { d.SortGrades(GradeOrder::Date); }, "Sort Grades", usersOrder},
+        {"pasted students", false, [&](GradebookDocument& d) { d.PasteStudents(pasted, nullptr); },
+         "Paste Students"},
+        {"pasted students with their averages", true,
+         [&](GradebookDocument& d) { d.PasteStudents(pasted, &averages); }, "Paste Students"},
+        {"averages pasted for students there already", false,
+         [&](GradebookDocument& d) { d.PasteStudents({pasted[0]}, &averages); }, "Paste Students"},
     };
     for (const Case& c : cases) {
       init();
       Open(c.editNames);
+      if (c.prepare) {
+        c.prepare(Document());
+        Document().SetModified(false);
+      }
       const std::string before = Saved();
       const QStringList textsBefore = Texts(Document());
+      const SortChecks checksBefore = Checks();
       c.change(Document());
       const std::string after = Saved();
       const QStringList textsAfter = Texts(Document());
+      const SortChecks checksAfter = Checks();
       QVERIFY2(after != before || textsAfter != textsBefore, c.name);
       QVERIFY2(History().count() == 1, c.name);
       QCOMPARE(History().undoText(), c.stepName);
@@ -197,10 +244,12 @@ class UndoTest : public QObject {
       QVERIFY2(Texts(Document()) == textsBefore,
                qPrintable(QStringLiteral("%1: %2").arg(c.name, Texts(Document()).join(" / "))));
       QVERIFY2(!Document().IsModified(), c.name);
+      QVERIFY2(Checks() == checksBefore, c.name);
 
       Document().Redo();
       QVERIFY2(Saved() == after, c.name);
       QVERIFY2(Texts(Document()) == textsAfter, c.name);
+      QVERIFY2(Checks() == checksAfter, c.name);
       QVERIFY2(Document().IsModified(), c.name);
       // And back once more: a redone step undoes as well as the first time.
       Document().Undo();
@@ -334,6 +383,11 @@ class UndoTest : public QObject {
     Document().SwitchNamesMode(true);
     Document().SetShowLetters(true);  // a view
     Document().TidyTrailingCells();
+    Document().SortStudents(StudentOrder::Name);  // the order they stand in
+    Document().SortGrades(GradeOrder::Date);
+    Student known;
+    known.Name = "S1";
+    Document().PasteStudents({known}, nullptr);  // matched by name: nothing added
     QCOMPARE(History().count(), 0);
     QVERIFY(!Document().IsModified());
   }
@@ -378,6 +432,27 @@ class UndoTest : public QObject {
                              kNoPassword),
              LoadResult::UnknownVersion);
     QVERIFY(History().canUndo());
+  }
+
+  // A move makes the order the user's, and its check "by User Input"; undone,
+  // the check is what it was, as after a sort.
+  void movesAndSortsGiveTheChecksBack() {
+    Open(false);  // a file in no user's order: nothing checked
+    const SortChecks none;
+    QVERIFY(Checks() == none);
+    Document().MoveStudent(4, 2);
+    QVERIFY(Checks() == (SortChecks{StudentOrder::UserInput, std::nullopt}));
+    Document().MoveGrade(2, 4);
+    QVERIFY(Checks() == (SortChecks{StudentOrder::UserInput, GradeOrder::UserInput}));
+    Document().SortStudents(StudentOrder::Id);
+    QVERIFY(Checks() == (SortChecks{StudentOrder::Id, GradeOrder::UserInput}));
+    Document().Undo();
+    QVERIFY(Checks() == (SortChecks{StudentOrder::UserInput, GradeOrder::UserInput}));
+    Document().Undo();
+    Document().Undo();
+    QVERIFY(Checks() == none);
+    Document().Redo();
+    QVERIFY(Checks() == (SortChecks{StudentOrder::UserInput, std::nullopt}));
   }
 
   // Undo and redo say where they happened, for the grid to go there.

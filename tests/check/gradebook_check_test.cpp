@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <ostream>
+#include <string_view>
 
 #include "averages.h"
 #include "book_builder.h"
@@ -250,6 +251,48 @@ TEST(GradebookCheck, RepairsCategoryIndicesOutsideTheList) {
   book.Categories.Clear();
   EXPECT_EQ(RepairCategoryIndices(book), 1);
   EXPECT_EQ(book.GradeAt(2)->CategoryIndex, 0);
+}
+
+// Text that saving would change is a warning that names where it is and
+// leads there, in the order of the file; a character set that keeps a text
+// has nothing to say about it.
+TEST(GradebookCheck, WarnsOfTextTheFileCannotKeep) {
+  Gradebook book;
+  FillBook(book, {G{}, G{}}, {{"80", "90"}, {"\u2713", "70"}});
+  book.Table.SetCell(1, 2, "\u0141ukasz");
+  const std::string longName(300, 'x');
+  book.Table.SetCell(3, 1, longName);
+  book.Categories.Add(MakeCategory("\u03a9mega", 100));
+  book.Teacher = "Pawe\u0142";
+  RefreshAverages(book);
+  auto textLines = [&book](const FileCharset& charset) {
+    std::vector<Line> lines;
+    for (const Problem& p : CheckGradebook(book, charset).Problems)
+      if (std::string_view(p.Format).starts_with("The file"))
+        lines.push_back({p.Level, FormatProblem(p.Format, p.Arguments), p.Location});
+    return lines;
+  };
+  const Line category = Warning(
+      "The file's character set cannot keep the name of category 1: \"\u03a9mega\" will read "
+      "\"?mega\"",
+      CategoryCell(0, kCategoryNameColumn));
+  const Line student = Warning(
+      "The file's character set cannot keep the name of student 1: \"\u0141ukasz\" will read "
+      "\"?ukasz\"",
+      StudentAt(0));
+  const Line grade = Warning(
+      "The file keeps only 255 characters of the name of grade 2: \"" + longName + "\" will be cut",
+      GradeAt(1));
+  const Line entry = Warning(
+      "The file's character set cannot keep the entry of S2 for G1: \"\u2713\" will read \"?\"",
+      Cell(0, 1));
+  const Line teacher = Warning(
+      "The file's character set cannot keep the teacher: \"Pawe\u0142\" will read \"Pawe?\"",
+      {ProblemKind::Description, 0, 0});
+  EXPECT_THAT(textLines(FileCharset()),
+              testing::ElementsAre(category, student, grade, entry, teacher));
+  EXPECT_THAT(textLines(*FileCharset::FromName("windows-1250")),
+              testing::ElementsAre(category, grade, entry));
 }
 
 TEST(GradebookCheck, FormatsPlaceholdersInOrder) {

@@ -63,8 +63,11 @@ done < <(find "$prefix/share/icons" -name '*.png')
 
 bash -n "$prefix/share/bash-completion/completions/quillmark-cli" || fail "bash completion syntax"
 
-# The installed tool runs from the prefix.
+# Both installed programs run from the prefix (the program's version needs
+# no display).
 "$prefix/bin/quillmark-cli" --help | grep -q '^Usage: quillmark-cli' || fail "quillmark-cli --help"
+env -u DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/quillmark" --version | grep -qx 'quillmark [0-9.]*' ||
+  fail "quillmark --version"
 
 [ "$failures" -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }
 echo "install tree: all checks passed"

@@ -82,6 +82,7 @@ class PasswordDialogsTest : public QObject {
   void changePassword();
   void changePasswordRetryFocus();
   void changeBlankCurrentPassword();
+  void everyPasswordBoxShowsStars();
 };
 
 void PasswordDialogsTest::prompt_data() {
@@ -350,6 +351,23 @@ void PasswordDialogsTest::changeBlankCurrentPassword() {
   QCOMPARE(focused, Edit(dlg, "NewPasswordEdit"));
   QCOMPARE(dlg.TakeNewPassword(), QString("new"));
   VerifyShown(QString(), MessageKind::Warning);
+}
+
+// Each character typed shows as "*", whatever the desktop style would draw.
+void PasswordDialogsTest::everyPasswordBoxShowsStars() {
+  PasswordPromptDialog prompt;
+  SetPasswordDialog set;
+  ChangePasswordDialog change;
+  int boxes = 0;
+  for (QDialog* dlg : std::initializer_list<QDialog*>{&prompt, &set, &change}) {
+    for (QLineEdit* edit : dlg->findChildren<QLineEdit*>()) {
+      QCOMPARE(edit->echoMode(), QLineEdit::Password);
+      edit->setText(QStringLiteral("s\u00e9cret"));
+      QCOMPARE(edit->displayText(), QStringLiteral("******"));
+      ++boxes;
+    }
+  }
+  QVERIFY(boxes >= 6);
 }
 
 QTEST_MAIN(PasswordDialogsTest)

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -53,6 +54,7 @@ class HelpTest : public QObject {
   void searchFindsSectionsHoldingEveryWord();
   void searchInTheWindowHighlightsTheWords();
   void contentsListThePagesInTheirOrder();
+  void theListsShowTheirEntriesWholeAndKeepTheirWidth();
 
  private:
   static HelpViewer* Viewer() { return HelpViewer::Current(); }
@@ -277,6 +279,25 @@ void HelpTest::f1InTheHelpWindowExplainsIt() {
   ShowHelpContext(HelpContext::New);
   QTest::keyClick(Viewer()->Browser(), Qt::Key_F1);
   QCOMPARE(Viewer()->CurrentTarget(), QStringLiteral("using_help.html#viewer"));
+}
+
+void HelpTest::theListsShowTheirEntriesWholeAndKeepTheirWidth() {
+  ShowHelpFinder();
+  HelpViewer* viewer = Viewer();
+  QVERIFY(QTest::qWaitForWindowExposed(viewer));
+  QListWidget* list = viewer->IndexList();
+  QTRY_VERIFY2(list->viewport()->width() >= list->sizeHintForColumn(0),
+               qPrintable(QStringLiteral("%1 < %2")
+                              .arg(list->viewport()->width())
+                              .arg(list->sizeHintForColumn(0))));
+  auto* splitter = viewer->findChild<QSplitter*>();
+  QVERIFY(splitter);
+  splitter->setSizes({400, viewer->width() - 400});
+  const int moved = splitter->sizes().first();
+  viewer->close();
+  ShowHelpFinder();
+  QCOMPARE(Viewer(), viewer);
+  QCOMPARE(splitter->sizes().first(), moved);
 }
 
 void HelpTest::indexNarrowsToTheTypedTextAndOpensTheEntry() {

@@ -201,12 +201,26 @@ TEST(EntryCodes, AreStable) {
 }
 
 TEST_F(ParseEntryTest, AddCurveKeepsTheNote) {
-  EXPECT_EQ(CurvedEntryText("95 retake on Monday", 5, letters), "100 retake on Monday");
-  EXPECT_EQ(CurvedEntryText("8 late", 2, letters), "10 late");
-  EXPECT_EQ(CurvedEntryText("B", 2, letters), "87");
-  EXPECT_EQ(CurvedEntryText("abs", 5, letters), "abs");
-  EXPECT_EQ(CurvedEntryText(" 8", 5, letters), " 8");
-  EXPECT_EQ(CurvedEntryText("", 5, letters), "");
+  struct Case {
+    const char* text;
+    double points, amount;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"95 retake on Monday", 100, 5, "100 retake on Monday"},
+      {"8 late", 10, 2, "10 late"},
+      {"B", 100, 2, "87"},
+      // A letter is a percentage: shown in the grade's points, as it counts.
+      {"B", 50, 5, "47.5"},
+      {"B late", 50, 5, "47.5 late"},
+      {"B", 0, 5, "B"},  // under 0 points the curve adds nothing to a letter
+      {"abs", 50, 5, "abs"},
+      {" 8", 10, 5, " 8"},
+      {"", 10, 5, ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CurvedEntryText(c.text, c.points, c.amount, letters), c.shown)
+        << c.text << " " << c.points << " " << c.amount;
 }
 
 TEST(FirstWord, StopsAtTheFirstBlank) {

@@ -325,16 +325,27 @@ TEST(StudentBlock, CarriesNamesFromTheTableAndAverages) {
   const std::string block = WriteStudentBlock(book);
   EXPECT_EQ(block.substr(0, 2), Bytes({3, 0}));
 
-  const std::vector<Student> students = ReadStudentBlock(block + "ignored trailing bytes");
+  const StudentBlock read = ReadStudentBlock(block + "ignored trailing bytes");
+  EXPECT_FALSE(read.CutShort);
+  const std::vector<Student>& students = read.Students;
   ASSERT_EQ(students.size(), 2u);
   EXPECT_EQ(students[0].Name, "Ann");
   EXPECT_FALSE(students[0].AverageValid);
   EXPECT_EQ(students[1].Name, "Bea");
   EXPECT_EQ(students[1].Average, 87.456);
 
-  EXPECT_THROW(ReadStudentBlock(block.substr(0, block.size() - 1)), FileReadError);
-  EXPECT_THROW(ReadStudentBlock(Bytes({0xFF, 0x7F, 0, 0})), FileReadError);
-  EXPECT_TRUE(ReadStudentBlock(Bytes({1, 0})).empty());
+  // Cut anywhere: the whole records before the cut are kept.
+  const size_t firstEnd = 2 + 1 + 3 + 1 + 4 + 4 + 12 + 1 + 8;
+  for (size_t size = 0; size < block.size(); ++size) {
+    const StudentBlock cut = ReadStudentBlock(block.substr(0, size));
+    EXPECT_TRUE(cut.CutShort) << size;
+    EXPECT_EQ(cut.Students.size(), size < firstEnd ? 0u : 1u) << size;
+  }
+  const StudentBlock claimsMore = ReadStudentBlock(Bytes({0xFF, 0x7F, 0, 0}));
+  EXPECT_TRUE(claimsMore.CutShort);
+  EXPECT_TRUE(claimsMore.Students.empty());
+  EXPECT_TRUE(ReadStudentBlock(Bytes({1, 0})).Students.empty());
+  EXPECT_FALSE(ReadStudentBlock(Bytes({0x00, 0x80})).CutShort);  // a negative count: none
 }
 
 }  // namespace

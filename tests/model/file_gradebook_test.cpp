@@ -323,30 +323,46 @@ std::string Header(int32_t gradeColumn, int32_t studentRow) {
   return writer.TakeBytes();
 }
 
-TEST(GradebookFile, ImpossibleCountsFailAtOnce) {
+TEST(GradebookFile, ImpossibleCountsFailAtOnceAndSayWhy) {
   struct Case {
     const char* what;
     std::string data;
+    ReadFailure reason;
   };
   const Case cases[] = {
-      {"two billion students in 60 bytes", Header(1, 2000000000) + std::string(28, '\0')},
-      {"a million students, too few bytes", Header(1, 1000000) + std::string(100000, '\0')},
-      {"largest grade count, two students", Header(32765, 3) + std::string(1000, '\0')},
-      {"grade column 0", Header(0, 1) + std::string(40, '\0')},
-      {"grade column 0, four students", Header(0, 5) + std::string(400, '\0')},
-      {"student row 0", Header(1, 0) + std::string(40, '\0')},
-      {"negative grade column", Header(-5, 1) + std::string(40, '\0')},
-      {"negative student row", Header(1, -2000000000) + std::string(40, '\0')},
-      {"grade column beyond a row record", Header(32766, 1) + std::string(40, '\0')},
+      {"two billion students in 60 bytes", Header(1, 2000000000) + std::string(28, '\0'),
+       ReadFailure::DeclaresTooMuch},
+      {"a million students, too few bytes", Header(1, 1000000) + std::string(100000, '\0'),
+       ReadFailure::DeclaresTooMuch},
+      {"largest grade count, two students", Header(32765, 3) + std::string(1000, '\0'),
+       ReadFailure::DeclaresTooMuch},
+      {"grade column 0", Header(0, 1) + std::string(40, '\0'), ReadFailure::NotAGradebook},
+      {"grade column 0, four students", Header(0, 5) + std::string(400, '\0'),
+       ReadFailure::NotAGradebook},
+      {"student row 0", Header(1, 0) + std::string(40, '\0'), ReadFailure::NotAGradebook},
+      {"negative grade column", Header(-5, 1) + std::string(40, '\0'), ReadFailure::NotAGradebook},
+      {"negative student row", Header(1, -2000000000) + std::string(40, '\0'),
+       ReadFailure::NotAGradebook},
+      {"grade column beyond a row record", Header(32766, 1) + std::string(40, '\0'),
+       ReadFailure::NotAGradebook},
       {"categories beyond the data",
-       Bytes({0, 3, '2', '.', '0', 0xFF, 0xFF}) + std::string(53, '\0')},
+       Bytes({0, 3, '2', '.', '0', 0xFF, 0xFF}) + std::string(53, '\0'),
+       ReadFailure::DeclaresTooMuch},
       {"letters beyond the data",
-       Bytes({0, 3, '2', '.', '0'}) + std::string(14, '\0') + Bytes({0xFF, 0xFF, 1, 'A'})},
+       Bytes({0, 3, '2', '.', '0'}) + std::string(14, '\0') + Bytes({0xFF, 0xFF, 1, 'A'}),
+       ReadFailure::DeclaresTooMuch},
+      {"cut inside the header", Header(1, 1).substr(0, 20), ReadFailure::EndsEarly},
   };
   EXPECT_EQ(cases[0].data.size(), 60u);
   for (const Case& c : cases) {
     Gradebook book;
-    EXPECT_THROW(TryReadGradebook(book, c.data, nullptr), FileReadError) << c.what;
+    try {
+      TryReadGradebook(book, c.data, nullptr);
+      ADD_FAILURE() << c.what << ": read";
+    } catch (const FileReadError& error) {
+      EXPECT_EQ(error.Reason(), c.reason) << c.what;
+      EXPECT_STREQ(error.what(), "File Read Error");
+    }
     EXPECT_EQ(book.Table.RowCount(), 3) << c.what;
   }
 }

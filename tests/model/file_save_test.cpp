@@ -79,18 +79,69 @@ TEST_F(SaveFileAtomically_, FollowsASymbolicLink) {
   EXPECT_EQ(ReadFileBytes(path_), "through the link");
 }
 
-TEST_F(SaveFileAtomically_, ReadOnlyFolderLeavesTheOldFile) {
-  SaveFileAtomically(path_, "old contents");
-  ASSERT_EQ(::chmod(folder_.c_str(), 0500), 0);
-  // The superuser writes into read-only folders; nothing to test then.
-  const std::string probe = folder_ + "/probe";
-  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-  if (fd >= 0) {
+// Makes a file or folder unwritable, even for the superuser (who ignores
+// permissions but not the immutable attribute); false when that cannot be done.
+bool MakeUnwritable(const std::string& path, bool folder) {
+  ::chmod(path.c_str(), folder ? 0500 : 0400);
+  const auto writable = [&] {
+    if (!folder) {
+      const int fd = ::open(path.c_str(), O_WRONLY);
+      if (fd >= 0) ::close(fd);
+      return fd >= 0;
+    }
+    const std::string probe = path + "/probe";
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd < 0) return false;
     ::close(fd);
     ::unlink(probe.c_str());
-    GTEST_SKIP() << "running with the right to write into read-only folders";
+    return true;
+  };
+  if (!writable()) return true;
+  const std::string command = "chattr +i '" + path + "' 2>/dev/null";
+  return std::system(command.c_str()) == 0 && !writable();
+}
+
+void MakeWritableAgain(const std::string& path) {
+  std::system(("chattr -i '" + path + "' 2>/dev/null").c_str());
+}
+
+// A shared class folder the teacher cannot write, holding a gradebook the
+// teacher can: saved in place, keeping permissions and hard links.
+TEST_F(SaveFileAtomically_, ReadOnlyFolderWritesAWritableFileInPlace) {
+  SaveFileAtomically(path_, "old contents, longer than the new ones");
+  ASSERT_EQ(::chmod(path_.c_str(), 0640), 0);
+  const std::string link = folder_ + "-link.gbd";
+  ASSERT_EQ(::link(path_.c_str(), link.c_str()), 0);
+  struct stat before {};
+  ASSERT_EQ(::stat(path_.c_str(), &before), 0);
+  if (!MakeUnwritable(folder_, true)) {
+    ::unlink(link.c_str());
+    GTEST_SKIP() << "cannot make a folder unwritable here";
+  }
+  SaveFileAtomically(path_, "new contents");
+  MakeWritableAgain(folder_);
+  EXPECT_EQ(ReadFileBytes(path_), "new contents");
+  EXPECT_EQ(ReadFileBytes(link), "new contents");
+  struct stat after {};
+  ASSERT_EQ(::stat(path_.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_mode & 07777, 0640u);
+  EXPECT_EQ(after.st_uid, before.st_uid);
+  EXPECT_EQ(Names(), std::vector<std::string>{"class.gbd"});
+  ::unlink(link.c_str());
+}
+
+// When neither the folder nor the file may be written, nothing changes.
+TEST_F(SaveFileAtomically_, ReadOnlyFolderAndFileLeaveTheOldFile) {
+  SaveFileAtomically(path_, "old contents");
+  if (!MakeUnwritable(path_, false) || !MakeUnwritable(folder_, true)) {
+    MakeWritableAgain(path_);
+    MakeWritableAgain(folder_);
+    GTEST_SKIP() << "cannot make a file and its folder unwritable here";
   }
   ExpectFailureLeavesOldFile("new contents");
+  MakeWritableAgain(folder_);
+  MakeWritableAgain(path_);
 }
 
 // A write that fails part-way, as on a full disk: the file-size limit makes

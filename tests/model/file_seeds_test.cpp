@@ -96,7 +96,9 @@ std::vector<Seed> Seeds() {
          RefreshAverages(book);
          return WriteStudentBlock(book);
        },
-       [](const std::string& data) { ReadStudentBlock(data); }},
+       [](const std::string& data) {
+         if (ReadStudentBlock(data).CutShort) throw FileReadError();
+       }},
   };
 }
 

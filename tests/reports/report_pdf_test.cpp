@@ -2,6 +2,8 @@
 // words stand where the layout put them (to 0.1 mm), in Liberation Sans. And
 // a print through a CUPS PDF queue, where there is one.
 #include <QDir>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -9,6 +11,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <tuple>
 
 #include "criteria_report.h"
 #include "gradebook_report.h"
@@ -23,25 +27,71 @@ struct Word {
   QString Text;
   double LeftMm;
   double TopMm;
+  double RightMm = 0;
+  int Page = 1;
 };
 
 constexpr double kMmPerPoint = 25.4 / 72;
 
-// The words of page 1 of a PDF file, or nothing when pdftotext is missing.
-std::vector<Word> WordsOf(const QString& pdf) {
+// The words of page 1 of a PDF file (of every page with `allPages`), or
+// nothing when pdftotext is missing.
+std::vector<Word> WordsOf(const QString& pdf, bool allPages = false) {
   QProcess process;
-  process.start(QStringLiteral("pdftotext"),
-                {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
-                 QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+  QStringList arguments{QStringLiteral("-bbox")};
+  if (!allPages)
+    arguments << QStringLiteral("-f") << QStringLiteral("1") << QStringLiteral("-l")
+              << QStringLiteral("1");
+  process.start(QStringLiteral("pdftotext"), arguments << pdf << QStringLiteral("-"));
   process.waitForFinished();
   const QString html = QString::fromUtf8(process.readAllStandardOutput());
   static const QRegularExpression word(QStringLiteral(
-      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re"));
+      R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
   std::vector<Word> words;
-  for (const auto& match : word.globalMatch(html))
-    words.push_back({match.captured(3), match.captured(1).toDouble() * kMmPerPoint,
-                     match.captured(2).toDouble() * kMmPerPoint});
+  int page = 0;
+  for (const auto& match : word.globalMatch(html)) {
+    if (match.captured(1).isEmpty()) {
+      ++page;
+      continue;
+    }
+    words.push_back({match.captured(4), match.captured(1).toDouble() * kMmPerPoint,
+                     match.captured(2).toDouble() * kMmPerPoint,
+                     match.captured(3).toDouble() * kMmPerPoint, page});
+  }
   return words;
+}
+
+// Pages holding texts that try the ways of drawing them: repeated on every
+// page, in two fonts, turned, blank, cut with an ellipsis, accented, Greek,
+// with a tab, and a pair that fonts may join ("fi").
+std::vector<ReportPage> TextPages() {
+  ReportFont bold;
+  bold.Bold = true;
+  ReportFont large;
+  large.PointSize = 12;
+  const std::pair<QString, ReportFont> texts[] = {
+      {QStringLiteral("85"), ReportFont{}},
+      {QStringLiteral("Class Average"), bold},
+      {QStringLiteral(" "), ReportFont{}},
+      {QStringLiteral("Montgomery-Smythe\u2026"), bold},
+      {QStringLiteral("Zo\u00eb \u00c5sa"), ReportFont{}},
+      {QStringLiteral("\u03a9\u03bc\u03ad\u03b3\u03b1 7"), large},
+      {QStringLiteral("a\tb"), ReportFont{}},
+      {QStringLiteral("Office fifty"), ReportFont{}},
+  };
+  std::vector<ReportPage> pages(3);
+  for (size_t p = 0; p < pages.size(); ++p) {
+    ReportPage& page = pages[p];
+    page.PaperMm = QSizeF(215.9, 279.4);
+    double y = 20;
+    for (const auto& [text, font] : texts) {
+      const double x = 15.3 + 7.1 * static_cast<double>(p);
+      page.Texts.push_back(PageText{text, font, QRectF(x, y - 4, 80, 5), x, y, 0});
+      y += 9.37;
+    }
+    page.Texts.push_back(
+        PageText{QStringLiteral("Homework 3"), bold, QRectF(150, 20, 5, 30), 153.6, 50.2, 90});
+  }
+  return pages;
 }
 
 const Word* Find(const std::vector<Word>& words, const QString& text) {
@@ -154,6 +204,45 @@ class ReportPdfTest : public QObject {
     QVERIFY2(
         !fonts.contains(QRegularExpression(QStringLiteral(R"(\bno\s+(yes|no)\s+(yes|no)\s+\d)"))),
         qPrintable(fonts));  // every font embedded
+  }
+
+  // A PDF file's texts stand exactly where drawing them one by one puts them.
+  void TextsStandWhereDrawingOneByOnePutsThem() {
+    const std::vector<ReportPage> pages = TextPages();
+    const QTemporaryDir dir;
+    const QString written = dir.filePath(QStringLiteral("written.pdf"));
+    QVERIFY(WriteReportPdf(pages, written, QStringLiteral("written")));
+    const QString oneByOne = dir.filePath(QStringLiteral("one-by-one.pdf"));
+    {
+      QPdfWriter writer(oneByOne);
+      writer.setResolution(7200);
+      writer.setPageSize(QPageSize(QPageSize::Letter));
+      writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+      QPainter painter(&writer);
+      for (size_t p = 0; p < pages.size(); ++p) {
+        if (p > 0) writer.newPage();
+        DrawReportPage(painter, pages[p]);
+      }
+    }
+    auto sorted = [](std::vector<Word> words) {
+      std::sort(words.begin(), words.end(), [](const Word& a, const Word& b) {
+        return std::tie(a.Page, a.TopMm, a.LeftMm) < std::tie(b.Page, b.TopMm, b.LeftMm);
+      });
+      return words;
+    };
+    const std::vector<Word> expected = sorted(WordsOf(oneByOne, true));
+    const std::vector<Word> actual = sorted(WordsOf(written, true));
+    QVERIFY(expected.size() > 3 * 10);
+    QCOMPARE(actual.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+      const QString where =
+          QStringLiteral("%1 on page %2").arg(expected[i].Text).arg(expected[i].Page);
+      QCOMPARE(actual[i].Text, expected[i].Text);
+      QCOMPARE(actual[i].Page, expected[i].Page);
+      QVERIFY2(std::abs(actual[i].LeftMm - expected[i].LeftMm) < 0.001, qPrintable(where));
+      QVERIFY2(std::abs(actual[i].RightMm - expected[i].RightMm) < 0.001, qPrintable(where));
+      QVERIFY2(std::abs(actual[i].TopMm - expected[i].TopMm) < 0.001, qPrintable(where));
+    }
   }
 
   // A print through a CUPS queue of the cups-pdf driver, where one is set up.

@@ -1,0 +1,87 @@
+#include "clipboard_commands.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QWidget>
+
+#include <memory>
+
+#include "clipboard_students.h"
+#include "clipboard_text.h"
+#include "grade_grid_controller.h"
+#include "gradebook_document.h"
+#include "main_actions.h"
+#include "message_box.h"
+
+ClipboardCommands::ClipboardCommands(GradebookDocument& document, GradeGridController& grid,
+                                     const MainActions& actions, QWidget* parent)
+    : QObject(parent), document_(document), grid_(grid), parent_(parent) {
+  setObjectName(QStringLiteral("ClipboardCommands"));
+  connect(actions.CopyStudents, &QAction::triggered, this,
+          [this] { OnCopy(ClipboardFormat::Students); });
+  connect(actions.CopyAverages, &QAction::triggered, this,
+          [this] { OnCopy(ClipboardFormat::Averages); });
+  connect(actions.Paste, &QAction::triggered, this, &ClipboardCommands::OnPaste);
+  for (QAction* action : {actions.CopyStudents, actions.CopyAverages, actions.Paste})
+    action->setEnabled(true);
+}
+
+QString ClipboardCommands::MimeType(ClipboardFormat format) {
+  return format == ClipboardFormat::Students ? QStringLiteral("application/x-quillmark-student")
+                                             : QStringLiteral("application/x-quillmark-average");
+}
+
+QMimeData* ClipboardCommands::MakeMimeData(ClipboardFormat format) const {
+  const Gradebook& book = document_.Book();
+  if (book.StudentCount() == 0) return nullptr;
+  const bool averages = format == ClipboardFormat::Averages;
+  auto data = std::make_unique<QMimeData>();
+  data->setData(MimeType(format), QByteArray::fromStdString(WriteStudentBlock(book, averages)));
+  data->setText(QString::fromStdString(StudentsAsText(book, averages)));
+  return data.release();
+}
+
+void ClipboardCommands::OnCopy(ClipboardFormat format) {
+  const int count = document_.Book().StudentCount();
+  // The block counts its students in 16 bits: a larger class would arrive
+  // cut off at the other end.
+  if (count > kMaxClipboardStudents) {
+    ShowError(tr("This gradebook has %1 students; at most %2 can be copied at once. "
+                 "Nothing was copied.")
+                  .arg(count)
+                  .arg(kMaxClipboardStudents),
+              parent_);
+    return;
+  }
+  // With no student the clipboard keeps what it holds.
+  if (QMimeData* data = MakeMimeData(format)) QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void ClipboardCommands::OnPaste() {
+  if (const QMimeData* data = QGuiApplication::clipboard()->mimeData()) Paste(*data);
+}
+
+void ClipboardCommands::Paste(const QMimeData& data) {
+  const QString students = MimeType(ClipboardFormat::Students);
+  const QString averages = MimeType(ClipboardFormat::Averages);
+  if (data.hasFormat(students) || data.hasFormat(averages)) {
+    grid_.CommitCurrentCell();
+    const bool withAverages = !data.hasFormat(students);
+    const StudentBlock block =
+        ReadStudentBlock(data.data(withAverages ? averages : students).toStdString());
+    const AveragesColumnTexts column{tr("Averages").toStdString(),
+                                     tr("Pasted Averages").toStdString()};
+    // The records before a cut stay, marked modified like any other paste.
+    document_.PasteStudents(block.Students, withAverages ? &column : nullptr);
+    if (block.CutShort) ShowError(tr("File Read Error"), parent_);
+    return;
+  }
+  if (data.hasText()) {
+    const std::vector<Student> list = StudentsFromText(data.text().toStdString());
+    if (list.empty()) return;
+    grid_.CommitCurrentCell();
+    document_.PasteStudents(list, nullptr);
+  }
+}

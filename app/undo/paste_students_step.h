@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QCoreApplication>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "paste_students.h"
+#include "undo_step.h"
+
+struct Grade;
+struct Student;
+
+// A paste of students, with or without a column of their averages, made by
+// the document before the step is kept: the first redo only announces it.
+// Everything a paste adds stands last (before the blank row and column of
+// Edit Names mode): the new rows and the averages column, which also holds
+// the averages written for students already there. Undone, the step keeps
+// those rows and that column to put them back.
+class PasteStudentsStep : public UndoStep {
+  Q_DECLARE_TR_FUNCTIONS(PasteStudentsStep)
+
+ public:
+  PasteStudentsStep(GradebookDocument& document, const PasteResult& result, QUndoCommand* parent);
+  ~PasteStudentsStep() override;
+
+  void redo() override;
+  void undo() override;
+
+ private:
+  struct KeptRow {
+    std::vector<std::string> Texts;
+    std::unique_ptr<Student> Record;
+  };
+
+  void Announce() const;
+
+  int firstRow_;
+  int addedRows_;
+  int averagesCol_;
+  bool done_ = true;  // the document made the paste before keeping the step
+  std::vector<KeptRow> rows_;
+  std::vector<std::string> colTexts_;
+  std::unique_ptr<Grade> grade_;
+};

@@ -1,0 +1,164 @@
+// Copy in one running program, paste in another: the system clipboard on a
+// real display (run_clipboard_test.sh starts a virtual one). The other
+// program is clipboard_peer, a main window of its own.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QMimeData>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "clipboard_commands.h"
+#include "file_commands.h"
+#include "file_io.h"
+#include "gradebook_document.h"
+#include "gradebook_file.h"
+#include "main_actions.h"
+#include "main_window.h"
+
+namespace {
+
+struct Pupil {
+  std::string Name;
+  std::string ID;
+  std::string Notes;
+  std::string Entry;  // of the one grade
+};
+
+std::string ClassBytes(const std::vector<Pupil>& pupils) {
+  Gradebook book;
+  book.NewGradebook();
+  book.Table.SetColCount(4);
+  book.Table.SetRowCount(static_cast<int>(pupils.size()) + 3);
+  book.Table.SetCell(2, 1, "Essay");
+  book.Table.SetGrade(2, book.NewGrade());
+  for (size_t i = 0; i < pupils.size(); ++i) {
+    const int row = static_cast<int>(i) + 2;
+    auto student = std::make_unique<Student>();
+    student->ID = pupils[i].ID;
+    student->Notes = pupils[i].Notes;
+    book.Table.SetStudent(row, std::move(student));
+    book.Table.SetCell(1, row, pupils[i].Name);
+    book.Table.SetCell(2, row, pupils[i].Entry);
+  }
+  return WriteGradebook(book);
+}
+
+const PasswordPrompt kNoPassword = [](const std::string&) { return false; };
+
+}  // namespace
+
+class ClipboardBetweenProcessesTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir dir_;
+  std::unique_ptr<MainWindow> form_;
+  std::unique_ptr<QProcess> peer_;
+
+  GradebookDocument& Document() { return form_->Document(); }
+  const Gradebook& Book() { return form_->Document().Book(); }
+
+  QString WriteClass(const QString& name, const std::vector<Pupil>& pupils) {
+    const QString path = dir_.filePath(name);
+    SaveFileAtomically(QFile::encodeName(path).toStdString(), ClassBytes(pupils));
+    return path;
+  }
+  // Starts the peer; for copy and text, until it says its clipboard is ready.
+  void StartPeer(const QStringList& args) {
+    peer_ = std::make_unique<QProcess>();
+    peer_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    peer_->start(QStringLiteral(QM_CLIPBOARD_PEER), args);
+    QVERIFY2(peer_->waitForStarted(), "clipboard_peer did not start");
+    if (args[0] == QLatin1String("paste")) return;
+    QTRY_VERIFY_WITH_TIMEOUT(peer_->canReadLine(), 20000);
+    QCOMPARE(peer_->readLine().trimmed(), QByteArray("ready"));
+    // The clipboard's owner changed: wait until this process hears of it.
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::clipboard()->ownsClipboard() == false, 5000);
+  }
+  // Waits for the peer to end while this process keeps serving its clipboard.
+  void FinishPeer() {
+    if (peer_->state() != QProcess::NotRunning) peer_->closeWriteChannel();
+    QTRY_VERIFY_WITH_TIMEOUT(peer_->state() == QProcess::NotRunning, 30000);
+    QCOMPARE(peer_->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(peer_->exitCode(), 0);
+  }
+
+ private slots:
+  void initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(dir_.isValid());
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+      QSKIP("needs an X display: run through run_clipboard_test.sh");
+  }
+
+  void init() { form_ = std::make_unique<MainWindow>(); }
+
+  void cleanup() {
+    if (peer_ && peer_->state() != QProcess::NotRunning) {
+      peer_->closeWriteChannel();
+      peer_->waitForFinished(5000);
+    }
+    peer_.reset();
+    Document().SetModified(false);
+    form_.reset();
+  }
+
+  void averagesCopiedThereArePastedHere() {
+    const QString file = WriteClass(QStringLiteral("period1.gbd"),
+                                    {{"Ann", "", "", "87.456"}, {"Bob", "b-2", "", ""}});
+    StartPeer({QStringLiteral("copy"), file, QStringLiteral("averages")});
+    QCOMPARE(Document().Load(ClassBytes({{"ann", "", "", "70"}}), kNoPassword), LoadResult::Loaded);
+    form_->Actions().Paste->trigger();
+    FinishPeer();
+    QCOMPARE(Book().StudentCount(), 2);
+    QCOMPARE(Book().StudentName(1), std::string("Bob"));
+    QCOMPARE(Book().StudentAt(1)->ID, std::string("b-2"));
+    QCOMPARE(Book().GradeName(1), std::string("Averages"));
+    QCOMPARE(Book().EntryText(0, 1), std::string("87.5"));
+    QCOMPARE(Book().EntryText(1, 1), std::string());
+    QVERIFY(Document().IsModified());
+  }
+
+  void studentsCopiedHereArePastedThere() {
+    QCOMPARE(Document().Load(
+                 ClassBytes({{"Ann", "", "likes maps", "80"}, {"Zoë Müller", "z-9", "", "90"}}),
+                 kNoPassword),
+             LoadResult::Loaded);
+    form_->Actions().CopyStudents->trigger();
+    QVERIFY(QGuiApplication::clipboard()->ownsClipboard());
+    const QString out = dir_.filePath(QStringLiteral("pasted.gbd"));
+    StartPeer({QStringLiteral("paste"), out});
+    FinishPeer();
+    QFile file(out);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    Gradebook pasted;
+    QCOMPARE(ReadGradebook(pasted, file.readAll().toStdString(), kNoPassword), LoadResult::Loaded);
+    QCOMPARE(pasted.StudentCount(), 2);
+    QCOMPARE(pasted.StudentName(0), std::string("Ann"));
+    QCOMPARE(pasted.StudentAt(0)->Notes, std::string("likes maps"));
+    QCOMPARE(pasted.StudentName(1), std::string("Zoë Müller"));
+    QCOMPARE(pasted.StudentAt(1)->ID, std::string("z-9"));
+    QCOMPARE(pasted.GradeCount(), 0);
+  }
+
+  // Another program's text: a class list.
+  void aTextFromAnotherProgram() {
+    StartPeer({QStringLiteral("text"), QStringLiteral("Ann\n\nBob\t1002\nAnn\n")});
+    form_->Actions().Paste->trigger();
+    FinishPeer();
+    QCOMPARE(Book().StudentCount(), 2);
+    QCOMPARE(Book().StudentName(1), std::string("Bob"));
+    QCOMPARE(Book().StudentAt(1)->ID, std::string("1002"));
+  }
+};
+
+QTEST_MAIN(ClipboardBetweenProcessesTest)
+#include "clipboard_between_processes_test.moc"

@@ -1,0 +1,255 @@
+// Pasting students and averages into a gradebook, and the plain-text form of
+// a student list.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "book_builder.h"
+#include "byte_stream.h"
+#include "clipboard_students.h"
+#include "clipboard_text.h"
+#include "gradebook.h"
+#include "paste_students.h"
+
+namespace {
+
+const AveragesColumnTexts kAverages{"Averages", "Pasted Averages"};
+
+Student Record(std::string name, std::string id = "", bool averageValid = false,
+               double average = 0) {
+  Student student;
+  student.Name = std::move(name);
+  student.ID = std::move(id);
+  student.AverageValid = averageValid;
+  student.Average = average;
+  return student;
+}
+
+// A gradebook of one grade and these students (no IDs), in `editNames` mode.
+void FillNames(Gradebook& book, const std::vector<std::string>& names, bool editNames = true) {
+  FillBook(book, {G{}}, std::vector<std::vector<std::string>>(names.size(), {"80"}));
+  for (size_t i = 0; i < names.size(); ++i)
+    book.Table.SetCell(1, Gradebook::StudentRow(static_cast<int>(i)), names[i]);
+  if (!editNames) {
+    book.EditNamesMode = false;
+    book.Table.SetColCount(book.Table.ColCount() - 1);
+    book.Table.SetRowCount(book.Table.RowCount() - 1);
+  }
+}
+
+std::vector<std::string> Names(const Gradebook& book) {
+  std::vector<std::string> names;
+  for (int i = 0; i < book.StudentCount(); ++i) names.push_back(book.StudentName(i));
+  return names;
+}
+
+struct PasteCase {
+  const char* what;
+  std::vector<std::string> before;
+  bool editNames;
+  std::vector<Student> records;
+  std::vector<std::string> after;
+  int added;
+};
+
+class PasteStudentsTest : public testing::TestWithParam<PasteCase> {};
+
+TEST_P(PasteStudentsTest, MatchesByNameAndAddsTheRest) {
+  const PasteCase& c = GetParam();
+  Gradebook book;
+  FillNames(book, c.before, c.editNames);
+  const int rows = book.Table.RowCount();
+  const PasteResult result = PasteStudents(book, c.records, nullptr);
+  EXPECT_EQ(Names(book), c.after);
+  EXPECT_EQ(result.AddedStudents, c.added);
+  EXPECT_EQ(result.Changed(), c.added > 0);
+  EXPECT_EQ(book.Table.RowCount(), rows + c.added);
+  // Edit Names mode still ends with its one blank row.
+  if (c.editNames) {
+    EXPECT_EQ(book.Table.Cell(1, book.Table.RowCount() - 1), "");
+    EXPECT_EQ(book.StudentOf(book.Table.RowCount() - 1), nullptr);
+  }
+  // Every student row carries a record; the entries stayed with the old rows.
+  for (int i = 0; i < book.StudentCount(); ++i) {
+    EXPECT_NE(book.StudentAt(i), nullptr) << i;
+    EXPECT_EQ(book.EntryText(i, 0), i < static_cast<int>(c.before.size()) ? "80" : "") << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PasteStudentsTest,
+                         testing::Values(PasteCase{"the same names change nothing",
+                                                   {"Ann", "Bob"},
+                                                   true,
+                                                   {Record("Ann"), Record("Bob")},
+                                                   {"Ann", "Bob"},
+                                                   0},
+                                         PasteCase{"a record with an ID is never matched",
+                                                   {"Ann"},
+                                                   true,
+                                                   {Record("Ann", "7")},
+                                                   {"Ann", "Ann"},
+                                                   1},
+                                         PasteCase{"blanks around and letter case do not count",
+                                                   {"BOB"},
+                                                   true,
+                                                   {Record(" bob ")},
+                                                   {"BOB"},
+                                                   0},
+                                         PasteCase{"a longer name is another student",
+                                                   {"Bob"},
+                                                   true,
+                                                   {Record("Bobby")},
+                                                   {"Bob", "Bobby"},
+                                                   1},
+                                         PasteCase{"into an empty gradebook, from row 2 on",
+                                                   {},
+                                                   true,
+                                                   {Record("Ann"), Record("Bob")},
+                                                   {"Ann", "Bob"},
+                                                   2},
+                                         PasteCase{"a name twice in one paste is one student",
+                                                   {},
+                                                   true,
+                                                   {Record("Ann"), Record("ann"), Record("Bob")},
+                                                   {"Ann", "Bob"},
+                                                   2},
+                                         PasteCase{"the first of two equal names is matched",
+                                                   {"Ann", "ann"},
+                                                   true,
+                                                   {Record("ANN")},
+                                                   {"Ann", "ann"},
+                                                   0},
+                                         PasteCase{"Move Names mode adds at the end",
+                                                   {"Ann"},
+                                                   false,
+                                                   {Record("Cy"), Record("Ann")},
+                                                   {"Ann", "Cy"},
+                                                   1}),
+                         [](const testing::TestParamInfo<PasteCase>& info) {
+                           std::string name;
+                           for (const char* c = info.param.what; *c; ++c)
+                             name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                           return name;
+                         });
+
+TEST(PasteStudents, NewStudentsBringTheirRecords) {
+  Gradebook book;
+  FillNames(book, {"Ann"});
+  Student record = Record("Cy", "c-3");
+  record.Notes = "moved in\nin March";
+  record.UserOrder = 7;
+  PasteStudents(book, {record}, nullptr);
+  const Student& cy = *book.StudentAt(1);
+  EXPECT_EQ(cy.ID, "c-3");
+  EXPECT_EQ(cy.Notes, "moved in\nin March");
+  EXPECT_EQ(cy.UserOrder, 7);
+  EXPECT_EQ(cy.Name, "Cy");
+}
+
+TEST(PasteStudents, AveragesArriveAsANewColumn) {
+  for (const bool editNames : {true, false}) {
+    Gradebook book;
+    FillNames(book, {"Ann", "Bob"}, editNames);
+    const int cols = book.Table.ColCount();
+    const PasteResult result = PasteStudents(
+        book, {Record("ann", "", true, 87.456), Record("Bob"), Record("Cy", "", true, 91)},
+        &kAverages);
+    ASSERT_EQ(book.GradeCount(), 2) << editNames;
+    EXPECT_EQ(result.AveragesColumn, Gradebook::GradeColumn(1));
+    EXPECT_EQ(book.Table.ColCount(), cols + 1);
+    EXPECT_EQ(book.GradeName(1), "Averages");
+    EXPECT_EQ(book.GradeAt(1)->Notes, "Pasted Averages");
+    EXPECT_EQ(book.GradeAt(1)->Points, book.Settings.DefaultPoints);
+    EXPECT_EQ(book.EntryText(0, 1), "87.5");
+    EXPECT_EQ(book.EntryText(1, 1), "");  // no average computed
+    EXPECT_EQ(book.EntryText(2, 1), "91");
+    EXPECT_EQ(book.EntryText(0, 0), "80");
+    EXPECT_EQ(result.FilledCells, 2);
+    EXPECT_EQ(result.AddedStudents, 1);
+    if (editNames) {
+      EXPECT_EQ(book.GradeOf(book.Table.ColCount() - 1), nullptr);
+    }
+  }
+  // No record at all: the column alone, which is a change.
+  Gradebook book;
+  FillNames(book, {"Ann"});
+  const PasteResult result = PasteStudents(book, {}, &kAverages);
+  EXPECT_TRUE(result.Changed());
+  EXPECT_EQ(book.GradeName(1), "Averages");
+}
+
+// Copy and paste in one gradebook, through the block itself.
+TEST(PasteStudents, ACopyPastedBackAddsOnlyStudentsWithAnId) {
+  Gradebook book;
+  FillNames(book, {"Ann", "Bob"});
+  book.StudentOf(3)->ID = "b-2";
+  const StudentBlock block = ReadStudentBlock(WriteStudentBlock(book));
+  const PasteResult result = PasteStudents(book, block.Students, nullptr);
+  EXPECT_EQ(Names(book), (std::vector<std::string>{"Ann", "Bob", "Bob"}));
+  EXPECT_EQ(result.AddedStudents, 1);
+  EXPECT_EQ(book.StudentAt(2)->ID, "b-2");
+}
+
+TEST(StudentBlock, CopiedAveragesAreComputedAnew) {
+  Gradebook book;
+  FillNames(book, {"Ann"});
+  book.StudentOf(2)->Average = 12;  // a stale value
+  book.StudentOf(2)->AverageValid = true;
+  EXPECT_EQ(ReadStudentBlock(WriteStudentBlock(book)).Students[0].Average, 12);
+  const Student copied = ReadStudentBlock(WriteStudentBlock(book, true)).Students[0];
+  EXPECT_TRUE(copied.AverageValid);
+  EXPECT_EQ(copied.Average, 80);
+}
+
+TEST(StudentBlock, RefusesMoreStudentsThanItsCountHolds) {
+  Gradebook book;
+  FillNames(book, {});
+  book.Table.SetRowCount(kMaxClipboardStudents + 3);
+  EXPECT_EQ(book.StudentCount(), kMaxClipboardStudents);
+  EXPECT_EQ(ReadStudentBlock(WriteStudentBlock(book)).Students.size(),
+            static_cast<size_t>(kMaxClipboardStudents));
+  book.Table.SetRowCount(kMaxClipboardStudents + 4);
+  EXPECT_THROW(WriteStudentBlock(book), FileWriteError);
+}
+
+TEST(ClipboardText, ListsNamesIdsAndAverages) {
+  Gradebook book;
+  FillNames(book, {"Ann", "Bob\tby"});
+  book.Table.SetCell(2, 3, "");  // Bob has no average
+  book.StudentOf(2)->ID = "a-1";
+  EXPECT_EQ(StudentsAsText(book, false), "Ann\ta-1\nBob by\t\n");
+  EXPECT_EQ(StudentsAsText(book, true), "Ann\ta-1\t80\nBob by\t\t\n");
+}
+
+TEST(ClipboardText, ReadsAListWithBlanksDuplicatesAndATrailingEmptyLine) {
+  const std::vector<Student> read =
+      StudentsFromText("Ann\n\n  \n Bob \t b-2 \t 88\r\nAnn\n\t9\nCy\n");
+  std::vector<std::string> names, ids;
+  for (const Student& s : read) {
+    names.push_back(s.Name);
+    ids.push_back(s.ID);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Ann", "Bob", "Ann", "Cy"}));
+  EXPECT_EQ(ids, (std::vector<std::string>{"", "b-2", "", ""}));
+  // Pasted, the duplicate is matched with the first Ann.
+  Gradebook book;
+  FillNames(book, {});
+  PasteStudents(book, read, nullptr);
+  EXPECT_EQ(Names(book), (std::vector<std::string>{"Ann", "Bob", "Cy"}));
+  EXPECT_TRUE(StudentsFromText("").empty());
+  EXPECT_TRUE(StudentsFromText("\n\r\n  \n").empty());
+}
+
+TEST(ClipboardText, WhatIsCopiedPastesBackAsTheSameStudents) {
+  Gradebook book;
+  FillNames(book, {"Ann", "Bob"});
+  book.StudentOf(3)->ID = "b-2";
+  const std::vector<Student> read = StudentsFromText(StudentsAsText(book, true));
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(read[0].Name, "Ann");
+  EXPECT_EQ(read[1].ID, "b-2");
+}
+
+}  // namespace
