@@ -339,7 +339,7 @@ class GradebookDocumentTest : public QObject {
 
     // A drag while sorted does not record the dragged order...
     d.SortStudents(StudentOrder::Name);
-    d.SetNamesMode(false);
+    d.SwitchNamesMode(false);
     d.TidyTrailingCells();
     d.MoveStudent(4, 2);  // adam, Bob, Zoe
     QCOMPARE(d.StudentSortOrder(), std::optional(StudentOrder::UserInput));

@@ -202,7 +202,13 @@ class UndoTest : public QObject {
         {"students back into the user's order", true,
          [](GradebookDocument& d) { d.SortStudents(StudentOrder::UserInput); }, "Sort Students"},
         {"students by average", false,
-         [](GradebookDocument& d) { d.SortStudents(StudentOrder::Average); }, "Sort Students"},
+         [](GradebookDocument& d) { d.SortStudents(StudentOrder::Average); }, "Sort Students",
+         [](GradebookDocument& d) {
+           // S3 full marks: first, highest average.
+           d.MutableBook().Table.SetCell(2, 4, "10");
+           d.MutableBook().Table.SetCell(3, 4, "20");
+           d.RefreshAverages();
+         }},
         // Leaving the user's order writes each record's place in it.
         {"students by name, leaving the user's order", true,
          [](GradebookDocument& d) { d.SortStudents(StudentOrder::Name); }, "Sort Students",
