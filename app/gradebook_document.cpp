@@ -165,7 +165,9 @@ void GradebookDocument::EndStep() {
 
 void GradebookDocument::ForgetHistory() {
   EndTyping();
-  history_.clear();  // also the saved state
+  history_.clear();
+  // An empty history keeps an unreachable saved state (the password's).
+  history_.setClean();
 }
 
 // ---- The whole gradebook ----

@@ -369,6 +369,17 @@ class UndoTest : public QObject {
     QVERIFY(Document().IsModified());
     Document().SetModified(false);
     QVERIFY(!Document().IsModified());
+    // Opening another gradebook or starting a new one leaves it behind.
+    for (const bool open : {false, true}) {
+      Document().SetPassword("Elm");
+      QVERIFY(Document().IsModified());
+      if (open) {
+        Open();
+      } else {
+        Document().New();
+      }
+      QVERIFY(!Document().IsModified());
+    }
   }
 
   // What changes nothing makes no step.
