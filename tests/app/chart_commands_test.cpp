@@ -9,7 +9,6 @@
 #include <QToolButton>
 #include <QtTest>
 #include <functional>
-#include <memory>
 
 #include "book_builder.h"
 #include "chart_commands.h"
