@@ -1,7 +1,8 @@
 // Loaded into a Qt program with LD_PRELOAD: when the program's first window
 // has painted and the X server has taken the pixels, prints the wall-clock
-// time in microseconds since the epoch and ends the program at once, so a
-// script can time a start from its own clock (bench/startup).
+// time in microseconds since the epoch (so a script can time a start from its
+// own clock, bench/startup) and the processor time the program has used, and
+// ends the program at once.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
@@ -10,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <sys/resource.h>
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -29,8 +31,15 @@ void SyncWithServer() {
 void ReportAndExit() {
   SyncWithServer();
   const auto now = std::chrono::system_clock::now().time_since_epoch();
-  std::printf("%lld\n", static_cast<long long>(
-                            std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto micros = [](const timeval& t) {
+    return static_cast<long long>(t.tv_sec) * 1000000 + t.tv_usec;
+  };
+  std::printf(
+      "%lld %lld\n",
+      static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()),
+      micros(usage.ru_utime) + micros(usage.ru_stime));
   std::fflush(stdout);
   std::_Exit(0);
 }
