@@ -11,7 +11,12 @@
 #include <QSaveFile>
 #include <QTextLayout>
 #include <algorithm>
+#include <deque>
 #include <optional>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "report_units.h"
 
@@ -25,35 +30,49 @@ constexpr int kPdfDotsPerInch = 7200;
 // repeats the same few texts (entries, averages) thousands of times, and
 // shaping each anew is most of the cost of a long PDF. The glyphs and their
 // positions are exactly those drawText would shape and place.
+// The point size that draws a font of one point at its size on `device` at
+// `pixelsPerMm`, whatever resolution the device reports for point sizes.
+double PointFactor(const QPaintDevice& device, double pixelsPerMm) {
+  return pixelsPerMm * report_units::kMillimetresPerInch / device.logicalDpiY();
+}
+
 class ShapedTexts {
  public:
-  // The glyph runs of `text` in the painter's font with the baseline at y 0;
-  // null where the text must be drawn as text (control characters, which the
-  // two ways treat differently).
-  const QList<QGlyphRun>* Runs(QPainter& painter, const ReportFont& font, const QString& text) {
-    if (!font_ || !(*font_ == font)) {
-      font_ = font;
-      runs_ = &byFont_[FontKey(font)];
-    }
-    auto found = runs_->constFind(text);
-    if (found == runs_->constEnd()) found = runs_->insert(text, Shape(painter, text));
+  // `pointFactor` turns a report font's size into the point size that draws
+  // it at its size on `device`.
+  ShapedTexts(QPaintDevice* device, double pointFactor)
+      : device_(device), pointFactor_(pointFactor) {}
+
+  // The glyph runs of `text` in `font` with the baseline at y 0; null where
+  // the text must be drawn as text (control characters, which the two ways
+  // treat differently).
+  const QList<QGlyphRun>* Runs(const ReportFont& font, const QString& text) {
+    if (!current_ || !(current_->Font == font)) current_ = &Entry(font);
+    auto found = current_->Runs.constFind(text);
+    if (found == current_->Runs.constEnd())
+      found = current_->Runs.insert(text, Shape(current_->QtFont, text));
     return found->isEmpty() ? nullptr : &*found;
   }
 
  private:
-  static QString FontKey(const ReportFont& font) {
-    return QStringLiteral("%1/%2/%3%4")
-        .arg(font.Family)
-        .arg(font.PointSize)
-        .arg(int(font.Bold))
-        .arg(int(font.Italic));
+  struct FontEntry {
+    ReportFont Font;
+    QFont QtFont;
+    QHash<QString, QList<QGlyphRun>> Runs;
+  };
+
+  FontEntry& Entry(const ReportFont& font) {
+    for (FontEntry& entry : fonts_)
+      if (entry.Font == font) return entry;
+    // A deque keeps the entries in place as fonts are added.
+    return fonts_.emplace_back(FontEntry{font, MakeQFont(font, font.PointSize * pointFactor_), {}});
   }
 
-  static QList<QGlyphRun> Shape(QPainter& painter, const QString& text) {
+  QList<QGlyphRun> Shape(const QFont& font, const QString& text) const {
     for (const QChar ch : text)
       if (ch.unicode() < 0x20 || ch == QChar::LineSeparator || ch == QChar::ParagraphSeparator)
         return {};
-    QTextLayout layout(text, painter.font(), painter.device());
+    QTextLayout layout(text, font, device_);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     layout.setTextOption(option);
@@ -74,9 +93,10 @@ class ShapedTexts {
     return runs;
   }
 
-  QHash<QString, QHash<QString, QList<QGlyphRun>>> byFont_;
-  std::optional<ReportFont> font_;
-  QHash<QString, QList<QGlyphRun>>* runs_ = nullptr;
+  QPaintDevice* device_;
+  double pointFactor_;
+  std::deque<FontEntry> fonts_;
+  FontEntry* current_ = nullptr;
 };
 
 class PageDrawer {
@@ -85,10 +105,7 @@ class PageDrawer {
       : painter_(painter),
         shaped_(shaped),
         scale_(pixelsPerMm),
-        // A font of p points must come out p/72 inch high at our scale,
-        // whatever resolution the device reports for point sizes.
-        pointFactor_(pixelsPerMm * report_units::kMillimetresPerInch /
-                     painter.device()->logicalDpiY()) {}
+        pointFactor_(PointFactor(*painter.device(), pixelsPerMm)) {}
 
   void Draw(const ReportPage& page) {
     for (const PageImage& image : page.Images) DrawImage(image);
@@ -133,42 +150,43 @@ class PageDrawer {
     }
   }
 
-  // Shapes are drawn in runs of one pen width, rectangles and lines each in
-  // one call, which keeps printer and PDF output small and quick.
+  // Shapes are drawn a pen width at a time, rectangles and lines each in one
+  // call, which keeps printer and PDF output small and quick: a change of pen
+  // is a new graphics state. All strokes are black and nothing is filled, so
+  // the order in which they are drawn does not change the page.
   void DrawShapes(const std::vector<PageShape>& shapes) {
-    QList<QRectF> rects;
-    QList<QLineF> lines;
-    double penWidth = -1;
-    auto flush = [&] {
-      if (!rects.isEmpty()) painter_.drawRects(rects.constData(), int(rects.size()));
-      if (!lines.isEmpty()) painter_.drawLines(lines.constData(), int(lines.size()));
-      rects.clear();
-      lines.clear();
+    struct PenRun {
+      double PenWidthMm;
+      QList<QRectF> Rects;
+      QList<QLineF> Lines;
     };
+    std::vector<PenRun> runs;
     for (const PageShape& shape : shapes) {
-      if (shape.PenWidthMm != penWidth) {
-        flush();
-        penWidth = shape.PenWidthMm;
-        QPen pen(Qt::black);
-        pen.setWidthF(Px(penWidth));
-        pen.setCapStyle(Qt::SquareCap);
-        pen.setJoinStyle(Qt::MiterJoin);
-        painter_.setPen(pen);
-      }
+      auto run = std::find_if(runs.begin(), runs.end(),
+                              [&](const PenRun& r) { return r.PenWidthMm == shape.PenWidthMm; });
+      if (run == runs.end()) run = runs.insert(runs.end(), PenRun{shape.PenWidthMm, {}, {}});
       const QRectF box = Px(shape.BoxMm);
       switch (shape.Kind) {
         case ShapeKind::Rectangle:
-          rects.append(box);
+          run->Rects.append(box);
           break;
         case ShapeKind::HorizontalLine:
-          lines.append(QLineF(box.left(), box.center().y(), box.right(), box.center().y()));
+          run->Lines.append(QLineF(box.left(), box.center().y(), box.right(), box.center().y()));
           break;
         case ShapeKind::VerticalLine:
-          lines.append(QLineF(box.center().x(), box.top(), box.center().x(), box.bottom()));
+          run->Lines.append(QLineF(box.center().x(), box.top(), box.center().x(), box.bottom()));
           break;
       }
     }
-    flush();
+    for (const PenRun& run : runs) {
+      QPen pen(Qt::black);
+      pen.setWidthF(Px(run.PenWidthMm));
+      pen.setCapStyle(Qt::SquareCap);
+      pen.setJoinStyle(Qt::MiterJoin);
+      painter_.setPen(pen);
+      if (!run.Rects.isEmpty()) painter_.drawRects(run.Rects.constData(), int(run.Rects.size()));
+      if (!run.Lines.isEmpty()) painter_.drawLines(run.Lines.constData(), int(run.Lines.size()));
+    }
   }
 
   void SetFont(const ReportFont& font) {
@@ -182,8 +200,7 @@ class PageDrawer {
   // of one a text, which is most of what a PDF page of a long table holds.
   bool AddToBatch(const PageText& text) {
     if (!shaped_ || text.Rotation != 0) return false;
-    SetFont(text.Font);
-    const QList<QGlyphRun>* runs = shaped_->Runs(painter_, text.Font, text.Text);
+    const QList<QGlyphRun>* runs = shaped_->Runs(text.Font, text.Text);
     if (!runs) return false;
     for (const QGlyphRun& run : *runs)
       if (run.flags() != QGlyphRun::GlyphRunFlags()) return false;
@@ -215,8 +232,7 @@ class PageDrawer {
   }
 
   void DrawLine(QPointF origin, const PageText& text) {
-    const QList<QGlyphRun>* runs =
-        shaped_ ? shaped_->Runs(painter_, text.Font, text.Text) : nullptr;
+    const QList<QGlyphRun>* runs = shaped_ ? shaped_->Runs(text.Font, text.Text) : nullptr;
     if (!runs) {
       painter_.drawText(origin, text.Text);
       return;
@@ -257,15 +273,43 @@ QPageLayout LayoutFor(const ReportPage& page) {
                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
+// The PDF engine takes two buffers of 10 MB and a new compressor for every
+// page and frees them again. With glibc's default thresholds each is mapped
+// and faulted in afresh, which was a third of the time of a long report;
+// while pages are drawn, freed memory stays in the heap for the next page.
+// Afterwards the default thresholds are set again and the memory given back.
+class HeapKeptForReuse {
+ public:
+  HeapKeptForReuse() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+#endif
+  }
+  ~HeapKeptForReuse() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, kDefaultThreshold);
+    mallopt(M_TRIM_THRESHOLD, kDefaultThreshold);
+    malloc_trim(0);
+#endif
+  }
+  HeapKeptForReuse(const HeapKeptForReuse&) = delete;
+  HeapKeptForReuse& operator=(const HeapKeptForReuse&) = delete;
+
+ private:
+  static constexpr int kDefaultThreshold = 128 * 1024;
+};
+
 }  // namespace
 
 bool DrawReportPages(QPagedPaintDevice& device, const std::vector<ReportPage>& pages) {
   if (pages.empty()) return true;
+  const HeapKeptForReuse heap;
   device.setPageLayout(LayoutFor(pages.front()));
   QPainter painter;
   if (!painter.begin(&device)) return false;
-  ShapedTexts shaped;
   const double pixelsPerMm = device.logicalDpiX() / report_units::kMillimetresPerInch;
+  ShapedTexts shaped(&device, PointFactor(device, pixelsPerMm));
   for (size_t i = 0; i < pages.size(); ++i) {
     if (i > 0) {
       device.setPageLayout(LayoutFor(pages[i]));
