@@ -1,6 +1,7 @@
 #include "report_painter.h"
 
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QGlyphRun>
 #include <QHash>
 #include <QPageLayout>
@@ -26,74 +27,64 @@ namespace {
 // half points are whole pixels (Qt rounds font sizes to pixels).
 constexpr int kPdfDotsPerInch = 7200;
 
-// Texts shaped once for a whole document and drawn as glyph runs. A report
-// repeats the same few texts (entries, averages) thousands of times, and
-// shaping each anew is most of the cost of a long PDF. The glyphs and their
-// positions are exactly those drawText would shape and place.
 // The point size that draws a font of one point at its size on `device` at
 // `pixelsPerMm`, whatever resolution the device reports for point sizes.
 double PointFactor(const QPaintDevice& device, double pixelsPerMm) {
   return pixelsPerMm * report_units::kMillimetresPerInch / device.logicalDpiY();
 }
 
+// Texts shaped once for a whole document and drawn as glyph runs. A report
+// repeats the same few texts (entries, averages) thousands of times, and
+// shaping each anew is most of the cost of a long PDF. The glyphs and their
+// positions are exactly those drawText would shape and place. Where the
+// device draws with the pixels texts are measured in, the layout's glyph
+// runs are taken as they are.
 class ShapedTexts {
  public:
   // `pointFactor` turns a report font's size into the point size that draws
   // it at its size on `device`.
-  ShapedTexts(QPaintDevice* device, double pointFactor)
+  ShapedTexts(const QPaintDevice* device, double pointFactor)
       : device_(device), pointFactor_(pointFactor) {}
 
-  // The glyph runs of `text` in `font` with the baseline at y 0; null where
-  // the text must be drawn as text (control characters, which the two ways
-  // treat differently).
-  const QList<QGlyphRun>* Runs(const ReportFont& font, const QString& text) {
-    if (!current_ || !(current_->Font == font)) current_ = &Entry(font);
-    auto found = current_->Runs.constFind(text);
+  // The glyph runs of `text` with the baseline at y 0; null where the text
+  // must be drawn as text (control characters, which the two ways treat
+  // differently).
+  const QList<QGlyphRun>* Runs(const PageText& text) {
+    if (!current_ || !(current_->Font == text.Font)) current_ = &Entry(text.Font);
+    if (text.Glyphs && LayoutGlyphsFit(*current_, *text.Glyphs)) return text.Glyphs.get();
+    auto found = current_->Runs.constFind(text.Text);
     if (found == current_->Runs.constEnd())
-      found = current_->Runs.insert(text, Shape(current_->QtFont, text));
-    return found->isEmpty() ? nullptr : &*found;
+      found =
+          current_->Runs.insert(text.Text, ShapeText(text.Text, current_->QtFont, device_).Runs);
+    return found->get();
   }
 
  private:
   struct FontEntry {
     ReportFont Font;
     QFont QtFont;
-    QHash<QString, QList<QGlyphRun>> Runs;
+    // Whether the device draws the font with the pixels of the layout's runs;
+    // known from the first run.
+    std::optional<bool> LayoutGlyphsFit;
+    QHash<QString, std::shared_ptr<const QList<QGlyphRun>>> Runs;
   };
 
   FontEntry& Entry(const ReportFont& font) {
     for (FontEntry& entry : fonts_)
       if (entry.Font == font) return entry;
     // A deque keeps the entries in place as fonts are added.
-    return fonts_.emplace_back(FontEntry{font, MakeQFont(font, font.PointSize * pointFactor_), {}});
+    return fonts_.emplace_back(
+        FontEntry{font, MakeQFont(font, font.PointSize * pointFactor_), std::nullopt, {}});
   }
 
-  QList<QGlyphRun> Shape(const QFont& font, const QString& text) const {
-    for (const QChar ch : text)
-      if (ch.unicode() < 0x20 || ch == QChar::LineSeparator || ch == QChar::ParagraphSeparator)
-        return {};
-    QTextLayout layout(text, font, device_);
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    layout.endLayout();
-    if (!line.isValid()) return {};
-    QList<QGlyphRun> runs = line.glyphRuns();
-    // Positions relative to the baseline, so that a run is drawn at the
-    // origin drawText would take. The ascent is a whole 64th of a pixel, so
-    // the subtraction is exact.
-    const qreal ascent = line.ascent();
-    for (QGlyphRun& run : runs) {
-      QList<QPointF> positions = run.positions();
-      for (QPointF& position : positions) position.ry() -= ascent;
-      run.setPositions(positions);
-    }
-    return runs;
+  bool LayoutGlyphsFit(FontEntry& entry, const QList<QGlyphRun>& runs) const {
+    if (!entry.LayoutGlyphsFit && !runs.isEmpty())
+      entry.LayoutGlyphsFit =
+          runs.front().rawFont().pixelSize() == QFontInfo(QFont(entry.QtFont, device_)).pixelSize();
+    return entry.LayoutGlyphsFit.value_or(true);  // no glyphs: nothing to draw
   }
 
-  QPaintDevice* device_;
+  const QPaintDevice* device_;
   double pointFactor_;
   std::deque<FontEntry> fonts_;
   FontEntry* current_ = nullptr;
@@ -200,7 +191,7 @@ class PageDrawer {
   // of one a text, which is most of what a PDF page of a long table holds.
   bool AddToBatch(const PageText& text) {
     if (!shaped_ || text.Rotation != 0) return false;
-    const QList<QGlyphRun>* runs = shaped_->Runs(text.Font, text.Text);
+    const QList<QGlyphRun>* runs = shaped_->Runs(text);
     if (!runs) return false;
     for (const QGlyphRun& run : *runs)
       if (run.flags() != QGlyphRun::GlyphRunFlags()) return false;
@@ -232,7 +223,7 @@ class PageDrawer {
   }
 
   void DrawLine(QPointF origin, const PageText& text) {
-    const QList<QGlyphRun>* runs = shaped_ ? shaped_->Runs(text.Font, text.Text) : nullptr;
+    const QList<QGlyphRun>* runs = shaped_ ? shaped_->Runs(text) : nullptr;
     if (!runs) {
       painter_.drawText(origin, text.Text);
       return;
@@ -275,36 +266,26 @@ QPageLayout LayoutFor(const ReportPage& page) {
 
 // The PDF engine takes two buffers of 10 MB and a new compressor for every
 // page and frees them again. With glibc's default thresholds each is mapped
-// and faulted in afresh, which was a third of the time of a long report;
-// while pages are drawn, freed memory stays in the heap for the next page.
-// Afterwards the default thresholds are set again and the memory given back.
-class HeapKeptForReuse {
- public:
-  HeapKeptForReuse() {
+// and faulted in afresh, which was a third of the time of a long report.
+// From the first paged drawing on, freed blocks up to 32 MB come from and go
+// back to the heap, which keeps up to 64 MB free for reuse. glibc then stops
+// adapting its thresholds, so they stay raised for the rest of the run.
+void KeepFreedMemoryForReuse() {
 #ifdef __GLIBC__
+  static const bool raised = [] {
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+    return true;
+  }();
+  (void)raised;
 #endif
-  }
-  ~HeapKeptForReuse() {
-#ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, kDefaultThreshold);
-    mallopt(M_TRIM_THRESHOLD, kDefaultThreshold);
-    malloc_trim(0);
-#endif
-  }
-  HeapKeptForReuse(const HeapKeptForReuse&) = delete;
-  HeapKeptForReuse& operator=(const HeapKeptForReuse&) = delete;
-
- private:
-  static constexpr int kDefaultThreshold = 128 * 1024;
-};
+}
 
 }  // namespace
 
 bool DrawReportPages(QPagedPaintDevice& device, const std::vector<ReportPage>& pages) {
   if (pages.empty()) return true;
-  const HeapKeptForReuse heap;
+  KeepFreedMemoryForReuse();
   device.setPageLayout(LayoutFor(pages.front()));
   QPainter painter;
   if (!painter.begin(&device)) return false;
