@@ -38,7 +38,8 @@ QMimeData* ClipboardCommands::MakeMimeData(ClipboardFormat format) const {
   if (book.StudentCount() == 0) return nullptr;
   const bool averages = format == ClipboardFormat::Averages;
   auto data = std::make_unique<QMimeData>();
-  data->setData(MimeType(format), QByteArray::fromStdString(WriteStudentBlock(book, averages)));
+  data->setData(MimeType(format),
+                QByteArray::fromStdString(WriteStudentBlock(book, averages, document_.Charset())));
   data->setText(QString::fromStdString(StudentsAsText(book, averages)));
   return data.release();
 }
@@ -69,8 +70,8 @@ void ClipboardCommands::Paste(const QMimeData& data) {
   if (data.hasFormat(students) || data.hasFormat(averages)) {
     grid_.CommitCurrentCell();
     const bool withAverages = !data.hasFormat(students);
-    const StudentBlock block =
-        ReadStudentBlock(data.data(withAverages ? averages : students).toStdString());
+    const StudentBlock block = ReadStudentBlock(
+        data.data(withAverages ? averages : students).toStdString(), document_.Charset());
     const AveragesColumnTexts column{tr("Averages").toStdString(),
                                      tr("Pasted Averages").toStdString()};
     // The records before a cut stay, marked modified like any other paste.

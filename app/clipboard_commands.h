@@ -16,8 +16,9 @@ enum class ClipboardFormat { Students, Averages };
 // Edit › Copy › Students and Averages, and Edit › Paste: a gradebook's
 // students carried to another gradebook through the system clipboard, also
 // between two running copies of the program. Copy puts the block of student
-// records under the format's private MIME type and a tab-separated text for
-// other programs; Paste takes the students' block first, then the averages'
+// records under the format's private MIME type (its texts in the file
+// character set, which both copies read from the same settings) and a
+// tab-separated text for other programs; Paste takes the students' block first, then the averages'
 // block, then plain text (a class list from a spreadsheet).
 class ClipboardCommands : public QObject {
   Q_OBJECT

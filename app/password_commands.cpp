@@ -13,8 +13,8 @@ PasswordCommands::PasswordCommands(GradebookDocument& document, GradeGridControl
                                    const MainActions& actions, QWidget* parent)
     : QObject(parent), document_(document), grid_(grid) {
   setObjectName("PasswordCommands");
-  SetDialog = new SetPasswordDialog(parent);
-  ChangeDialog = new ChangePasswordDialog(parent);
+  setDialog_ = new SetPasswordDialog(parent);
+  changeDialog_ = new ChangePasswordDialog(parent);
   connect(actions.Password, &QAction::triggered, this, &PasswordCommands::OnPassword);
   actions.Password->setEnabled(true);
 }
@@ -23,14 +23,14 @@ void PasswordCommands::OnPassword() {
   grid_.CommitCurrentCell();
   const std::string& current = document_.Book().Password;
   QString password;
-  SetDialog->SetFileCharset(document_.Charset());
-  ChangeDialog->SetFileCharset(document_.Charset());
+  setDialog_->SetFileCharset(document_.Charset());
+  changeDialog_->SetFileCharset(document_.Charset());
   if (!current.empty()) {
-    if (!ChangeDialog->Ask(QString::fromStdString(current))) return;
-    password = ChangeDialog->TakeNewPassword();
+    if (!changeDialog_->Ask(QString::fromStdString(current))) return;
+    password = changeDialog_->TakeNewPassword();
   } else {
-    if (SetDialog->exec() != QDialog::Accepted) return;
-    password = SetDialog->TakeNewPassword();
+    if (setDialog_->exec() != QDialog::Accepted) return;
+    password = setDialog_->TakeNewPassword();
   }
   document_.SetPassword(password.toStdString());
 }

@@ -23,10 +23,9 @@ class PasswordCommands : public QObject {
   // and reaches the file with the next save.
   void OnPassword();
 
-  SetPasswordDialog* SetDialog;
-  ChangePasswordDialog* ChangeDialog;
-
  private:
+  SetPasswordDialog* setDialog_;
+  ChangePasswordDialog* changeDialog_;
   GradebookDocument& document_;
   GradeGridController& grid_;
 };

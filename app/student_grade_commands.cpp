@@ -19,8 +19,8 @@ StudentGradeCommands::StudentGradeCommands(GradebookDocument& document, GradeGri
                                            const MainActions& actions, QWidget* parent)
     : QObject(parent), document_(document), grid_(grid), parent_(parent) {
   setObjectName("StudentGradeCommands");
-  StudentPropertiesDialog = new StudentDialog(parent);
-  GradePropertiesDialog = new GradeDialog(parent);
+  studentDialog_ = new StudentDialog(parent);
+  gradeDialog_ = new GradeDialog(parent);
 
   const std::pair<QAction*, void (StudentGradeCommands::*)()> commands[] = {
       {actions.NewStudent, &StudentGradeCommands::OnNewStudent},
@@ -37,7 +37,7 @@ StudentGradeCommands::StudentGradeCommands(GradebookDocument& document, GradeGri
 }
 
 void StudentGradeCommands::OnNewStudent() {
-  StudentDialog& dlg = *StudentPropertiesDialog;
+  StudentDialog& dlg = *studentDialog_;
   dlg.setWindowTitle(tr("New Student Properties"));
   dlg.LoadFields(Student(), StudentDialog::FirstField::Name);
   if (dlg.exec() != QDialog::Accepted) return;
@@ -48,7 +48,7 @@ void StudentGradeCommands::OnNewStudent() {
 }
 
 void StudentGradeCommands::OnNewGrade() {
-  GradeDialog& dlg = *GradePropertiesDialog;
+  GradeDialog& dlg = *gradeDialog_;
   dlg.setWindowTitle(tr("New Grade Properties"));
   GradeValues values = GradeValuesFor(Grade());
   values.Properties = NewGradeFromDefaults(values.AllGrades);
@@ -75,7 +75,7 @@ void StudentGradeCommands::EditStudent(int row) {
     OnNewStudent();
     return;
   }
-  StudentDialog& dlg = *StudentPropertiesDialog;
+  StudentDialog& dlg = *studentDialog_;
   dlg.setWindowTitle(tr("Student Properties"));
   Student shown;
   CopyStudent(shown, *student);
@@ -96,7 +96,7 @@ void StudentGradeCommands::EditGrade(int col) {
     OnNewGrade();
     return;
   }
-  GradeDialog& dlg = *GradePropertiesDialog;
+  GradeDialog& dlg = *gradeDialog_;
   dlg.setWindowTitle(tr("Grade Properties"));
   GradeValues values = GradeValuesFor(*grade);
   values.Properties.Name = book.GradeName(GradeGridController::GradeOfColumn(col));
@@ -107,15 +107,15 @@ void StudentGradeCommands::EditGrade(int col) {
   document_.ApplyGradeProperties(col, edited.Properties);
 }
 
-// Offered on a student row only, never on the trailing blank row, and never
-// for the last row of a table without one.
+// Offered on a student only, never on the trailing blank row of Edit Names
+// mode, and never for the last student in Move Names mode.
 void StudentGradeCommands::OnDeleteStudent() {
   const Gradebook& book = document_.Book();
-  const int rows = book.Table.RowCount();
   const int row = grid_.CurrentRow();
-  if (row < 2 || rows <= 3) return;
-  if (book.EditNamesMode && row == rows - 1) return;
-  const std::string& name = book.StudentName(GradeGridController::StudentOfRow(row));
+  const int student = GradeGridController::StudentOfRow(row);
+  if (student < 0 || student >= book.StudentCount()) return;
+  if (!book.EditNamesMode && book.StudentCount() <= 1) return;
+  const std::string& name = book.StudentName(student);
   if (AskConfirmation(tr("Delete Student-") + QString::fromStdString(name),
                       MessageButtons::OkCancel, parent_) != MessageButton::Ok)
     return;
@@ -124,11 +124,11 @@ void StudentGradeCommands::OnDeleteStudent() {
 
 void StudentGradeCommands::OnDeleteGrade() {
   const Gradebook& book = document_.Book();
-  const int cols = book.Table.ColCount();
   const int col = grid_.CurrentCol();
-  if (col < 2 || cols <= 3) return;
-  if (book.EditNamesMode && col == cols - 1) return;
-  const std::string& name = book.GradeName(GradeGridController::GradeOfColumn(col));
+  const int grade = GradeGridController::GradeOfColumn(col);
+  if (grade < 0 || grade >= book.GradeCount()) return;
+  if (!book.EditNamesMode && book.GradeCount() <= 1) return;
+  const std::string& name = book.GradeName(grade);
   if (AskConfirmation(tr("Delete Grade-") + QString::fromStdString(name), MessageButtons::OkCancel,
                       parent_) != MessageButton::Ok)
     return;

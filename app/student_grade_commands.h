@@ -37,9 +37,6 @@ class StudentGradeCommands : public QObject {
   void OnDeleteStudent();
   void OnDeleteGrade();
 
-  StudentDialog* StudentPropertiesDialog;
-  GradeDialog* GradePropertiesDialog;
-
  private:
   // What the grade dialog shows for `grade`: the values for all grades and
   // the category names come from the gradebook and the settings.
@@ -48,4 +45,6 @@ class StudentGradeCommands : public QObject {
   GradebookDocument& document_;
   GradeGridController& grid_;
   QWidget* parent_;
+  StudentDialog* studentDialog_;
+  GradeDialog* gradeDialog_;
 };

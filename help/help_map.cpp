@@ -4,8 +4,8 @@
 
 namespace {
 
-// Every help context the windows carry. Pages of features that are
-// still to come hold at least the anchors named here.
+// Every help context the windows carry, with the page (and the place on it)
+// that explains it.
 constexpr HelpContextEntry kContexts[] = {
     // The main window and its menus.
     {HelpContext::MainWindow, "grid.html"},

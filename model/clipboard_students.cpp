@@ -7,11 +7,12 @@
 #include "gradebook.h"
 #include "records_io.h"
 
-std::string WriteStudentBlock(const Gradebook& book, bool computeAverages) {
+std::string WriteStudentBlock(const Gradebook& book, bool computeAverages,
+                              const FileCharset& charset) {
   const int count = book.StudentCount();
   if (count > kMaxClipboardStudents)
     throw FileWriteError("At most 32766 students can be copied at once.");
-  ByteWriter writer;
+  ByteWriter writer(charset);
   writer.WriteInt16(static_cast<int16_t>(count + 1));
   for (int i = 0; i < count; ++i) {
     const Student* held = book.StudentAt(i);
@@ -26,9 +27,9 @@ std::string WriteStudentBlock(const Gradebook& book, bool computeAverages) {
   return writer.TakeBytes();
 }
 
-StudentBlock ReadStudentBlock(std::string_view data) {
+StudentBlock ReadStudentBlock(std::string_view data, const FileCharset& charset) {
   StudentBlock block;
-  ByteReader reader(data);
+  ByteReader reader(data, charset);
   try {
     const int16_t count = reader.ReadInt16();
     // At most 32766 records, each read before the next is made: a block that

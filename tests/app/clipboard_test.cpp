@@ -13,45 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "class_bytes.h"
 #include "clipboard_commands.h"
 #include "clipboard_students.h"
 #include "gradebook_document.h"
-#include "gradebook_file.h"
 #include "main_actions.h"
 #include "main_window.h"
 #include "message_box.h"
 #include "string_grid.h"
-
-namespace {
-
-struct Pupil {
-  std::string Name;
-  std::string ID;
-  std::string Entry;  // of the one grade "Quiz"
-};
-
-// A gradebook of one grade and these students, in Edit Names mode.
-std::string ClassBytes(const std::vector<Pupil>& pupils) {
-  Gradebook book;
-  book.NewGradebook();
-  book.Table.SetColCount(4);
-  book.Table.SetRowCount(static_cast<int>(pupils.size()) + 3);
-  book.Table.SetCell(2, 1, "Quiz");
-  book.Table.SetGrade(2, book.NewGrade());
-  for (size_t i = 0; i < pupils.size(); ++i) {
-    const int row = static_cast<int>(i) + 2;
-    auto student = std::make_unique<Student>();
-    student->ID = pupils[i].ID;
-    book.Table.SetStudent(row, std::move(student));
-    book.Table.SetCell(1, row, pupils[i].Name);
-    book.Table.SetCell(2, row, pupils[i].Entry);
-  }
-  return WriteGradebook(book);
-}
-
-const PasswordPrompt kNoPassword = [](const std::string&) { return false; };
-
-}  // namespace
 
 class ClipboardTest : public QObject {
   Q_OBJECT
@@ -197,6 +166,35 @@ class ClipboardTest : public QObject {
     QCOMPARE(Book().GradeName(1), std::string("Averages"));
     QCOMPARE(Column(1), QStringList{""});
     QVERIFY(Document().IsModified());
+  }
+
+  // The private block holds its texts in the file character set, as a file
+  // does: a Polish name survives a copy and paste between two gradebooks
+  // under Central European; under Western European it reads as it would
+  // after saving, while the text for other programs keeps it whole.
+  void theBlockKeepsWhatTheFileCharacterSetKeeps_data() {
+    QTest::addColumn<QString>("charset");
+    QTest::addColumn<QString>("pasted");
+    QTest::newRow("central european") << "windows-1250"
+                                      << "Łukasz Dąbrowski";
+    QTest::newRow("western european") << "windows-1252"
+                                      << "?ukasz D?browski";
+  }
+
+  void theBlockKeepsWhatTheFileCharacterSetKeeps() {
+    QFETCH(QString, charset);
+    QFETCH(QString, pasted);
+    const FileCharset set = FileCharset::FromName(charset.toStdString()).value();
+    Document().SetFileCharset(set);
+    Open({{"Ann", "", "80"}});
+    Document().MutableBook().Table.SetCell(1, 2, "Łukasz Dąbrowski");
+    Document().ResetTable();
+    Form().Actions().CopyStudents->trigger();
+    QCOMPARE(Clipboard().text(), QStringLiteral("Łukasz Dąbrowski\t\n"));
+
+    Open({{"Bea", "", "70"}});
+    Form().Actions().Paste->trigger();
+    QCOMPARE(Names(), (QStringList{"Bea", pasted}));
   }
 
   // The students before the cut stay, and are kept like any other paste.

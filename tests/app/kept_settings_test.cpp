@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QStandardPaths>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -25,19 +24,19 @@
 #include "program_settings.h"
 #include "settings_store.h"
 #include "string_grid.h"
+#include "temporary_settings.h"
 
 class KeptSettingsTest : public QObject {
   Q_OBJECT
 
  private:
   std::unique_ptr<MainWindow> form_;
-  std::unique_ptr<QTemporaryDir> dir_;
-  QFont applicationFont_;
+  std::unique_ptr<TemporarySettings> settings_;
 
   MainWindow& Form() { return *form_; }
-  QString Path(const char* name) { return dir_->filePath(QString::fromLatin1(name)); }
-  QString StoreFile() { return Path("settings.ini"); }
-  QString IniFile() { return Path("QMARK.INI"); }
+  QString Path(const char* name) { return settings_->Path(QString::fromLatin1(name)); }
+  QString StoreFile() { return settings_->StoreFile(); }
+  QString IniFile() { return settings_->IniFile(); }
   void Write(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -54,14 +53,8 @@ class KeptSettingsTest : public QObject {
   void Exit() {
     QVERIFY(form_->close());
     form_.reset();
-    ResetLook();
-  }
-  // The look belongs to the whole program: each run starts from the defaults.
-  void ResetLook() {
-    ApplyFlatToolbars(false);
-    ApplyTableLook(false);
-    ApplyHints(true);
-    ApplyDisplayFont(applicationFont_);
+    // The look belongs to the whole program: each run starts from the defaults.
+    settings_->ResetLook();
   }
   QStringList ReopenItems() {
     QStringList items;
@@ -73,20 +66,17 @@ class KeptSettingsTest : public QObject {
   void initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
     MainWindow::PrepareApplication();
-    applicationFont_ = QApplication::font();
   }
 
   void init() {
     MessageBoxHook::Reset();
-    dir_ = std::make_unique<QTemporaryDir>();
-    UseSettingsFiles(StoreFile(), IniFile());
+    settings_ = std::make_unique<TemporarySettings>();
   }
 
   void cleanup() {
     if (form_) form_->Document().SetModified(false);
     form_.reset();
-    ResetLook();
-    UseSettingsFiles(QString(), QString());
+    settings_.reset();
     QCOMPARE(MessageBoxHook::QueuedAnswers(), 0);
   }
 

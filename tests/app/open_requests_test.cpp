@@ -7,8 +7,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
@@ -21,6 +19,7 @@
 #include "message_box.h"
 #include "open_requests.h"
 #include "string_grid.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -36,23 +35,11 @@ class OpenRequestsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    MainWindow::PrepareApplication();
-  }
-
-  void init() {
-    MessageBoxHook::Reset();
-    dir_ = std::make_unique<QTemporaryDir>();
-    form_ = std::make_unique<MainWindow>();
-    AcceptDroppedGradebooks(*form_);
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-  }
+  void initTestCase() { WindowFixture::PrepareRun(); }
+  void init() { QVERIFY(window_.Start(AcceptDroppedGradebooks)); }
 
   void cleanup() {
-    form_->Document().SetModified(false);
-    form_.reset();
+    window_.Stop();
     QCOMPARE(MessageBoxHook::QueuedAnswers(), 0);
   }
 
@@ -81,56 +68,56 @@ class OpenRequestsTest : public QObject {
   void dropOnTheEditorOpensTheFile() {
     const QString path = Copy("empty.gbd", "Dropped.class.gbd");
     QVERIFY(!path.isEmpty());
-    auto* editor = form_->Grid()->findChild<QLineEdit*>();
+    auto* editor = Form().Grid()->findChild<QLineEdit*>();
     QVERIFY(editor != nullptr);
     const QString before = editor->text();
     QVERIFY(Drop(editor, path));
-    QTRY_COMPARE(form_->windowTitle(), QStringLiteral("Quillmark - Dropped"));
-    QCOMPARE(form_->Document().FilePath(), path);
+    QTRY_COMPARE(Form().windowTitle(), QStringLiteral("Quillmark - Dropped"));
+    QCOMPARE(Form().Document().FilePath(), path);
     QVERIFY(editor->text() == before || !editor->text().contains(QStringLiteral("Dropped")));
   }
 
   void dropAsksToSaveTheChangesFirst() {
     const QString path = Copy("empty.gbd", "Dropped.gbd");
     QVERIFY(!path.isEmpty());
-    form_->Document().SetModified(true);
+    Form().Document().SetModified(true);
     MessageBoxHook::QueueAnswer(MessageButton::Cancel);
-    QVERIFY(Drop(form_.get(), path));
+    QVERIFY(Drop(&Form(), path));
     QTRY_COMPARE(MessageBoxHook::Shown().size(), 1);
     QCOMPARE(MessageBoxHook::LastText(), QStringLiteral("Save Changes to Untitled"));
     QTest::qWait(50);
-    QCOMPARE(form_->windowTitle(), QStringLiteral("Quillmark - Untitled"));
-    QVERIFY(form_->Document().IsModified());
+    QCOMPARE(Form().windowTitle(), QStringLiteral("Quillmark - Untitled"));
+    QVERIFY(Form().Document().IsModified());
 
     MessageBoxHook::QueueAnswer(MessageButton::No);
-    QVERIFY(Drop(form_.get(), path));
-    QTRY_COMPARE(form_->windowTitle(), QStringLiteral("Quillmark - Dropped"));
-    QVERIFY(!form_->Document().IsModified());
+    QVERIFY(Drop(&Form(), path));
+    QTRY_COMPARE(Form().windowTitle(), QStringLiteral("Quillmark - Dropped"));
+    QVERIFY(!Form().Document().IsModified());
   }
 
   void noDropWhileADialogIsOpen() {
     const QString path = Copy("empty.gbd", "Dropped.gbd");
     QVERIFY(!path.isEmpty());
-    QDialog dialog(form_.get());
+    QDialog dialog(&Form());
     bool accepted = true;
     QTimer::singleShot(0, &dialog, [&] {
-      accepted = Drop(form_.get(), path);
+      accepted = Drop(&Form(), path);
       dialog.reject();
     });
     dialog.exec();
     QVERIFY(!accepted);
     QTest::qWait(50);
-    QCOMPARE(form_->windowTitle(), QStringLiteral("Quillmark - Untitled"));
+    QCOMPARE(Form().windowTitle(), QStringLiteral("Quillmark - Untitled"));
   }
 
   void otherDropsAreLeftAlone() {
-    auto* editor = form_->Grid()->findChild<QLineEdit*>();
+    auto* editor = Form().Grid()->findChild<QLineEdit*>();
     QVERIFY(editor != nullptr);
-    auto data = UrlData({QUrl::fromLocalFile(dir_->filePath("notes.txt"))});
+    auto data = UrlData({QUrl::fromLocalFile(window_.Path("notes.txt"))});
     QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
     enter.ignore();
     QVERIFY(GradebookDropFilter::DroppedGradebook(data.get()).isEmpty());
-    QApplication::sendEvent(form_.get(), &enter);
+    QApplication::sendEvent(&Form(), &enter);
     QVERIFY(!enter.isAccepted());
   }
 
@@ -151,26 +138,26 @@ class OpenRequestsTest : public QObject {
     QFETCH(QString, title);
     QFETCH(bool, passwordAsked);
     QFETCH(bool, errorShown);
-    const QString file = path.isEmpty() ? dir_->filePath(QStringLiteral("missing/class.gbd"))
+    const QString file = path.isEmpty() ? window_.Path(QStringLiteral("missing/class.gbd"))
                                         : Copy(path, QStringLiteral("Period 1.gbd"));
     QVERIFY(!file.isEmpty());
     bool asked = false;
-    form_->Files().SetAskPassword([&asked](const std::string&) { return !(asked = true); });
+    Form().Files().SetAskPassword([&asked](const std::string&) { return !(asked = true); });
     if (errorShown) MessageBoxHook::QueueAnswer(MessageButton::Ok);
-    OpenAtStart(*form_, file);
-    QCOMPARE(form_->windowTitle(), QStringLiteral("Quillmark - Untitled"));  // not yet
-    QTRY_COMPARE(form_->windowTitle(), title);
+    OpenAtStart(Form(), file);
+    QCOMPARE(Form().windowTitle(), QStringLiteral("Quillmark - Untitled"));  // not yet
+    QTRY_COMPARE(Form().windowTitle(), title);
     QTest::qWait(50);
     QCOMPARE(asked, passwordAsked);
     QCOMPARE(MessageBoxHook::Shown().size(), errorShown ? 1 : 0);
     if (errorShown) QCOMPARE(MessageBoxHook::Shown().first().kind, MessageKind::Error);
-    QCOMPARE(form_->windowTitle(), title);
-    QVERIFY(!form_->Document().IsModified());
+    QCOMPARE(Form().windowTitle(), title);
+    QVERIFY(!Form().Document().IsModified());
   }
 
  private:
   QString Copy(const QString& seed, const QString& name) {
-    const QString path = dir_->filePath(name);
+    const QString path = window_.Path(name);
     QFile::remove(path);
     return QFile::copy(QStringLiteral(QM_GRADEBOOK_FILES "/") + seed, path) ? path : QString();
   }
@@ -187,8 +174,9 @@ class OpenRequestsTest : public QObject {
     return enter.isAccepted() && drop.isAccepted();
   }
 
-  std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<MainWindow> form_;
+  MainWindow& Form() { return window_.Form(); }
+
+  WindowFixture window_;
 };
 
 QTEST_MAIN(OpenRequestsTest)

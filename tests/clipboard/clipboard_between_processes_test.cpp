@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "class_bytes.h"
 #include "clipboard_commands.h"
 #include "file_commands.h"
 #include "file_io.h"
@@ -22,38 +23,6 @@
 #include "gradebook_file.h"
 #include "main_actions.h"
 #include "main_window.h"
-
-namespace {
-
-struct Pupil {
-  std::string Name;
-  std::string ID;
-  std::string Notes;
-  std::string Entry;  // of the one grade
-};
-
-std::string ClassBytes(const std::vector<Pupil>& pupils) {
-  Gradebook book;
-  book.NewGradebook();
-  book.Table.SetColCount(4);
-  book.Table.SetRowCount(static_cast<int>(pupils.size()) + 3);
-  book.Table.SetCell(2, 1, "Essay");
-  book.Table.SetGrade(2, book.NewGrade());
-  for (size_t i = 0; i < pupils.size(); ++i) {
-    const int row = static_cast<int>(i) + 2;
-    auto student = std::make_unique<Student>();
-    student->ID = pupils[i].ID;
-    student->Notes = pupils[i].Notes;
-    book.Table.SetStudent(row, std::move(student));
-    book.Table.SetCell(1, row, pupils[i].Name);
-    book.Table.SetCell(2, row, pupils[i].Entry);
-  }
-  return WriteGradebook(book);
-}
-
-const PasswordPrompt kNoPassword = [](const std::string&) { return false; };
-
-}  // namespace
 
 class ClipboardBetweenProcessesTest : public QObject {
   Q_OBJECT
@@ -112,10 +81,10 @@ class ClipboardBetweenProcessesTest : public QObject {
   }
 
   void averagesCopiedThereArePastedHere() {
-    const QString file = WriteClass(QStringLiteral("period1.gbd"),
-                                    {{"Ann", "", "", "87.456"}, {"Bob", "b-2", "", ""}});
+    const QString file =
+        WriteClass(QStringLiteral("period1.gbd"), {{"Ann", "", "87.456"}, {"Bob", "b-2", ""}});
     StartPeer({QStringLiteral("copy"), file, QStringLiteral("averages")});
-    QCOMPARE(Document().Load(ClassBytes({{"ann", "", "", "70"}}), kNoPassword), LoadResult::Loaded);
+    QCOMPARE(Document().Load(ClassBytes({{"ann", "", "70"}}), kNoPassword), LoadResult::Loaded);
     form_->Actions().Paste->trigger();
     FinishPeer();
     QCOMPARE(Book().StudentCount(), 2);
@@ -127,24 +96,41 @@ class ClipboardBetweenProcessesTest : public QObject {
     QVERIFY(Document().IsModified());
   }
 
+  // Both copies of the program use the file character set of the settings
+  // they share; the peer is told it.
+  void studentsCopiedHereArePastedThere_data() {
+    QTest::addColumn<QString>("charset");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("western european") << "windows-1252"
+                                      << "Zoë Müller";
+    QTest::newRow("central european") << "windows-1250"
+                                      << "Łukasz Dąbrowski";
+  }
+
   void studentsCopiedHereArePastedThere() {
-    QCOMPARE(Document().Load(
-                 ClassBytes({{"Ann", "", "likes maps", "80"}, {"Zoë Müller", "z-9", "", "90"}}),
-                 kNoPassword),
-             LoadResult::Loaded);
+    QFETCH(QString, charset);
+    QFETCH(QString, name);
+    const FileCharset set = FileCharset::FromName(charset.toStdString()).value();
+    Document().SetFileCharset(set);
+    QCOMPARE(
+        Document().Load(
+            ClassBytes({{"Ann", "", "80", "likes maps"}, {name.toStdString(), "z-9", "90"}}, set),
+            kNoPassword),
+        LoadResult::Loaded);
     form_->Actions().CopyStudents->trigger();
     QVERIFY(QGuiApplication::clipboard()->ownsClipboard());
     const QString out = dir_.filePath(QStringLiteral("pasted.gbd"));
-    StartPeer({QStringLiteral("paste"), out});
+    StartPeer({QStringLiteral("paste"), out, charset});
     FinishPeer();
     QFile file(out);
     QVERIFY(file.open(QIODevice::ReadOnly));
     Gradebook pasted;
-    QCOMPARE(ReadGradebook(pasted, file.readAll().toStdString(), kNoPassword), LoadResult::Loaded);
+    QCOMPARE(ReadGradebook(pasted, file.readAll().toStdString(), kNoPassword, set),
+             LoadResult::Loaded);
     QCOMPARE(pasted.StudentCount(), 2);
     QCOMPARE(pasted.StudentName(0), std::string("Ann"));
     QCOMPARE(pasted.StudentAt(0)->Notes, std::string("likes maps"));
-    QCOMPARE(pasted.StudentName(1), std::string("Zoë Müller"));
+    QCOMPARE(pasted.StudentName(1), name.toStdString());
     QCOMPARE(pasted.StudentAt(1)->ID, std::string("z-9"));
     QCOMPARE(pasted.GradeCount(), 0);
   }

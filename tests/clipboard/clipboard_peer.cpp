@@ -5,7 +5,10 @@
 //
 //   clipboard_peer copy FILE students|averages
 //   clipboard_peer text TEXT
-//   clipboard_peer paste OUT
+//   clipboard_peer paste OUT [CHARSET]
+//
+// CHARSET stands for the File Character Set of the settings the program
+// shares with the test (windows-1252 when not given).
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -14,11 +17,13 @@
 
 #include <unistd.h>
 #include <cstdio>
+#include <optional>
 
 #include "file_commands.h"
 #include "gradebook_document.h"
 #include "main_actions.h"
 #include "main_window.h"
+#include "text_encoding.h"
 
 namespace {
 
@@ -57,6 +62,11 @@ int main(int argc, char** argv) {
     return ServeClipboard(app);
   }
   if (mode == QLatin1String("paste")) {
+    if (args.size() == 4) {
+      const std::optional<FileCharset> charset = FileCharset::FromName(args[3].toStdString());
+      if (!charset) return 2;
+      form.Document().SetFileCharset(*charset);
+    }
     form.Actions().Paste->trigger();
     const bool saved = form.Files().SaveToFile(args[2]);
     form.Document().SetModified(false);

@@ -9,9 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -23,13 +21,13 @@
 #include "check_commands.h"
 #include "check_results_dialog.h"
 #include "file_commands.h"
-#include "file_io.h"
 #include "find_control.h"
 #include "gradebook_document.h"
 #include "gradebook_file.h"
 #include "main_window.h"
 #include "message_box.h"
 #include "string_grid.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -82,18 +80,15 @@ class CheckCommandsTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<MainWindow> form_;
-  std::unique_ptr<QTemporaryDir> dir_;
+  WindowFixture window_;
 
-  MainWindow& Form() { return *form_; }
-  StringGrid& Grid() { return *form_->Grid(); }
+  MainWindow& Form() { return window_.Form(); }
+  StringGrid& Grid() { return *Form().Grid(); }
   CheckResultsDialog& Results() { return *Form().Checks().ResultsDialog(); }
   QPoint Current() { return {Grid().Col(), Grid().Row()}; }
 
   void Open(const std::string& bytes) {
-    const QString path = dir_->filePath("class.gbd");
-    SaveFileAtomically(QFile::encodeName(path).toStdString(), bytes);
-    QVERIFY(Form().Files().OpenFile(path));
+    QVERIFY(Form().Files().OpenFile(window_.WriteFile("class.gbd", bytes)));
   }
 
   // Runs the check; `choose` acts on the results window while it is shown.
@@ -142,22 +137,11 @@ class CheckCommandsTest : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    MainWindow::PrepareApplication();
-  }
-
-  void init() {
-    MessageBoxHook::Reset();
-    dir_ = std::make_unique<QTemporaryDir>();
-    form_ = std::make_unique<MainWindow>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-  }
+  void initTestCase() { WindowFixture::PrepareRun(); }
+  void init() { QVERIFY(window_.Start()); }
 
   void cleanup() {
-    if (form_) form_->Document().SetModified(false);
-    form_.reset();
+    window_.Stop();
     QCOMPARE(MessageBoxHook::QueuedAnswers(), 0);
   }
 

@@ -35,6 +35,8 @@
 #include "program_settings.h"
 #include "settings_store.h"
 #include "string_grid.h"
+#include "temporary_settings.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -72,19 +74,16 @@ class OptionsCommandsTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<MainWindow> form_;
-  std::unique_ptr<QTemporaryDir> dir_;
-  QFont applicationFont_;
+  std::unique_ptr<TemporarySettings> settings_;
+  WindowFixture window_;
 
-  MainWindow& Form() { return *form_; }
-  const Gradebook& Book() { return form_->Document().Book(); }
-  OptionsDialog& Dialog() { return *form_->Options().Dialog(); }
-  QString SettingsFile() { return dir_->filePath(QStringLiteral("settings.ini")); }
+  MainWindow& Form() { return window_.Form(); }
+  const Gradebook& Book() { return Form().Document().Book(); }
+  OptionsDialog& Dialog() { return *Form().Options().Dialog(); }
+  QString SettingsFile() { return settings_->StoreFile(); }
 
   void Open() {
-    const QString path = dir_->filePath(QStringLiteral("class.gbd"));
-    SaveFileAtomically(QFile::encodeName(path).toStdString(), ClassBytes());
-    QVERIFY(Form().Files().OpenFile(path));
+    QVERIFY(Form().Files().OpenFile(window_.WriteFile(QStringLiteral("class.gbd"), ClassBytes())));
   }
   // Runs `script` in the dialog once `open` has shown it; the script closes it.
   void RunDialog(const std::function<void()>& open, const std::function<void()>& script) {
@@ -95,31 +94,18 @@ class OptionsCommandsTest : public QObject {
   void Press(const char* button) { Find<QPushButton>(Dialog(), button)->click(); }
 
  private slots:
-  void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    MainWindow::PrepareApplication();
-    applicationFont_ = QApplication::font();
-  }
+  void initTestCase() { WindowFixture::PrepareRun(); }
 
   void init() {
-    MessageBoxHook::Reset();
     FontChooserHook::Reset();
-    dir_ = std::make_unique<QTemporaryDir>();
-    UseSettingsFiles(SettingsFile(), dir_->filePath(QStringLiteral("QMARK.INI")));
-    form_ = std::make_unique<MainWindow>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    settings_ = std::make_unique<TemporarySettings>();
+    QVERIFY(window_.Start());
   }
 
   void cleanup() {
-    if (form_) form_->Document().SetModified(false);
-    form_.reset();
+    window_.Stop();
     // The look and the font belong to the whole program: the next test starts afresh.
-    ApplyFlatToolbars(false);
-    ApplyTableLook(false);
-    ApplyHints(true);
-    ApplyDisplayFont(applicationFont_);
-    UseSettingsFiles(QString(), QString());
+    settings_.reset();
     QCOMPARE(MessageBoxHook::QueuedAnswers(), 0);
   }
 

@@ -26,47 +26,11 @@
 #include "message_box.h"
 #include "modal_driver.h"
 #include "options_dialog.h"
+#include "options_sample.h"
 #include "string_grid.h"
 #include "weights_page.h"
 
 namespace {
-
-Category MakeCategory(const char* name, double percent, bool dropLowest) {
-  Category category;
-  category.Name = name;
-  category.Percent = percent;
-  category.DropLowest = dropLowest;
-  return category;
-}
-
-Grade MakeGrade(const char* name, int category, double points, double weight) {
-  Grade grade;
-  grade.Name = name;
-  grade.CategoryIndex = category;
-  grade.Points = points;
-  grade.Weight = weight;
-  return grade;
-}
-
-// Three categories, and four grades in categories 0, 1, 2 and 2 with numbers
-// the boxes cannot show exactly (three significant digits).
-OptionsValues SampleValues() {
-  OptionsValues values;
-  values.Categories = {MakeCategory("Tests", 50, false), MakeCategory("Homework", 33.333, true),
-                       MakeCategory("Quizzes", 16.667, false)};
-  values.Grades = {MakeGrade("Test 1", 0, 1234, 0.1234), MakeGrade("Essay", 1, 20, 2),
-                   MakeGrade("Quiz 1", 2, 10, 1), MakeGrade("Quiz 2", 2, 12, 1.5)};
-  values.CurrentGrade = 3;
-  values.LetterToNumber.Add("A", 95);
-  values.LetterToNumber.Add("B", 85);
-  values.NumberToLetter.Add("A", 90);
-  values.NumberToLetter.Add("B", 80);
-  values.Teacher = "Ms Reyes";
-  values.ClassName = "Biology";
-  values.ClassNumber = "B-2";
-  values.Display.Font = QFont(QStringLiteral("Liberation Sans"), 10);
-  return values;
-}
 
 std::vector<std::string> CategoryNames(const OptionsValues& values) {
   std::vector<std::string> names;
@@ -158,7 +122,7 @@ void OptionsDialogTest::init() {
   FileChooserHook::Reset();
   FontChooserHook::Reset();
   dialog_ = std::make_unique<OptionsDialog>();
-  dialog_->LoadFields(SampleValues());
+  dialog_->LoadFields(SampleOptions());
 }
 
 void OptionsDialogTest::cleanup() {
@@ -178,7 +142,7 @@ void OptionsDialogTest::untouchedValuesComeBack() {
   Show();
   for (OptionsPage page : {OptionsPage::Weights, OptionsPage::Letters, OptionsPage::Categories})
     dialog_->SetCurrentPage(page);
-  const OptionsValues before = SampleValues();
+  const OptionsValues before = SampleOptions();
   const OptionsValues after = dialog_->StoreFields();
   QCOMPARE(CategoryNames(after), CategoryNames(before));
   // Percents come back as the grid shows them.
@@ -217,7 +181,7 @@ void OptionsDialogTest::percentsShownAndTotalled() {
   QFETCH(QList<double>, percents);
   QFETCH(QStringList, shown);
   QFETCH(QString, total);
-  OptionsValues values = SampleValues();
+  OptionsValues values = SampleOptions();
   values.Categories.clear();
   for (double percent : percents) values.Categories.push_back(MakeCategory("C", percent, false));
   dialog_->LoadFields(values);
@@ -348,7 +312,7 @@ void OptionsDialogTest::newClearsAndCancelKeepsValues() {
   // the values again.
   ModalDriver driver(*dialog_, [&] { Child<QPushButton>(dialog_.get(), "CancelButton")->click(); });
   QCOMPARE(dialog_->exec(), int(QDialog::Rejected));
-  dialog_->LoadFields(SampleValues());
+  dialog_->LoadFields(SampleOptions());
   values = dialog_->StoreFields();
   QCOMPARE(values.Categories.size(), size_t(3));
   QCOMPARE(GradeCategories(values), (std::vector<int>{0, 1, 2, 2}));
@@ -470,7 +434,7 @@ void OptionsDialogTest::weightsFollowTheCategoriesPage() {
 // With points as weights at the opening, raising the switch shows the points
 // in the weight field, and a weight typed there is not stored.
 void OptionsDialogTest::pointsAreWeightsSwitchOnlyShows() {
-  OptionsValues loaded = SampleValues();
+  OptionsValues loaded = SampleOptions();
   loaded.PointsAreWeights = true;
   dialog_->LoadFields(loaded);
   dialog_->SetCurrentPage(OptionsPage::Weights);
@@ -487,7 +451,7 @@ void OptionsDialogTest::pointsAreWeightsSwitchOnlyShows() {
 }
 
 void OptionsDialogTest::weightsWithoutGrades() {
-  OptionsValues loaded = SampleValues();
+  OptionsValues loaded = SampleOptions();
   loaded.Grades.clear();
   dialog_->LoadFields(loaded);
   auto* panel = dialog_->Weights()->findChild<QWidget*>(QStringLiteral("GradeEditorPanel"));
@@ -576,7 +540,7 @@ void OptionsDialogTest::letterGridsNewSortDelete() {
   QCOMPARE(left->CellText(1, 1), QStringLiteral("ninety"));
 
   // The next showing starts from the values again.
-  dialog_->LoadFields(SampleValues());
+  dialog_->LoadFields(SampleOptions());
   QCOMPARE(page->CurrentGrid(), left);
   QCOMPARE(right->RowCount(), 4);
 }
@@ -636,7 +600,7 @@ void OptionsDialogTest::fileCharacterSet() {
   QCOMPARE(choice->currentData().toString(), QStringLiteral("windows-1252"));
   QCOMPARE(choice->count(), static_cast<int>(FileCharset::Offered().size()));
 
-  OptionsValues values = SampleValues();
+  OptionsValues values = SampleOptions();
   values.FileCharacterSet = "CP1251";                              // another spelling of one set
   values.Categories[0].Name = "\xD0\xA2\xD0\xB5\xD1\x81\xD1\x82";  // "Тест"
   dialog_->LoadFields(values);
@@ -678,7 +642,7 @@ void OptionsDialogTest::fontChoice() {
   QVERIFY(!chosen.italic());
   QVERIFY(!chosen.underline());
 
-  dialog_->LoadFields(SampleValues());
+  dialog_->LoadFields(SampleOptions());
   QCOMPARE(panel->text(), QStringLiteral("Liberation Sans 10 Points"));
 }
 
@@ -699,7 +663,7 @@ void OptionsDialogTest::targetCell() {
   QFETCH(QPoint, cell);
   StringGrid* grid = dialog_->Categories()->Grid();
   grid->SetCurrentCellUnchecked(1, 3);
-  OptionsValues values = SampleValues();
+  OptionsValues values = SampleOptions();
   values.Target = {category, column};
   dialog_->LoadFields(values);
   QCOMPARE(QPoint(grid->Col(), grid->Row()), cell);

@@ -1,5 +1,6 @@
 // The student, grade and password commands of the main window, driven through
-// the window's actions with the dialogs and message boxes answered by tests.
+// the window's actions with the dialogs (found as they open) and message
+// boxes answered by tests.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -8,29 +9,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
-#include "change_password_dialog.h"
 #include "file_commands.h"
-#include "file_io.h"
 #include "find_control.h"
-#include "grade_dialog.h"
-#include "grade_editor_panel.h"
 #include "gradebook_document.h"
 #include "gradebook_file.h"
 #include "main_window.h"
 #include "message_box.h"
-#include "modal_driver.h"
-#include "password_commands.h"
-#include "password_prompt_dialog.h"
-#include "set_password_dialog.h"
+#include "next_modal_dialog.h"
 #include "string_grid.h"
-#include "student_dialog.h"
-#include "student_grade_commands.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -71,30 +62,16 @@ class StudentGradeCommandsTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<MainWindow> form_;
-  std::unique_ptr<QTemporaryDir> dir_;
+  WindowFixture window_;
 
-  MainWindow& Form() { return *form_; }
-  StringGrid& Grid() { return *form_->Grid(); }
-  Gradebook& Book() { return form_->Document().MutableBook(); }
-  StudentGradeCommands& Commands() { return form_->StudentsAndGrades(); }
-  PasswordCommands& Password() { return form_->Passwords(); }
-  // The window's dialogs, as the commands open them.
-  template <typename Dialog>
-  Dialog& DialogOf() {
-    return *form_->findChild<Dialog*>();
-  }
+  MainWindow& Form() { return window_.Form(); }
+  StringGrid& Grid() { return *Form().Grid(); }
+  Gradebook& Book() { return Form().Document().MutableBook(); }
   QString Cell(int col, int row) { return QString::fromStdString(Book().Table.Cell(col, row)); }
-  QString Path(const QString& name) { return dir_->filePath(name); }
   QPoint Current() { return {Grid().Col(), Grid().Row()}; }
 
-  QString WriteBook(const QString& name, const std::string& bytes) {
-    const QString path = Path(name);
-    SaveFileAtomically(QFile::encodeName(path).toStdString(), bytes);
-    return path;
-  }
   void Open(const std::string& bytes) {
-    QVERIFY(Form().Files().OpenFile(WriteBook("class.gbd", bytes)));
+    QVERIFY(Form().Files().OpenFile(window_.WriteFile("class.gbd", bytes)));
     QVERIFY(!Form().Document().IsModified());
   }
   QStringList Column(int col) {
@@ -118,22 +95,11 @@ class StudentGradeCommandsTest : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    MainWindow::PrepareApplication();
-  }
-
-  void init() {
-    MessageBoxHook::Reset();
-    dir_ = std::make_unique<QTemporaryDir>();
-    form_ = std::make_unique<MainWindow>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-  }
+  void initTestCase() { WindowFixture::PrepareRun(); }
+  void init() { QVERIFY(window_.Start()); }
 
   void cleanup() {
-    if (form_) form_->Document().SetModified(false);
-    form_.reset();
+    window_.Stop();
     QCOMPARE(MessageBoxHook::QueuedAnswers(), 0);
   }
 
@@ -170,9 +136,8 @@ class StudentGradeCommandsTest : public QObject {
     QStringList names = Column(1);
     QStringList ids = StudentIds();
 
-    StudentDialog& dlg = DialogOf<StudentDialog>();
     QString caption;
-    ModalDriver driver(dlg, [&] {
+    NextModalDialog driver("StudentDialog", [&](QDialog& dlg) {
       caption = dlg.windowTitle();
       Find<QLineEdit>(dlg, "NameEdit")->setText("New One");
       Find<QLineEdit>(dlg, "IDEdit")->setText("n1");
@@ -211,10 +176,9 @@ class StudentGradeCommandsTest : public QObject {
     QVERIFY(Grid().SetCurrentCell(currentCol, currentCol == 4 ? 1 : 2));
     QStringList names = Row(1);
 
-    GradeDialog& dlg = DialogOf<GradeDialog>();
     QString caption;
     QString pointsShown;
-    ModalDriver driver(dlg, [&] {
+    NextModalDialog driver("GradeDialog", [&](QDialog& dlg) {
       caption = dlg.windowTitle();
       pointsShown = Find<QLineEdit>(dlg, "PointsEdit")->text();
       Find<QLineEdit>(dlg, "NameEdit")->setText("Quiz");
@@ -242,19 +206,19 @@ class StudentGradeCommandsTest : public QObject {
     QVERIFY(Grid().SetCurrentCell(2, 3));
     const QStringList names = Column(1);
     const QStringList grades = Row(1);
-    for (QAction* action : {Form().Actions().NewStudent, Form().Actions().StudentProperties}) {
-      ModalDriver driver(DialogOf<StudentDialog>(), [&] {
-        Find<QLineEdit>(DialogOf<StudentDialog>(), "NameEdit")->setText("x");
-        Find<QPushButton>(DialogOf<StudentDialog>(), "CancelButton")->click();
+    const std::pair<QAction*, const char*> commands[] = {
+        {Form().Actions().NewStudent, "StudentDialog"},
+        {Form().Actions().StudentProperties, "StudentDialog"},
+        {Form().Actions().NewGrade, "GradeDialog"},
+        {Form().Actions().GradeProperties, "GradeDialog"},
+    };
+    for (const auto& [action, dialog] : commands) {
+      NextModalDialog driver(dialog, [&](QDialog& dlg) {
+        Find<QLineEdit>(dlg, "NameEdit")->setText("x");
+        Find<QPushButton>(dlg, "CancelButton")->click();
       });
       action->trigger();
-    }
-    for (QAction* action : {Form().Actions().NewGrade, Form().Actions().GradeProperties}) {
-      ModalDriver driver(DialogOf<GradeDialog>(), [&] {
-        Find<QLineEdit>(DialogOf<GradeDialog>(), "NameEdit")->setText("x");
-        Find<QPushButton>(DialogOf<GradeDialog>(), "CancelButton")->click();
-      });
-      action->trigger();
+      QVERIFY2(!driver.TimedOut(), dialog);
     }
     QCOMPARE(Column(1), names);
     QCOMPARE(Row(1), grades);
@@ -264,10 +228,9 @@ class StudentGradeCommandsTest : public QObject {
   void studentPropertiesEditTheRow() {
     Open(BookBytes(3, 1, true));
     QVERIFY(Grid().SetCurrentCell(2, 3));
-    StudentDialog& dlg = DialogOf<StudentDialog>();
     QStringList shown;
     QWidget* focused = nullptr;
-    ModalDriver driver(dlg, [&] {
+    NextModalDialog driver("StudentDialog", [&](QDialog& dlg) {
       shown << dlg.windowTitle() << Find<QLineEdit>(dlg, "NameEdit")->text()
             << Find<QLineEdit>(dlg, "IDEdit")->text();
       focused = dlg.focusWidget();
@@ -277,7 +240,8 @@ class StudentGradeCommandsTest : public QObject {
     });
     Form().Actions().StudentProperties->trigger();
     QCOMPARE(shown, (QStringList{"Student Properties", "S2", "id2"}));
-    QCOMPARE(focused, Find<QLineEdit>(dlg, "IDEdit"));
+    QVERIFY(!driver.TimedOut());
+    QCOMPARE(focused, Find<QLineEdit>(*driver.Dialog(), "IDEdit"));
     QCOMPARE(Cell(1, 3), QString("Renamed"));
     QCOMPARE(Book().StudentOf(3)->ID, std::string("new id"));
     QVERIFY(Form().Document().IsModified());
@@ -285,11 +249,12 @@ class StudentGradeCommandsTest : public QObject {
     // On the trailing blank row the command makes a new student.
     QVERIFY(Grid().SetCurrentCell(1, 5));
     QString caption;
-    ModalDriver again(dlg, [&] {
+    NextModalDialog again("StudentDialog", [&](QDialog& dlg) {
       caption = dlg.windowTitle();
       Find<QPushButton>(dlg, "CancelButton")->click();
     });
     Form().Actions().StudentProperties->trigger();
+    QVERIFY(!again.TimedOut());
     QCOMPARE(caption, QString("New Student Properties"));
   }
 
@@ -298,14 +263,14 @@ class StudentGradeCommandsTest : public QObject {
     Open(BookBytes(1, 1, true, {{1, 1, "40"}}));
     QCOMPARE(Cell(0, 2).toDouble(), 40.0);
     QVERIFY(Grid().SetCurrentCell(2, 2));
-    GradeDialog& dlg = DialogOf<GradeDialog>();
     QString caption;
-    ModalDriver driver(dlg, [&] {
+    NextModalDialog driver("GradeDialog", [&](QDialog& dlg) {
       caption = dlg.windowTitle();
       Find<QLineEdit>(dlg, "PointsEdit")->setText("50");
       Find<QPushButton>(dlg, "OkButton")->click();
     });
     Form().Actions().GradeProperties->trigger();
+    QVERIFY(!driver.TimedOut());
     QCOMPARE(caption, QString("Grade Properties"));
     QCOMPARE(Book().GradeOf(2)->Points, 50.0);
     QCOMPARE(Cell(0, 2).toDouble(), 80.0);
@@ -318,23 +283,24 @@ class StudentGradeCommandsTest : public QObject {
     Open(BookBytes(1, 1, true, {{1, 1, "80 late"}}));
     QVERIFY(Grid().SetCurrentCell(2, 2));
     QVERIFY(Grid().HasOption(GridOption::Editing));
-    GradeDialog& dlg = DialogOf<GradeDialog>();
-    ModalDriver on(dlg, [&] {
+    NextModalDialog on("GradeDialog", [&](QDialog& dlg) {
       Find<QCheckBox>(dlg, "CurveBox")->click();
       Find<QLineEdit>(dlg, "CurveAmountEdit")->setText("5");
       Find<QPushButton>(dlg, "OkButton")->click();
     });
     Form().Actions().GradeProperties->trigger();
+    QVERIFY(!on.TimedOut());
     QVERIFY(!Grid().HasOption(GridOption::Editing));
     QCOMPARE(Grid().DisplayText(2, 2), QString("85 late"));
     QCOMPARE(Cell(2, 2), QString("80 late"));
     QCOMPARE(Cell(0, 2).toDouble(), 85.0);
 
-    ModalDriver off(dlg, [&] {
+    NextModalDialog off("GradeDialog", [&](QDialog& dlg) {
       Find<QCheckBox>(dlg, "CurveBox")->click();
       Find<QPushButton>(dlg, "OkButton")->click();
     });
     Form().Actions().GradeProperties->trigger();
+    QVERIFY(!off.TimedOut());
     QVERIFY(Grid().HasOption(GridOption::Editing));
     QCOMPARE(Cell(0, 2).toDouble(), 80.0);
   }
@@ -346,9 +312,10 @@ class StudentGradeCommandsTest : public QObject {
     grade.Weight = 0.1234;
     Book().PointsAreWeights = true;
     QVERIFY(Grid().SetCurrentCell(2, 2));
-    ModalDriver driver(DialogOf<GradeDialog>(),
-                       [&] { Find<QPushButton>(DialogOf<GradeDialog>(), "OkButton")->click(); });
+    NextModalDialog driver("GradeDialog",
+                           [](QDialog& dlg) { Find<QPushButton>(dlg, "OkButton")->click(); });
     Form().Actions().GradeProperties->trigger();
+    QVERIFY(!driver.TimedOut());
     QCOMPARE(grade.Points, 1234.0);
     QCOMPARE(grade.Weight, 0.1234);
     QVERIFY(Book().PointsAreWeights);
@@ -422,27 +389,27 @@ class StudentGradeCommandsTest : public QObject {
   }
 
   void passwordSetAndChanged() {
-    SetPasswordDialog& setDialog = DialogOf<SetPasswordDialog>();
-    ChangePasswordDialog& changeDialog = DialogOf<ChangePasswordDialog>();
-    ModalDriver set(setDialog, [&] {
-      Find<QLineEdit>(setDialog, "NewPasswordEdit")->setText("Maple");
-      Find<QLineEdit>(setDialog, "ConfirmPasswordEdit")->setText("Maple");
-      Find<QPushButton>(setDialog, "OkButton")->click();
+    NextModalDialog set("SetPasswordDialog", [](QDialog& dlg) {
+      Find<QLineEdit>(dlg, "NewPasswordEdit")->setText("Maple");
+      Find<QLineEdit>(dlg, "ConfirmPasswordEdit")->setText("Maple");
+      Find<QPushButton>(dlg, "OkButton")->click();
     });
     Form().Actions().Password->trigger();
+    QVERIFY(!set.TimedOut());
     QCOMPARE(Book().Password, std::string("Maple"));
     QVERIFY(Form().Document().IsModified());
     QCOMPARE(Form().StatusPanel(0)->text(), QString("Modified"));
 
     Form().Document().SetModified(false);
     MessageBoxHook::QueueAnswer(MessageButton::Cancel);
-    ModalDriver wrong(changeDialog, [&] {
-      Find<QLineEdit>(changeDialog, "CurrentPasswordEdit")->setText("maple");
-      Find<QLineEdit>(changeDialog, "NewPasswordEdit")->setText("Oak");
-      Find<QLineEdit>(changeDialog, "ConfirmPasswordEdit")->setText("Oak");
-      Find<QPushButton>(changeDialog, "OkButton")->click();
+    NextModalDialog wrong("ChangePasswordDialog", [](QDialog& dlg) {
+      Find<QLineEdit>(dlg, "CurrentPasswordEdit")->setText("maple");
+      Find<QLineEdit>(dlg, "NewPasswordEdit")->setText("Oak");
+      Find<QLineEdit>(dlg, "ConfirmPasswordEdit")->setText("Oak");
+      Find<QPushButton>(dlg, "OkButton")->click();
     });
     Form().Actions().Password->trigger();
+    QVERIFY(!wrong.TimedOut());
     QCOMPARE(MessageBoxHook::LastText(), QString("Current Password is incorrect"));
     QCOMPARE(Book().Password, std::string("Maple"));
     QVERIFY(!Form().Document().IsModified());
@@ -452,24 +419,23 @@ class StudentGradeCommandsTest : public QObject {
   // a wrong password, Retry, the right one, and the gradebook is there.
   void passwordEndToEnd() {
     Open(BookBytes(2, 1, true, {{1, 2, "77"}}));
-    SetPasswordDialog& setDialog = DialogOf<SetPasswordDialog>();
-    ModalDriver set(setDialog, [&] {
-      Find<QLineEdit>(setDialog, "NewPasswordEdit")->setText("Maple 7");
-      Find<QLineEdit>(setDialog, "ConfirmPasswordEdit")->setText("Maple 7");
-      Find<QPushButton>(setDialog, "OkButton")->click();
+    NextModalDialog set("SetPasswordDialog", [](QDialog& dlg) {
+      Find<QLineEdit>(dlg, "NewPasswordEdit")->setText("Maple 7");
+      Find<QLineEdit>(dlg, "ConfirmPasswordEdit")->setText("Maple 7");
+      Find<QPushButton>(dlg, "OkButton")->click();
     });
     Form().Actions().Password->trigger();
-    const QString protectedPath = Path("protected.gbd");
+    QVERIFY(!set.TimedOut());
+    const QString protectedPath = window_.Path("protected.gbd");
     QVERIFY(Form().Files().SaveToFile(protectedPath));
 
-    QVERIFY(Form().Files().OpenFile(WriteBook("other.gbd", BookBytes(1, 1, true))));
+    QVERIFY(Form().Files().OpenFile(window_.WriteFile("other.gbd", BookBytes(1, 1, true))));
     QCOMPARE(Book().Password, std::string());
     QCOMPARE(Grid().RowCount(), 4);
 
-    PasswordPromptDialog& prompt = DialogOf<PasswordPromptDialog>();
     MessageBoxHook::QueueAnswer(MessageButton::Retry);
     bool stayedOpen = false;
-    ModalDriver open(prompt, [&] {
+    NextModalDialog open("PasswordPromptDialog", [&](QDialog& prompt) {
       QTest::keyClicks(Find<QLineEdit>(prompt, "PasswordEdit"), "maple 7");
       Find<QPushButton>(prompt, "OkButton")->click();
       stayedOpen = prompt.isVisible();
@@ -485,7 +451,7 @@ class StudentGradeCommandsTest : public QObject {
     QCOMPARE(Column(1).mid(1), (QStringList{"Name", "S1", "S2", ""}));
     QCOMPARE(Cell(2, 3), QString("77"));
     QCOMPARE(Book().Password, std::string("Maple 7"));
-    QVERIFY(Find<QLineEdit>(prompt, "PasswordEdit")->text().isEmpty());
+    QVERIFY(Find<QLineEdit>(*open.Dialog(), "PasswordEdit")->text().isEmpty());
   }
 };
 

@@ -9,41 +9,19 @@
 #include <cstdio>
 
 #include "options_dialog.h"
+#include "options_sample.h"
 
 namespace {
 
-Category MakeCategory(const char* name, double percent, bool dropLowest) {
-  Category category;
-  category.Name = name;
-  category.Percent = percent;
-  category.DropLowest = dropLowest;
-  return category;
-}
-
-OptionsValues SampleValues() {
-  OptionsValues values;
-  values.Categories = {MakeCategory("Tests", 50, false), MakeCategory("Homework", 30, true),
-                       MakeCategory("Quizzes", 20, false)};
-  const char* names[] = {"Quiz 1", "Essay", "Quiz 2", "Midterm"};
-  for (int i = 0; i < 4; ++i) {
-    Grade grade;
-    grade.Name = names[i];
-    grade.CategoryIndex = i % 3;
-    grade.Points = i % 2 ? 100 : 20;
-    grade.Curve = i == 3;
-    grade.CurveAmount = i == 3 ? 5 : 0;
-    values.Grades.push_back(grade);
-  }
-  values.CurrentGrade = 3;
-  const std::pair<const char*, double> letters[] = {{"A", 95}, {"B", 85}, {"C", 75},
-                                                    {"D", 65}, {"F", 50}};
+// The sample class, with a curved grade and a letter table of five rows.
+OptionsValues ScreenshotValues() {
+  OptionsValues values = SampleOptions();
+  values.Grades.back().Curve = true;
+  values.Grades.back().CurveAmount = 5;
+  const std::pair<const char*, double> letters[] = {{"C", 75}, {"D", 65}, {"F", 50}};
   for (const auto& [letter, number] : letters) values.LetterToNumber.Add(letter, number);
-  const std::pair<const char*, double> thresholds[] = {{"A", 90}, {"B", 80}, {"C", 70},
-                                                       {"D", 60}, {"F", 0}};
+  const std::pair<const char*, double> thresholds[] = {{"C", 70}, {"D", 60}, {"F", 0}};
   for (const auto& [letter, number] : thresholds) values.NumberToLetter.Add(letter, number);
-  values.Teacher = "Ms Reyes";
-  values.ClassName = "Biology";
-  values.ClassNumber = "B-2";
   values.Display.Font = QApplication::font();
   return values;
 }
@@ -59,7 +37,7 @@ int main(int argc, char* argv[]) {
   QStandardPaths::setTestModeEnabled(true);
   const QDir out(QString::fromLocal8Bit(argv[1]));
   OptionsDialog dialog;
-  dialog.LoadFields(SampleValues());
+  dialog.LoadFields(ScreenshotValues());
   dialog.show();
   if (!QTest::qWaitForWindowExposed(&dialog)) return 1;
   const char* names[] = {"options-categories", "options-weights", "options-letters",
