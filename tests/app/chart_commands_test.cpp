@@ -4,13 +4,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
 #include <functional>
-#include <memory>
 
 #include "book_builder.h"
 #include "chart_commands.h"
@@ -21,34 +19,28 @@
 #include "gradebook_document.h"
 #include "main_actions.h"
 #include "main_window.h"
+#include "window_fixture.h"
 
 class ChartCommandsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    MainWindow::PrepareApplication();
-  }
+  void initTestCase() { WindowFixture::PrepareRun(); }
 
   void init() {
-    form_ = std::make_unique<MainWindow>();
-    FillBook(form_->Document().MutableBook(), {G{}, G{.Points = 10}},
-             {{"80", "9"}, {"70", "6"}, {"", "10"}});
-    form_->Document().ResetTable();
-    form_->Document().RefreshAverages();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QVERIFY(window_.Start([](MainWindow& form) {
+      FillBook(form.Document().MutableBook(), {G{}, G{.Points = 10}},
+               {{"80", "9"}, {"70", "6"}, {"", "10"}});
+      form.Document().ResetTable();
+      form.Document().RefreshAverages();
+    }));
   }
 
-  void cleanup() {
-    form_->Document().SetModified(false);
-    form_.reset();
-  }
+  void cleanup() { window_.Stop(); }
 
   void enabledInTheMenuAndThePopup() {
-    QVERIFY(form_->Actions().ChartStatistics->isEnabled());
-    QVERIFY(form_->Actions().PopupChartStatistics->isEnabled());
+    QVERIFY(Form().Actions().ChartStatistics->isEnabled());
+    QVERIFY(Form().Actions().PopupChartStatistics->isEnabled());
   }
 
   void opensOnTheCurrentCell_data() {
@@ -69,7 +61,7 @@ class ChartCommandsTest : public QObject {
     QFETCH(QString, title);
     QFETCH(int, points);
     QFETCH(QString, student);
-    form_->GridController().MoveCurrentTo(col, row);
+    Form().GridController().MoveCurrentTo(col, row);
     ChartWindow* shown = nullptr;
     OpenChart([&](ChartWindow& window) {
       shown = &window;
@@ -79,18 +71,18 @@ class ChartCommandsTest : public QObject {
       QCOMPARE(window.findChild<QComboBox*>("StudentChoice")->currentText(), student);
     });
     QVERIFY(shown != nullptr);
-    QCOMPARE(form_->Charts().Window(), shown);
+    QCOMPARE(Form().Charts().Window(), shown);
     // A child of the main window, kept for the next opening.
-    QCOMPARE(form_->findChild<ChartWindow*>(), shown);
+    QCOMPARE(Form().findChild<ChartWindow*>(), shown);
     OpenChart([](ChartWindow&) {});
-    QCOMPARE(form_->Charts().Window(), shown);
+    QCOMPARE(Form().Charts().Window(), shown);
   }
 
   // The display options reach the chart window as they reach every other
   // window: the display font at once, the flat tool bar at the next showing.
   void followsTheDisplayOptions() {
     OpenChart([](ChartWindow&) {});
-    ChartWindow* window = form_->Charts().Window();
+    ChartWindow* window = Form().Charts().Window();
     QVERIFY(window != nullptr);
     const QFont before = QApplication::font();
     ApplyDisplayFont(QFont(QStringLiteral("Serif"), 17));
@@ -110,7 +102,7 @@ class ChartCommandsTest : public QObject {
   void closedWhenTheGradebookIsReplaced() {
     bool stillOpen = true;
     OpenChart([&](ChartWindow& window) {
-      form_->Document().New();
+      Form().Document().New();
       stillOpen = window.isVisible();
       if (stillOpen) window.accept();
     });
@@ -129,11 +121,13 @@ class ChartCommandsTest : public QObject {
       look(*window);
       if (window->isVisible()) window->accept();
     });
-    form_->Actions().ChartStatistics->trigger();
+    Form().Actions().ChartStatistics->trigger();
     QVERIFY(looked);
   }
 
-  std::unique_ptr<MainWindow> form_;
+  MainWindow& Form() { return window_.Form(); }
+
+  WindowFixture window_;
 };
 
 QTEST_MAIN(ChartCommandsTest)

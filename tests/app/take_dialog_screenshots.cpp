@@ -32,6 +32,7 @@
 #include "options_commands.h"
 #include "options_dialog.h"
 #include "password_prompt_dialog.h"
+#include "screenshot_camera.h"
 #include "set_password_dialog.h"
 #include "string_grid.h"
 #include "student_dialog.h"
@@ -77,38 +78,6 @@ void MakeClass(MainWindow& form) {
   form.Document().RefreshAverages();
 }
 
-class Camera {
- public:
-  explicit Camera(const QDir& out) : out_(out) {}
-
-  void Shoot(QWidget* widget, const char* name) {
-    QApplication::processEvents();
-    QTest::qWait(100);
-    const QString path = out_.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
-    if (!widget->grab().save(path)) {
-      std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-      failed_ = true;
-      return;
-    }
-    std::printf("%s\n", qPrintable(path));
-  }
-
-  // Shows a dialog without a modal loop, takes it and hides it again.
-  void ShootDialog(QWidget* dialog, const char* name) {
-    dialog->show();
-    if (!QTest::qWaitForWindowExposed(dialog)) failed_ = true;
-    Shoot(dialog, name);
-    dialog->hide();
-  }
-
-  bool Failed() const { return failed_; }
-  void Fail() { failed_ = true; }
-
- private:
-  QDir out_;
-  bool failed_ = false;
-};
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -120,7 +89,7 @@ int main(int argc, char* argv[]) {
   const QDir out(QString::fromLocal8Bit(argv[1]));
   QStandardPaths::setTestModeEnabled(true);  // leave the user's settings alone
   MainWindow::PrepareApplication();
-  Camera camera(out);
+  ScreenshotCamera camera(out);
 
   MainWindow form;
   form.resize(640, 300);

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QPixmap>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +21,7 @@
 #include "gradebook_document.h"
 #include "gradebook_file.h"
 #include "main_window.h"
+#include "screenshot_camera.h"
 #include "string_grid.h"
 
 namespace {
@@ -62,18 +62,6 @@ void MakeClass(Gradebook& book) {
   book.ClassName = "Biology";
 }
 
-bool Shoot(MainWindow& form, const QString& path) {
-  QApplication::processEvents();
-  QTest::qWait(200);
-  const QPixmap shot = form.grab();
-  if (!shot.save(path)) {
-    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-    return false;
-  }
-  std::printf("%s\n", qPrintable(path));
-  return true;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -82,7 +70,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
     return 2;
   }
-  const QDir out(QString::fromLocal8Bit(argv[1]));
+  ScreenshotCamera camera{QDir(QString::fromLocal8Bit(argv[1]))};
   QStandardPaths::setTestModeEnabled(true);  // leave the user's letter tables alone
   MainWindow::PrepareApplication();
 
@@ -101,7 +89,7 @@ int main(int argc, char* argv[]) {
   if (!QTest::qWaitForWindowExposed(&form)) return 1;
   if (!form.Files().OpenFile(file)) return 1;
   form.Grid()->SetCurrentCell(3, 4);
-  if (!Shoot(form, out.filePath(QStringLiteral("screenshot-class.png")))) return 1;
+  if (!camera.Shoot(&form, "screenshot-class", 200)) return 1;
 
   // The essay curved by 5 points: its entries show curved, on a raised face.
   Grade essay = *form.Document().Book().GradeOf(3);
@@ -112,7 +100,7 @@ int main(int argc, char* argv[]) {
   form.Document().SetModified(false);
   form.Actions().ShowLetterAverages->trigger();
   form.Grid()->SetCurrentCell(5, 3);
-  if (!Shoot(form, out.filePath(QStringLiteral("screenshot-curve.png")))) return 1;
+  if (!camera.Shoot(&form, "screenshot-curve", 200)) return 1;
   form.Document().SetModified(false);
   return 0;
 }

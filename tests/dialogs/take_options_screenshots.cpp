@@ -10,6 +10,7 @@
 
 #include "options_dialog.h"
 #include "options_sample.h"
+#include "screenshot_camera.h"
 
 namespace {
 
@@ -35,25 +36,16 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   QStandardPaths::setTestModeEnabled(true);
-  const QDir out(QString::fromLocal8Bit(argv[1]));
+  ScreenshotCamera camera{QDir(QString::fromLocal8Bit(argv[1]))};
   OptionsDialog dialog;
   dialog.LoadFields(ScreenshotValues());
   dialog.show();
   if (!QTest::qWaitForWindowExposed(&dialog)) return 1;
   const char* names[] = {"options-categories", "options-weights", "options-letters",
                          "options-description", "options-display"};
-  bool failed = false;
   for (int page = 0; page < 5; ++page) {
     dialog.SetCurrentPage(static_cast<OptionsPage>(page));
-    QApplication::processEvents();
-    QTest::qWait(100);
-    const QString path = out.filePath(QString::fromLatin1(names[page]) + QStringLiteral(".png"));
-    if (!dialog.grab().save(path)) {
-      std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-      failed = true;
-    } else {
-      std::printf("%s\n", qPrintable(path));
-    }
+    camera.Shoot(&dialog, names[page]);
   }
-  return failed ? 1 : 0;
+  return camera.Failed() ? 1 : 0;
 }
