@@ -36,21 +36,27 @@ CheckCommands::CheckCommands(GradebookDocument& document, GradeGridController& g
       grid_(grid),
       studentsAndGrades_(studentsAndGrades),
       options_(options),
-      results_(new CheckResultsDialog(parent)),
+      parent_(parent),
       password_(actions.Password) {
   setObjectName("CheckCommands");
   connect(actions.CheckGradebook, &QAction::triggered, this, &CheckCommands::OnCheckGradebook);
   actions.CheckGradebook->setEnabled(true);
 }
 
+CheckResultsDialog* CheckCommands::ResultsDialog() {
+  if (!results_) results_ = new CheckResultsDialog(parent_);
+  return results_;
+}
+
 void CheckCommands::OnCheckGradebook() {
   grid_.CommitCurrentCell();
   document_.RepairCategoryIndices();
-  results_->LoadReport(CheckGradebook(document_.Book(), document_.Charset(), TranslateTextPlace));
-  results_->exec();
-  const std::optional<ProblemLocation> chosen = results_->SelectedProblem();
+  CheckResultsDialog* results = ResultsDialog();
+  results->LoadReport(CheckGradebook(document_.Book(), document_.Charset(), TranslateTextPlace));
+  results->exec();
+  const std::optional<ProblemLocation> chosen = results->SelectedProblem();
   // Between checks the window holds nothing.
-  results_->LoadReport(CheckReport());
+  results->LoadReport(CheckReport());
   if (chosen) GoToProblem(*chosen);
 }
 

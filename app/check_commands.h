@@ -16,7 +16,8 @@ struct MainActions;
 // Edit › Check Gradebook: checks the whole gradebook, lists what it found in
 // the "Check Results" window and goes where the chosen problem is mended: the
 // entry's cell, the grade's or the student's properties, or the category's
-// cell of the options dialog. It owns the results window.
+// cell of the options dialog. It owns the results window, made the first time
+// it is needed so the start does not wait for it.
 class CheckCommands : public QObject {
   Q_OBJECT
 
@@ -31,7 +32,7 @@ class CheckCommands : public QObject {
   // Goes where `problem` is mended.
   void GoToProblem(const ProblemLocation& problem);
 
-  CheckResultsDialog* ResultsDialog() const { return results_; }
+  CheckResultsDialog* ResultsDialog();
 
  private:
   // Makes (col, row) current; where the grid refuses it (a blank name), the
@@ -42,6 +43,7 @@ class CheckCommands : public QObject {
   GradeGridController& grid_;
   StudentGradeCommands& studentsAndGrades_;
   OptionsCommands& options_;
-  CheckResultsDialog* results_;
+  QWidget* parent_;
+  CheckResultsDialog* results_ = nullptr;
   QAction* password_;
 };

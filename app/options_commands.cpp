@@ -12,9 +12,8 @@
 
 OptionsCommands::OptionsCommands(GradebookDocument& document, GradeGridController& grid,
                                  const MainActions& actions, QWidget* parent)
-    : QObject(parent), document_(document), grid_(grid), actions_(actions) {
+    : QObject(parent), document_(document), grid_(grid), actions_(actions), parent_(parent) {
   setObjectName(QStringLiteral("OptionsCommands"));
-  dialog_ = new OptionsDialog(parent);
   const std::pair<QAction*, OptionsPage> commands[] = {
       {actions.OptionsCategories, OptionsPage::Categories},
       {actions.OptionsWeights, OptionsPage::Weights},
@@ -28,6 +27,11 @@ OptionsCommands::OptionsCommands(GradebookDocument& document, GradeGridControlle
   }
 }
 
+OptionsDialog* OptionsCommands::Dialog() {
+  if (!dialog_) dialog_ = new OptionsDialog(parent_);
+  return dialog_;
+}
+
 bool OptionsCommands::OnOptions(OptionsPage page) {
   return Open(page, CategoryCell());
 }
@@ -38,10 +42,11 @@ bool OptionsCommands::OnCategoryCell(int category, int column) {
 
 bool OptionsCommands::Open(OptionsPage page, CategoryCell target) {
   grid_.CommitCurrentCell();
-  dialog_->LoadFields(CurrentValues(target));
-  dialog_->SetCurrentPage(page);
-  if (dialog_->exec() != QDialog::Accepted) return false;
-  const OptionsValues values = dialog_->StoreFields();
+  OptionsDialog* dialog = Dialog();
+  dialog->LoadFields(CurrentValues(target));
+  dialog->SetCurrentPage(page);
+  if (dialog->exec() != QDialog::Accepted) return false;
+  const OptionsValues values = dialog->StoreFields();
   const DisplayValues before = CurrentDisplayValues();
   document_.ApplyOptions(values);
   if (const std::optional<FileCharset> charset = FileCharset::FromName(values.FileCharacterSet))

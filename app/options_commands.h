@@ -29,7 +29,8 @@ class OptionsCommands : public QObject {
   // gradebook check; -1 leaves the row or the column where it is.
   bool OnCategoryCell(int category, int column);
 
-  OptionsDialog* Dialog() const { return dialog_; }
+  // The dialog, made the first time it is needed: the start does not wait for it.
+  OptionsDialog* Dialog();
 
  signals:
   // OK was pressed: the settings kept between runs may have changed.
@@ -42,5 +43,6 @@ class OptionsCommands : public QObject {
   GradebookDocument& document_;
   GradeGridController& grid_;
   const MainActions& actions_;
-  OptionsDialog* dialog_;
+  QWidget* parent_;
+  OptionsDialog* dialog_ = nullptr;
 };

@@ -51,19 +51,22 @@ class ProgressPrintable : public PrintableReport {
 
 PrintCommands::PrintCommands(const GradebookDocument& document, GradeGridController& grid,
                              const MainActions& actions, QWidget* parent)
-    : QObject(parent),
-      document_(document),
-      grid_(grid),
-      parent_(parent),
-      dialog_(new PrintDialog(parent)) {
+    : QObject(parent), document_(document), grid_(grid), parent_(parent) {
   setObjectName(QStringLiteral("PrintCommands"));
   EnsureReportFonts();
-  dialog_->OnSetup = [this](ReportKind kind) {
-    PrintableReport& report = ReportFor(kind);
-    report.Printer.Setup(report.Engine().Page(), dialog_);
-  };
   actions.Print->setEnabled(true);
   connect(actions.Print, &QAction::triggered, this, &PrintCommands::OnPrint);
+}
+
+PrintDialog* PrintCommands::Dialog() {
+  if (!dialog_) {
+    dialog_ = new PrintDialog(parent_);
+    dialog_->OnSetup = [this](ReportKind kind) {
+      PrintableReport& report = ReportFor(kind);
+      report.Printer.Setup(report.Engine().Page(), dialog_);
+    };
+  }
+  return dialog_;
 }
 
 PrintCommands::~PrintCommands() = default;
@@ -93,9 +96,10 @@ void PrintCommands::OnPrint() {
   for (int s = 0; s < book.StudentCount(); ++s)
     students << QString::fromStdString(book.StudentName(s));
   ReportFor(ReportKind::Gradebook);
-  dialog_->LoadFields(values_, students);
-  const bool accepted = dialog_->exec() == QDialog::Accepted;
-  values_ = dialog_->StoreFields();  // the controls keep their states either way
+  PrintDialog* dialog = Dialog();
+  dialog->LoadFields(values_, students);
+  const bool accepted = dialog->exec() == QDialog::Accepted;
+  values_ = dialog->StoreFields();  // the controls keep their states either way
   if (accepted) Run(values_);
 }
 

@@ -12,8 +12,9 @@ class PrintableReport;
 struct MainActions;
 
 // File › Print: the print dialog, and the three reports with their printer
-// set-ups, all kept for the whole run. Made once with the window; the reports
-// only read the document's gradebook.
+// set-ups, all kept for the whole run once made (the dialog the first time it
+// is needed, so the start does not wait for it); the reports only read the
+// document's gradebook.
 class PrintCommands : public QObject {
   Q_OBJECT
 
@@ -28,7 +29,7 @@ class PrintCommands : public QObject {
   // Previews or prints the report the values name, as after OK.
   void Run(const PrintDialogValues& values);
 
-  PrintDialog* Dialog() const { return dialog_; }
+  PrintDialog* Dialog();
   const PrintDialogValues& Values() const { return values_; }
 
  private:
@@ -37,7 +38,7 @@ class PrintCommands : public QObject {
   const GradebookDocument& document_;
   GradeGridController& grid_;
   QWidget* parent_;
-  PrintDialog* dialog_;
+  PrintDialog* dialog_ = nullptr;
   PrintDialogValues values_;
   std::unique_ptr<PrintableReport> reports_[3];
 };

@@ -10,7 +10,7 @@ library=/usr/share/bash-completion/bash_completion
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 mkdir "$folder/term1"
-touch "$folder/class.gbd" "$folder/OLD.GBD" "$folder/notes.txt"
+touch "$folder/class.gbd" "$folder/OLD.GBD" "$folder/notes.txt" "$folder/out.svg"
 
 # Prints the completions of a command line, sorted, on one line.
 complete_line() {
@@ -38,26 +38,39 @@ while IFS='|' read -r typed expected; do
     failures=$((failures + 1))
   fi
 done <<'CASES'
-|check convert help show
+|chart check convert help report show
 s|show
---|--charset --help --lossy --omit-zeros --password --password-stdin --to-charset
+--|--charset --data --help --histogram --horizontal --initials --letter-stats --lossy --omit-empty-grades --omit-zeros --orientation --output --password --password-stdin --print-grade --print-student --school --single-letter --size --student --to-charset --type
+show --|--charset --help --omit-zeros --password --password-stdin
+convert a.gbd --|--charset --help --lossy --omit-zeros --password --password-stdin --to-charset
+report --o|--omit-empty-grades --omit-zeros --orientation --output
+chart class.gbd --h|--help --histogram --horizontal
 --charset windows-125|windows-1250 windows-1251 windows-1252 windows-1253 windows-1254 windows-1257
---charset windows-1250 c|check convert
+--charset windows-1250 c|chart check convert
 convert --to-charset windows-1252 class.gbd |OLD.GBD class.gbd term1
 --omit-zeros |off on
 --omit-zeros o|off on
 --password |
---password secret |check convert help show
+--password secret |chart check convert help report show
 --password-stdin sh|show
-help |check convert help show
+help |chart check convert help report show
 help show |
 show |OLD.GBD class.gbd term1
 show class.gbd |
 check |OLD.GBD class.gbd term1
 check class.gbd |
-c|check convert
+c|chart check convert
 convert class.gbd |OLD.GBD class.gbd term1
 convert class.gbd new.gbd |
+report |criteria gradebook progress
+report --orientation |landscape portrait
+report --print-grade l|letters
+report --school Hill gradebook |OLD.GBD class.gbd term1
+report -o out.pdf progress class.gbd |
+chart --type |2d-bar 3d-bar area line
+chart --data s|students
+chart --size 400x300 |OLD.GBD class.gbd term1
+chart class.gbd -o |out.svg term1
 CASES
 
 [ "$failures" -eq 0 ] || exit 1

@@ -17,7 +17,10 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "check_commands.h"
 #include "main_window.h"
+#include "options_commands.h"
+#include "print_commands.h"
 #include "string_grid.h"
 
 namespace {
@@ -94,6 +97,10 @@ class DialogFieldNamesTest : public QObject {
 
   void everyFieldOfEveryDialogIsNamed() {
     MainWindow form;
+    // The dialogs made the first time they are needed, made now.
+    form.Options().Dialog();
+    form.Prints().Dialog();
+    form.Checks().ResultsDialog();
     const QList<QDialog*> dialogs = form.findChildren<QDialog*>();
     QVERIFY(dialogs.size() >= 4);
     QStringList unnamed;
