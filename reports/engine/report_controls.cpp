@@ -20,8 +20,8 @@ void AddLine(ReportPage& page, const QRectF& box, double top, const QString& lin
              const ReportFont& font, Qt::Alignment alignment, TextMeasure& measure) {
   if (line.isEmpty()) return;
   const double width = measure.WidthMm(font, line);
-  page.Texts.push_back(
-      PageText{line, font, box, AlignedX(box, width, alignment), top + measure.AscentMm(font), 0});
+  page.Texts.push_back(PageText{line, font, box, AlignedX(box, width, alignment),
+                                top + measure.AscentMm(font), 0, measure.Runs(font, line)});
 }
 
 }  // namespace
@@ -78,8 +78,8 @@ void RotatedLabel::AddTo(ReportPage& page, QPointF bandMm, TextMeasure& measure)
   // Turned counter-clockwise, the text's top faces left: the line box is
   // centred across the box's width and the baseline lies right of its ascent.
   const double lineLeft = box.left() + (box.width() - measure.LineHeightMm(font_)) / 2;
-  page.Texts.push_back(
-      PageText{shown, font_, box, lineLeft + measure.AscentMm(font_), box.bottom(), 90});
+  page.Texts.push_back(PageText{shown, font_, box, lineLeft + measure.AscentMm(font_), box.bottom(),
+                                90, measure.Runs(font_, shown)});
 }
 
 ReportShape::ReportShape(const QRectF& boxMm, ShapeKind kind, double penWidth)

@@ -4,14 +4,16 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QTextLayout>
 
 #include "report_units.h"
 
 namespace {
 
-// Texts are measured at ten times their size on a 72 dots-an-inch image, so
-// one pixel is a tenth of a point and rounding stays far below 0.01 mm.
-constexpr double kMeasureScale = 100.0;
+// Texts are measured at a hundred times their size on a 72 dots-an-inch
+// image, so one pixel is a hundredth of a point and rounding stays far below
+// 0.01 mm.
+constexpr double kMeasureScale = kShapedPixelsPerPoint;
 
 const QImage& MeasureDevice() {
   static const QImage image = [] {
@@ -59,25 +61,63 @@ QFont MakeQFont(const ReportFont& font, double pointSize) {
 }
 
 TextMeasure::FontEntry& TextMeasure::Entry(const ReportFont& font) {
-  for (auto& [key, entry] : fonts_)
-    if (key == font) return entry;
+  // A report asks for the same font many times in a row.
+  if (last_ < fonts_.size() && fonts_[last_].first == font) return fonts_[last_].second;
+  for (last_ = 0; last_ < fonts_.size(); ++last_)
+    if (fonts_[last_].first == font) return fonts_[last_].second;
   FontEntry entry;
   entry.Font = MakeQFont(font, font.PointSize * kMeasureScale);
   const QFontMetricsF metrics(entry.Font, &MeasureDevice());
   entry.Ascent = PixelsToMm(metrics.ascent());
   entry.Height = PixelsToMm(metrics.ascent() + metrics.descent());
-  fonts_.append({font, entry});
+  fonts_.emplace_back(font, entry);
   return fonts_.back().second;
 }
 
-double TextMeasure::WidthMm(const ReportFont& font, const QString& text) {
+ShapedText ShapeText(const QString& text, const QFont& font, const QPaintDevice* device) {
+  for (const QChar ch : text)
+    if (ch.unicode() < 0x20 || ch == QChar::LineSeparator || ch == QChar::ParagraphSeparator)
+      return {QFontMetricsF(font, device).horizontalAdvance(text), nullptr};
+  QTextLayout layout(text, font, device);
+  // Kept after the layout, so that the glyph runs are not shaped again.
+  layout.setCacheEnabled(true);
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  if (!line.isValid()) return {0, std::make_shared<const QList<QGlyphRun>>()};
+  QList<QGlyphRun> runs = line.glyphRuns();
+  // Positions relative to the baseline, so that a run is drawn at the origin
+  // drawText would take. The ascent is a whole 64th of a pixel, so the
+  // subtraction is exact.
+  const qreal ascent = line.ascent();
+  for (QGlyphRun& run : runs) {
+    QList<QPointF> positions = run.positions();
+    for (QPointF& position : positions) position.ry() -= ascent;
+    run.setPositions(positions);
+  }
+  // The line's advance is the font metrics' width of the text, trailing
+  // blanks included.
+  return {line.horizontalAdvance(), std::make_shared<const QList<QGlyphRun>>(std::move(runs))};
+}
+
+const ShapedText& TextMeasure::Shaped(const ReportFont& font, const QString& text) {
   FontEntry& entry = Entry(font);
-  auto found = entry.Widths.constFind(text);
-  if (found != entry.Widths.constEnd()) return *found;
-  const QFontMetricsF metrics(entry.Font, &MeasureDevice());
-  const double width = PixelsToMm(metrics.horizontalAdvance(text));
-  entry.Widths.insert(text, width);
-  return width;
+  auto found = entry.Texts.constFind(text);
+  if (found == entry.Texts.constEnd())
+    found = entry.Texts.insert(text, ShapeText(text, entry.Font, &MeasureDevice()));
+  return *found;
+}
+
+double TextMeasure::WidthMm(const ReportFont& font, const QString& text) {
+  return PixelsToMm(Shaped(font, text).Advance);
+}
+
+std::shared_ptr<const QList<QGlyphRun>> TextMeasure::Runs(const ReportFont& font,
+                                                          const QString& text) {
+  return Shaped(font, text).Runs;
 }
 
 double TextMeasure::AscentMm(const ReportFont& font) {

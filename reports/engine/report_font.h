@@ -1,9 +1,15 @@
 #pragma once
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
+#include <vector>
+
+class QPaintDevice;
 
 // A font as a report design names it. "Arial" is drawn with Liberation Sans,
 // which has the same metrics and is embedded in every PDF the engine writes.
@@ -29,12 +35,31 @@ void EnsureReportFonts();
 // scale exactly with the size on every device.
 QFont MakeQFont(const ReportFont& font, double pointSize);
 
+// Texts are measured in a font this many pixels a point high: a PDF page at
+// 7200 dots an inch draws with the same pixels.
+inline constexpr double kShapedPixelsPerPoint = 100.0;
+
+// A line of text shaped once: its advance in pixels, and its glyph runs with
+// positions from the start of the baseline. Texts with control characters,
+// which drawing treats apart, have no runs.
+struct ShapedText {
+  double Advance = 0;
+  std::shared_ptr<const QList<QGlyphRun>> Runs;
+};
+
+// `text` shaped on one line in `font` (for `device`), as drawText shapes it.
+ShapedText ShapeText(const QString& text, const QFont& font, const QPaintDevice* device);
+
 // Measures texts in millimetres, the same on every device, and shapes them to
-// boxes: cut with an ellipsis, broken into lines at blanks. Widths are cached,
-// since a report repeats the same few texts many times.
+// boxes: cut with an ellipsis, broken into lines at blanks. Each text is
+// shaped once, since a report repeats the same few texts many times; its
+// glyph runs (at kShapedPixelsPerPoint) go with the page for drawing.
 class TextMeasure {
  public:
   double WidthMm(const ReportFont& font, const QString& text);
+  // The glyph runs `text` was measured with; null for a text with control
+  // characters.
+  std::shared_ptr<const QList<QGlyphRun>> Runs(const ReportFont& font, const QString& text);
   double AscentMm(const ReportFont& font);
   double LineHeightMm(const ReportFont& font);  // ascent + descent
 
@@ -53,9 +78,11 @@ class TextMeasure {
     QFont Font;
     double Ascent = 0;
     double Height = 0;
-    QHash<QString, double> Widths;
+    QHash<QString, ShapedText> Texts;
   };
   FontEntry& Entry(const ReportFont& font);
+  const ShapedText& Shaped(const ReportFont& font, const QString& text);
 
-  QList<std::pair<ReportFont, FontEntry>> fonts_;
+  std::vector<std::pair<ReportFont, FontEntry>> fonts_;
+  size_t last_ = 0;  // the entry asked for last
 };

@@ -22,6 +22,10 @@ struct PageText {
   double OriginXMm;    // start of the baseline; for turned text see Rotation
   double BaselineYMm;  // for text turned by 90 degrees, where it begins at the bottom
   int Rotation = 0;    // 0, or 90: turned counter-clockwise, reading upwards
+  // The glyph runs the layout measured the text with, at kShapedPixelsPerPoint
+  // pixels a point (report_font.h); drawing at that scale need not shape the
+  // text again. Null where the text is to be drawn as text.
+  std::shared_ptr<const QList<QGlyphRun>> Glyphs = nullptr;
 };
 
 enum class ShapeKind { Rectangle, HorizontalLine, VerticalLine };

@@ -1,6 +1,7 @@
 #include "report_painter.h"
 
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QGlyphRun>
 #include <QHash>
 #include <QPageLayout>
@@ -11,7 +12,12 @@
 #include <QSaveFile>
 #include <QTextLayout>
 #include <algorithm>
+#include <deque>
 #include <optional>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "report_units.h"
 
@@ -21,62 +27,67 @@ namespace {
 // half points are whole pixels (Qt rounds font sizes to pixels).
 constexpr int kPdfDotsPerInch = 7200;
 
+// The point size that draws a font of one point at its size on `device` at
+// `pixelsPerMm`, whatever resolution the device reports for point sizes.
+double PointFactor(const QPaintDevice& device, double pixelsPerMm) {
+  return pixelsPerMm * report_units::kMillimetresPerInch / device.logicalDpiY();
+}
+
 // Texts shaped once for a whole document and drawn as glyph runs. A report
 // repeats the same few texts (entries, averages) thousands of times, and
 // shaping each anew is most of the cost of a long PDF. The glyphs and their
-// positions are exactly those drawText would shape and place.
+// positions are exactly those drawText would shape and place. Where the
+// device draws with the pixels texts are measured in, the layout's glyph
+// runs are taken as they are.
 class ShapedTexts {
  public:
-  // The glyph runs of `text` in the painter's font with the baseline at y 0;
-  // null where the text must be drawn as text (control characters, which the
-  // two ways treat differently).
-  const QList<QGlyphRun>* Runs(QPainter& painter, const ReportFont& font, const QString& text) {
-    if (!font_ || !(*font_ == font)) {
-      font_ = font;
-      runs_ = &byFont_[FontKey(font)];
-    }
-    auto found = runs_->constFind(text);
-    if (found == runs_->constEnd()) found = runs_->insert(text, Shape(painter, text));
-    return found->isEmpty() ? nullptr : &*found;
+  // `pointFactor` turns a report font's size into the point size that draws
+  // it at its size on `device`.
+  ShapedTexts(const QPaintDevice* device, double pointFactor)
+      : device_(device), pointFactor_(pointFactor) {}
+
+  // The glyph runs of `text` with the baseline at y 0; null where the text
+  // must be drawn as text (control characters, which the two ways treat
+  // differently).
+  const QList<QGlyphRun>* Runs(const PageText& text) {
+    if (!current_ || !(current_->Font == text.Font)) current_ = &Entry(text.Font);
+    if (text.Glyphs && LayoutGlyphsFit(*current_, *text.Glyphs)) return text.Glyphs.get();
+    auto found = current_->Runs.constFind(text.Text);
+    if (found == current_->Runs.constEnd())
+      found =
+          current_->Runs.insert(text.Text, ShapeText(text.Text, current_->QtFont, device_).Runs);
+    return found->get();
   }
 
  private:
-  static QString FontKey(const ReportFont& font) {
-    return QStringLiteral("%1/%2/%3%4")
-        .arg(font.Family)
-        .arg(font.PointSize)
-        .arg(int(font.Bold))
-        .arg(int(font.Italic));
+  struct FontEntry {
+    ReportFont Font;
+    QFont QtFont;
+    // Whether the device draws the font with the pixels of the layout's runs;
+    // known from the first run.
+    std::optional<bool> LayoutGlyphsFit;
+    QHash<QString, std::shared_ptr<const QList<QGlyphRun>>> Runs;
+  };
+
+  FontEntry& Entry(const ReportFont& font) {
+    for (FontEntry& entry : fonts_)
+      if (entry.Font == font) return entry;
+    // A deque keeps the entries in place as fonts are added.
+    return fonts_.emplace_back(
+        FontEntry{font, MakeQFont(font, font.PointSize * pointFactor_), std::nullopt, {}});
   }
 
-  static QList<QGlyphRun> Shape(QPainter& painter, const QString& text) {
-    for (const QChar ch : text)
-      if (ch.unicode() < 0x20 || ch == QChar::LineSeparator || ch == QChar::ParagraphSeparator)
-        return {};
-    QTextLayout layout(text, painter.font(), painter.device());
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    layout.endLayout();
-    if (!line.isValid()) return {};
-    QList<QGlyphRun> runs = line.glyphRuns();
-    // Positions relative to the baseline, so that a run is drawn at the
-    // origin drawText would take. The ascent is a whole 64th of a pixel, so
-    // the subtraction is exact.
-    const qreal ascent = line.ascent();
-    for (QGlyphRun& run : runs) {
-      QList<QPointF> positions = run.positions();
-      for (QPointF& position : positions) position.ry() -= ascent;
-      run.setPositions(positions);
-    }
-    return runs;
+  bool LayoutGlyphsFit(FontEntry& entry, const QList<QGlyphRun>& runs) const {
+    if (!entry.LayoutGlyphsFit && !runs.isEmpty())
+      entry.LayoutGlyphsFit =
+          runs.front().rawFont().pixelSize() == QFontInfo(QFont(entry.QtFont, device_)).pixelSize();
+    return entry.LayoutGlyphsFit.value_or(true);  // no glyphs: nothing to draw
   }
 
-  QHash<QString, QHash<QString, QList<QGlyphRun>>> byFont_;
-  std::optional<ReportFont> font_;
-  QHash<QString, QList<QGlyphRun>>* runs_ = nullptr;
+  const QPaintDevice* device_;
+  double pointFactor_;
+  std::deque<FontEntry> fonts_;
+  FontEntry* current_ = nullptr;
 };
 
 class PageDrawer {
@@ -85,10 +96,7 @@ class PageDrawer {
       : painter_(painter),
         shaped_(shaped),
         scale_(pixelsPerMm),
-        // A font of p points must come out p/72 inch high at our scale,
-        // whatever resolution the device reports for point sizes.
-        pointFactor_(pixelsPerMm * report_units::kMillimetresPerInch /
-                     painter.device()->logicalDpiY()) {}
+        pointFactor_(PointFactor(*painter.device(), pixelsPerMm)) {}
 
   void Draw(const ReportPage& page) {
     for (const PageImage& image : page.Images) DrawImage(image);
@@ -133,42 +141,43 @@ class PageDrawer {
     }
   }
 
-  // Shapes are drawn in runs of one pen width, rectangles and lines each in
-  // one call, which keeps printer and PDF output small and quick.
+  // Shapes are drawn a pen width at a time, rectangles and lines each in one
+  // call, which keeps printer and PDF output small and quick: a change of pen
+  // is a new graphics state. All strokes are black and nothing is filled, so
+  // the order in which they are drawn does not change the page.
   void DrawShapes(const std::vector<PageShape>& shapes) {
-    QList<QRectF> rects;
-    QList<QLineF> lines;
-    double penWidth = -1;
-    auto flush = [&] {
-      if (!rects.isEmpty()) painter_.drawRects(rects.constData(), int(rects.size()));
-      if (!lines.isEmpty()) painter_.drawLines(lines.constData(), int(lines.size()));
-      rects.clear();
-      lines.clear();
+    struct PenRun {
+      double PenWidthMm;
+      QList<QRectF> Rects;
+      QList<QLineF> Lines;
     };
+    std::vector<PenRun> runs;
     for (const PageShape& shape : shapes) {
-      if (shape.PenWidthMm != penWidth) {
-        flush();
-        penWidth = shape.PenWidthMm;
-        QPen pen(Qt::black);
-        pen.setWidthF(Px(penWidth));
-        pen.setCapStyle(Qt::SquareCap);
-        pen.setJoinStyle(Qt::MiterJoin);
-        painter_.setPen(pen);
-      }
+      auto run = std::find_if(runs.begin(), runs.end(),
+                              [&](const PenRun& r) { return r.PenWidthMm == shape.PenWidthMm; });
+      if (run == runs.end()) run = runs.insert(runs.end(), PenRun{shape.PenWidthMm, {}, {}});
       const QRectF box = Px(shape.BoxMm);
       switch (shape.Kind) {
         case ShapeKind::Rectangle:
-          rects.append(box);
+          run->Rects.append(box);
           break;
         case ShapeKind::HorizontalLine:
-          lines.append(QLineF(box.left(), box.center().y(), box.right(), box.center().y()));
+          run->Lines.append(QLineF(box.left(), box.center().y(), box.right(), box.center().y()));
           break;
         case ShapeKind::VerticalLine:
-          lines.append(QLineF(box.center().x(), box.top(), box.center().x(), box.bottom()));
+          run->Lines.append(QLineF(box.center().x(), box.top(), box.center().x(), box.bottom()));
           break;
       }
     }
-    flush();
+    for (const PenRun& run : runs) {
+      QPen pen(Qt::black);
+      pen.setWidthF(Px(run.PenWidthMm));
+      pen.setCapStyle(Qt::SquareCap);
+      pen.setJoinStyle(Qt::MiterJoin);
+      painter_.setPen(pen);
+      if (!run.Rects.isEmpty()) painter_.drawRects(run.Rects.constData(), int(run.Rects.size()));
+      if (!run.Lines.isEmpty()) painter_.drawLines(run.Lines.constData(), int(run.Lines.size()));
+    }
   }
 
   void SetFont(const ReportFont& font) {
@@ -182,8 +191,7 @@ class PageDrawer {
   // of one a text, which is most of what a PDF page of a long table holds.
   bool AddToBatch(const PageText& text) {
     if (!shaped_ || text.Rotation != 0) return false;
-    SetFont(text.Font);
-    const QList<QGlyphRun>* runs = shaped_->Runs(painter_, text.Font, text.Text);
+    const QList<QGlyphRun>* runs = shaped_->Runs(text);
     if (!runs) return false;
     for (const QGlyphRun& run : *runs)
       if (run.flags() != QGlyphRun::GlyphRunFlags()) return false;
@@ -215,8 +223,7 @@ class PageDrawer {
   }
 
   void DrawLine(QPointF origin, const PageText& text) {
-    const QList<QGlyphRun>* runs =
-        shaped_ ? shaped_->Runs(painter_, text.Font, text.Text) : nullptr;
+    const QList<QGlyphRun>* runs = shaped_ ? shaped_->Runs(text) : nullptr;
     if (!runs) {
       painter_.drawText(origin, text.Text);
       return;
@@ -257,15 +264,33 @@ QPageLayout LayoutFor(const ReportPage& page) {
                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
+// The PDF engine takes two buffers of 10 MB and a new compressor for every
+// page and frees them again. With glibc's default thresholds each is mapped
+// and faulted in afresh, which was a third of the time of a long report.
+// From the first paged drawing on, freed blocks up to 32 MB come from and go
+// back to the heap, which keeps up to 64 MB free for reuse. glibc then stops
+// adapting its thresholds, so they stay raised for the rest of the run.
+void KeepFreedMemoryForReuse() {
+#ifdef __GLIBC__
+  static const bool raised = [] {
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+    return true;
+  }();
+  (void)raised;
+#endif
+}
+
 }  // namespace
 
 bool DrawReportPages(QPagedPaintDevice& device, const std::vector<ReportPage>& pages) {
   if (pages.empty()) return true;
+  KeepFreedMemoryForReuse();
   device.setPageLayout(LayoutFor(pages.front()));
   QPainter painter;
   if (!painter.begin(&device)) return false;
-  ShapedTexts shaped;
   const double pixelsPerMm = device.logicalDpiX() / report_units::kMillimetresPerInch;
+  ShapedTexts shaped(&device, PointFactor(device, pixelsPerMm));
   for (size_t i = 0; i < pages.size(); ++i) {
     if (i > 0) {
       device.setPageLayout(LayoutFor(pages[i]));

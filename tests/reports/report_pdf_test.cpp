@@ -62,8 +62,9 @@ std::vector<Word> WordsOf(const QString& pdf, bool allPages = false) {
 
 // Pages holding texts that try the ways of drawing them: repeated on every
 // page, in two fonts, turned, blank, cut with an ellipsis, accented, Greek,
-// with a tab, and a pair that fonts may join ("fi").
-std::vector<ReportPage> TextPages() {
+// with a tab, and a pair that fonts may join ("fi"). With `measure`, each
+// text carries the glyph runs it was measured with, as laid-out texts do.
+std::vector<ReportPage> TextPages(TextMeasure* measure = nullptr) {
   ReportFont bold;
   bold.Bold = true;
   ReportFont large;
@@ -90,6 +91,8 @@ std::vector<ReportPage> TextPages() {
     }
     page.Texts.push_back(
         PageText{QStringLiteral("Homework 3"), bold, QRectF(150, 20, 5, 30), 153.6, 50.2, 90});
+    if (measure)
+      for (PageText& text : page.Texts) text.Glyphs = measure->Runs(text.Font, text.Text);
   }
   return pages;
 }
@@ -206,16 +209,34 @@ class ReportPdfTest : public QObject {
         qPrintable(fonts));  // every font embedded
   }
 
-  // A PDF file's texts stand exactly where drawing them one by one puts them.
+  // A PDF file's texts stand exactly where drawing them one by one puts them:
+  // shaped while drawing, or with the glyph runs of their measuring, also at
+  // a resolution (a printer's) that draws other pixels than were measured.
+  void TextsStandWhereDrawingOneByOnePutsThem_data() {
+    QTest::addColumn<bool>("measured");
+    QTest::addColumn<int>("resolution");
+    QTest::newRow("shaped while drawing") << false << 7200;
+    QTest::newRow("measured") << true << 7200;
+    QTest::newRow("measured, printer resolution") << true << 1200;
+  }
   void TextsStandWhereDrawingOneByOnePutsThem() {
-    const std::vector<ReportPage> pages = TextPages();
+    QFETCH(bool, measured);
+    QFETCH(int, resolution);
+    TextMeasure measure;
+    const std::vector<ReportPage> pages = TextPages(measured ? &measure : nullptr);
     const QTemporaryDir dir;
     const QString written = dir.filePath(QStringLiteral("written.pdf"));
-    QVERIFY(WriteReportPdf(pages, written, QStringLiteral("written")));
+    if (resolution == 7200) {
+      QVERIFY(WriteReportPdf(pages, written, QStringLiteral("written")));
+    } else {
+      QPdfWriter writer(written);
+      writer.setResolution(resolution);
+      QVERIFY(DrawReportPages(writer, pages));
+    }
     const QString oneByOne = dir.filePath(QStringLiteral("one-by-one.pdf"));
     {
       QPdfWriter writer(oneByOne);
-      writer.setResolution(7200);
+      writer.setResolution(resolution);
       writer.setPageSize(QPageSize(QPageSize::Letter));
       writer.setPageMargins(QMarginsF(0, 0, 0, 0));
       QPainter painter(&writer);
