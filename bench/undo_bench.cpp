@@ -66,7 +66,7 @@ void BM_UndoSortStudents(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_UndoSortStudents)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoSortStudents)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -199,6 +199,29 @@ class UndoWindowTest : public QObject {
     QCOMPARE(Panel(0), QStringLiteral("Modified"));
   }
 
+  // A sort from the menu, undone: the rows and the Sort submenu's check come
+  // back, and the current cell stays with its student.
+  void aSortComesBack() {
+    TypeClass({"Zoe", "Ann", "Bob"}, {"Q1"});
+    const bool userInputChecked = Actions().SortStudentsByUserInput->isChecked();
+    Click(1, 3);  // Ann
+    Actions().SortStudentsByName->trigger();
+    QCOMPARE(Cell(1, 2), QStringLiteral("Ann"));
+    QCOMPARE(Actions().Undo->text(), QStringLiteral("&Undo Sort Students"));
+    QVERIFY(Actions().SortStudentsByName->isChecked());
+    QCOMPARE(Current(), QPoint(1, 2));
+
+    Actions().Undo->trigger();
+    QCOMPARE(Cell(1, 2), QStringLiteral("Zoe"));
+    QCOMPARE(Cell(1, 3), QStringLiteral("Ann"));
+    QVERIFY(!Actions().SortStudentsByName->isChecked());
+    QCOMPARE(Actions().SortStudentsByUserInput->isChecked(), userInputChecked);
+    QCOMPARE(Current(), QPoint(1, 3));
+    Actions().Redo->trigger();
+    QCOMPARE(Cell(1, 4), QStringLiteral("Zoe"));
+    QVERIFY(Actions().SortStudentsByName->isChecked());
+  }
+
   // A switch of the names mode undone puts the grid back in the other mode.
   void theNamesModeComesBack() {
     TypeClass({"Ann"}, {"Q1"});
