@@ -285,24 +285,29 @@ void GradebookDocument::ApplyAllGrades(const AllGradesValues& values) {
 }
 
 void GradebookDocument::ApplyOptions(const OptionsValues& values) {
-  OptionsValues before;
+  OptionsValues before = GradebookOptions();
+  if (SameOptions(before, values)) return;
+  Push(new OptionsStep(*this, std::move(before), values, openGroup_));
+}
+
+OptionsValues GradebookDocument::GradebookOptions() const {
+  OptionsValues values;
   for (int i = 0; i < book_.Categories.Count(); ++i)
-    before.Categories.push_back(book_.Categories.Item(i));
+    values.Categories.push_back(book_.Categories.Item(i));
   for (int i = 0; i < book_.GradeCount(); ++i) {
     Grade grade;
     if (const Grade* stored = book_.GradeAt(i)) CopyGrade(grade, *stored);
     grade.Name = book_.GradeName(i);
-    before.Grades.push_back(grade);
+    values.Grades.push_back(grade);
   }
-  before.PointsAreWeights = book_.PointsAreWeights;
-  before.LetterToNumber = book_.LetterToNumber;
-  before.NumberToLetter = book_.NumberToLetter;
-  before.ShowLetters = book_.ShowLetters;
-  before.Teacher = book_.Teacher;
-  before.ClassName = book_.ClassName;
-  before.ClassNumber = book_.ClassNumber;
-  if (SameOptions(before, values)) return;
-  Push(new OptionsStep(*this, std::move(before), values, openGroup_));
+  values.PointsAreWeights = book_.PointsAreWeights;
+  values.LetterToNumber = book_.LetterToNumber;
+  values.NumberToLetter = book_.NumberToLetter;
+  values.ShowLetters = book_.ShowLetters;
+  values.Teacher = book_.Teacher;
+  values.ClassName = book_.ClassName;
+  values.ClassNumber = book_.ClassNumber;
+  return values;
 }
 
 void GradebookDocument::RemoveStudent(int row) {

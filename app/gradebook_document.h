@@ -117,6 +117,10 @@ class GradebookDocument : public QObject {
   // settings of every grade (their names stay). Every average follows, and a
   // grade whose curve was switched is announced.
   void ApplyOptions(const OptionsValues& values);
+  // What of the options the gradebook itself keeps, as ApplyOptions takes it:
+  // categories, every grade with its name, points as weights, the letter
+  // tables and letter averages, and the description.
+  OptionsValues GradebookOptions() const;
   void RemoveStudent(int row);
   void RemoveGrade(int col);
   // A user's move of a student row or grade column: it becomes the user's

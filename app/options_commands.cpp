@@ -59,25 +59,10 @@ bool OptionsCommands::Open(OptionsPage page, CategoryCell target) {
 
 OptionsValues OptionsCommands::CurrentValues(CategoryCell target) const {
   const Gradebook& book = document_.Book();
-  OptionsValues values;
-  for (int i = 0; i < book.Categories.Count(); ++i)
-    values.Categories.push_back(book.Categories.Item(i));
-  for (int i = 0; i < book.GradeCount(); ++i) {
-    Grade grade;
-    if (const Grade* stored = book.GradeAt(i)) CopyGrade(grade, *stored);
-    grade.Name = book.GradeName(i);
-    values.Grades.push_back(grade);
-  }
+  OptionsValues values = document_.GradebookOptions();
   // The grade of the grid's current column comes first; the first otherwise.
   const int current = grid_.CurrentCol() - Gradebook::GradeColumn(0);
   values.CurrentGrade = current >= 0 && current < book.GradeCount() ? current : -1;
-  values.PointsAreWeights = book.PointsAreWeights;
-  values.LetterToNumber = book.LetterToNumber;
-  values.NumberToLetter = book.NumberToLetter;
-  values.ShowLetters = book.ShowLetters;
-  values.Teacher = book.Teacher;
-  values.ClassName = book.ClassName;
-  values.ClassNumber = book.ClassNumber;
   values.Display = CurrentDisplayValues();
   values.FileCharacterSet = document_.Charset().Name();
   values.Target = target;
