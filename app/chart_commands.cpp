@@ -27,8 +27,8 @@ void ChartCommands::OnChartStatistics() {
   ChartWindowStart start;
   if (column >= 2 && column - 2 < book.GradeCount()) start.CurrentGrade = column - 1;
   if (row >= 2 && row - 2 < book.StudentCount()) start.CurrentStudent = row - 1;
-  // The window writes only the short labels, which belong to no file.
-  window_->Prepare(document_.MutableBook(), start);
+  document_.RefreshShortLabels();
+  window_->Prepare(document_.Book(), start);
   window_->setWindowState(window_->windowState() | Qt::WindowMaximized);
   window_->exec();
 }

@@ -107,9 +107,12 @@ void CheckCommands::GoNear(int col, int row) {
   if (!book.EditNamesMode) return;
   // An entry under a grade or student without a name cannot be entered; its
   // blank name can, and mending it is the way in.
-  const CellTable& table = book.Table;
-  if (col < table.ColCount() && IsBlank(table.Cell(col, 1)))
-    grid_.GoToCell(col, 1);
-  else if (row < table.RowCount() && IsBlank(table.Cell(1, row)))
-    grid_.GoToCell(1, row);
+  for (const Axis axis : {Axis::Grades, Axis::Students}) {
+    const int place = axis == Axis::Grades ? col : row;
+    if (place < book.PlaceCount(axis) && IsBlank(book.NameAt(axis, place))) {
+      const Gradebook::CellAddress name = Gradebook::NameCell(axis, place);
+      grid_.GoToCell(name.Col, name.Row);
+      return;
+    }
+  }
 }

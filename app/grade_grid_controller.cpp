@@ -17,11 +17,11 @@
 namespace {
 
 QString CellText(const Gradebook& book, int col, int row) {
-  return QString::fromStdString(book.Table.Cell(col, row));
+  return QString::fromStdString(book.CellText(col, row));
 }
 
 bool BlankCell(const Gradebook& book, int col, int row) {
-  return IsBlank(book.Table.Cell(col, row));
+  return IsBlank(book.CellText(col, row));
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ bool BlankCell(const Gradebook& book, int col, int row) {
 GradeGridController::GradeGridController(GradebookDocument& document, StringGrid& grid,
                                          QObject* parent)
     : QObject(parent), document_(document), grid_(grid) {
-  grid_.SetTable(&document_.MutableBook().Table);
+  grid_.SetTable(document_.GridTable());
   grid_.SetOptions(GridOption::FixedVertLine | GridOption::FixedHorzLine | GridOption::VertLine |
                    GridOption::HorzLine | GridOption::RangeSelect | GridOption::RowMoving |
                    GridOption::ColMoving | GridOption::Editing | GridOption::Tabs |
@@ -52,7 +52,7 @@ GradeGridController::GradeGridController(GradebookDocument& document, StringGrid
   grid_.SetOnCanEditCell([this](int col, int row) { return !CurvedEntry(col, row); });
   grid_.SetOnDisplayText([this](int col, int row) {
     const Gradebook& book = document_.Book();
-    if (!CurvedEntry(col, row)) return QString::fromStdString(book.Table.Cell(col, row));
+    if (!CurvedEntry(col, row)) return QString::fromStdString(book.CellText(col, row));
     return QString::fromStdString(book.ShownEntryText(GradeGridController::StudentOfRow(row),
                                                       GradeGridController::GradeOfColumn(col)));
   });
@@ -231,7 +231,7 @@ bool GradeGridController::CommitCurrentCell() {
   document_.EndTyping();
   if (tidyingSuspended_) return true;
   const Gradebook& book = document_.Book();
-  const CellTable& table = book.Table;
+  const CellTable& table = *grid_.Table();
   const int col = grid_.Col();
   const int row = grid_.Row();
   const bool edit = book.EditNamesMode;
@@ -315,7 +315,7 @@ void GradeGridController::SetColumnEditing(int column) {
 void GradeGridController::OnCellTextEdited(int col, int row, const QString& text) {
   if (col != grid_.Col() || row != grid_.Row() || selectionIgnored_) {
     // Only the cell changes, as the grid would have written it.
-    document_.MutableBook().Table.SetCell(col, row, text.toStdString());
+    document_.StoreStrayEditorText(col, row, text.toStdString());
     return;
   }
   document_.SetCellText(col, row, text.toStdString());
@@ -409,7 +409,7 @@ void GradeGridController::AutoSizeColumn(int column) {
     grid_.SetColWidth(0, 0);
     return;
   }
-  const CellTable& table = book.Table;
+  const CellTable& table = *grid_.Table();
   const QFontMetrics metrics = grid_.fontMetrics();
   // Each text is measured once for the whole grid (textWidths_), and texts
   // that cannot be wider than the widest so far are not looked up at all.
@@ -444,7 +444,7 @@ void GradeGridController::AutoSizeColumn(int column) {
 
 void GradeGridController::AutoSizeColumns() {
   const Gradebook& book = document_.Book();
-  for (int col = 0; col < book.Table.ColCount(); ++col) AutoSizeColumn(col);
+  for (int col = 0; col < book.PlaceCount(Axis::Grades); ++col) AutoSizeColumn(col);
 }
 
 int GradeGridController::WantedRowHeight() {
@@ -468,7 +468,7 @@ void GradeGridController::FitRowHeight() {
 
 void GradeGridController::OnToggleNamesMode() {
   const Gradebook& book = document_.Book();
-  if (book.EditNamesMode && (book.Table.RowCount() < 4 || book.Table.ColCount() < 4)) return;
+  if (book.EditNamesMode && (book.PlaceCount(Axis::Students) < 4 || book.PlaceCount(Axis::Grades) < 4)) return;
   CommitCurrentCell();
   document_.SwitchNamesMode(!book.EditNamesMode);
   CommitCurrentCell();

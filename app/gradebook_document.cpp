@@ -4,28 +4,24 @@
 
 #include <algorithm>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "averages.h"
 #include "entries.h"
 #include "grade_values.h"
 #include "gradebook_check.h"
-#include "options_values.h"
+#include "gradebook_table.h"
 #include "undo/all_grades_step.h"
 #include "undo/edit_cell_step.h"
-#include "undo/grade_properties_step.h"
-#include "undo/insert_grade_step.h"
-#include "undo/insert_student_step.h"
-#include "undo/move_grade_step.h"
-#include "undo/move_student_step.h"
+#include "undo/insert_step.h"
+#include "undo/move_step.h"
 #include "undo/options_step.h"
 #include "undo/paste_students_step.h"
-#include "undo/remove_grade_step.h"
-#include "undo/remove_student_step.h"
-#include "undo/sort_grades_step.h"
-#include "undo/sort_students_step.h"
+#include "undo/properties_step.h"
+#include "undo/remove_step.h"
+#include "undo/sort_step.h"
 #include "undo/step_group.h"
-#include "undo/student_properties_step.h"
 #include "undo/switch_names_mode_step.h"
 
 namespace {
@@ -35,19 +31,16 @@ QString Untitled() {
 }
 
 // The properties a dialog gives back, compared as the file keeps them.
-bool SameStudentProperties(const Student& a, const Student& b) {
-  return a.Name == b.Name && a.ID == b.ID && a.Notes == b.Notes && a.UserOrder == b.UserOrder;
+bool SameProperties(const Student& a, const Student& b) {
+  return StudentFields(a) == StudentFields(b);
 }
 
 bool SameGradeSettings(const Grade& a, const Grade& b) {
-  return a.Weight == b.Weight && a.Points == b.Points && a.CategoryIndex == b.CategoryIndex &&
-         a.Notes == b.Notes && a.ExtraCredit == b.ExtraCredit &&
-         a.OmitClassAverage == b.OmitClassAverage && a.Curve == b.Curve &&
-         a.CurveAmount == b.CurveAmount && a.Date == b.Date && a.UserOrder == b.UserOrder;
+  return GradeFieldsButName(a) == GradeFieldsButName(b);
 }
 
-bool SameGradeProperties(const Grade& a, const Grade& b) {
-  return a.Name == b.Name && SameGradeSettings(a, b);
+bool SameProperties(const Grade& a, const Grade& b) {
+  return GradeFields(a) == GradeFields(b);
 }
 
 bool SameLetters(const LetterTable& a, const LetterTable& b) {
@@ -60,7 +53,7 @@ bool SameLetters(const LetterTable& a, const LetterTable& b) {
 
 // What the options dialog's OK would change in the gradebook (not the display,
 // which is the program's). Names of grades are edited in the grid only.
-bool SameOptions(const OptionsValues& a, const OptionsValues& b) {
+bool SameOptions(const GradebookOptions& a, const GradebookOptions& b) {
   const bool sameCategories = std::equal(
       a.Categories.begin(), a.Categories.end(), b.Categories.begin(), b.Categories.end(),
       [](const Category& x, const Category& y) {
@@ -176,6 +169,7 @@ void GradebookDocument::New() {
   ForgetHistory();
   book_.NewGradebook();
   emit bookReplaced();
+  emit showLettersChanged(book_.ShowLetters);
   SetFilePath(Untitled());
 }
 
@@ -186,6 +180,7 @@ LoadResult GradebookDocument::Load(std::string_view data, const PasswordPrompt& 
   ForgetHistory();
   ::RefreshAverages(book_);
   emit bookReplaced();
+  emit showLettersChanged(book_.ShowLetters);
   SetSortOrders(book_.StudentsInUserOrder ? std::optional(StudentOrder::UserInput) : std::nullopt,
                 book_.GradesInUserOrder ? std::optional(GradeOrder::UserInput) : std::nullopt);
   return result;
@@ -193,41 +188,39 @@ LoadResult GradebookDocument::Load(std::string_view data, const PasswordPrompt& 
 
 // ---- Cells ----
 
+CellTable* GradebookDocument::GridTable() {
+  return &TableOf(book_);
+}
+
 void GradebookDocument::SetCellText(int col, int row, const std::string& text) {
-  const CellTable& table = book_.Table;
-  if (col < 0 || row < 0 || col >= table.ColCount() || row >= table.RowCount()) return;
-  const std::string& before = table.Cell(col, row);
+  if (col < 0 || row < 0 || col >= book_.PlaceCount(Axis::Grades) ||
+      row >= book_.PlaceCount(Axis::Students))
+    return;
+  const std::string& before = book_.CellText(col, row);
   if (before == text) return;
   Push(new EditCellStep(*this, col, row, before, text, typingSession_, openGroup_));
 }
 
+void GradebookDocument::StoreStrayEditorText(int col, int row, const std::string& text) {
+  book_.SetCellText(col, row, text);
+}
+
 void GradebookDocument::TidyTrailingCells() {
-  CellTable& table = book_.Table;
   bool changed = false;
-  if (book_.EditNamesMode) {
-    // The trailing blank row and column never carry a record: a last student
-    // or grade, even one whose name was blanked, gets a blank one after it.
-    const int lastCol = table.ColCount() - 1;
-    if (!IsBlank(table.Cell(lastCol, 1)) || book_.GradeOf(lastCol)) {
-      table.SetColCount(lastCol + 2);
+  for (const Axis axis : {Axis::Grades, Axis::Students}) {
+    const int last = book_.PlaceCount(axis) - 1;
+    const bool blank = IsBlank(book_.NameAt(axis, last));
+    const bool record = book_.HasRecordAt(axis, last);
+    if (book_.EditNamesMode && (!blank || record)) {
+      // The trailing blank row and column never carry a record: a last
+      // student or grade, even one whose name was blanked, gets a blank one
+      // after it.
+      book_.SetPlaceCount(axis, last + 2);
       changed = true;
-    }
-    const int lastRow = table.RowCount() - 1;
-    if (!IsBlank(table.Cell(1, lastRow)) || book_.StudentOf(lastRow)) {
-      table.SetRowCount(lastRow + 2);
-      changed = true;
-    }
-  } else {
-    // Only the blank trailing row and column go: a last student or grade
-    // whose name was blanked stays in view with its entries and record.
-    const int lastCol = table.ColCount() - 1;
-    if (IsBlank(table.Cell(lastCol, 1)) && !book_.GradeOf(lastCol)) {
-      table.SetColCount(lastCol);
-      changed = true;
-    }
-    const int lastRow = table.RowCount() - 1;
-    if (IsBlank(table.Cell(1, lastRow)) && !book_.StudentOf(lastRow)) {
-      table.SetRowCount(lastRow);
+    } else if (!book_.EditNamesMode && blank && !record) {
+      // Only the blank trailing row and column go: a last student or grade
+      // whose name was blanked stays in view with its entries and record.
+      book_.SetPlaceCount(axis, last);
       changed = true;
     }
   }
@@ -237,33 +230,41 @@ void GradebookDocument::TidyTrailingCells() {
 // ---- Students and grades ----
 
 void GradebookDocument::InsertStudent(int row, const Student& values) {
-  Push(new InsertStudentStep(*this, row, values, openGroup_));
+  TableLine line;
+  line.StudentRecord = std::make_unique<Student>();
+  CopyStudent(*line.StudentRecord, values);
+  Push(new InsertStep(*this, Axis::Students, row, values.Name, std::move(line), openGroup_));
 }
 
 void GradebookDocument::InsertGrade(int col, const Grade& values) {
-  std::unique_ptr<Grade> grade = book_.NewGrade();
-  CopyGrade(*grade, values);
-  Push(new InsertGradeStep(*this, col, std::move(grade), openGroup_));
+  TableLine line;
+  line.GradeRecord = book_.NewGrade();
+  CopyGrade(*line.GradeRecord, values);
+  Push(new InsertStep(*this, Axis::Grades, col, values.Name, std::move(line), openGroup_));
+}
+
+template <typename Record>
+void GradebookDocument::ApplyProperties(int place, const Record& values) {
+  constexpr Axis axis = std::is_same_v<Record, Student> ? Axis::Students : Axis::Grades;
+  const Record* record = nullptr;
+  if constexpr (axis == Axis::Students) {
+    record = book_.StudentOf(place);
+  } else {
+    record = book_.GradeOf(place);
+  }
+  if (!record) return;
+  Record before = *record;
+  before.Name = book_.NameAt(axis, place);
+  if (SameProperties(before, values)) return;
+  Push(new PropertiesStep<Record>(*this, place, before, values, openGroup_));
 }
 
 void GradebookDocument::ApplyStudentProperties(int row, const Student& values) {
-  const Student* student = book_.StudentOf(row);
-  if (!student) return;
-  Student before;
-  CopyStudent(before, *student);
-  before.Name = book_.Table.Cell(1, row);
-  if (SameStudentProperties(before, values)) return;
-  Push(new StudentPropertiesStep(*this, row, before, values, openGroup_));
+  ApplyProperties(row, values);
 }
 
 void GradebookDocument::ApplyGradeProperties(int col, const Grade& values) {
-  const Grade* grade = book_.GradeOf(col);
-  if (!grade) return;
-  Grade before;
-  CopyGrade(before, *grade);
-  before.Name = book_.Table.Cell(col, 1);
-  if (SameGradeProperties(before, values)) return;
-  Push(new GradePropertiesStep(*this, col, before, values, openGroup_));
+  ApplyProperties(col, values);
 }
 
 void GradebookDocument::ApplyAllGrades(const AllGradesValues& values) {
@@ -284,14 +285,14 @@ void GradebookDocument::ApplyAllGrades(const AllGradesValues& values) {
   RefreshAverages();
 }
 
-void GradebookDocument::ApplyOptions(const OptionsValues& values) {
-  OptionsValues before = GradebookOptions();
+void GradebookDocument::ApplyOptions(const GradebookOptions& values) {
+  GradebookOptions before = Options();
   if (SameOptions(before, values)) return;
   Push(new OptionsStep(*this, std::move(before), values, openGroup_));
 }
 
-OptionsValues GradebookDocument::GradebookOptions() const {
-  OptionsValues values;
+GradebookOptions GradebookDocument::Options() const {
+  GradebookOptions values;
   for (int i = 0; i < book_.Categories.Count(); ++i)
     values.Categories.push_back(book_.Categories.Item(i));
   for (int i = 0; i < book_.GradeCount(); ++i) {
@@ -311,78 +312,74 @@ OptionsValues GradebookDocument::GradebookOptions() const {
 }
 
 void GradebookDocument::RemoveStudent(int row) {
-  if (row < 2 || row >= book_.Table.RowCount() || book_.Table.RowCount() < 3) return;
-  Push(new RemoveStudentStep(*this, row, openGroup_));
+  if (!Gradebook::IsRecordPlace(row) || row >= book_.PlaceCount(Axis::Students)) return;
+  Push(new RemoveStep(*this, Axis::Students, row, openGroup_));
 }
 
 void GradebookDocument::RemoveGrade(int col) {
-  if (col < 2 || col >= book_.Table.ColCount()) return;
-  Push(new RemoveGradeStep(*this, col, openGroup_));
+  if (!Gradebook::IsRecordPlace(col) || col >= book_.PlaceCount(Axis::Grades)) return;
+  Push(new RemoveStep(*this, Axis::Grades, col, openGroup_));
 }
 
 void GradebookDocument::MoveStudent(int from, int to) {
-  const int rows = book_.Table.RowCount();
-  if (from < 2 || to < 2 || from >= rows || to >= rows || from == to) return;
-  Push(new MoveStudentStep(*this, from, to, openGroup_));
+  const int rows = book_.PlaceCount(Axis::Students);
+  if (!Gradebook::IsRecordPlace(from) || !Gradebook::IsRecordPlace(to) || from >= rows ||
+      to >= rows || from == to)
+    return;
+  Push(new MoveStep(*this, Axis::Students, from, to, openGroup_));
 }
 
 void GradebookDocument::MoveGrade(int from, int to) {
-  const int cols = book_.Table.ColCount();
-  if (from < 2 || to < 2 || from >= cols || to >= cols || from == to) return;
-  Push(new MoveGradeStep(*this, from, to, openGroup_));
+  const int cols = book_.PlaceCount(Axis::Grades);
+  if (!Gradebook::IsRecordPlace(from) || !Gradebook::IsRecordPlace(to) || from >= cols ||
+      to >= cols || from == to)
+    return;
+  Push(new MoveStep(*this, Axis::Grades, from, to, openGroup_));
 }
 
 // ---- Order ----
 
 namespace {
 
-template <typename Record>
-std::vector<int32_t> UserOrders(const Gradebook& book, int count,
-                                const Record* (Gradebook::*at)(int) const) {
-  std::vector<int32_t> orders(count);
-  for (int i = 0; i < count; ++i)
-    if (const Record* record = (book.*at)(i)) orders[i] = record->UserOrder;
-  return orders;
+std::vector<int> SortedAlong(const Gradebook& book, StudentOrder order) {
+  return SortedStudents(book, order);
+}
+
+std::vector<int> SortedAlong(const Gradebook& book, GradeOrder order) {
+  return SortedGrades(book, order);
 }
 
 }  // namespace
 
-void GradebookDocument::SortStudents(StudentOrder order) {
-  const int count = book_.StudentCount();
-  SortChange change;
-  change.InUserOrderBefore = book_.StudentsInUserOrder;
-  change.InUserOrderAfter = order == StudentOrder::UserInput;
-  std::vector<int32_t> placesBefore = UserOrders(book_, count, &Gradebook::StudentAt);
-  // Leaving the user's order records it; the sort reads the records after.
-  book_.SetStudentsInUserOrder(change.InUserOrderAfter);
-  if (placesBefore != UserOrders(book_, count, &Gradebook::StudentAt))
-    change.PlacesBefore = std::move(placesBefore);
-  change.Order = SortedStudents(book_, order);
-  change.ChecksBefore = {studentSortOrder_, gradeSortOrder_};
-  change.ChecksAfter = {order, gradeSortOrder_};
-  if (change.Changed()) {
-    Push(new SortStudentsStep(*this, std::move(change), openGroup_));
-  } else {
-    SetSortOrders(order, gradeSortOrder_);
-  }
+void GradebookDocument::Sort(StudentOrder order) {
+  SortAlong(Axis::Students, order);
 }
 
-void GradebookDocument::SortGrades(GradeOrder order) {
-  const int count = book_.GradeCount();
+void GradebookDocument::Sort(GradeOrder order) {
+  SortAlong(Axis::Grades, order);
+}
+
+template <typename Order>
+void GradebookDocument::SortAlong(Axis axis, Order order) {
   SortChange change;
-  change.InUserOrderBefore = book_.GradesInUserOrder;
-  change.InUserOrderAfter = order == GradeOrder::UserInput;
-  std::vector<int32_t> placesBefore = UserOrders(book_, count, &Gradebook::GradeAt);
-  book_.SetGradesInUserOrder(change.InUserOrderAfter);
-  if (placesBefore != UserOrders(book_, count, &Gradebook::GradeAt))
-    change.PlacesBefore = std::move(placesBefore);
-  change.Order = SortedGrades(book_, order);
+  change.InUserOrderBefore = book_.InUserOrder(axis);
+  change.InUserOrderAfter = order == Order::UserInput;
+  std::vector<int32_t> placesBefore = book_.UserOrders(axis);
+  // Leaving the user's order records it; the sort reads the records after.
+  book_.SetInUserOrder(axis, change.InUserOrderAfter);
+  if (placesBefore != book_.UserOrders(axis)) change.PlacesBefore = std::move(placesBefore);
+  change.Order = SortedAlong(book_, order);
   change.ChecksBefore = {studentSortOrder_, gradeSortOrder_};
-  change.ChecksAfter = {studentSortOrder_, order};
-  if (change.Changed()) {
-    Push(new SortGradesStep(*this, std::move(change), openGroup_));
+  change.ChecksAfter = change.ChecksBefore;
+  if constexpr (std::is_same_v<Order, StudentOrder>) {
+    change.ChecksAfter.Students = order;
   } else {
-    SetSortOrders(studentSortOrder_, order);
+    change.ChecksAfter.Grades = order;
+  }
+  if (change.Changed()) {
+    Push(new SortStep(*this, axis, std::move(change), openGroup_));
+  } else {
+    SetSortOrders(change.ChecksAfter.Students, change.ChecksAfter.Grades);
   }
 }
 
@@ -413,6 +410,22 @@ void GradebookDocument::SwitchNamesMode(bool edit) {
 void GradebookDocument::SetShowLetters(bool on) {
   book_.ShowLetters = on;
   RefreshAverages();
+  emit showLettersChanged(on);
+}
+
+void GradebookDocument::SetModelSettings(const ModelSettings& settings) {
+  book_.Settings = settings;
+}
+
+void GradebookDocument::StartWith(LetterTable letterToNumber, LetterTable numberToLetter) {
+  book_.LetterToNumber = std::move(letterToNumber);
+  book_.NumberToLetter = std::move(numberToLetter);
+  book_.Teacher.clear();
+}
+
+void GradebookDocument::RefreshShortLabels() {
+  book_.AbbreviateStudents();
+  book_.AbbreviateGrades();
 }
 
 void GradebookDocument::SetPassword(const std::string& password) {

@@ -16,8 +16,8 @@
 #include "text_encoding.h"
 
 struct AllGradesValues;
+class CellTable;
 class UndoStep;
-struct OptionsValues;
 
 // The open gradebook: the one owner of the `Gradebook`, its file path and its
 // modified state for the whole run. Every change goes through a mutator that
@@ -30,9 +30,9 @@ struct OptionsValues;
 // last saved. New and Open start an empty history; the password is kept out
 // of it (a change of it stays modified until saved).
 //
-// Table coordinates are the table's own (column, row): rows 0 and 1 and
-// columns 0 and 1 hold averages and names, students are rows from 2 and
-// grades columns from 2.
+// Places are the table's own rows and columns, as the grid shows them: a
+// student's row (Gradebook::StudentRow), a grade's column
+// (Gradebook::GradeColumn).
 class GradebookDocument : public QObject {
   Q_OBJECT
 
@@ -41,10 +41,9 @@ class GradebookDocument : public QObject {
   ~GradebookDocument() override;
 
   const Gradebook& Book() const { return book_; }
-  // For what no mutator covers yet (the letter tables read at start) and for
-  // tests that build a state by hand; such a caller announces its change with
-  // RefreshAverages or ResetTable.
-  Gradebook& MutableBook() { return book_; }
+  // The table the grid shows cell for cell. The grid stores no edit of its
+  // own (the document stores what is typed), so it only reads it.
+  CellTable* GridTable();
 
   // Full path of the gradebook file, or "Untitled" for one never saved.
   const QString& FilePath() const { return filePath_; }
@@ -93,6 +92,10 @@ class GradebookDocument : public QObject {
   // at once; an entry recomputes its student, its grade and both means.
   // Keystrokes in one cell merge into one step until EndTyping.
   void SetCellText(int col, int row, const std::string& text);
+  // A text the grid's editor reports for a cell it no longer stands on (its
+  // selection moved under it): stored as the grid itself would store it,
+  // outside the history, with nothing recomputed.
+  void StoreStrayEditorText(int col, int row, const std::string& text);
   // Keeps the trailing blank row and column that Edit Names mode needs, or
   // takes them away in Move Names mode (only those without a record). The
   // file keeps neither, so this is no step.
@@ -116,11 +119,11 @@ class GradebookDocument : public QObject {
   // averages, points as weights, the description, the categories and the
   // settings of every grade (their names stay). Every average follows, and a
   // grade whose curve was switched is announced.
-  void ApplyOptions(const OptionsValues& values);
+  void ApplyOptions(const GradebookOptions& values);
   // What of the options the gradebook itself keeps, as ApplyOptions takes it:
   // categories, every grade with its name, points as weights, the letter
   // tables and letter averages, and the description.
-  OptionsValues GradebookOptions() const;
+  GradebookOptions Options() const;
   void RemoveStudent(int row);
   void RemoveGrade(int col);
   // A user's move of a student row or grade column: it becomes the user's
@@ -134,8 +137,8 @@ class GradebookDocument : public QObject {
   // each record (UserOrder); UserInput puts the students back into it. It is
   // a step when the file would differ (the order, the recorded places or the
   // flag); else only the checked order changes. Likewise the grades.
-  void SortStudents(StudentOrder order);
-  void SortGrades(GradeOrder order);
+  void Sort(StudentOrder order);
+  void Sort(GradeOrder order);
   // The order the students stand in, as the Sort Students submenu checks it:
   // the last one chosen, UserInput after a user's move, and after opening a
   // file UserInput when the file says so, else none. New keeps it.
@@ -159,6 +162,16 @@ class GradebookDocument : public QObject {
   void SwitchNamesMode(bool edit);
   // A view of the averages; not a step and no change to save.
   void SetShowLetters(bool on);
+  // The program settings the gradebook reads (the defaults of new grades,
+  // omit zeros); not the file's, so no step.
+  void SetModelSettings(const ModelSettings& settings);
+  // What the untitled gradebook starts with at the window's first showing:
+  // the user's default letter tables and no teacher. The history and the
+  // modified state stay as they are.
+  void StartWith(LetterTable letterToNumber, LetterTable numberToLetter);
+  // The short labels the chart window shows (each record's Abbreviation):
+  // made anew from the names; no file keeps them.
+  void RefreshShortLabels();
   // Not undoable: the history keeps no password.
   void SetPassword(const std::string& password);
   // Moves every grade whose category no longer exists to the first one, where
@@ -193,6 +206,9 @@ class GradebookDocument : public QObject {
   // The properties of the grade at `col` changed (a curve switched on, say).
   void gradeChanged(int col);
   void namesModeChanged(bool edit);
+  // Letter averages switched on or off (the View menu, the options, an undo,
+  // or a gradebook opened or made new).
+  void showLettersChanged(bool on);
   void modifiedChanged(bool modified);
   void fileNameChanged(const QString& documentName);
   // A step was undone or redone: the cell to make current and show (-1 keeps
@@ -205,6 +221,13 @@ class GradebookDocument : public QObject {
   void EndTypingUnlessTyping(const UndoStep* step);
   // Starts an empty history at the saved state.
   void ForgetHistory();
+  template <typename Order>
+  void SortAlong(Axis axis, Order order);
+  template <typename Record>
+  void ApplyProperties(int place, const Record& values);
+  // The undo steps write the gradebook; nothing else outside the document does.
+  friend class UndoStep;
+  Gradebook& MutableBook() { return book_; }
 
   Gradebook book_;
   QString filePath_;

@@ -127,9 +127,8 @@ void MainWindow::FollowDocument() {
   connect(document_, &GradebookDocument::modifiedChanged, this, &MainWindow::ShowModified);
   connect(document_, &GradebookDocument::fileNameChanged, this, &MainWindow::ShowTitle);
   connect(document_, &GradebookDocument::namesModeChanged, this, &MainWindow::ShowNamesMode);
-  connect(document_, &GradebookDocument::bookReplaced, this, &MainWindow::ShowLetterAveragesCheck);
-  // An undone options step may take the letter averages back.
-  connect(document_, &GradebookDocument::stepReplayed, this, &MainWindow::ShowLetterAveragesCheck);
+  connect(document_, &GradebookDocument::showLettersChanged, this,
+          [this](bool on) { actions_.ShowLetterAverages->setChecked(on); });
   connect(gridController_, &GradeGridController::hintChanged, this, [this](const QString& hint) {
     cellHint_ = hint;
     statusPanels_[2]->setText(hint);
@@ -535,9 +534,10 @@ void MainWindow::OnFirstShow() {
   // the character set the settings keep.
   document_->SetFileCharset(
       FileCharset::FromName(settings.FileCharacterSet.toStdString()).value_or(FileCharset()));
-  Gradebook& book = document_->MutableBook();
-  ReadDefaultLetterTables(book.LetterToNumber, book.NumberToLetter, document_->Charset());
-  book.Teacher.clear();
+  LetterTable letterToNumber;
+  LetterTable numberToLetter;
+  ReadDefaultLetterTables(letterToNumber, numberToLetter, document_->Charset());
+  document_->StartWith(std::move(letterToNumber), std::move(numberToLetter));
   TakeSettings(settings);
   grid_->setFocus();
 }
@@ -639,6 +639,3 @@ void MainWindow::ShowNamesMode(bool edit) {
   (edit ? actions_.EditNamesMode : actions_.MoveNamesMode)->setChecked(true);
 }
 
-void MainWindow::ShowLetterAveragesCheck() {
-  actions_.ShowLetterAverages->setChecked(document_->Book().ShowLetters);
-}

@@ -102,7 +102,6 @@ class MainWindow : public QMainWindow {
   void ShowModified(bool modified);
   void ShowTitle(const QString& documentName);
   // The Letter Averages check after a gradebook was opened.
-  void ShowLetterAveragesCheck();
   void OnEditNamesMode();
   void OnMoveNamesMode();
   void OnShowLetterAverages(bool on);

@@ -47,8 +47,7 @@ void MainWindow::TakeSettings(const ProgramSettings& settings) {
   document_->SetFileCharset(
       FileCharset::FromName(settings.FileCharacterSet.toStdString()).value_or(FileCharset()));
   document_->SetShowLetters(settings.ShowLetters);
-  actions_.ShowLetterAverages->setChecked(settings.ShowLetters);
-  document_->MutableBook().Settings = settings.AllGrades;
+  document_->SetModelSettings(settings.AllGrades);
   actions_.ShowToolBar->setChecked(settings.ShowToolBar);
   menus_.MainToolBar->setVisible(settings.ShowToolBar);
   actions_.ShowStatusBar->setChecked(settings.ShowStatusBar);

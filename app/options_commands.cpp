@@ -51,7 +51,6 @@ bool OptionsCommands::Open(OptionsPage page, CategoryCell target) {
   document_.ApplyOptions(values);
   if (const std::optional<FileCharset> charset = FileCharset::FromName(values.FileCharacterSet))
     document_.SetFileCharset(*charset);
-  actions_.ShowLetterAverages->setChecked(document_.Book().ShowLetters);
   ApplyChangedDisplay(before, values.Display);
   emit settingsChanged();
   return true;
@@ -59,7 +58,8 @@ bool OptionsCommands::Open(OptionsPage page, CategoryCell target) {
 
 OptionsValues OptionsCommands::CurrentValues(CategoryCell target) const {
   const Gradebook& book = document_.Book();
-  OptionsValues values = document_.GradebookOptions();
+  OptionsValues values;
+  static_cast<GradebookOptions&>(values) = document_.Options();
   // The grade of the grid's current column comes first; the first otherwise.
   const int current = grid_.CurrentCol() - Gradebook::GradeColumn(0);
   values.CurrentGrade = current >= 0 && current < book.GradeCount() ? current : -1;

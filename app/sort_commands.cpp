@@ -30,14 +30,14 @@ SortCommands::SortCommands(GradebookDocument& document, GradeGridController& gri
 
 void SortCommands::OnSortStudents(StudentOrder order) {
   grid_.CommitCurrentCell();
-  document_.SortStudents(order);
+  document_.Sort(order);
   // A click on the checked item of the submenu unchecks it; the order stands.
   ShowSortOrder();
 }
 
 void SortCommands::OnSortGrades(GradeOrder order) {
   grid_.CommitCurrentCell();
-  document_.SortGrades(order);
+  document_.Sort(order);
   ShowSortOrder();
 }
 

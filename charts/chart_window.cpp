@@ -151,14 +151,13 @@ void ChartWindow::BuildChoices() {
   connect(horizontalBox_, &QCheckBox::clicked, this, &ChartWindow::OnChartTypeChanged);
 }
 
-void ChartWindow::Prepare(Gradebook& book, const ChartWindowStart& start) {
+void ChartWindow::Prepare(const Gradebook& book, const ChartWindowStart& start) {
   book_ = &book;
   for (QAction* action : toolBar_->actions())
     if (auto* button = qobject_cast<QToolButton*>(toolBar_->widgetForAction(action)))
       button->setAutoRaise(DisplayLook::FlatToolbars());
   chart_->SetFontUse(ChartFontUse::Labels);
   chart_->SetFontSize(75);
-  MakeShortLabels(book);
   FillChoice(studentChoice_, tr("All Students"), StudentNames(book), start.CurrentStudent);
   FillChoice(gradeChoice_, tr("All Grades"), GradeNames(book), start.CurrentGrade);
   gradeRadio_->setChecked(true);

@@ -37,8 +37,9 @@ class ChartWindow : public QDialog {
   explicit ChartWindow(QWidget* parent = nullptr);
 
   // Fills the choices from the gradebook and charts the grade that follows
-  // the grid's current cell. The gradebook must outlive the showing.
-  void Prepare(Gradebook& book, const ChartWindowStart& start);
+  // the grid's current cell. The gradebook must outlive the showing, and its
+  // short labels be made (MakeShortLabels) before each.
+  void Prepare(const Gradebook& book, const ChartWindowStart& start);
 
   // What the chart shows, for printing it.
   const ChartSeries& Series() const { return series_; }
@@ -79,7 +80,7 @@ class ChartWindow : public QDialog {
   void FeedChart();
   void ShowChart();
 
-  Gradebook* book_ = nullptr;
+  const Gradebook* book_ = nullptr;
   ChartSeries series_;
   bool itemsAreGrades_ = false;
 

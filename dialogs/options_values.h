@@ -6,8 +6,7 @@
 #include <QFont>
 #include <QString>
 
-#include "letter_table.h"
-#include "records.h"
+#include "gradebook.h"
 #include "text_encoding.h"
 
 // The pages of the options dialog, in the order the dialog shows them.
@@ -33,27 +32,14 @@ struct CategoryCell {
 // Everything the options dialog shows and gives back. The opener fills it from
 // the gradebook and the settings before every showing and applies what
 // StoreFields returns after OK; the dialog itself changes nothing.
-struct OptionsValues {
-  // "Categories": the category list (name, percent, drop the lowest).
-  std::vector<Category> Categories;
-
-  // "Weights": a copy of every grade in column order, each with its name. The
-  // page edits their settings and renumbers their categories as categories
-  // are deleted or replaced.
-  std::vector<Grade> Grades;
+// The pages "Categories" (the category list), "Weights" (a copy of every
+// grade in column order, each with its name: the page edits their settings
+// and renumbers their categories as categories are deleted or replaced),
+// "Letters" and "Description" edit the gradebook's own options; "Display"
+// and the file character set are the program's settings.
+struct OptionsValues : GradebookOptions {
   // The grade shown first (the main grid's current grade); -1 for the first.
   int CurrentGrade = -1;
-  bool PointsAreWeights = false;
-
-  // "Letters".
-  LetterTable LetterToNumber;
-  LetterTable NumberToLetter;
-  bool ShowLetters = false;
-
-  // "Description".
-  std::string Teacher;
-  std::string ClassName;
-  std::string ClassNumber;
 
   // "Display".
   DisplayValues Display;

@@ -307,6 +307,10 @@ void Gradebook::SetCellText(int col, int row, std::string text) {
   Table.SetCell(col, row, std::move(text));
 }
 
+Gradebook::CellAddress Gradebook::NameCell(Axis axis, int place) {
+  return axis == Axis::Students ? CellAddress{kNamesPlace, place} : CellAddress{place, kNamesPlace};
+}
+
 const std::string& Gradebook::NameAt(Axis axis, int place) const {
   return axis == Axis::Students ? Table.Cell(kNamesPlace, place) : Table.Cell(place, kNamesPlace);
 }

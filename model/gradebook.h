@@ -47,6 +47,21 @@ class CategoryList {
   std::vector<std::unique_ptr<Category>> items_;
 };
 
+// What of the options the gradebook itself keeps (its file holds them all):
+// the categories, every grade in table order with its name, points as
+// weights, both letter tables, letter averages and the description.
+struct GradebookOptions {
+  std::vector<Category> Categories;
+  std::vector<Grade> Grades;
+  bool PointsAreWeights = false;
+  LetterTable LetterToNumber;
+  LetterTable NumberToLetter;
+  bool ShowLetters = false;
+  std::string Teacher;
+  std::string ClassName;
+  std::string ClassNumber;
+};
+
 // Students run down the table, one a row; grades across it, one a column.
 enum class Axis { Students, Grades };
 
@@ -158,6 +173,12 @@ class Gradebook {
   static bool IsEntryCell(int col, int row) { return IsRecordPlace(col) && IsRecordPlace(row); }
   const std::string& CellText(int col, int row) const { return Table.Cell(col, row); }
   void SetCellText(int col, int row, std::string text);
+  // The cell of the name of the student or grade at `place`.
+  struct CellAddress {
+    int Col = 0;
+    int Row = 0;
+  };
+  static CellAddress NameCell(Axis axis, int place);
   const std::string& NameAt(Axis axis, int place) const;
   void SetNameAt(Axis axis, int place, std::string name);
   bool HasRecordAt(Axis axis, int place) const;

@@ -19,35 +19,28 @@ EditCellStep::~EditCellStep() = default;
 
 void EditCellStep::redo() {
   Gradebook& book = Book();
-  CellTable& table = book.Table;
   if (!decided_) {
     decided_ = true;
     const bool edit = book.EditNamesMode && !after_.empty();
     // A record already there (never expected) is kept, not replaced.
-    if (edit && col_ == 1 && row_ == table.RowCount() - 1) {
-      made_ = Made::Student;
-      countBefore_ = table.RowCount();
-      recordMade_ = !table.StudentAt(row_);
-    } else if (edit && row_ == 1 && col_ == table.ColCount() - 1) {
-      made_ = Made::Grade;
-      countBefore_ = table.ColCount();
-      recordMade_ = !table.GradeAt(col_);
+    for (const Axis axis : {Axis::Students, Axis::Grades}) {
+      const int place = axis == Axis::Students ? row_ : col_;
+      const Gradebook::CellAddress name = Gradebook::NameCell(axis, place);
+      if (edit && !made_ && name.Col == col_ && name.Row == row_ && place == book.PlaceCount(axis) - 1) {
+        made_ = axis;
+        countBefore_ = book.PlaceCount(axis);
+        recordMade_ = !book.HasRecordAt(axis, place);
+      }
     }
     setText(StepText());
   }
-  table.SetCell(col_, row_, after_);
-  if (made_ == Made::Student) {
-    table.SetRowCount(countBefore_ + 1);
-    if (recordMade_)
-      table.SetStudent(row_, student_ ? std::move(student_) : std::make_unique<Student>());
-    userOrderBefore_ = book.StudentsInUserOrder;
-    book.SetStudentsInUserOrder(true);
-    emit document_.tableReset();
-  } else if (made_ == Made::Grade) {
-    table.SetColCount(countBefore_ + 1);
-    if (recordMade_) table.SetGrade(col_, grade_ ? std::move(grade_) : book.NewGrade());
-    userOrderBefore_ = book.GradesInUserOrder;
-    book.SetGradesInUserOrder(true);
+  book.SetCellText(col_, row_, after_);
+  if (made_) {
+    const Axis axis = *made_;
+    book.SetPlaceCount(axis, countBefore_ + 1);
+    if (recordMade_) PutRecord(book, axis);
+    userOrderBefore_ = book.InUserOrder(axis);
+    book.SetInUserOrder(axis, true);
     emit document_.tableReset();
   }
   if (IsEntry()) {
@@ -60,17 +53,15 @@ void EditCellStep::redo() {
 
 void EditCellStep::undo() {
   Gradebook& book = Book();
-  CellTable& table = book.Table;
-  table.SetCell(col_, row_, before_);
-  if (made_ == Made::Student) {
-    if (recordMade_) student_ = table.TakeStudent(row_);
-    if (table.RowCount() == countBefore_ + 1) table.SetRowCount(countBefore_);
-    book.StudentsInUserOrder = userOrderBefore_;
-    emit document_.tableReset();
-  } else if (made_ == Made::Grade) {
-    if (recordMade_) grade_ = table.TakeGrade(col_);
-    if (table.ColCount() == countBefore_ + 1) table.SetColCount(countBefore_);
-    book.GradesInUserOrder = userOrderBefore_;
+  book.SetCellText(col_, row_, before_);
+  if (made_) {
+    const Axis axis = *made_;
+    if (recordMade_) {
+      record_.StudentRecord = axis == Axis::Students ? book.TakeStudentOf(row_) : nullptr;
+      record_.GradeRecord = axis == Axis::Grades ? book.TakeGradeOf(col_) : nullptr;
+    }
+    if (book.PlaceCount(axis) == countBefore_ + 1) book.SetPlaceCount(axis, countBefore_);
+    book.RestoreInUserOrderFlag(axis, userOrderBefore_);
     emit document_.tableReset();
   }
   if (IsEntry()) {
@@ -80,27 +71,31 @@ void EditCellStep::undo() {
   emit document_.cellsChanged(col_, row_);
 }
 
+void EditCellStep::PutRecord(Gradebook& book, Axis axis) {
+  if (axis == Axis::Students) {
+    auto student = std::move(record_.StudentRecord);
+    book.SetStudentOf(row_, student ? std::move(student) : std::make_unique<Student>());
+  } else {
+    auto grade = std::move(record_.GradeRecord);
+    book.SetGradeOf(col_, grade ? std::move(grade) : book.NewGrade());
+  }
+}
+
 bool EditCellStep::mergeWith(const QUndoCommand* other) {
   const auto* next = static_cast<const EditCellStep*>(other);
   if (next->col_ != col_ || next->row_ != row_ || next->typingSession_ != typingSession_ ||
-      next->made_ != Made::Nothing)
+      next->made_)
     return false;
   after_ = next->after_;
   setText(StepText());
   // Typed and rubbed out again: nothing left to undo.
-  setObsolete(made_ == Made::Nothing && after_ == before_);
+  setObsolete(!made_ && after_ == before_);
   return true;
 }
 
 QString EditCellStep::StepText() const {
-  switch (made_) {
-    case Made::Student:
-      return tr("New Student %1").arg(QuotedForStep(after_));
-    case Made::Grade:
-      return tr("New Grade %1").arg(QuotedForStep(after_));
-    case Made::Nothing:
-      break;
-  }
+  if (made_ == Axis::Students) return tr("New Student %1").arg(QuotedForStep(after_));
+  if (made_ == Axis::Grades) return tr("New Grade %1").arg(QuotedForStep(after_));
   if (!IsEntry())
     return after_.empty() ? tr("Clear Name") : tr("Name %1").arg(QuotedForStep(after_));
   return after_.empty() ? tr("Clear Entry") : tr("Entry %1").arg(QuotedForStep(after_));

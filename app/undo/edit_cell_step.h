@@ -2,13 +2,10 @@
 
 #include <QCoreApplication>
 
-#include <memory>
+#include <optional>
 #include <string>
 
 #include "undo_step.h"
-
-struct Grade;
-struct Student;
 
 // A name or entry typed into one cell. Successive keystrokes in the cell merge
 // into one step until the cell is left (the document's typing session ends);
@@ -31,10 +28,10 @@ class EditCellStep : public UndoStep {
   bool mergeWith(const QUndoCommand* other) override;
 
  private:
-  enum class Made { Nothing, Student, Grade };
-
   QString StepText() const;
-  bool IsEntry() const { return col_ >= 2 && row_ >= 2; }
+  // Puts the record kept (or a new one) on the line made.
+  void PutRecord(Gradebook& book, Axis axis);
+  bool IsEntry() const { return Gradebook::IsEntryCell(col_, row_); }
 
   int col_;
   int row_;
@@ -43,10 +40,9 @@ class EditCellStep : public UndoStep {
   int typingSession_;
   bool decided_ = false;   // whether it makes a record is known after the first redo
   bool replayed_ = false;  // the first redo is the user's own typing, shown already
-  Made made_ = Made::Nothing;
-  int countBefore_ = 0;      // rows (or columns) before the record was made
-  bool recordMade_ = false;  // false: the row or column had one already
+  std::optional<Axis> made_;  // the axis of a student or grade made
+  int countBefore_ = 0;       // places along it before the record was made
+  bool recordMade_ = false;   // false: the row or column had one already
   bool userOrderBefore_ = false;
-  std::unique_ptr<Student> student_;  // the record made, while undone
-  std::unique_ptr<Grade> grade_;
+  TableLine record_;  // the record made, while undone
 };

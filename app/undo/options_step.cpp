@@ -7,7 +7,7 @@
 #include "gradebook.h"
 #include "gradebook_document.h"
 
-OptionsStep::OptionsStep(GradebookDocument& document, OptionsValues before, OptionsValues after,
+OptionsStep::OptionsStep(GradebookDocument& document, GradebookOptions before, GradebookOptions after,
                          QUndoCommand* parent)
     : UndoStep(document, tr("Options"), parent),
       before_(std::move(before)),
@@ -21,10 +21,11 @@ void OptionsStep::undo() {
   Apply(before_);
 }
 
-void OptionsStep::Apply(const OptionsValues& values) {
+void OptionsStep::Apply(const GradebookOptions& values) {
   Gradebook& book = Book();
   book.LetterToNumber.AssignTable(values.LetterToNumber);
   book.NumberToLetter.AssignTable(values.NumberToLetter);
+  const bool lettersSwitched = book.ShowLetters != values.ShowLetters;
   book.ShowLetters = values.ShowLetters;
   book.PointsAreWeights = values.PointsAreWeights;
   book.Teacher = values.Teacher;
@@ -40,10 +41,11 @@ void OptionsStep::Apply(const OptionsValues& values) {
     if (!grade) continue;
     const bool curve = grade->Curve;
     CopyGrade(*grade, values.Grades[i]);
-    grade->Name = book.Table.Cell(col, 1);  // names are edited in the grid only
+    grade->Name = book.NameAt(Axis::Grades, col);  // names are edited in the grid only
     if (grade->Curve != curve) curveSwitched.push_back(col);
   }
   RefreshAverages(book);
   for (int col : curveSwitched) emit document_.gradeChanged(col);
   emit document_.averagesChanged(-1, -1);
+  if (lettersSwitched) emit document_.showLettersChanged(values.ShowLetters);
 }

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "options_values.h"
+#include "gradebook.h"
 #include "undo_step.h"
 
 // The options dialog's OK: the categories, every grade's settings (names
@@ -13,15 +13,15 @@ class OptionsStep : public UndoStep {
   Q_DECLARE_TR_FUNCTIONS(OptionsStep)
 
  public:
-  OptionsStep(GradebookDocument& document, OptionsValues before, OptionsValues after,
+  OptionsStep(GradebookDocument& document, GradebookOptions before, GradebookOptions after,
               QUndoCommand* parent);
 
   void redo() override;
   void undo() override;
 
  private:
-  void Apply(const OptionsValues& values);
+  void Apply(const GradebookOptions& values);
 
-  OptionsValues before_;
-  OptionsValues after_;
+  GradebookOptions before_;
+  GradebookOptions after_;
 };

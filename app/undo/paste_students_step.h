@@ -2,15 +2,10 @@
 
 #include <QCoreApplication>
 
-#include <memory>
-#include <string>
 #include <vector>
 
 #include "paste_students.h"
 #include "undo_step.h"
-
-struct Grade;
-struct Student;
 
 // A paste of students, with or without a column of their averages, made by
 // the document before the step is kept: the first redo only announces it.
@@ -29,18 +24,12 @@ class PasteStudentsStep : public UndoStep {
   void undo() override;
 
  private:
-  struct KeptRow {
-    std::vector<std::string> Texts;
-    std::unique_ptr<Student> Record;
-  };
-
   void Announce() const;
 
   int firstRow_;
   int addedRows_;
   int averagesCol_;
   bool done_ = true;  // the document made the paste before keeping the step
-  std::vector<KeptRow> rows_;
-  std::vector<std::string> colTexts_;
-  std::unique_ptr<Grade> grade_;
+  std::vector<TableLine> rows_;
+  TableLine column_;
 };

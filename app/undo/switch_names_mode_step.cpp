@@ -10,8 +10,8 @@ SwitchNamesModeStep::SwitchNamesModeStep(GradebookDocument& document, bool editN
 
 void SwitchNamesModeStep::redo() {
   Gradebook& book = Book();
-  colsBefore_ = book.Table.ColCount();
-  rowsBefore_ = book.Table.RowCount();
+  colsBefore_ = book.PlaceCount(Axis::Grades);
+  rowsBefore_ = book.PlaceCount(Axis::Students);
   book.SetNamesMode(editNames_);  // announced through OnModeChange
   document_.TidyTrailingCells();
 }
@@ -21,7 +21,7 @@ void SwitchNamesModeStep::undo() {
   book.SetNamesMode(!editNames_);
   // The trailing row and column hold no text and no record: their count is
   // all there is to put back.
-  book.Table.SetColCount(colsBefore_);
-  book.Table.SetRowCount(rowsBefore_);
+  book.SetPlaceCount(Axis::Grades, colsBefore_);
+  book.SetPlaceCount(Axis::Students, rowsBefore_);
   emit document_.tableReset();
 }

@@ -7,6 +7,7 @@
 
 #include "averages.h"
 #include "book_builder.h"
+#include "chart_source.h"
 #include "chart_view.h"
 #include "chart_window.h"
 #include "entries.h"
@@ -87,6 +88,7 @@ void ChartWindowTest::OpensOnTheGradeOfTheCurrentColumn() {
   Gradebook book;
   MakeClass(book);
   ChartWindow window;
+  MakeShortLabels(book);
   window.Prepare(book, {.CurrentGrade = 1});
   QCOMPARE(window.windowTitle(), QString("Chart & Statistics"));
   QCOMPARE(Find<QComboBox>(window, "GradeChoice")->currentText(), QString("Test 1"));
@@ -107,6 +109,7 @@ void ChartWindowTest::AllGradesAndAllStudents() {
   Gradebook book;
   MakeClass(book);
   ChartWindow window;
+  MakeShortLabels(book);
   window.Prepare(book, {});
   // The class averages: Test 1 79, Quiz (50 + 85 + 90 + 100) / 4; Bonus has none.
   QCOMPARE(window.Chart().Title(), QString("All Grades"));
@@ -124,6 +127,7 @@ void ChartWindowTest::OneStudentsEntriesAreGrades() {
   Gradebook book;
   MakeClass(book);
   ChartWindow window;
+  MakeShortLabels(book);
   window.Prepare(book, {.CurrentStudent = 2});
   Find<QRadioButton>(window, "StudentRadio")->click();
   QCOMPARE(window.Chart().Title(), QString("Ben Brown"));
@@ -139,6 +143,7 @@ void ChartWindowTest::AnExtraCreditGradeShowsNoValues() {
   Gradebook book;
   MakeClass(book);
   ChartWindow window;
+  MakeShortLabels(book);
   window.Prepare(book, {.CurrentGrade = 1});
   QCOMPARE(window.Chart().PointCount(), 4);
   Choose(Find<QComboBox>(window, "GradeChoice"), 3);
@@ -151,6 +156,7 @@ void ChartWindowTest::InitialsFollowTheSortedValues() {
   Gradebook book;
   MakeClass(book);
   ChartWindow window;
+  MakeShortLabels(book);
   window.Prepare(book, {.CurrentGrade = 1});
   QCOMPARE(PointLabels(window.Chart()), (QStringList{"1", "2", "3", "4"}));
   Find<QAction>(window, "InitialsButton")->trigger();
@@ -168,6 +174,7 @@ void ChartWindowTest::HistogramSwitchesTheChartTypeAndCountsRanges() {
   Gradebook book;
   MakeClass(book);
   ChartWindow window;
+  MakeShortLabels(book);
   window.Prepare(book, {.CurrentGrade = 1});
   QAction* histogram = Find<QAction>(window, "HistogramButton");
   histogram->trigger();
@@ -187,6 +194,7 @@ void ChartWindowTest::LetterStatsGiveRanksOutOfTheTopRank() {
   Gradebook book;
   MakeClass(book);
   ChartWindow window;
+  MakeShortLabels(book);
   window.Prepare(book, {.CurrentGrade = 1});
   QAction* letterStats = Find<QAction>(window, "LetterStatsButton");
   letterStats->trigger();
@@ -202,6 +210,7 @@ void ChartWindowTest::HorizontalOnlyForBars() {
   Gradebook book;
   MakeClass(book);
   ChartWindow window;
+  MakeShortLabels(book);
   window.Prepare(book, {.CurrentGrade = 1});
   auto* type = Find<QComboBox>(window, "ChartTypeChoice");
   auto* horizontal = Find<QCheckBox>(window, "HorizontalBox");
@@ -224,6 +233,7 @@ void ChartWindowTest::OneValueIsNotDrawnButStated() {
   FillBook(book, {G{}}, {{"73.5"}, {""}});
   RefreshAverages(book);
   ChartWindow window;
+  MakeShortLabels(book);
   window.Prepare(book, {.CurrentGrade = 1});
   QCOMPARE(window.Chart().PointCount(), 0);
   QCOMPARE(window.Chart().BottomTitle(), QString("Count 1, Mean 73.5, Std Dev 0"));
@@ -234,6 +244,7 @@ void ChartWindowTest::AnEmptyGradebookShowsNoData() {
   book.NewGradebook();
   RefreshAverages(book);
   ChartWindow window;
+  MakeShortLabels(book);
   window.Prepare(book, {});
   QCOMPARE(Find<QComboBox>(window, "GradeChoice")->count(), 0);
   QCOMPARE(window.Chart().PointCount(), 0);
@@ -278,6 +289,7 @@ void ChartWindowTest::AClassHistogramCountsEveryStudent() {
 
   ChartWindow window;
   window.resize(900, 600);
+  MakeShortLabels(book);
   window.Prepare(book, {.CurrentGrade = 1});
   window.show();
   QCOMPARE(window.Chart().BottomTitle(), QString("Count 24, Mean 81.7, Std Dev 10.2"));
