@@ -468,7 +468,9 @@ void GradeGridController::FitRowHeight() {
 
 void GradeGridController::OnToggleNamesMode() {
   const Gradebook& book = document_.Book();
-  if (book.EditNamesMode && (book.PlaceCount(Axis::Students) < 4 || book.PlaceCount(Axis::Grades) < 4)) return;
+  if (book.EditNamesMode &&
+      (book.PlaceCount(Axis::Students) < 4 || book.PlaceCount(Axis::Grades) < 4))
+    return;
   CommitCurrentCell();
   document_.SwitchNamesMode(!book.EditNamesMode);
   CommitCurrentCell();

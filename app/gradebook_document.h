@@ -225,8 +225,10 @@ class GradebookDocument : public QObject {
   void SortAlong(Axis axis, Order order);
   template <typename Record>
   void ApplyProperties(int place, const Record& values);
-  // The undo steps write the gradebook; nothing else outside the document does.
+  // The undo steps write the gradebook; nothing else outside the document
+  // does, but tests that build a state by hand (tests/support/writable_book.h).
   friend class UndoStep;
+  friend struct WritableBookAccess;
   Gradebook& MutableBook() { return book_; }
 
   Gradebook book_;

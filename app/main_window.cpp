@@ -638,4 +638,3 @@ void MainWindow::ShowNamesMode(bool edit) {
   StatusPanel(1)->setText(edit ? tr("Edit Names") : tr("Move Names"));
   (edit ? actions_.EditNamesMode : actions_.MoveNamesMode)->setChecked(true);
 }
-

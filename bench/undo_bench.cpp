@@ -8,23 +8,33 @@
 #include "bench_data.h"
 #include "gradebook.h"
 #include "gradebook_document.h"
+#include "gradebook_file.h"
 
 namespace {
 
 constexpr int kStudents = 2000;
 constexpr int kGrades = 300;
 
+// The large gradebook opened into the document, as a file would be
+// (`studentsInUserOrder`: the file's flag set).
+void OpenBenchGradebook(GradebookDocument& document, bool studentsInUserOrder = false) {
+  Gradebook book;
+  MakeBenchGradebook(book, kStudents, kGrades);
+  if (studentsInUserOrder) book.StudentsInUserOrder = true;
+  document.Load(WriteGradebook(book), [](const std::string&) { return true; });
+}
+
 // The large gradebook with its averages, and one entry typed into it as a step.
 struct TypedEntry {
   GradebookDocument document;
   TypedEntry() {
-    MakeBenchGradebook(document.MutableBook(), kStudents, kGrades);
-    document.RefreshAverages();
+    OpenBenchGradebook(document);
     const Gradebook& book = document.Book();
-    int col = 2;
-    while (col < book.LastGradeColumn() && book.GradeOf(col)->Curve) ++col;
-    const int row = book.LastStudentRow() / 2;
-    document.SetCellText(col, row, book.Table.Cell(col, row) == "77" ? "78" : "77");
+    int grade = 0;
+    while (grade < book.GradeCount() - 1 && book.GradeAt(grade)->Curve) ++grade;
+    const int student = book.StudentCount() / 2;
+    document.SetCellText(Gradebook::GradeColumn(grade), Gradebook::StudentRow(student),
+                         book.EntryText(student, grade) == "77" ? "78" : "77");
     document.EndTyping();
   }
 };
@@ -54,10 +64,8 @@ BENCHMARK(BM_RedoOneEntry)->Unit(benchmark::kMicrosecond);
 // The students sorted by name (leaving the user's order), then the sort undone.
 void BM_UndoSortStudents(benchmark::State& state) {
   GradebookDocument document;
-  MakeBenchGradebook(document.MutableBook(), kStudents, kGrades);
-  document.MutableBook().StudentsInUserOrder = true;
-  document.RefreshAverages();
-  document.SortStudents(StudentOrder::Name);
+  OpenBenchGradebook(document, true);
+  document.Sort(StudentOrder::Name);
   if (!document.History().canUndo()) state.SkipWithError("the sort changed nothing");
   for (auto _ : state) {
     document.Undo();

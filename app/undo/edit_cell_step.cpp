@@ -26,7 +26,8 @@ void EditCellStep::redo() {
     for (const Axis axis : {Axis::Students, Axis::Grades}) {
       const int place = axis == Axis::Students ? row_ : col_;
       const Gradebook::CellAddress name = Gradebook::NameCell(axis, place);
-      if (edit && !made_ && name.Col == col_ && name.Row == row_ && place == book.PlaceCount(axis) - 1) {
+      if (edit && !made_ && name.Col == col_ && name.Row == row_ &&
+          place == book.PlaceCount(axis) - 1) {
         made_ = axis;
         countBefore_ = book.PlaceCount(axis);
         recordMade_ = !book.HasRecordAt(axis, place);

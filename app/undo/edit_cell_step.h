@@ -38,8 +38,8 @@ class EditCellStep : public UndoStep {
   std::string before_;
   std::string after_;
   int typingSession_;
-  bool decided_ = false;   // whether it makes a record is known after the first redo
-  bool replayed_ = false;  // the first redo is the user's own typing, shown already
+  bool decided_ = false;      // whether it makes a record is known after the first redo
+  bool replayed_ = false;     // the first redo is the user's own typing, shown already
   std::optional<Axis> made_;  // the axis of a student or grade made
   int countBefore_ = 0;       // places along it before the record was made
   bool recordMade_ = false;   // false: the row or column had one already

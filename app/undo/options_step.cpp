@@ -7,8 +7,8 @@
 #include "gradebook.h"
 #include "gradebook_document.h"
 
-OptionsStep::OptionsStep(GradebookDocument& document, GradebookOptions before, GradebookOptions after,
-                         QUndoCommand* parent)
+OptionsStep::OptionsStep(GradebookDocument& document, GradebookOptions before,
+                         GradebookOptions after, QUndoCommand* parent)
     : UndoStep(document, tr("Options"), parent),
       before_(std::move(before)),
       after_(std::move(after)) {}

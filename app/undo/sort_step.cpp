@@ -3,8 +3,7 @@
 #include "gradebook.h"
 #include "gradebook_document.h"
 
-SortStep::SortStep(GradebookDocument& document, Axis axis, SortChange change,
-                   QUndoCommand* parent)
+SortStep::SortStep(GradebookDocument& document, Axis axis, SortChange change, QUndoCommand* parent)
     : UndoStep(document, axis == Axis::Students ? tr("Sort Students") : tr("Sort Grades"), parent),
       axis_(axis),
       change_(std::move(change)) {}

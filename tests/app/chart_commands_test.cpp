@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "writable_book.h"
 #include "book_builder.h"
 #include "chart_commands.h"
 #include "chart_view.h"
@@ -29,7 +30,7 @@ class ChartCommandsTest : public QObject {
 
   void init() {
     QVERIFY(window_.Start([](MainWindow& form) {
-      FillBook(form.Document().MutableBook(), {G{}, G{.Points = 10}},
+      FillBook(WritableBook(form.Document()), {G{}, G{.Points = 10}},
                {{"80", "9"}, {"70", "6"}, {"", "10"}});
       form.Document().ResetTable();
       form.Document().RefreshAverages();

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "writable_book.h"
 #include "class_bytes.h"
 #include "clipboard_commands.h"
 #include "clipboard_students.h"
@@ -187,7 +188,7 @@ class ClipboardTest : public QObject {
     const FileCharset set = FileCharset::FromName(charset.toStdString()).value();
     Document().SetFileCharset(set);
     Open({{"Ann", "", "80"}});
-    Document().MutableBook().Table.SetCell(1, 2, "Łukasz Dąbrowski");
+    WritableBook(Document()).Table.SetCell(1, 2, "Łukasz Dąbrowski");
     Document().ResetTable();
     Form().Actions().CopyStudents->trigger();
     QCOMPARE(Clipboard().text(), QStringLiteral("Łukasz Dąbrowski\t\n"));
@@ -238,7 +239,7 @@ class ClipboardTest : public QObject {
 
   void tooManyStudentsAreRefused() {
     Open({});
-    Document().MutableBook().Table.SetRowCount(kMaxClipboardStudents + 4);
+    WritableBook(Document()).Table.SetRowCount(kMaxClipboardStudents + 4);
     Document().ResetTable();
     Clipboard().setText(QStringLiteral("kept"));
     MessageBoxHook::QueueAnswer(MessageButton::Ok);

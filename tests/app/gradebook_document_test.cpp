@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "writable_book.h"
 #include "gradebook_document.h"
 #include "gradebook_file.h"
 #include "options_values.h"
@@ -185,7 +186,7 @@ class GradebookDocumentTest : public QObject {
          true},  // the file keeps the new order
         {"students sorted into the order they stand in",
          true,
-         [](GradebookDocument& d) { d.SortStudents(StudentOrder::Name); },
+         [](GradebookDocument& d) { d.Sort(StudentOrder::Name); },
          {"sort"},
          false},
         {"students by average, highest first",
@@ -193,14 +194,14 @@ class GradebookDocumentTest : public QObject {
          [](GradebookDocument& d) {
            d.SetCellText(2, 4, "95");  // S3: 95
            d.SetModified(false);
-           d.SortStudents(StudentOrder::Average);
+           d.Sort(StudentOrder::Average);
          },
          {"averages 2,4", "students 2 0 1", "sort"},
          true},
         // The file keeps whether the grades stand in the user's order.
         {"grades back to the user's order",
          true,
-         [](GradebookDocument& d) { d.SortGrades(GradeOrder::UserInput); },
+         [](GradebookDocument& d) { d.Sort(GradeOrder::UserInput); },
          {"sort"},
          true},
         {"grades by name",
@@ -208,7 +209,7 @@ class GradebookDocumentTest : public QObject {
          [](GradebookDocument& d) {
            d.SetCellText(2, 1, "Test");
            d.SetModified(false);
-           d.SortGrades(GradeOrder::Name);
+           d.Sort(GradeOrder::Name);
          },
          {"grades 1 0", "sort"},
          true},
@@ -321,11 +322,11 @@ class GradebookDocumentTest : public QObject {
     const auto setNames = [&](const QStringList& names) {
       Open();
       for (int i = 0; i < names.size(); ++i) d.SetCellText(1, 2 + i, names[i].toStdString());
-      d.MutableBook().StudentsInUserOrder = true;
+      WritableBook(d).StudentsInUserOrder = true;
       d.SetModified(false);
     };
     setNames({"Zoe", "adam", "Bob"});
-    d.SortStudents(StudentOrder::Name);
+    d.Sort(StudentOrder::Name);
     QCOMPARE(Names(d, true), (QStringList{"Bob", "Zoe", "adam", ""}));
     QVERIFY(d.IsModified());
     QVERIFY(!d.Book().StudentsInUserOrder);
@@ -333,37 +334,37 @@ class GradebookDocumentTest : public QObject {
     // Records went with their rows: Bob's entries and average.
     QCOMPARE(Cell(d, 2, 2), QStringLiteral("20"));
     QCOMPARE(Cell(d, 0, 2), QStringLiteral("20"));
-    d.SortStudents(StudentOrder::UserInput);
+    d.Sort(StudentOrder::UserInput);
     QCOMPARE(Names(d, true), (QStringList{"Zoe", "adam", "Bob", ""}));
     QCOMPARE(d.StudentSortOrder(), std::optional(StudentOrder::UserInput));
 
     // A drag while sorted does not record the dragged order...
-    d.SortStudents(StudentOrder::Name);
+    d.Sort(StudentOrder::Name);
     d.SwitchNamesMode(false);
     d.TidyTrailingCells();
     d.MoveStudent(4, 2);  // adam, Bob, Zoe
     QCOMPARE(d.StudentSortOrder(), std::optional(StudentOrder::UserInput));
-    d.SortStudents(StudentOrder::UserInput);
+    d.Sort(StudentOrder::UserInput);
     QCOMPARE(Names(d, true), (QStringList{"Zoe", "adam", "Bob"}));
     // ... until another order is chosen.
     d.MoveStudent(4, 2);  // Bob, Zoe, adam
-    d.SortStudents(StudentOrder::Id);
-    d.SortStudents(StudentOrder::UserInput);
+    d.Sort(StudentOrder::Id);
+    d.Sort(StudentOrder::UserInput);
     QCOMPARE(Names(d, true), (QStringList{"Bob", "Zoe", "adam"}));
 
     // A student added while sorted has no place of its own yet: first.
     setNames({"Zoe", "adam", "Bob"});
-    d.SortStudents(StudentOrder::Name);
+    d.Sort(StudentOrder::Name);
     d.SetCellText(1, 5, "Cy");
     QCOMPARE(d.Book().StudentOf(5)->UserOrder, 0);
     QCOMPARE(d.StudentSortOrder(), std::optional(StudentOrder::Name));
-    d.SortStudents(StudentOrder::UserInput);
+    d.Sort(StudentOrder::UserInput);
     QCOMPARE(Names(d, true), (QStringList{"Cy", "Zoe", "adam", "Bob", ""}));
 
     // Choosing the order the rows stand in again changes nothing.
-    d.SortStudents(StudentOrder::Name);
+    d.Sort(StudentOrder::Name);
     d.SetModified(false);
-    QCOMPARE(Record(d, [&] { d.SortStudents(StudentOrder::Name); }), QStringList());
+    QCOMPARE(Record(d, [&] { d.Sort(StudentOrder::Name); }), QStringList());
     QVERIFY(!d.IsModified());
   }
 
@@ -380,21 +381,21 @@ class GradebookDocumentTest : public QObject {
       grade.CategoryIndex = 1 - g;
       d.ApplyGradeProperties(2 + g, grade);
     }
-    d.SortGrades(GradeOrder::Date);
+    d.Sort(GradeOrder::Date);
     QCOMPARE(Names(d, false), (QStringList{"Essay", "Quiz", ""}));
     QCOMPARE(Cell(d, 2, 2), QStringLiteral("50"));  // S1's Essay entry went along
-    d.SortGrades(GradeOrder::Category);
+    d.Sort(GradeOrder::Category);
     QCOMPARE(Names(d, false), (QStringList{"Essay", "Quiz", ""}));
-    d.SortGrades(GradeOrder::UserInput);
+    d.Sort(GradeOrder::UserInput);
     // Both grades had place 0: the order sorted by date is the user's.
     QCOMPARE(Names(d, false), (QStringList{"Essay", "Quiz", ""}));
-    d.SortGrades(GradeOrder::Name);
+    d.Sort(GradeOrder::Name);
     QCOMPARE(Names(d, false), (QStringList{"Essay", "Quiz", ""}));
 
     // Saved sorted by name: no grade order checked after opening; the
     // students' flag (true) checks theirs.
-    d.SortGrades(GradeOrder::Date);
-    d.MutableBook().StudentsInUserOrder = true;
+    d.Sort(GradeOrder::Date);
+    WritableBook(d).StudentsInUserOrder = true;
     const std::string saved = WriteGradebook(d.Book());
     d.New();
     QCOMPARE(d.GradeSortOrder(), std::optional(GradeOrder::Date));  // New keeps it

@@ -19,6 +19,7 @@
 
 #include <memory>
 
+#include "writable_book.h"
 #include "file_chooser.h"
 #include "file_commands.h"
 #include "file_io.h"
@@ -42,7 +43,7 @@ class MainWindowTest : public QObject {
 
   MainWindow& Form() { return *form_; }
   StringGrid& Grid() { return *form_->Grid(); }
-  Gradebook& Book() { return form_->Document().MutableBook(); }
+  Gradebook& Book() { return WritableBook(form_->Document()); }
   QString Cell(int col, int row) { return QString::fromStdString(Book().Table.Cell(col, row)); }
   QString Path(const QString& name) { return dir_->filePath(name); }
   QString Panel(int i) { return Form().StatusPanel(i)->text(); }

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "writable_book.h"
 #include "book_builder.h"
 #include "grade_grid_controller.h"
 #include "gradebook_document.h"
@@ -32,7 +33,7 @@ void WhenModal(std::function<void(QWidget*)> step) {
 struct PrintSetUp {
   explicit PrintSetUp(const std::vector<Grade>& grades,
                       const std::vector<std::vector<std::string>>& entries) {
-    FillBook(document.MutableBook(), grades, entries);
+    FillBook(WritableBook(document), grades, entries);
     document.ResetTable();
     print.setEnabled(false);
     actions.Print = &print;

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "writable_book.h"
 #include "change_password_dialog.h"
 #include "check_commands.h"
 #include "check_results_dialog.h"
@@ -58,7 +59,7 @@ void MakeClass(MainWindow& form) {
       {"Barros, Tomas", {"15", "B", "19", "79"}},
       {"Chen, Mei", {"20", "A", "", "96"}},
   };
-  Gradebook& book = form.Document().MutableBook();
+  Gradebook& book = WritableBook(form.Document());
   CellTable& table = book.Table;
   table.SetColCount(static_cast<int>(std::size(grades)) + 3);
   table.SetRowCount(static_cast<int>(std::size(pupils)) + 3);
@@ -168,8 +169,8 @@ int main(int argc, char* argv[]) {
   camera.ShootDialog(&fresh, "password-new");
 
   // The check of the class with a mistyped entry and a blank name.
-  form.Document().MutableBook().Table.SetCell(4, 4, "abs");
-  form.Document().MutableBook().Table.SetCell(1, 3, "");
+  WritableBook(form.Document()).Table.SetCell(4, 4, "abs");
+  WritableBook(form.Document()).Table.SetCell(1, 3, "");
   CheckResultsDialog* results = form.Checks().ResultsDialog();
   results->LoadReport(CheckGradebook(form.Document().Book()));
   camera.ShootDialog(results, "check-results");
@@ -184,8 +185,8 @@ int main(int argc, char* argv[]) {
   printDialog->LoadFields(progress, {QStringLiteral("Abbott, Lena")});
   camera.ShootDialog(printDialog, "print-progress");
 
-  form.Document().MutableBook().Teacher = "Ms. Quill";
-  form.Document().MutableBook().ClassName = "Biology 2";
+  WritableBook(form.Document()).Teacher = "Ms. Quill";
+  WritableBook(form.Document()).ClassName = "Biology 2";
   GradebookReport report;
   report.SetSource(form.Document().Book(), {});
   ReportPrinter printer;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "writable_book.h"
 #include "grade_values.h"
 #include "gradebook_document.h"
 #include "gradebook_file.h"
@@ -126,8 +127,8 @@ class UndoTest : public QObject {
     pasted[1].AverageValid = true;
     const AveragesColumnTexts averages{"Term 1", "averages of term 1"};
     const auto usersOrder = [](GradebookDocument& d) {
-      d.MutableBook().StudentsInUserOrder = true;
-      d.MutableBook().GradesInUserOrder = true;
+      WritableBook(d).StudentsInUserOrder = true;
+      WritableBook(d).GradesInUserOrder = true;
     };
     const Case cases[] = {
         {"typed entry", true, [](GradebookDocument& d) { d.SetCellText(3, 3, "9 late"); },
@@ -200,25 +201,25 @@ class UndoTest : public QObject {
          },
          "Grade Properties \"Quiz\""},
         {"students back into the user's order", true,
-         [](GradebookDocument& d) { d.SortStudents(StudentOrder::UserInput); }, "Sort Students"},
+         [](GradebookDocument& d) { d.Sort(StudentOrder::UserInput); }, "Sort Students"},
         {"students by average", false,
-         [](GradebookDocument& d) { d.SortStudents(StudentOrder::Average); }, "Sort Students",
+         [](GradebookDocument& d) { d.Sort(StudentOrder::Average); }, "Sort Students",
          [](GradebookDocument& d) {
            // S3 full marks: first, highest average.
-           d.MutableBook().Table.SetCell(2, 4, "10");
-           d.MutableBook().Table.SetCell(3, 4, "20");
+           WritableBook(d).Table.SetCell(2, 4, "10");
+           WritableBook(d).Table.SetCell(3, 4, "20");
            d.RefreshAverages();
          }},
         // Leaving the user's order writes each record's place in it.
         {"students by name, leaving the user's order", true,
-         [](GradebookDocument& d) { d.SortStudents(StudentOrder::Name); }, "Sort Students",
+         [](GradebookDocument& d) { d.Sort(StudentOrder::Name); }, "Sort Students",
          usersOrder},
         {"grades by category", true,
-         [](GradebookDocument& d) { d.SortGrades(GradeOrder::Category); }, "Sort Grades"},
+         [](GradebookDocument& d) { d.Sort(GradeOrder::Category); }, "Sort Grades"},
         {"grades back into the user's order", false,
-         [](GradebookDocument& d) { d.SortGrades(GradeOrder::UserInput); }, "Sort Grades"},
+         [](GradebookDocument& d) { d.Sort(GradeOrder::UserInput); }, "Sort Grades"},
         {"grades by date, leaving the user's order", false,
-         [](GradebookDocument& d) { d.SortGrades(GradeOrder::Date); }, "Sort Grades", usersOrder},
+         [](GradebookDocument& d) { d.Sort(GradeOrder::Date); }, "Sort Grades", usersOrder},
         {"pasted students", false, [&](GradebookDocument& d) { d.PasteStudents(pasted, nullptr); },
          "Paste Students"},
         {"pasted students with their averages", true,
@@ -400,8 +401,8 @@ class UndoTest : public QObject {
     Document().SwitchNamesMode(true);
     Document().SetShowLetters(true);  // a view
     Document().TidyTrailingCells();
-    Document().SortStudents(StudentOrder::Name);  // the order they stand in
-    Document().SortGrades(GradeOrder::Date);
+    Document().Sort(StudentOrder::Name);  // the order they stand in
+    Document().Sort(GradeOrder::Date);
     Student known;
     known.Name = "S1";
     Document().PasteStudents({known}, nullptr);  // matched by name: nothing added
@@ -461,7 +462,7 @@ class UndoTest : public QObject {
     QVERIFY(Checks() == (SortChecks{StudentOrder::UserInput, std::nullopt}));
     Document().MoveGrade(2, 4);
     QVERIFY(Checks() == (SortChecks{StudentOrder::UserInput, GradeOrder::UserInput}));
-    Document().SortStudents(StudentOrder::Id);
+    Document().Sort(StudentOrder::Id);
     QVERIFY(Checks() == (SortChecks{StudentOrder::Id, GradeOrder::UserInput}));
     Document().Undo();
     QVERIFY(Checks() == (SortChecks{StudentOrder::UserInput, GradeOrder::UserInput}));

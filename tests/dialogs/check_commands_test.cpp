@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 
+#include "writable_book.h"
 #include "check_commands.h"
 #include "check_results_dialog.h"
 #include "file_commands.h"
@@ -245,7 +246,7 @@ class CheckCommandsTest : public QObject {
     QFETCH(QString, line);
     QFETCH(Destination, expected);
     Open(ProblemBookBytes(true));
-    Gradebook& book = Form().Document().MutableBook();
+    Gradebook& book = WritableBook(Form().Document());
     book.Teacher = "Pawe\u0142";
     book.StudentOf(3)->ID = "\u0142";
     book.Table.SetCell(2, 3, "\u2713");
@@ -260,7 +261,7 @@ class CheckCommandsTest : public QObject {
   // nothing to save.
   void aLostCategoryIsRepairedSilently() {
     Open(ProblemBookBytes(true));
-    Form().Document().MutableBook().GradeOf(2)->CategoryIndex = 7;
+    WritableBook(Form().Document()).GradeOf(2)->CategoryIndex = 7;
     const Destination reached =
         CheckAndChoose([](CheckResultsDialog& results) { results.reject(); });
     QCOMPARE(Form().Document().Book().GradeOf(2)->CategoryIndex, 0);

@@ -13,6 +13,7 @@
 
 #include <memory>
 
+#include "writable_book.h"
 #include "file_commands.h"
 #include "find_control.h"
 #include "gradebook_document.h"
@@ -66,7 +67,7 @@ class StudentGradeCommandsTest : public QObject {
 
   MainWindow& Form() { return window_.Form(); }
   StringGrid& Grid() { return *Form().Grid(); }
-  Gradebook& Book() { return Form().Document().MutableBook(); }
+  Gradebook& Book() { return WritableBook(Form().Document()); }
   QString Cell(int col, int row) { return QString::fromStdString(Book().Table.Cell(col, row)); }
   QPoint Current() { return {Grid().Col(), Grid().Row()}; }
 
