@@ -6,6 +6,7 @@
 
 #include "entries.h"
 #include "gradebook.h"
+#include "gradebook_table.h"
 
 namespace {
 
@@ -62,8 +63,8 @@ void MakeBenchGradebook(Gradebook& book, int students, int grades) {
   for (const auto& c : categories) book.Categories.Add(Category{c.name, c.percent, c.dropLowest});
 
   // Edit Names mode: one blank column and one blank row after the last.
-  book.Table.SetColCount(grades + 3);
-  book.Table.SetRowCount(students + 3);
+  TableOf(book).SetColCount(grades + 3);
+  TableOf(book).SetRowCount(students + 3);
   const double pointChoices[] = {100, 50, 20, 10};
   for (int g = 0; g < grades; ++g) {
     const int column = g + 2;
@@ -76,8 +77,8 @@ void MakeBenchGradebook(Gradebook& book, int students, int grades) {
     grade->Curve = g % 11 == 5;
     grade->CurveAmount = grade->Curve ? 2 : 0;
     grade->UserOrder = column;
-    book.Table.SetCell(column, 1, grade->Name);
-    book.Table.SetGrade(column, std::move(grade));
+    TableOf(book).SetCell(column, 1, grade->Name);
+    TableOf(book).SetGrade(column, std::move(grade));
   }
   for (int s = 0; s < students; ++s) {
     const int row = s + 2;
@@ -85,11 +86,11 @@ void MakeBenchGradebook(Gradebook& book, int students, int grades) {
     student->Name = "Student " + std::to_string(s + 1);
     student->ID = std::to_string(100000 + s);
     student->UserOrder = row;
-    book.Table.SetCell(1, row, student->Name);
-    book.Table.SetStudent(row, std::move(student));
+    TableOf(book).SetCell(1, row, student->Name);
+    TableOf(book).SetStudent(row, std::move(student));
   }
   Random random(static_cast<uint64_t>(students) * 100003 + static_cast<uint64_t>(grades));
   for (int row = 2; row < students + 2; ++row)
     for (int column = 2; column < grades + 2; ++column)
-      book.Table.SetCell(column, row, Entry(random, book.GradeOf(column)->Points));
+      TableOf(book).SetCell(column, row, Entry(random, book.GradeOf(column)->Points));
 }

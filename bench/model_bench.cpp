@@ -6,6 +6,7 @@
 #include "bench_data.h"
 #include "gradebook.h"
 #include "sort_order.h"
+#include "gradebook_table.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ void BM_RefreshAverages(benchmark::State& state) {
   MakeBenchGradebook(book, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   for (auto _ : state) {
     RefreshAverages(book);
-    benchmark::DoNotOptimize(book.Table.Cell(0, 1));
+    benchmark::DoNotOptimize(TableOf(book).Cell(0, 1));
   }
   state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
 }
@@ -44,7 +45,7 @@ void BM_RecomputeAfterEdit(benchmark::State& state) {
   for (auto _ : state) {
     const int row = 2 + static_cast<int>((i * 7919) % students);
     const int column = 2 + static_cast<int>((i * 104729) % grades);
-    book.Table.SetCell(column, row, kTexts[i % 5]);
+    TableOf(book).SetCell(column, row, kTexts[i % 5]);
     RecomputeAfterEdit(book, column, row);
     ++i;
   }
@@ -62,7 +63,7 @@ void BM_RecomputeAfterEditDownColumn(benchmark::State& state) {
   long i = 0;
   for (auto _ : state) {
     const int row = 2 + static_cast<int>(i % students);
-    book.Table.SetCell(column, row, kTexts[i % 5]);
+    TableOf(book).SetCell(column, row, kTexts[i % 5]);
     RecomputeAfterEdit(book, column, row);
     ++i;
   }
@@ -73,7 +74,7 @@ void BM_MakeBenchGradebook(benchmark::State& state) {
   for (auto _ : state) {
     Gradebook book;
     MakeBenchGradebook(book, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    benchmark::DoNotOptimize(book.Table.Cell(2, 2));
+    benchmark::DoNotOptimize(TableOf(book).Cell(2, 2));
   }
 }
 BENCHMARK(BM_MakeBenchGradebook)->Args({2000, 300})->Unit(benchmark::kMillisecond);

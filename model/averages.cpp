@@ -5,6 +5,7 @@
 
 #include "entries.h"
 #include "gradebook.h"
+#include "gradebook_table.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ int CategorySlot(const CategoryList& categories, int index) {
 // counts under 0 points; its curve then adds nothing.
 EntryKind ReadPercent(const Gradebook& book, const Grade& grade, int column, int row,
                       double& percent) {
-  const EntryKind kind = book.Table.Entry(column, row, percent, book.LetterToNumber);
+  const EntryKind kind = TableOf(book).Entry(column, row, percent, book.LetterToNumber);
   if (kind != EntryKind::Number && kind != EntryKind::Letter) return kind;
   const bool scalable = grade.Points != 0;
   if (kind == EntryKind::Number) {
@@ -87,7 +88,7 @@ void ComputeStudentAverageInto(const Gradebook& book, int student, StudentAverag
     const int column = Gradebook::GradeColumn(grade);
     // The cells of a row lie in different columns' storage: ask early.
     if (column + kPrefetchColumns <= lastColumn)
-      book.Table.PrefetchCell(column + kPrefetchColumns, row);
+      TableOf(book).PrefetchCell(column + kPrefetchColumns, row);
     const Grade* g = book.GradeOf(column);
     if (!g) continue;
     const double w = book.EffectiveWeight(*g);
@@ -164,7 +165,7 @@ void ComputeClassAverageInto(const Gradebook& book, int grade, ClassAverageResul
   for (int student = 0; student < studentCount; ++student) {
     const int row = Gradebook::StudentRow(student);
     // Ask for later rows early so that the walk does not wait for memory.
-    if (row + kPrefetchRows <= lastRow) book.Table.PrefetchCell(column, row + kPrefetchRows);
+    if (row + kPrefetchRows <= lastRow) TableOf(book).PrefetchCell(column, row + kPrefetchRows);
     if (!book.StudentOf(row)) continue;
     EntryPercent& entry = result.Entries[static_cast<size_t>(student)];
     const EntryKind kind = ReadPercent(book, *g, column, row, entry.Percent);
@@ -216,7 +217,7 @@ void WriteStudentResult(Gradebook& book, int student, StudentAverageResult& resu
   Student* s = book.StudentOf(row);
   s->Average = result.Value;
   s->AverageValid = result.Valid;
-  book.Table.SetCell(0, row, std::move(result.Text));
+  TableOf(book).SetCell(0, row, std::move(result.Text));
 }
 
 void WriteClassResult(Gradebook& book, int grade, ClassAverageResult& result) {
@@ -224,15 +225,15 @@ void WriteClassResult(Gradebook& book, int grade, ClassAverageResult& result) {
   Grade* g = book.GradeOf(column);
   g->ClassAverage = result.Value;
   g->ClassAverageValid = result.Valid;
-  book.Table.SetCell(column, 0, std::move(result.Text));
+  TableOf(book).SetCell(column, 0, std::move(result.Text));
 }
 
 void WriteStudentsMean(Gradebook& book) {
-  book.Table.SetCell(0, 1, MeanText(book, ComputeStudentsMean(book)));
+  TableOf(book).SetCell(0, 1, MeanText(book, ComputeStudentsMean(book)));
 }
 
 void WriteGradesMean(Gradebook& book) {
-  book.Table.SetCell(1, 0, MeanText(book, ComputeGradesMean(book)));
+  TableOf(book).SetCell(1, 0, MeanText(book, ComputeGradesMean(book)));
 }
 
 }  // namespace

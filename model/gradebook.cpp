@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <utility>
 #include "averages.h"
+#include "gradebook_table.h"
 
 // ---- CategoryList ----
 
@@ -58,11 +59,11 @@ Gradebook::Gradebook() {
 }
 
 int Gradebook::LastGradeColumn() const {
-  return std::max(1, Table.ColCount() - (EditNamesMode ? 2 : 1));
+  return std::max(1, table_.ColCount() - (EditNamesMode ? 2 : 1));
 }
 
 int Gradebook::LastStudentRow() const {
-  return std::max(1, Table.RowCount() - (EditNamesMode ? 2 : 1));
+  return std::max(1, table_.RowCount() - (EditNamesMode ? 2 : 1));
 }
 
 const Student* Gradebook::StudentAt(int student) const {
@@ -78,16 +79,16 @@ const std::string kNoText;
 }  // namespace
 
 const std::string& Gradebook::StudentName(int student) const {
-  return HasStudent(student) ? Table.Cell(1, StudentRow(student)) : kNoText;
+  return HasStudent(student) ? table_.Cell(1, StudentRow(student)) : kNoText;
 }
 
 const std::string& Gradebook::GradeName(int grade) const {
-  return HasGrade(grade) ? Table.Cell(GradeColumn(grade), 1) : kNoText;
+  return HasGrade(grade) ? table_.Cell(GradeColumn(grade), 1) : kNoText;
 }
 
 const std::string& Gradebook::EntryText(int student, int grade) const {
   if (!HasStudent(student) || !HasGrade(grade)) return kNoText;
-  return Table.Cell(GradeColumn(grade), StudentRow(student));
+  return table_.Cell(GradeColumn(grade), StudentRow(student));
 }
 
 std::string Gradebook::ShownEntryText(int student, int grade) const {
@@ -99,7 +100,7 @@ std::string Gradebook::ShownEntryText(int student, int grade) const {
 
 EntryKind Gradebook::Entry(int student, int grade, double& value) const {
   if (!HasStudent(student) || !HasGrade(grade)) return EntryKind::Blank;
-  return Table.Entry(GradeColumn(grade), StudentRow(student), value, LetterToNumber);
+  return table_.Entry(GradeColumn(grade), StudentRow(student), value, LetterToNumber);
 }
 
 std::optional<double> Gradebook::StudentAverage(int student) const {
@@ -115,11 +116,11 @@ std::optional<double> Gradebook::ClassAverage(int grade) const {
 }
 
 const std::string& Gradebook::StudentAverageText(int student) const {
-  return HasStudent(student) ? Table.Cell(0, StudentRow(student)) : kNoText;
+  return HasStudent(student) ? table_.Cell(0, StudentRow(student)) : kNoText;
 }
 
 const std::string& Gradebook::ClassAverageText(int grade) const {
-  return HasGrade(grade) ? Table.Cell(GradeColumn(grade), 0) : kNoText;
+  return HasGrade(grade) ? table_.Cell(GradeColumn(grade), 0) : kNoText;
 }
 
 std::optional<double> Gradebook::StudentsMean() const {
@@ -131,11 +132,11 @@ std::optional<double> Gradebook::GradesMean() const {
 }
 
 const std::string& Gradebook::StudentsMeanText() const {
-  return Table.Cell(0, 1);
+  return table_.Cell(0, 1);
 }
 
 const std::string& Gradebook::GradesMeanText() const {
-  return Table.Cell(1, 0);
+  return table_.Cell(1, 0);
 }
 
 double Gradebook::EffectiveWeight(const Grade& grade) const {
@@ -177,12 +178,12 @@ void Gradebook::SetStudentsInUserOrder(bool flag) {
 
 void Gradebook::ReorderStudents(const std::vector<int>& order) {
   if (static_cast<int>(order.size()) != StudentCount()) return;
-  Table.ReorderRows(StudentRow(0), order);
+  table_.ReorderRows(StudentRow(0), order);
 }
 
 void Gradebook::ReorderGrades(const std::vector<int>& order) {
   if (static_cast<int>(order.size()) != GradeCount()) return;
-  Table.ReorderColumns(GradeColumn(0), order);
+  table_.ReorderColumns(GradeColumn(0), order);
 }
 
 void Gradebook::Reorder(Axis axis, const std::vector<int>& order) {
@@ -235,14 +236,14 @@ void Gradebook::SetUserOrders(Axis axis, const std::vector<int32_t>& places) {
 
 Student& Gradebook::AppendStudent(const std::string& name, const Student& values) {
   const int row = StudentRow(StudentCount());
-  const int last = Table.RowCount();
-  Table.SetRowCount(last + 1);
-  Table.MoveRow(last, row);
-  Table.SetCell(kNamesPlace, row, name);
+  const int last = table_.RowCount();
+  table_.SetRowCount(last + 1);
+  table_.MoveRow(last, row);
+  table_.SetCell(kNamesPlace, row, name);
   auto student = std::make_unique<Student>();
   CopyStudent(*student, values);
   Student& record = *student;
-  Table.SetStudent(row, std::move(student));
+  table_.SetStudent(row, std::move(student));
   return record;
 }
 
@@ -253,28 +254,28 @@ Grade& Gradebook::AppendGrade(const std::string& name) {
 
 Grade& Gradebook::AppendGrade(const std::string& name, const Grade& values) {
   const int column = GradeColumn(GradeCount());
-  const int last = Table.ColCount();
-  Table.SetColCount(last + 1);
-  Table.MoveColumn(last, column);
-  Table.SetCell(column, kNamesPlace, name);
+  const int last = table_.ColCount();
+  table_.SetColCount(last + 1);
+  table_.MoveColumn(last, column);
+  table_.SetCell(column, kNamesPlace, name);
   auto grade = std::make_unique<Grade>();
   CopyGrade(*grade, values);
   Grade& record = *grade;
-  Table.SetGrade(column, std::move(grade));
+  table_.SetGrade(column, std::move(grade));
   return record;
 }
 
 void Gradebook::SetStudentName(int student, std::string name) {
-  if (HasStudent(student)) Table.SetCell(kNamesPlace, StudentRow(student), std::move(name));
+  if (HasStudent(student)) table_.SetCell(kNamesPlace, StudentRow(student), std::move(name));
 }
 
 void Gradebook::SetGradeName(int grade, std::string name) {
-  if (HasGrade(grade)) Table.SetCell(GradeColumn(grade), kNamesPlace, std::move(name));
+  if (HasGrade(grade)) table_.SetCell(GradeColumn(grade), kNamesPlace, std::move(name));
 }
 
 void Gradebook::SetEntry(int student, int grade, std::string text) {
   if (HasStudent(student) && HasGrade(grade))
-    Table.SetCell(GradeColumn(grade), StudentRow(student), std::move(text));
+    table_.SetCell(GradeColumn(grade), StudentRow(student), std::move(text));
 }
 
 Student* Gradebook::MutableStudentAt(int student) {
@@ -288,14 +289,14 @@ Grade* Gradebook::MutableGradeAt(int grade) {
 // ---- Writers by place ----
 
 int Gradebook::PlaceCount(Axis axis) const {
-  return axis == Axis::Students ? Table.RowCount() : Table.ColCount();
+  return axis == Axis::Students ? table_.RowCount() : table_.ColCount();
 }
 
 void Gradebook::SetPlaceCount(Axis axis, int count) {
   if (axis == Axis::Students) {
-    Table.SetRowCount(count);
+    table_.SetRowCount(count);
   } else {
-    Table.SetColCount(count);
+    table_.SetColCount(count);
   }
 }
 
@@ -304,7 +305,7 @@ bool Gradebook::IsNameCell(int col, int row) {
 }
 
 void Gradebook::SetCellText(int col, int row, std::string text) {
-  Table.SetCell(col, row, std::move(text));
+  table_.SetCell(col, row, std::move(text));
 }
 
 Gradebook::CellAddress Gradebook::NameCell(Axis axis, int place) {
@@ -312,14 +313,14 @@ Gradebook::CellAddress Gradebook::NameCell(Axis axis, int place) {
 }
 
 const std::string& Gradebook::NameAt(Axis axis, int place) const {
-  return axis == Axis::Students ? Table.Cell(kNamesPlace, place) : Table.Cell(place, kNamesPlace);
+  return axis == Axis::Students ? table_.Cell(kNamesPlace, place) : table_.Cell(place, kNamesPlace);
 }
 
 void Gradebook::SetNameAt(Axis axis, int place, std::string name) {
   if (axis == Axis::Students) {
-    Table.SetCell(kNamesPlace, place, std::move(name));
+    table_.SetCell(kNamesPlace, place, std::move(name));
   } else {
-    Table.SetCell(place, kNamesPlace, std::move(name));
+    table_.SetCell(place, kNamesPlace, std::move(name));
   }
 }
 
@@ -328,26 +329,26 @@ bool Gradebook::HasRecordAt(Axis axis, int place) const {
 }
 
 void Gradebook::SetStudentOf(int row, std::unique_ptr<Student> student) {
-  Table.SetStudent(row, std::move(student));
+  table_.SetStudent(row, std::move(student));
 }
 
 void Gradebook::SetGradeOf(int column, std::unique_ptr<Grade> grade) {
-  Table.SetGrade(column, std::move(grade));
+  table_.SetGrade(column, std::move(grade));
 }
 
 std::unique_ptr<Student> Gradebook::TakeStudentOf(int row) {
-  return Table.TakeStudent(row);
+  return table_.TakeStudent(row);
 }
 
 std::unique_ptr<Grade> Gradebook::TakeGradeOf(int column) {
-  return Table.TakeGrade(column);
+  return table_.TakeGrade(column);
 }
 
 void Gradebook::MoveLine(Axis axis, int from, int to) {
   if (axis == Axis::Students) {
-    Table.MoveRow(from, to);
+    table_.MoveRow(from, to);
   } else {
-    Table.MoveColumn(from, to);
+    table_.MoveColumn(from, to);
   }
 }
 
@@ -357,15 +358,15 @@ int Gradebook::AppendLine(Axis axis, TableLine line) {
   const int across = PlaceCount(axis == Axis::Students ? Axis::Grades : Axis::Students);
   for (int i = 0; i < across && i < static_cast<int>(line.Texts.size()); ++i) {
     if (axis == Axis::Students) {
-      Table.SetCell(i, place, std::move(line.Texts[i]));
+      table_.SetCell(i, place, std::move(line.Texts[i]));
     } else {
-      Table.SetCell(place, i, std::move(line.Texts[i]));
+      table_.SetCell(place, i, std::move(line.Texts[i]));
     }
   }
   if (axis == Axis::Students) {
-    Table.SetStudent(place, std::move(line.StudentRecord));
+    table_.SetStudent(place, std::move(line.StudentRecord));
   } else {
-    Table.SetGrade(place, std::move(line.GradeRecord));
+    table_.SetGrade(place, std::move(line.GradeRecord));
   }
   return place;
 }
@@ -377,23 +378,23 @@ TableLine Gradebook::TakeLastLine(Axis axis) {
   const int across = PlaceCount(axis == Axis::Students ? Axis::Grades : Axis::Students);
   line.Texts.resize(across);
   for (int i = 0; i < across; ++i)
-    line.Texts[i] = axis == Axis::Students ? Table.Cell(i, place) : Table.Cell(place, i);
+    line.Texts[i] = axis == Axis::Students ? table_.Cell(i, place) : table_.Cell(place, i);
   if (axis == Axis::Students) {
-    line.StudentRecord = Table.TakeStudent(place);
+    line.StudentRecord = table_.TakeStudent(place);
   } else {
-    line.GradeRecord = Table.TakeGrade(place);
+    line.GradeRecord = table_.TakeGrade(place);
   }
   SetPlaceCount(axis, place);
   return line;
 }
 
 void Gradebook::FreeRecords() {
-  for (int r = 2; r <= LastStudentRow(); ++r) Table.TakeStudent(r);
-  for (int c = 2; c <= LastGradeColumn(); ++c) Table.TakeGrade(c);
+  for (int r = 2; r <= LastStudentRow(); ++r) table_.TakeStudent(r);
+  for (int c = 2; c <= LastGradeColumn(); ++c) table_.TakeGrade(c);
 }
 
 void Gradebook::ClearTable() {
-  Table.Clear();
+  table_.Clear();
 }
 
 void Gradebook::NewGradebook() {
@@ -403,10 +404,10 @@ void Gradebook::NewGradebook() {
   Password.clear();
   ClassName.clear();
   ClassNumber.clear();
-  Table.SetColCount(3);
-  Table.SetRowCount(3);
-  Table.SetCell(0, 0, "Average");
-  Table.SetCell(1, 1, "Name");
+  table_.SetColCount(3);
+  table_.SetRowCount(3);
+  table_.SetCell(0, 0, "Average");
+  table_.SetCell(1, 1, "Name");
   SetNamesMode(true);
 }
 
@@ -500,13 +501,21 @@ char AbbreviationChar(int i) {
 void Gradebook::AbbreviateStudents() {
   std::vector<std::pair<Student*, const std::string*>> records;
   for (int r = 2; r <= LastStudentRow(); ++r)
-    if (Student* s = StudentOf(r)) records.emplace_back(s, &Table.Cell(1, r));
+    if (Student* s = StudentOf(r)) records.emplace_back(s, &table_.Cell(1, r));
   Abbreviate(records);
 }
 
 void Gradebook::AbbreviateGrades() {
   std::vector<std::pair<Grade*, const std::string*>> records;
   for (int c = 2; c <= LastGradeColumn(); ++c)
-    if (Grade* g = GradeOf(c)) records.emplace_back(g, &Table.Cell(c, 1));
+    if (Grade* g = GradeOf(c)) records.emplace_back(g, &table_.Cell(c, 1));
   Abbreviate(records);
+}
+
+CellTable& TableOf(Gradebook& book) {
+  return book.table_;
+}
+
+const CellTable& TableOf(const Gradebook& book) {
+  return book.table_;
 }

@@ -80,7 +80,6 @@ class Gradebook {
  public:
   Gradebook();
 
-  CellTable Table;
   CategoryList Categories;
   LetterTable LetterToNumber;
   LetterTable NumberToLetter;
@@ -129,8 +128,8 @@ class Gradebook {
   const std::string& StudentsMeanText() const;
   const std::string& GradesMeanText() const;
   // The headings of the averages column and of the names column.
-  const std::string& AveragesHeading() const { return Table.Cell(0, 0); }
-  const std::string& NamesHeading() const { return Table.Cell(1, 1); }
+  const std::string& AveragesHeading() const { return table_.Cell(0, 0); }
+  const std::string& NamesHeading() const { return table_.Cell(1, 1); }
 
   // ---- The layout of the table ----
   // Row 0 and column 0 hold the averages, row 1 and column 1 the names;
@@ -140,10 +139,10 @@ class Gradebook {
   static int GradeColumn(int grade) { return grade + kFirstRecord; }
   int LastGradeColumn() const;
   int LastStudentRow() const;
-  const Grade* GradeOf(int column) const { return Table.GradeAt(column); }
-  const Student* StudentOf(int row) const { return Table.StudentAt(row); }
-  Grade* GradeOf(int column) { return Table.GradeAt(column); }
-  Student* StudentOf(int row) { return Table.StudentAt(row); }
+  const Grade* GradeOf(int column) const { return table_.GradeAt(column); }
+  const Student* StudentOf(int row) const { return table_.StudentAt(row); }
+  Grade* GradeOf(int column) { return table_.GradeAt(column); }
+  Student* StudentOf(int row) { return table_.StudentAt(row); }
 
   // ---- Writers by student and grade (builders, tests, the model) ----
   // A new student after the last one (before the trailing blank row of Edit
@@ -171,7 +170,7 @@ class Gradebook {
   // Whether the cell is a name (of a student or grade) or an entry.
   static bool IsNameCell(int col, int row);
   static bool IsEntryCell(int col, int row) { return IsRecordPlace(col) && IsRecordPlace(row); }
-  const std::string& CellText(int col, int row) const { return Table.Cell(col, row); }
+  const std::string& CellText(int col, int row) const { return table_.Cell(col, row); }
   void SetCellText(int col, int row, std::string text);
   // The cell of the name of the student or grade at `place`.
   struct CellAddress {
@@ -228,6 +227,11 @@ class Gradebook {
 
  private:
   static constexpr int kFirstRecord = 2;
+  // Reached from outside only through TableOf (gradebook_table.h).
+  friend CellTable& TableOf(Gradebook& book);
+  friend const CellTable& TableOf(const Gradebook& book);
+
+  CellTable table_;
   bool HasStudent(int student) const { return student >= 0 && student < StudentCount(); }
   bool HasGrade(int grade) const { return grade >= 0 && grade < GradeCount(); }
 };

@@ -8,6 +8,7 @@
 #include "import_version1.h"
 #include "records_io.h"
 #include "stream_blocks.h"
+#include "gradebook_table.h"
 
 namespace {
 
@@ -57,9 +58,9 @@ void ReadVersion2(ByteReader& reader, Gradebook& book) {
   reader.RequireItems(leastSize, 1);
 
   const int extra = editNames ? 2 : 1;
-  book.Table = CellTable(gradeColumn + extra, studentRow + extra);
+  TableOf(book) = CellTable(gradeColumn + extra, studentRow + extra);
   book.EditNamesMode = editNames;
-  CellTable& table = book.Table;
+  CellTable& table = TableOf(book);
 
   for (int row = 2; row <= studentRow; ++row) {
     auto student = std::make_unique<Student>();
@@ -97,7 +98,7 @@ void ReadVersion2(ByteReader& reader, Gradebook& book) {
 // Moves everything read into `fresh` over to `book`, which keeps its own
 // identity, its settings and its mode-change notification.
 void TakeOver(Gradebook& book, Gradebook& fresh) {
-  book.Table = std::move(fresh.Table);
+  TableOf(book) = std::move(TableOf(fresh));
   book.Categories.Clear();
   for (int i = 0; i < fresh.Categories.Count(); ++i)
     book.Categories.Add(std::move(fresh.Categories.Item(i)));
@@ -129,7 +130,7 @@ std::string DecodePassword(std::string_view storedField, FileCharset charset) {
 void WriteGradebook(const Gradebook& book, ByteWriter& writer) {
   const int gradeColumn = book.LastGradeColumn();
   const int studentRow = book.LastStudentRow();
-  const CellTable& table = book.Table;
+  const CellTable& table = TableOf(book);
   if (gradeColumn > kMaxGradeColumn || table.ColCount() > 32767)
     throw FileWriteError(
         "This gradebook has too many grades to be saved: a gradebook file holds at most " +

@@ -4,12 +4,9 @@
 #include "gradebook.h"
 
 // The table behind a gradebook's face. Only the model's own readers and
-// writers of the whole table (the file formats, the averages, the paste) and
-// the grid that shows it reach it; everything else reads through the face
-// and writes through the writers of Gradebook.
-inline CellTable& TableOf(Gradebook& book) {
-  return book.Table;
-}
-inline const CellTable& TableOf(const Gradebook& book) {
-  return book.Table;
-}
+// writers of the whole table (the file formats, the averages, the paste), the
+// grid that shows it, and tests of the model and benchmarks that shape a
+// table directly reach it; everything else reads through the face and writes
+// through the writers of Gradebook.
+CellTable& TableOf(Gradebook& book);
+const CellTable& TableOf(const Gradebook& book);

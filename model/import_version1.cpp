@@ -8,6 +8,7 @@
 #include "entries.h"
 #include "gradebook.h"
 #include "stream_blocks.h"
+#include "gradebook_table.h"
 
 namespace {
 
@@ -84,8 +85,8 @@ void ImportVersion1(ByteReader& reader, Gradebook& book) {
   // must fit in what is left before it is allocated.
   reader.RequireItems(static_cast<uint64_t>(rowValue) * (2 + static_cast<uint64_t>(colCount)), 1);
 
-  book.Table = CellTable(colCount, rowValue + 1);
-  CellTable& table = book.Table;
+  TableOf(book) = CellTable(colCount, rowValue + 1);
+  CellTable& table = TableOf(book);
   for (int row = 1; row <= rowValue; ++row) {
     const int count = ReadStringListCount(reader);
     for (int col = 0; col < count; ++col) {

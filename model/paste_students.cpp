@@ -6,13 +6,14 @@
 
 #include "entries.h"
 #include "gradebook.h"
+#include "gradebook_table.h"
 
 namespace {
 
 // A new last column, or row, before the blank one of Edit Names mode; its
 // index.
 int AddColumn(Gradebook& book) {
-  CellTable& table = book.Table;
+  CellTable& table = TableOf(book);
   const int last = table.ColCount();
   table.SetColCount(last + 1);
   if (!book.EditNamesMode || last < 1) return last;
@@ -21,7 +22,7 @@ int AddColumn(Gradebook& book) {
 }
 
 int AddRow(Gradebook& book) {
-  CellTable& table = book.Table;
+  CellTable& table = TableOf(book);
   const int last = table.RowCount();
   table.SetRowCount(last + 1);
   if (!book.EditNamesMode || last < 1) return last;
@@ -34,7 +35,7 @@ int AddRow(Gradebook& book) {
 PasteResult PasteStudents(Gradebook& book, const std::vector<Student>& records,
                           const AveragesColumnTexts* averages) {
   PasteResult result;
-  CellTable& table = book.Table;
+  CellTable& table = TableOf(book);
   if (averages) {
     const int col = AddColumn(book);
     std::unique_ptr<Grade> grade = book.NewGrade();

@@ -154,7 +154,7 @@ class ClipboardTest : public QObject {
     // The averages count the new column at once.
     QCOMPARE(Book().StudentAverage(0), std::optional<double>((87.456 + 87.5) / 2));
     // The blank column of Edit Names mode stays last, and the grid shows it all.
-    QCOMPARE(Book().Table.ColCount(), 5);
+    QCOMPARE(TableOf(Book()).ColCount(), 5);
     QCOMPARE(Form().Grid()->ColCount(), 5);
     QCOMPARE(Form().Grid()->CellText(3, 1), QStringLiteral("Averages"));
   }
@@ -188,7 +188,7 @@ class ClipboardTest : public QObject {
     const FileCharset set = FileCharset::FromName(charset.toStdString()).value();
     Document().SetFileCharset(set);
     Open({{"Ann", "", "80"}});
-    WritableBook(Document()).Table.SetCell(1, 2, "Łukasz Dąbrowski");
+    TableOf(WritableBook(Document())).SetCell(1, 2, "Łukasz Dąbrowski");
     Document().ResetTable();
     Form().Actions().CopyStudents->trigger();
     QCOMPARE(Clipboard().text(), QStringLiteral("Łukasz Dąbrowski\t\n"));
@@ -224,7 +224,7 @@ class ClipboardTest : public QObject {
     QCOMPARE(Names(), (QStringList{"Ann", "Bob", "Cy"}));
     QCOMPARE(Book().StudentAt(1)->ID, std::string("1002"));
     // Edit Names mode: filled from row 2, one blank row still last.
-    QCOMPARE(Book().Table.RowCount(), 6);
+    QCOMPARE(TableOf(Book()).RowCount(), 6);
     QCOMPARE(Book().StudentOf(5), nullptr);
     QCOMPARE(Form().Grid()->RowCount(), 6);
     QVERIFY(Document().IsModified());
@@ -239,7 +239,7 @@ class ClipboardTest : public QObject {
 
   void tooManyStudentsAreRefused() {
     Open({});
-    WritableBook(Document()).Table.SetRowCount(kMaxClipboardStudents + 4);
+    TableOf(WritableBook(Document())).SetRowCount(kMaxClipboardStudents + 4);
     Document().ResetTable();
     Clipboard().setText(QStringLiteral("kept"));
     MessageBoxHook::QueueAnswer(MessageButton::Ok);
@@ -251,3 +251,4 @@ class ClipboardTest : public QObject {
 
 QTEST_MAIN(ClipboardTest)
 #include "clipboard_test.moc"
+#include "gradebook_table.h"

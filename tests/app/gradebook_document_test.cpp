@@ -25,17 +25,17 @@ std::string ClassBytes(bool editNames = true) {
   book.EditNamesMode = editNames;
   book.GradesInUserOrder = false;
   book.StudentsInUserOrder = false;
-  book.Table.SetColCount(2 + 2 + extra);
-  book.Table.SetRowCount(3 + 2 + extra);
+  TableOf(book).SetColCount(2 + 2 + extra);
+  TableOf(book).SetRowCount(3 + 2 + extra);
   for (int g = 1; g <= 2; ++g) {
-    book.Table.SetCell(g + 1, 1, "G" + std::to_string(g));
-    book.Table.SetGrade(g + 1, book.NewGrade());
+    TableOf(book).SetCell(g + 1, 1, "G" + std::to_string(g));
+    TableOf(book).SetGrade(g + 1, book.NewGrade());
   }
   const char* entries[3][2] = {{"100", "50"}, {"60", "80"}, {"20", ""}};
   for (int s = 1; s <= 3; ++s) {
-    book.Table.SetCell(1, s + 1, "S" + std::to_string(s));
-    book.Table.SetStudent(s + 1, std::make_unique<Student>());
-    for (int g = 1; g <= 2; ++g) book.Table.SetCell(g + 1, s + 1, entries[s - 1][g - 1]);
+    TableOf(book).SetCell(1, s + 1, "S" + std::to_string(s));
+    TableOf(book).SetStudent(s + 1, std::make_unique<Student>());
+    for (int g = 1; g <= 2; ++g) TableOf(book).SetCell(g + 1, s + 1, entries[s - 1][g - 1]);
   }
   return WriteGradebook(book);
 }
@@ -81,12 +81,12 @@ QStringList Record(GradebookDocument& document, const std::function<void()>& cha
 }
 
 QString Cell(const GradebookDocument& document, int col, int row) {
-  return QString::fromStdString(document.Book().Table.Cell(col, row));
+  return QString::fromStdString(document.TableOf(Book()).Cell(col, row));
 }
 
 QStringList Names(const GradebookDocument& document, bool students) {
   QStringList names;
-  const CellTable& table = document.Book().Table;
+  const CellTable& table = document.TableOf(Book());
   const int count = students ? table.RowCount() : table.ColCount();
   for (int i = 2; i < count; ++i) names << Cell(document, students ? 1 : i, students ? i : 1);
   return names;
@@ -257,13 +257,13 @@ class GradebookDocumentTest : public QObject {
     QCOMPARE(Cell(Document(), 2, 0), QStringLiteral("63.3"));
     // A name typed into the trailing row makes a student and a new blank row.
     Document().SetCellText(1, 5, "T");
-    QCOMPARE(Document().Book().Table.RowCount(), 7);
+    QCOMPARE(Document().TableOf(Book()).RowCount(), 7);
     QVERIFY(Document().Book().StudentOf(5) != nullptr);
     QVERIFY(Document().Book().StudentOf(6) == nullptr);
     QVERIFY(Document().Book().StudentsInUserOrder);
     // Rubbing the name out again adds nothing.
     Document().SetCellText(1, 6, "");
-    QCOMPARE(Document().Book().Table.RowCount(), 7);
+    QCOMPARE(Document().TableOf(Book()).RowCount(), 7);
   }
 
   void insertedRecordsLandInPlace() {
@@ -495,3 +495,4 @@ class GradebookDocumentTest : public QObject {
 
 QTEST_MAIN(GradebookDocumentTest)
 #include "gradebook_document_test.moc"
+#include "gradebook_table.h"

@@ -50,19 +50,19 @@ std::string ClassBytes(bool editNames) {
   book.NewGradebook();
   const int extra = editNames ? 1 : 0;
   book.EditNamesMode = editNames;
-  book.Table.SetColCount(4 + extra);
-  book.Table.SetRowCount(5 + extra);
+  TableOf(book).SetColCount(4 + extra);
+  TableOf(book).SetRowCount(5 + extra);
   for (int g = 0; g < 2; ++g) {
-    book.Table.SetCell(g + 2, 1, "Quiz " + std::to_string(g + 1));
-    book.Table.SetGrade(g + 2, book.NewGrade());
+    TableOf(book).SetCell(g + 2, 1, "Quiz " + std::to_string(g + 1));
+    TableOf(book).SetGrade(g + 2, book.NewGrade());
   }
   const char* names[] = {"Ann", "Bob", "Cy"};
   for (int s = 0; s < 3; ++s) {
-    book.Table.SetCell(1, s + 2, names[s]);
-    book.Table.SetStudent(s + 2, std::make_unique<Student>());
-    book.Table.SetCell(2, s + 2, "90");
+    TableOf(book).SetCell(1, s + 2, names[s]);
+    TableOf(book).SetStudent(s + 2, std::make_unique<Student>());
+    TableOf(book).SetCell(2, s + 2, "90");
   }
-  book.Table.SetCell(3, 3, "79");
+  TableOf(book).SetCell(3, 3, "79");
   return WriteGradebook(book);
 }
 
@@ -226,3 +226,4 @@ class MainWindowAccessibilityTest : public QObject {
 
 QTEST_MAIN(MainWindowAccessibilityTest)
 #include "main_window_accessibility_test.moc"
+#include "gradebook_table.h"

@@ -44,7 +44,7 @@ class MainWindowTest : public QObject {
   MainWindow& Form() { return *form_; }
   StringGrid& Grid() { return *form_->Grid(); }
   Gradebook& Book() { return WritableBook(form_->Document()); }
-  QString Cell(int col, int row) { return QString::fromStdString(Book().Table.Cell(col, row)); }
+  QString Cell(int col, int row) { return QString::fromStdString(TableOf(Book()).Cell(col, row)); }
   QString Path(const QString& name) { return dir_->filePath(name); }
   QString Panel(int i) { return Form().StatusPanel(i)->text(); }
 
@@ -91,15 +91,15 @@ class MainWindowTest : public QObject {
     Gradebook book;
     book.NewGradebook();
     book.EditNamesMode = editNames;
-    book.Table.SetColCount(grades + (editNames ? 3 : 2));
-    book.Table.SetRowCount(students + (editNames ? 3 : 2));
+    TableOf(book).SetColCount(grades + (editNames ? 3 : 2));
+    TableOf(book).SetRowCount(students + (editNames ? 3 : 2));
     for (int g = 0; g < grades; ++g) {
-      book.Table.SetCell(g + 2, 1, "G" + std::to_string(g + 1));
-      book.Table.SetGrade(g + 2, book.NewGrade());
+      TableOf(book).SetCell(g + 2, 1, "G" + std::to_string(g + 1));
+      TableOf(book).SetGrade(g + 2, book.NewGrade());
     }
     for (int s = 0; s < students; ++s) {
-      book.Table.SetCell(1, s + 2, "S" + std::to_string(s + 1));
-      book.Table.SetStudent(s + 2, std::make_unique<Student>());
+      TableOf(book).SetCell(1, s + 2, "S" + std::to_string(s + 1));
+      TableOf(book).SetStudent(s + 2, std::make_unique<Student>());
     }
     const QString path = Path(name);
     SaveFileAtomically(QFile::encodeName(path).toStdString(), WriteGradebook(book));
@@ -243,10 +243,10 @@ class MainWindowTest : public QObject {
     Type(QStringLiteral("90"));
     // The last grade is gone (as after deleting it): its entry stands in the
     // trailing blank column.
-    Book().Table.SetCell(2, 0, "");
-    Book().Table.SetCell(2, 1, "");
-    Book().Table.TakeGrade(2);
-    Book().Table.SetColCount(3);
+    TableOf(Book()).SetCell(2, 0, "");
+    TableOf(Book()).SetCell(2, 1, "");
+    TableOf(Book()).TakeGrade(2);
+    TableOf(Book()).SetColCount(3);
     Grid().TableChanged();
     QCOMPARE(Current(), QPoint(2, 2));
     MessageBoxHook::QueueAnswer(MessageButton::Ok);
@@ -772,21 +772,21 @@ class MainWindowTest : public QObject {
       Gradebook book;
       book.NewGradebook();
       book.EditNamesMode = false;
-      book.Table.SetColCount(3);
-      book.Table.SetRowCount(4);
-      book.Table.SetCell(2, 1, "");
-      book.Table.SetGrade(2, book.NewGrade());
-      book.Table.SetCell(1, 2, "Ann");
-      book.Table.SetCell(1, 3, "");
-      book.Table.SetStudent(2, std::make_unique<Student>());
-      book.Table.SetStudent(3, std::make_unique<Student>());
-      book.Table.SetCell(2, 2, "90");
-      book.Table.SetCell(2, 3, "80");
+      TableOf(book).SetColCount(3);
+      TableOf(book).SetRowCount(4);
+      TableOf(book).SetCell(2, 1, "");
+      TableOf(book).SetGrade(2, book.NewGrade());
+      TableOf(book).SetCell(1, 2, "Ann");
+      TableOf(book).SetCell(1, 3, "");
+      TableOf(book).SetStudent(2, std::make_unique<Student>());
+      TableOf(book).SetStudent(3, std::make_unique<Student>());
+      TableOf(book).SetCell(2, 2, "90");
+      TableOf(book).SetCell(2, 3, "80");
       const QString path = Path("blank-last.gbd");
       SaveFileAtomically(QFile::encodeName(path).toStdString(), WriteGradebook(book));
       QVERIFY(Form().Files().OpenFile(path));
-      Book().Table.GradeAt(2)->Points = 50;
-      Book().Table.StudentAt(3)->ID = "B7";
+      TableOf(Book()).GradeAt(2)->Points = 50;
+      TableOf(Book()).StudentAt(3)->ID = "B7";
       Form().Actions().EditNamesMode->trigger();
     } else {
       TypeClass({"Ann", "Bob"}, {"Quiz"});
@@ -795,8 +795,8 @@ class MainWindowTest : public QObject {
       Press(Qt::Key_Return);
       Type("80");
       Press(Qt::Key_Return);
-      Book().Table.GradeAt(2)->Points = 50;
-      Book().Table.StudentAt(3)->ID = "B7";
+      TableOf(Book()).GradeAt(2)->Points = 50;
+      TableOf(Book()).StudentAt(3)->ID = "B7";
       if (how == 0) {
         Form().Document().SetCellText(1, 3, "");
         Form().Document().SetCellText(2, 1, "");
@@ -818,8 +818,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(Book().StudentCount(), 2);
     QCOMPARE(Book().GradeCount(), 1);
     QCOMPARE(Book().EntryText(1, 0), std::string("80"));
-    QVERIFY(!Book().StudentOf(Book().Table.RowCount() - 1));
-    QVERIFY(!Book().GradeOf(Book().Table.ColCount() - 1));
+    QVERIFY(!Book().StudentOf(TableOf(Book()).RowCount() - 1));
+    QVERIFY(!Book().GradeOf(TableOf(Book()).ColCount() - 1));
     // Saved with its entries.
     Gradebook saved;
     QVERIFY(TryReadGradebook(saved, WriteGradebook(Book()), nullptr));
@@ -925,22 +925,22 @@ class MainWindowTest : public QObject {
     book.NewGradebook();
     book.EditNamesMode = false;
     const int students = 40, grades = 6;
-    book.Table.SetColCount(grades + 2);
-    book.Table.SetRowCount(students + 2);
+    TableOf(book).SetColCount(grades + 2);
+    TableOf(book).SetRowCount(students + 2);
     const char* samples[] = {"87",   "92.5", "B+", "100", "W", "7 late",     "absent all week",
                              "Łódź", "ﬁnal", "AV", "1e3", "",  "WWWWWWWWWW", "iiiiiiiiiiii"};
     for (int g = 0; g < grades; ++g) {
-      book.Table.SetCell(g + 2, 1, "Grade " + std::to_string(g + 1));
+      TableOf(book).SetCell(g + 2, 1, "Grade " + std::to_string(g + 1));
       auto grade = book.NewGrade();
       grade->Curve = g == 3;
       grade->CurveAmount = 2.5;
-      book.Table.SetGrade(g + 2, std::move(grade));
+      TableOf(book).SetGrade(g + 2, std::move(grade));
     }
     for (int s = 0; s < students; ++s) {
-      book.Table.SetCell(1, s + 2, std::string(static_cast<size_t>(s % 17 + 1), 'A' + s % 26));
-      book.Table.SetStudent(s + 2, std::make_unique<Student>());
+      TableOf(book).SetCell(1, s + 2, std::string(static_cast<size_t>(s % 17 + 1), 'A' + s % 26));
+      TableOf(book).SetStudent(s + 2, std::make_unique<Student>());
       for (int g = 0; g < grades; ++g)
-        book.Table.SetCell(g + 2, s + 2, samples[(s * 7 + g * 3) % std::size(samples)]);
+        TableOf(book).SetCell(g + 2, s + 2, samples[(s * 7 + g * 3) % std::size(samples)]);
     }
     const QString path = Path("varied.gbd");
     SaveFileAtomically(QFile::encodeName(path).toStdString(), WriteGradebook(book));
@@ -991,3 +991,4 @@ class MainWindowTest : public QObject {
 
 QTEST_MAIN(MainWindowTest)
 #include "main_window_test.moc"
+#include "gradebook_table.h"

@@ -43,6 +43,7 @@
 #include "print_commands.h"
 #include "print_dialog.h"
 #include "report_printer.h"
+#include "gradebook_table.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void MakeClass(MainWindow& form) {
       {"Chen, Mei", {"20", "A", "", "96"}},
   };
   Gradebook& book = WritableBook(form.Document());
-  CellTable& table = book.Table;
+  CellTable& table = TableOf(book);
   table.SetColCount(static_cast<int>(std::size(grades)) + 3);
   table.SetRowCount(static_cast<int>(std::size(pupils)) + 3);
   for (int g = 0; g < static_cast<int>(std::size(grades)); ++g) {
@@ -169,8 +170,8 @@ int main(int argc, char* argv[]) {
   camera.ShootDialog(&fresh, "password-new");
 
   // The check of the class with a mistyped entry and a blank name.
-  WritableBook(form.Document()).Table.SetCell(4, 4, "abs");
-  WritableBook(form.Document()).Table.SetCell(1, 3, "");
+  TableOf(WritableBook(form.Document())).SetCell(4, 4, "abs");
+  TableOf(WritableBook(form.Document())).SetCell(1, 3, "");
   CheckResultsDialog* results = form.Checks().ResultsDialog();
   results->LoadReport(CheckGradebook(form.Document().Book()));
   camera.ShootDialog(results, "check-results");

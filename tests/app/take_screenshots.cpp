@@ -23,6 +23,7 @@
 #include "main_window.h"
 #include "screenshot_camera.h"
 #include "string_grid.h"
+#include "gradebook_table.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void MakeClass(Gradebook& book) {
       {"Fofana, Awa", {"19", "B+", "18", "47", "90"}},
   };
   book.NewGradebook();
-  CellTable& table = book.Table;
+  CellTable& table = TableOf(book);
   table.SetColCount(static_cast<int>(std::size(grades)) + 3);
   table.SetRowCount(static_cast<int>(std::size(pupils)) + 3);
   for (int g = 0; g < static_cast<int>(std::size(grades)); ++g) {
@@ -93,7 +94,7 @@ int main(int argc, char* argv[]) {
 
   // The essay curved by 5 points: its entries show curved, on a raised face.
   Grade essay = *form.Document().Book().GradeOf(3);
-  essay.Name = form.Document().Book().Table.Cell(3, 1);
+  essay.Name = form.Document().TableOf(Book()).Cell(3, 1);
   essay.Curve = true;
   essay.CurveAmount = 5;
   form.Document().ApplyGradeProperties(3, essay);

@@ -28,10 +28,10 @@ std::string ClassBytes(bool editNames = true) {
   book.StudentsInUserOrder = false;
   book.Categories.Add({"Tests", 60, false});
   book.Categories.Add({"Homework", 40, true});
-  book.Table.SetColCount(2 + 3 + extra);
-  book.Table.SetRowCount(2 + 3 + extra);
+  TableOf(book).SetColCount(2 + 3 + extra);
+  TableOf(book).SetRowCount(2 + 3 + extra);
   for (int g = 1; g <= 3; ++g) {
-    book.Table.SetCell(g + 1, 1, "G" + std::to_string(g));
+    TableOf(book).SetCell(g + 1, 1, "G" + std::to_string(g));
     auto grade = book.NewGrade();
     grade->Points = 10.0 * g;
     grade->Weight = g;
@@ -41,17 +41,17 @@ std::string ClassBytes(bool editNames = true) {
     grade->UserOrder = 4 - g;
     grade->Curve = g == 3;
     grade->CurveAmount = g == 3 ? 2 : 0;
-    book.Table.SetGrade(g + 1, std::move(grade));
+    TableOf(book).SetGrade(g + 1, std::move(grade));
   }
   const char* entries[3][3] = {{"10", "15 late", "B"}, {"6", "", "20"}, {"2", "18", "x"}};
   for (int s = 1; s <= 3; ++s) {
-    book.Table.SetCell(1, s + 1, "S" + std::to_string(s));
+    TableOf(book).SetCell(1, s + 1, "S" + std::to_string(s));
     auto student = std::make_unique<Student>();
     student->ID = "id" + std::to_string(s);
     student->Notes = "notes of S" + std::to_string(s);
     student->UserOrder = 4 - s;
-    book.Table.SetStudent(s + 1, std::move(student));
-    for (int g = 1; g <= 3; ++g) book.Table.SetCell(g + 1, s + 1, entries[s - 1][g - 1]);
+    TableOf(book).SetStudent(s + 1, std::move(student));
+    for (int g = 1; g <= 3; ++g) TableOf(book).SetCell(g + 1, s + 1, entries[s - 1][g - 1]);
   }
   return WriteGradebook(book);
 }
@@ -61,7 +61,7 @@ const PasswordPrompt kNoPassword = [](const std::string&) { return false; };
 // Every cell's text, the averages among them, row by row.
 QStringList Texts(const GradebookDocument& document) {
   QStringList texts;
-  const CellTable& table = document.Book().Table;
+  const CellTable& table = document.TableOf(Book());
   for (int row = 0; row < table.RowCount(); ++row) {
     QStringList cells;
     for (int col = 0; col < table.ColCount(); ++col)
@@ -206,8 +206,8 @@ class UndoTest : public QObject {
          [](GradebookDocument& d) { d.Sort(StudentOrder::Average); }, "Sort Students",
          [](GradebookDocument& d) {
            // S3 full marks: first, highest average.
-           WritableBook(d).Table.SetCell(2, 4, "10");
-           WritableBook(d).Table.SetCell(3, 4, "20");
+           TableOf(WritableBook(d)).SetCell(2, 4, "10");
+           TableOf(WritableBook(d)).SetCell(3, 4, "20");
            d.RefreshAverages();
          }},
         // Leaving the user's order writes each record's place in it.
@@ -282,7 +282,7 @@ class UndoTest : public QObject {
     QCOMPARE(grade->CurveAmount, 2.0);
     QCOMPARE(grade->CategoryIndex, 1);
     QCOMPARE(grade->Notes, std::string("notes of G3"));
-    QCOMPARE(Document().Book().Table.Cell(4, 2), std::string("B"));
+    QCOMPARE(Document().TableOf(Book()).Cell(4, 2), std::string("B"));
   }
 
   // Keystrokes in one cell are one step until the cell is left; typed and
@@ -299,10 +299,10 @@ class UndoTest : public QObject {
     Document().SetCellText(3, 3, "12");
     QCOMPARE(History().count(), 3);
     Document().Undo();
-    QCOMPARE(Document().Book().Table.Cell(3, 3), std::string("1"));
+    QCOMPARE(Document().TableOf(Book()).Cell(3, 3), std::string("1"));
     Document().Undo();
     Document().Undo();
-    QCOMPARE(Document().Book().Table.Cell(2, 3), std::string("6"));
+    QCOMPARE(Document().TableOf(Book()).Cell(2, 3), std::string("6"));
     QVERIFY(!Document().IsModified());
 
     // Typed and rubbed out: the step goes, and with it the modified mark.
@@ -319,7 +319,7 @@ class UndoTest : public QObject {
     QCOMPARE(History().count(), 1);
     QCOMPARE(History().undoText(), QStringLiteral("New Student \"Tom\""));
     Document().Undo();
-    QCOMPARE(Document().Book().Table.RowCount(), 6);
+    QCOMPARE(Document().TableOf(Book()).RowCount(), 6);
     QVERIFY(Document().Book().StudentOf(5) == nullptr);
   }
 
@@ -356,7 +356,7 @@ class UndoTest : public QObject {
     QCOMPARE(History().count(), 2);
     Document().Undo();
     QVERIFY(!Document().IsModified());
-    QCOMPARE(Document().Book().Table.Cell(2, 3), std::string("7"));
+    QCOMPARE(Document().TableOf(Book()).Cell(2, 3), std::string("7"));
   }
 
   // The password is kept out of the history: no step, and modified until saved.
@@ -420,7 +420,7 @@ class UndoTest : public QObject {
     QCOMPARE(History().count(), GradebookDocument::kMostSteps);
     while (History().canUndo()) Document().Undo();
     // The first step is gone: its entry stays.
-    QCOMPARE(Document().Book().Table.Cell(2, 3), std::string("0"));
+    QCOMPARE(Document().TableOf(Book()).Cell(2, 3), std::string("0"));
     QVERIFY(Document().IsModified());
   }
 
@@ -491,3 +491,4 @@ class UndoTest : public QObject {
 
 QTEST_MAIN(UndoTest)
 #include "undo_test.moc"
+#include "gradebook_table.h"

@@ -19,6 +19,7 @@
 #include "gradebook.h"
 #include "gradebook_file.h"
 #include "text_encoding.h"
+#include "gradebook_table.h"
 
 namespace {
 
@@ -67,8 +68,8 @@ class QuillmarkCli : public testing::Test {
     book.GradeOf(2)->CurveAmount = 1;
     fixtures::AddStudent(book, 2, "Ann");
     fixtures::AddStudent(book, 3, "Bob\tthe\r\nBuilder");
-    book.Table.SetCell(2, 2, "8 late");
-    book.Table.SetCell(2, 3, "6");
+    TableOf(book).SetCell(2, 2, "8 late");
+    TableOf(book).SetCell(2, 3, "6");
   }
 
   std::string folder_;
@@ -97,7 +98,7 @@ TEST_F(QuillmarkCli, ShowRecomputesAveragesWithLettersWhenTheFileSaysSo) {
   book.NumberToLetter.Add("A", 90);
   book.NumberToLetter.Add("B", 80);
   book.NumberToLetter.Add("C", 70);
-  book.Table.SetCell(0, 2, "stale");
+  TableOf(book).SetCell(0, 2, "stale");
   ByteWriter writer;  // saved without recomputing: the tool must do it
   WriteGradebook(book, writer);
   const std::string path = WriteBytes("letters.gbd", writer.Bytes());
@@ -114,8 +115,8 @@ TEST_F(QuillmarkCli, OmitZerosFollowsTheSettingUnlessTheOptionSaysOtherwise) {
   fixtures::AddGrade(book, 2, "Quiz", 10, 1, 0);
   fixtures::AddStudent(book, 2, "Ann");
   fixtures::AddStudent(book, 3, "Bob");
-  book.Table.SetCell(2, 2, "10");
-  book.Table.SetCell(2, 3, "0");
+  TableOf(book).SetCell(2, 2, "10");
+  TableOf(book).SetCell(2, 3, "0");
   const std::string path = Write("zeros.gbd", book);
   const auto classAverage = [](const std::string& out) {
     const std::string first = out.substr(0, out.find('\n'));
@@ -194,7 +195,7 @@ TEST_F(QuillmarkCli, ConvertReadsAndWritesInTheCharacterSetsGiven) {
   const FileCharset central = FileCharset::FromName("windows-1250").value();
   Gradebook book;
   MakeSmallGradebook(book);
-  book.Table.SetCell(1, 2, "Łukasz Dąbrowski");
+  TableOf(book).SetCell(1, 2, "Łukasz Dąbrowski");
   book.Teacher = "Małgorzata";
   RefreshAverages(book);
   const std::string in = WriteBytes("polish.gbd", WriteGradebook(book, central));
@@ -257,7 +258,7 @@ TEST_F(QuillmarkCli, ConvertUpgradesVersionOne) {
                                                 5));
   Gradebook book;
   ASSERT_TRUE(TryReadGradebook(book, converted, nullptr));
-  EXPECT_EQ(book.Table.Cell(1, 2), "Ann");
+  EXPECT_EQ(TableOf(book).Cell(1, 2), "Ann");
   EXPECT_EQ(book.Categories.Count(), 2);
   // The shown table is the same before and after.
   EXPECT_EQ(Run({"show", in}).out, Run({"show", out}).out);
@@ -332,7 +333,7 @@ TEST_F(QuillmarkCli, ProgramExitStatuses) {
   EXPECT_EQ(status("show"), 64);
   EXPECT_EQ(status("--password pw check '" + protectedFile + "'"), 0);
   book.Password.clear();
-  book.Table.SetCell(2, 2, "?");
+  TableOf(book).SetCell(2, 2, "?");
   EXPECT_EQ(status("check '" + Write("invalid.gbd", book) + "'"), 1);
 }
 
@@ -342,7 +343,7 @@ TEST_F(QuillmarkCli, ProgramExitStatuses) {
 TEST_F(QuillmarkCli, CheckListsTheProblemsAndFailsOnAnError) {
   Gradebook book;
   MakeSmallGradebook(book);
-  book.Table.SetCell(2, 3, "lost");
+  TableOf(book).SetCell(2, 3, "lost");
   book.Categories.Add(Category{.Name = "Tests", .Percent = 90});
   const std::string withError = Write("error.gbd", book);
   RunResult run = Run({"check", withError});
@@ -356,7 +357,7 @@ TEST_F(QuillmarkCli, CheckListsTheProblemsAndFailsOnAnError) {
 
   // Warnings alone: success. A grade of 0 points makes a number under it an
   // Error, although it reads well by itself.
-  book.Table.SetCell(2, 3, "");
+  TableOf(book).SetCell(2, 3, "");
   book.Categories.Item(0).Percent = 100;
   book.GradeOf(2)->Weight = 0;
   run = Run({"check", Write("warning.gbd", book)});

@@ -16,6 +16,7 @@
 #include "file_io.h"
 #include "gradebook.h"
 #include "gradebook_file.h"
+#include "gradebook_table.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ class ReportCommand : public testing::Test {
     fixtures::AddGrade(book, 3, "Test", 50, 1, 0);
     fixtures::AddStudent(book, 2, "Ann");
     fixtures::AddStudent(book, 3, "Bob");
-    book.Table.SetCell(2, 2, "8");
+    TableOf(book).SetCell(2, 2, "8");
     RefreshAverages(book);
     book_ = folder_ + "/class.gbd";
     SaveFileAtomically(book_, WriteGradebook(book));

@@ -39,26 +39,26 @@ std::string ProblemBookBytes(bool editNames) {
   Gradebook book;
   book.NewGradebook();
   const int extra = editNames ? 1 : 0;
-  book.Table.SetColCount(5 + extra);
-  book.Table.SetRowCount(5 + extra);
+  TableOf(book).SetColCount(5 + extra);
+  TableOf(book).SetRowCount(5 + extra);
   book.EditNamesMode = editNames;
   const char* grades[] = {"Quiz", "", "Test"};
   const double points[] = {10, 50, 100};
   for (int g = 0; g < 3; ++g) {
-    book.Table.SetCell(g + 2, 1, grades[g]);
+    TableOf(book).SetCell(g + 2, 1, grades[g]);
     auto grade = book.NewGrade();
     grade->Points = points[g];
     if (g == 2) grade->Weight = 0;
-    book.Table.SetGrade(g + 2, std::move(grade));
+    TableOf(book).SetGrade(g + 2, std::move(grade));
   }
   const char* students[] = {"Ann", "Bob", ""};
   for (int s = 0; s < 3; ++s) {
-    book.Table.SetCell(1, s + 2, students[s]);
+    TableOf(book).SetCell(1, s + 2, students[s]);
     auto student = std::make_unique<Student>();
     student->ID = "id" + std::to_string(s + 1);
-    book.Table.SetStudent(s + 2, std::move(student));
+    TableOf(book).SetStudent(s + 2, std::move(student));
   }
-  book.Table.SetCell(2, 2, "zz");
+  TableOf(book).SetCell(2, 2, "zz");
   book.Categories.Add(Category{"Tests", 60, false});
   book.Categories.Add(Category{"", 30, false});
   return WriteGradebook(book);
@@ -249,7 +249,7 @@ class CheckCommandsTest : public QObject {
     Gradebook& book = WritableBook(Form().Document());
     book.Teacher = "Pawe\u0142";
     book.StudentOf(3)->ID = "\u0142";
-    book.Table.SetCell(2, 3, "\u2713");
+    TableOf(book).SetCell(2, 3, "\u2713");
     const Destination reached =
         CheckAndChoose([&](CheckResultsDialog& results) { ChooseLine(results, line); });
     QCOMPARE(reached.cell, expected.cell);
@@ -272,3 +272,4 @@ class CheckCommandsTest : public QObject {
 
 QTEST_MAIN(CheckCommandsTest)
 #include "check_commands_test.moc"
+#include "gradebook_table.h"

@@ -44,19 +44,19 @@ namespace {
 std::string ClassBytes() {
   Gradebook book;
   book.NewGradebook();
-  book.Table.SetColCount(5);
-  book.Table.SetRowCount(5);
+  TableOf(book).SetColCount(5);
+  TableOf(book).SetRowCount(5);
   for (int g = 1; g <= 2; ++g) {
-    book.Table.SetCell(g + 1, 1, "G" + std::to_string(g));
-    book.Table.SetGrade(g + 1, book.NewGrade());
+    TableOf(book).SetCell(g + 1, 1, "G" + std::to_string(g));
+    TableOf(book).SetGrade(g + 1, book.NewGrade());
   }
   for (int s = 1; s <= 2; ++s) {
-    book.Table.SetCell(1, s + 1, "S" + std::to_string(s));
-    book.Table.SetStudent(s + 1, std::make_unique<Student>());
+    TableOf(book).SetCell(1, s + 1, "S" + std::to_string(s));
+    TableOf(book).SetStudent(s + 1, std::make_unique<Student>());
   }
-  book.Table.SetCell(2, 2, "80");
-  book.Table.SetCell(3, 2, "40");
-  book.Table.SetCell(2, 3, "60");
+  TableOf(book).SetCell(2, 2, "80");
+  TableOf(book).SetCell(3, 2, "40");
+  TableOf(book).SetCell(2, 3, "60");
   Category tests;
   tests.Name = "Tests";
   tests.Percent = 60;
@@ -281,3 +281,4 @@ class OptionsCommandsTest : public QObject {
 
 QTEST_MAIN(OptionsCommandsTest)
 #include "options_commands_test.moc"
+#include "gradebook_table.h"

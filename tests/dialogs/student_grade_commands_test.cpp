@@ -40,20 +40,20 @@ std::string BookBytes(int students, int grades, bool editNames,
   Gradebook book;
   book.NewGradebook();
   const int extra = editNames ? 1 : 0;
-  book.Table.SetColCount(grades + 2 + extra);
-  book.Table.SetRowCount(students + 2 + extra);
+  TableOf(book).SetColCount(grades + 2 + extra);
+  TableOf(book).SetRowCount(students + 2 + extra);
   book.EditNamesMode = editNames;
   for (int g = 1; g <= grades; ++g) {
-    book.Table.SetCell(g + 1, 1, "G" + std::to_string(g));
-    book.Table.SetGrade(g + 1, book.NewGrade());
+    TableOf(book).SetCell(g + 1, 1, "G" + std::to_string(g));
+    TableOf(book).SetGrade(g + 1, book.NewGrade());
   }
   for (int s = 1; s <= students; ++s) {
-    book.Table.SetCell(1, s + 1, "S" + std::to_string(s));
+    TableOf(book).SetCell(1, s + 1, "S" + std::to_string(s));
     auto student = std::make_unique<Student>();
     student->ID = "id" + std::to_string(s);
-    book.Table.SetStudent(s + 1, std::move(student));
+    TableOf(book).SetStudent(s + 1, std::move(student));
   }
-  for (const CellEntry& e : entries) book.Table.SetCell(e.grade + 1, e.student + 1, e.text);
+  for (const CellEntry& e : entries) TableOf(book).SetCell(e.grade + 1, e.student + 1, e.text);
   return WriteGradebook(book);
 }
 
@@ -68,7 +68,7 @@ class StudentGradeCommandsTest : public QObject {
   MainWindow& Form() { return window_.Form(); }
   StringGrid& Grid() { return *Form().Grid(); }
   Gradebook& Book() { return WritableBook(Form().Document()); }
-  QString Cell(int col, int row) { return QString::fromStdString(Book().Table.Cell(col, row)); }
+  QString Cell(int col, int row) { return QString::fromStdString(TableOf(Book()).Cell(col, row)); }
   QPoint Current() { return {Grid().Col(), Grid().Row()}; }
 
   void Open(const std::string& bytes) {
@@ -458,3 +458,4 @@ class StudentGradeCommandsTest : public QObject {
 
 QTEST_MAIN(StudentGradeCommandsTest)
 #include "student_grade_commands_test.moc"
+#include "gradebook_table.h"

@@ -8,6 +8,7 @@
 
 #include "book_builder.h"
 #include "gradebook.h"
+#include "gradebook_table.h"
 
 namespace {
 
@@ -241,11 +242,11 @@ TEST(ClassAverage, NoStudents) {
   FillBook(book, {G{}, G{}}, {});
   EXPECT_EQ(ComputeClassAverage(book, 0).Text, "");
   EXPECT_FALSE(ComputeClassAverage(book, 0).Valid);
-  book.Table.SetCell(0, 1, "stale");
-  book.Table.SetCell(1, 0, "stale");
+  TableOf(book).SetCell(0, 1, "stale");
+  TableOf(book).SetCell(1, 0, "stale");
   RefreshAverages(book);
-  EXPECT_EQ(book.Table.Cell(0, 1), "");
-  EXPECT_EQ(book.Table.Cell(1, 0), "");
+  EXPECT_EQ(TableOf(book).Cell(0, 1), "");
+  EXPECT_EQ(TableOf(book).Cell(1, 0), "");
 }
 
 TEST(ClassAverage, GivesEachStudentsEntryToTheCaller) {
@@ -274,29 +275,29 @@ TEST(OverallAverages, NeedTwoValidAverages) {
   FillBook(book, {G{}, G{}}, {{"80", ""}, {"", ""}, {"x", ""}});
   RefreshAverages(book);
   // Only the first student and the first grade have a valid average.
-  EXPECT_EQ(book.Table.Cell(0, 1), "");
-  EXPECT_EQ(book.Table.Cell(1, 0), "");
+  EXPECT_EQ(TableOf(book).Cell(0, 1), "");
+  EXPECT_EQ(TableOf(book).Cell(1, 0), "");
 
-  book.Table.SetCell(3, 3, "100");
-  book.Table.SetCell(3, 4, "40");
+  TableOf(book).SetCell(3, 3, "100");
+  TableOf(book).SetCell(3, 4, "40");
   book.ShowLetters = true;
   book.NumberToLetter.Add("A", 90);
   book.NumberToLetter.Add("C", 70);
   RefreshAverages(book);
   // Students 80, 100 and 40; grades 80 and 70. The invalid entry adds no "*".
-  EXPECT_EQ(book.Table.Cell(0, 4), "*40=");
-  EXPECT_EQ(book.Table.Cell(0, 1), "73.3=C");
-  EXPECT_EQ(book.Table.Cell(1, 0), "75=C");
+  EXPECT_EQ(TableOf(book).Cell(0, 4), "*40=");
+  EXPECT_EQ(TableOf(book).Cell(0, 1), "73.3=C");
+  EXPECT_EQ(TableOf(book).Cell(1, 0), "75=C");
 }
 
 TEST(OverallAverages, OneStudentOrGradeGivesNone) {
   Gradebook book;
   FillBook(book, {G{}}, {{"80"}});
   RefreshAverages(book);
-  EXPECT_EQ(book.Table.Cell(0, 2), "80");
-  EXPECT_EQ(book.Table.Cell(2, 0), "80");
-  EXPECT_EQ(book.Table.Cell(0, 1), "");
-  EXPECT_EQ(book.Table.Cell(1, 0), "");
+  EXPECT_EQ(TableOf(book).Cell(0, 2), "80");
+  EXPECT_EQ(TableOf(book).Cell(2, 0), "80");
+  EXPECT_EQ(TableOf(book).Cell(0, 1), "");
+  EXPECT_EQ(TableOf(book).Cell(1, 0), "");
 }
 
 TEST(OverallAverages, StayFiniteWhenTheirSumsOverflow) {
@@ -304,9 +305,9 @@ TEST(OverallAverages, StayFiniteWhenTheirSumsOverflow) {
   FillBook(book, {G{.Points = 1}, G{}}, {{"1.5e306"}, {"1.5e306"}});
   book.Categories.Add(MakeCategory("A", 1));
   RefreshAverages(book);
-  EXPECT_EQ(book.Table.Cell(0, 2), "1.5E308");
-  EXPECT_EQ(book.Table.Cell(2, 0), "1.5E308");
-  EXPECT_EQ(book.Table.Cell(0, 1), "1.5E308");
+  EXPECT_EQ(TableOf(book).Cell(0, 2), "1.5E308");
+  EXPECT_EQ(TableOf(book).Cell(2, 0), "1.5E308");
+  EXPECT_EQ(TableOf(book).Cell(0, 1), "1.5E308");
 }
 
 TEST(RefreshAfterEdit, AgreesWithAFullRefresh) {
@@ -324,7 +325,7 @@ TEST(RefreshAfterEdit, AgreesWithAFullRefresh) {
     const char* text;
   } edits[] = {{2, 3, "55"}, {4, 3, "9 late"}, {3, 2, ""}, {5, 4, "A"}, {1, 2, "Renamed"}};
   for (const auto& edit : edits) {
-    book.Table.SetCell(edit.column, edit.row, edit.text);
+    TableOf(book).SetCell(edit.column, edit.row, edit.text);
     RefreshAfterEdit(book, edit.column, edit.row);
     Gradebook fresh;
     fresh.LetterToNumber = book.LetterToNumber;
@@ -336,14 +337,14 @@ TEST(RefreshAfterEdit, AgreesWithAFullRefresh) {
     for (int r = 2; r <= book.LastStudentRow(); ++r) {
       rows.emplace_back();
       for (int c = 2; c <= book.LastGradeColumn(); ++c)
-        rows.back().push_back(book.Table.Cell(c, r));
+        rows.back().push_back(TableOf(book).Cell(c, r));
     }
     FillBook(fresh, grades, rows);
     RefreshAverages(fresh);
     for (int r = 0; r <= book.LastStudentRow(); ++r)
-      EXPECT_EQ(book.Table.Cell(0, r), fresh.Table.Cell(0, r)) << "row " << r;
+      EXPECT_EQ(TableOf(book).Cell(0, r), TableOf(fresh).Cell(0, r)) << "row " << r;
     for (int c = 1; c <= book.LastGradeColumn(); ++c)
-      EXPECT_EQ(book.Table.Cell(c, 0), fresh.Table.Cell(c, 0)) << "column " << c;
+      EXPECT_EQ(TableOf(book).Cell(c, 0), TableOf(fresh).Cell(c, 0)) << "column " << c;
   }
 }
 

@@ -5,25 +5,26 @@
 #include <vector>
 
 #include "gradebook.h"
+#include "gradebook_table.h"
 
 // Builds a gradebook in Edit Names mode (with its blank last row and column):
 // one column per grade, one row of entries per student.
 inline void FillBook(Gradebook& book, const std::vector<Grade>& grades,
                      const std::vector<std::vector<std::string>>& entries) {
   book.NewGradebook();
-  book.Table.SetColCount(static_cast<int>(grades.size()) + 3);
-  book.Table.SetRowCount(static_cast<int>(entries.size()) + 3);
+  TableOf(book).SetColCount(static_cast<int>(grades.size()) + 3);
+  TableOf(book).SetRowCount(static_cast<int>(entries.size()) + 3);
   for (size_t g = 0; g < grades.size(); ++g) {
     const int column = static_cast<int>(g) + 2;
-    book.Table.SetCell(column, 1, "G" + std::to_string(g + 1));
-    book.Table.SetGrade(column, std::make_unique<Grade>(grades[g]));
+    TableOf(book).SetCell(column, 1, "G" + std::to_string(g + 1));
+    TableOf(book).SetGrade(column, std::make_unique<Grade>(grades[g]));
   }
   for (size_t s = 0; s < entries.size(); ++s) {
     const int row = static_cast<int>(s) + 2;
-    book.Table.SetCell(1, row, "S" + std::to_string(s + 1));
-    book.Table.SetStudent(row, std::make_unique<Student>());
+    TableOf(book).SetCell(1, row, "S" + std::to_string(s + 1));
+    TableOf(book).SetStudent(row, std::make_unique<Student>());
     for (size_t g = 0; g < entries[s].size(); ++g)
-      book.Table.SetCell(static_cast<int>(g) + 2, row, entries[s][g]);
+      TableOf(book).SetCell(static_cast<int>(g) + 2, row, entries[s][g]);
   }
 }
 

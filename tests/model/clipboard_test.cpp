@@ -12,6 +12,7 @@
 #include "clipboard_text.h"
 #include "gradebook.h"
 #include "paste_students.h"
+#include "gradebook_table.h"
 
 namespace {
 
@@ -31,11 +32,11 @@ Student Record(std::string name, std::string id = "", bool averageValid = false,
 void FillNames(Gradebook& book, const std::vector<std::string>& names, bool editNames = true) {
   FillBook(book, {G{}}, std::vector<std::vector<std::string>>(names.size(), {"80"}));
   for (size_t i = 0; i < names.size(); ++i)
-    book.Table.SetCell(1, Gradebook::StudentRow(static_cast<int>(i)), names[i]);
+    TableOf(book).SetCell(1, Gradebook::StudentRow(static_cast<int>(i)), names[i]);
   if (!editNames) {
     book.EditNamesMode = false;
-    book.Table.SetColCount(book.Table.ColCount() - 1);
-    book.Table.SetRowCount(book.Table.RowCount() - 1);
+    TableOf(book).SetColCount(TableOf(book).ColCount() - 1);
+    TableOf(book).SetRowCount(TableOf(book).RowCount() - 1);
   }
 }
 
@@ -60,16 +61,16 @@ TEST_P(PasteStudentsTest, MatchesByNameAndAddsTheRest) {
   const PasteCase& c = GetParam();
   Gradebook book;
   FillNames(book, c.before, c.editNames);
-  const int rows = book.Table.RowCount();
+  const int rows = TableOf(book).RowCount();
   const PasteResult result = PasteStudents(book, c.records, nullptr);
   EXPECT_EQ(Names(book), c.after);
   EXPECT_EQ(result.AddedStudents, c.added);
   EXPECT_EQ(result.Changed(), c.added > 0);
-  EXPECT_EQ(book.Table.RowCount(), rows + c.added);
+  EXPECT_EQ(TableOf(book).RowCount(), rows + c.added);
   // Edit Names mode still ends with its one blank row.
   if (c.editNames) {
-    EXPECT_EQ(book.Table.Cell(1, book.Table.RowCount() - 1), "");
-    EXPECT_EQ(book.StudentOf(book.Table.RowCount() - 1), nullptr);
+    EXPECT_EQ(TableOf(book).Cell(1, TableOf(book).RowCount() - 1), "");
+    EXPECT_EQ(book.StudentOf(TableOf(book).RowCount() - 1), nullptr);
   }
   // Every student row carries a record; the entries stayed with the old rows.
   for (int i = 0; i < book.StudentCount(); ++i) {
@@ -152,13 +153,13 @@ TEST(PasteStudents, AveragesArriveAsANewColumn) {
   for (const bool editNames : {true, false}) {
     Gradebook book;
     FillNames(book, {"Ann", "Bob"}, editNames);
-    const int cols = book.Table.ColCount();
+    const int cols = TableOf(book).ColCount();
     const PasteResult result = PasteStudents(
         book, {Record("ann", "", true, 87.456), Record("Bob"), Record("Cy", "", true, 91)},
         &kAverages);
     ASSERT_EQ(book.GradeCount(), 2) << editNames;
     EXPECT_EQ(result.AveragesColumn, Gradebook::GradeColumn(1));
-    EXPECT_EQ(book.Table.ColCount(), cols + 1);
+    EXPECT_EQ(TableOf(book).ColCount(), cols + 1);
     EXPECT_EQ(book.GradeName(1), "Averages");
     EXPECT_EQ(book.GradeAt(1)->Notes, "Pasted Averages");
     EXPECT_EQ(book.GradeAt(1)->Points, book.Settings.DefaultPoints);
@@ -169,7 +170,7 @@ TEST(PasteStudents, AveragesArriveAsANewColumn) {
     EXPECT_EQ(result.FilledCells, 2);
     EXPECT_EQ(result.AddedStudents, 1);
     if (editNames) {
-      EXPECT_EQ(book.GradeOf(book.Table.ColCount() - 1), nullptr);
+      EXPECT_EQ(book.GradeOf(TableOf(book).ColCount() - 1), nullptr);
     }
   }
   // No record at all: the column alone, which is a change.
@@ -206,18 +207,18 @@ TEST(StudentBlock, CopiedAveragesAreComputedAnew) {
 TEST(StudentBlock, RefusesMoreStudentsThanItsCountHolds) {
   Gradebook book;
   FillNames(book, {});
-  book.Table.SetRowCount(kMaxClipboardStudents + 3);
+  TableOf(book).SetRowCount(kMaxClipboardStudents + 3);
   EXPECT_EQ(book.StudentCount(), kMaxClipboardStudents);
   EXPECT_EQ(ReadStudentBlock(WriteStudentBlock(book)).Students.size(),
             static_cast<size_t>(kMaxClipboardStudents));
-  book.Table.SetRowCount(kMaxClipboardStudents + 4);
+  TableOf(book).SetRowCount(kMaxClipboardStudents + 4);
   EXPECT_THROW(WriteStudentBlock(book), FileWriteError);
 }
 
 TEST(ClipboardText, ListsNamesIdsAndAverages) {
   Gradebook book;
   FillNames(book, {"Ann", "Bob\tby"});
-  book.Table.SetCell(2, 3, "");  // Bob has no average
+  TableOf(book).SetCell(2, 3, "");  // Bob has no average
   book.StudentOf(2)->ID = "a-1";
   EXPECT_EQ(StudentsAsText(book, false), "Ann\ta-1\nBob by\t\n");
   EXPECT_EQ(StudentsAsText(book, true), "Ann\ta-1\t80\nBob by\t\t\n");

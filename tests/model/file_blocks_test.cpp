@@ -14,6 +14,7 @@
 #include "records_io.h"
 #include "stream_blocks.h"
 #include "text_encoding.h"
+#include "gradebook_table.h"
 
 using namespace std::string_literals;
 
@@ -316,10 +317,10 @@ TEST(CategoryFile, RoundTripsAndRefusesShortData) {
 
 TEST(StudentBlock, CarriesNamesFromTheTableAndAverages) {
   Gradebook book;
-  book.Table.SetRowCount(5);  // two students and the blank row
-  for (int row = 2; row <= 3; ++row) book.Table.SetStudent(row, std::make_unique<Student>());
-  book.Table.SetCell(1, 2, "Ann");
-  book.Table.SetCell(1, 3, "Bea");
+  TableOf(book).SetRowCount(5);  // two students and the blank row
+  for (int row = 2; row <= 3; ++row) TableOf(book).SetStudent(row, std::make_unique<Student>());
+  TableOf(book).SetCell(1, 2, "Ann");
+  TableOf(book).SetCell(1, 3, "Bea");
   book.StudentOf(3)->AverageValid = true;
   book.StudentOf(3)->Average = 87.456;
   const std::string block = WriteStudentBlock(book);

@@ -12,6 +12,7 @@
 #include "byte_stream.h"
 #include "gradebook.h"
 #include "stream_blocks.h"
+#include "gradebook_table.h"
 
 namespace fixtures {
 
@@ -27,8 +28,8 @@ inline std::string Bytes(std::initializer_list<int> values) {
 inline void ShapeTable(Gradebook& book, int grades, int students, bool editNames) {
   book.NewGradebook();
   const int extra = editNames ? 3 : 2;
-  book.Table.SetColCount(grades + extra);
-  book.Table.SetRowCount(students + extra);
+  TableOf(book).SetColCount(grades + extra);
+  TableOf(book).SetRowCount(students + extra);
   book.SetNamesMode(editNames);
 }
 
@@ -39,8 +40,8 @@ inline void AddGrade(Gradebook& book, int column, const std::string& name, doubl
   grade->Weight = weight;
   grade->CategoryIndex = category;
   grade->UserOrder = column;
-  book.Table.SetCell(column, 1, name);
-  book.Table.SetGrade(column, std::move(grade));
+  TableOf(book).SetCell(column, 1, name);
+  TableOf(book).SetGrade(column, std::move(grade));
 }
 
 inline void AddStudent(Gradebook& book, int row, const std::string& name,
@@ -49,8 +50,8 @@ inline void AddStudent(Gradebook& book, int row, const std::string& name,
   student->ID = id;
   student->Notes = notes;
   student->UserOrder = row;
-  book.Table.SetCell(1, row, name);
-  book.Table.SetStudent(row, std::move(student));
+  TableOf(book).SetCell(1, row, name);
+  TableOf(book).SetStudent(row, std::move(student));
 }
 
 // Everything the file holds: categories, both letter tables, notes with line
@@ -89,9 +90,9 @@ inline void MakeRichGradebook(Gradebook& book, bool editNames) {
 
   const char* entries[3][3] = {{"18", "B+", "5"}, {" absent", "abs", "9 late"}, {"", "100", "É"}};
   for (int s = 0; s < 3; ++s)
-    for (int g = 0; g < 3; ++g) book.Table.SetCell(g + 2, s + 2, entries[s][g]);
-  book.Table.SetCell(0, 1, "77.5");
-  book.Table.SetCell(0, 2, "81=B");
+    for (int g = 0; g < 3; ++g) TableOf(book).SetCell(g + 2, s + 2, entries[s][g]);
+  TableOf(book).SetCell(0, 1, "77.5");
+  TableOf(book).SetCell(0, 2, "81=B");
 }
 
 // A version 1.0 file, field by field.

@@ -8,6 +8,7 @@
 #include "gradebook.h"
 #include "gradebook_file.h"
 #include "records.h"
+#include "gradebook_table.h"
 
 using namespace std::string_literals;
 
@@ -28,18 +29,18 @@ struct PromptSpy {
 };
 
 void ExpectSameStoredFields(Gradebook& a, Gradebook& b) {
-  ASSERT_EQ(a.Table.ColCount(), b.Table.ColCount());
-  ASSERT_EQ(a.Table.RowCount(), b.Table.RowCount());
-  for (int row = 1; row < a.Table.RowCount(); ++row)
-    for (int col = 0; col < a.Table.ColCount(); ++col)
-      EXPECT_EQ(a.Table.Cell(col, row), b.Table.Cell(col, row)) << col << "," << row;
+  ASSERT_EQ(TableOf(a).ColCount(), TableOf(b).ColCount());
+  ASSERT_EQ(TableOf(a).RowCount(), TableOf(b).RowCount());
+  for (int row = 1; row < TableOf(a).RowCount(); ++row)
+    for (int col = 0; col < TableOf(a).ColCount(); ++col)
+      EXPECT_EQ(TableOf(a).Cell(col, row), TableOf(b).Cell(col, row)) << col << "," << row;
   for (int row = 2; row <= a.LastStudentRow(); ++row) {
     const Student& s = *a.StudentOf(row);
     const Student& t = *b.StudentOf(row);
     EXPECT_EQ(s.ID, t.ID);
     EXPECT_EQ(s.Notes, t.Notes);
     EXPECT_EQ(s.UserOrder, t.UserOrder);
-    EXPECT_EQ(t.Name, b.Table.Cell(1, row));
+    EXPECT_EQ(t.Name, TableOf(b).Cell(1, row));
   }
   for (int col = 2; col <= a.LastGradeColumn(); ++col) {
     const Grade& g = *a.GradeOf(col);
@@ -52,7 +53,7 @@ void ExpectSameStoredFields(Gradebook& a, Gradebook& b) {
     EXPECT_EQ(g.CurveAmount, h.CurveAmount);
     EXPECT_EQ(g.UserOrder, h.UserOrder);
     EXPECT_EQ(g.Notes, h.Notes);
-    EXPECT_EQ(h.Name, b.Table.Cell(col, 1));
+    EXPECT_EQ(h.Name, TableOf(b).Cell(col, 1));
   }
   ASSERT_EQ(a.Categories.Count(), b.Categories.Count());
   for (int i = 0; i < a.Categories.Count(); ++i) {
@@ -132,12 +133,12 @@ TEST_P(GradebookRoundTrip, WritesIdenticalBytesTwice) {
   EXPECT_EQ(modeChanges, 1);
   ASSERT_TRUE(read.Categories.OnModeChange);
   ExpectSameStoredFields(book, read);
-  EXPECT_EQ(read.Table.Cell(0, 0), "Average");
+  EXPECT_EQ(TableOf(read).Cell(0, 0), "Average");
   EXPECT_EQ(WriteGradebook(read), first);
   EXPECT_EQ(read.EditNamesMode, editNames);
   // The blank row of Edit Names mode is not written and comes back empty.
   if (editNames) {
-    EXPECT_EQ(read.StudentOf(read.Table.RowCount() - 1), nullptr);
+    EXPECT_EQ(read.StudentOf(TableOf(read).RowCount() - 1), nullptr);
   }
 
   const double today = TodayAsDays();
@@ -155,12 +156,12 @@ TEST(GradebookFile, CellsAndNamesAreCutAndCharactersWithoutAFormBecomeQuestionMa
   fixtures::ShapeTable(book, 1, 1, true);
   fixtures::AddGrade(book, 2, std::string(300, 'g'), 100, 1, 0);
   fixtures::AddStudent(book, 2, "Łukasz Wójcik", "", std::string(1000, 'n'));
-  book.Table.SetCell(2, 2, std::string(300, '9'));
+  TableOf(book).SetCell(2, 2, std::string(300, '9'));
   Gradebook read;
   ASSERT_TRUE(TryReadGradebook(read, WriteGradebook(book), nullptr));
-  EXPECT_EQ(read.Table.Cell(2, 1), std::string(255, 'g'));
-  EXPECT_EQ(read.Table.Cell(1, 2), "?ukasz Wójcik");
-  EXPECT_EQ(read.Table.Cell(2, 2), std::string(255, '9'));
+  EXPECT_EQ(TableOf(read).Cell(2, 1), std::string(255, 'g'));
+  EXPECT_EQ(TableOf(read).Cell(1, 2), "?ukasz Wójcik");
+  EXPECT_EQ(TableOf(read).Cell(2, 2), std::string(255, '9'));
   EXPECT_EQ(read.StudentOf(2)->Notes.size(), 1000u);
 }
 
@@ -270,7 +271,7 @@ TEST(GradebookFile, UnknownVersionLoadsNothing) {
   EXPECT_EQ(ReadGradebook(open, data, spy.Prompt()), LoadResult::UnknownVersion);
   EXPECT_EQ(open.Teacher, "unchanged");
   EXPECT_EQ(open.Password, "");  // the accepted password is not taken either
-  EXPECT_EQ(open.Table.ColCount(), 3);
+  EXPECT_EQ(TableOf(open).ColCount(), 3);
 }
 
 TEST(GradebookFile, PasswordStep) {
@@ -363,7 +364,7 @@ TEST(GradebookFile, ImpossibleCountsFailAtOnceAndSayWhy) {
       EXPECT_EQ(error.Reason(), c.reason) << c.what;
       EXPECT_STREQ(error.what(), "File Read Error");
     }
-    EXPECT_EQ(book.Table.RowCount(), 3) << c.what;
+    EXPECT_EQ(TableOf(book).RowCount(), 3) << c.what;
   }
 }
 
@@ -372,7 +373,7 @@ TEST(GradebookFile, RowRecordsLongerOrShorterThanTheTable) {
   fixtures::ShapeTable(book, 1, 1, false);
   fixtures::AddGrade(book, 2, "G", 100, 1, 0);
   fixtures::AddStudent(book, 2, "S");
-  book.Table.SetCell(2, 2, "85");
+  TableOf(book).SetCell(2, 2, "85");
   std::string data = WriteGradebook(book);
   // The row records are the last two string lists before the five short
   // fields and flags; rewrite them by hand: one with an extra cell, one short.
@@ -384,22 +385,22 @@ TEST(GradebookFile, RowRecordsLongerOrShorterThanTheTable) {
   data = data.substr(0, rowsStart) + rows.Bytes() + tail;
   Gradebook read;
   ASSERT_TRUE(TryReadGradebook(read, data, nullptr));
-  EXPECT_EQ(read.Table.ColCount(), 3);
-  EXPECT_EQ(read.Table.Cell(2, 1), "G");
-  EXPECT_EQ(read.Table.Cell(0, 2), "90");
-  EXPECT_EQ(read.Table.Cell(1, 2), "S");
-  EXPECT_EQ(read.Table.Cell(2, 2), "");
+  EXPECT_EQ(TableOf(read).ColCount(), 3);
+  EXPECT_EQ(TableOf(read).Cell(2, 1), "G");
+  EXPECT_EQ(TableOf(read).Cell(0, 2), "90");
+  EXPECT_EQ(TableOf(read).Cell(1, 2), "S");
+  EXPECT_EQ(TableOf(read).Cell(2, 2), "");
 }
 
 TEST(GradebookFile, SavingRefusesMoreGradesThanARowRecordHolds) {
   Gradebook book;
-  book.Table.SetColCount(kMaxGradeColumn + 2);  // G = 32765 in Edit Names mode: fits
+  TableOf(book).SetColCount(kMaxGradeColumn + 2);  // G = 32765 in Edit Names mode: fits
   ByteWriter writer;
   EXPECT_NO_THROW(WriteGradebook(book, writer));
   Gradebook read;
   ASSERT_TRUE(TryReadGradebook(read, writer.Bytes(), nullptr));
   EXPECT_EQ(read.LastGradeColumn(), kMaxGradeColumn);
-  book.Table.SetColCount(kMaxGradeColumn + 3);
+  TableOf(book).SetColCount(kMaxGradeColumn + 3);
   try {
     WriteGradebook(book);
     FAIL() << "saved a gradebook the format cannot hold";

@@ -6,6 +6,7 @@
 #include "file_fixtures.h"
 #include "gradebook.h"
 #include "gradebook_file.h"
+#include "gradebook_table.h"
 
 namespace {
 
@@ -33,14 +34,14 @@ TEST(ImportVersion1, BuildsTheGradebook) {
   EXPECT_TRUE(book.ShowLetters);
   EXPECT_TRUE(book.GradesInUserOrder);
   EXPECT_TRUE(book.StudentsInUserOrder);
-  EXPECT_EQ(book.Table.ColCount(), 4);
-  EXPECT_EQ(book.Table.RowCount(), 4);
+  EXPECT_EQ(TableOf(book).ColCount(), 4);
+  EXPECT_EQ(TableOf(book).RowCount(), 4);
   EXPECT_EQ(book.LastGradeColumn(), 3);
   EXPECT_EQ(book.LastStudentRow(), 3);
-  EXPECT_EQ(book.Table.Cell(0, 0), "Average");
-  EXPECT_EQ(book.Table.Cell(2, 1), "Test 1");
-  EXPECT_EQ(book.Table.Cell(1, 3), "Ben");
-  EXPECT_EQ(book.Table.Cell(2, 3), "B");
+  EXPECT_EQ(TableOf(book).Cell(0, 0), "Average");
+  EXPECT_EQ(TableOf(book).Cell(2, 1), "Test 1");
+  EXPECT_EQ(TableOf(book).Cell(1, 3), "Ben");
+  EXPECT_EQ(TableOf(book).Cell(2, 3), "B");
 
   ASSERT_EQ(book.Categories.Count(), 2);
   EXPECT_EQ(book.Categories.Item(0).Name, "Tests");

@@ -8,6 +8,7 @@
 
 #include "averages.h"
 #include "book_builder.h"
+#include "gradebook_table.h"
 
 namespace {
 
@@ -16,22 +17,22 @@ TEST(NewGradebook, IsAnEmptyTableInEditNamesMode) {
   book.Teacher = "Ms Field";
   book.Password = "secret";
   book.Categories.Add(Category{"Tests", 100, false});
-  book.Table.SetColCount(6);
-  book.Table.SetRowCount(7);
-  book.Table.SetGrade(2, book.NewGrade());
-  book.Table.SetCell(3, 3, "85");
+  TableOf(book).SetColCount(6);
+  TableOf(book).SetRowCount(7);
+  TableOf(book).SetGrade(2, book.NewGrade());
+  TableOf(book).SetCell(3, 3, "85");
   int modeChanges = 0;
   book.Categories.OnModeChange = [&] { ++modeChanges; };
   book.EditNamesMode = false;
 
   book.NewGradebook();
-  EXPECT_EQ(book.Table.ColCount(), 3);
-  EXPECT_EQ(book.Table.RowCount(), 3);
+  EXPECT_EQ(TableOf(book).ColCount(), 3);
+  EXPECT_EQ(TableOf(book).RowCount(), 3);
   EXPECT_EQ(book.LastGradeColumn(), 1);
   EXPECT_EQ(book.LastStudentRow(), 1);
-  EXPECT_EQ(book.Table.Cell(0, 0), "Average");
-  EXPECT_EQ(book.Table.Cell(1, 1), "Name");
-  EXPECT_EQ(book.Table.Cell(2, 2), "");
+  EXPECT_EQ(TableOf(book).Cell(0, 0), "Average");
+  EXPECT_EQ(TableOf(book).Cell(1, 1), "Name");
+  EXPECT_EQ(TableOf(book).Cell(2, 2), "");
   EXPECT_EQ(book.GradeOf(2), nullptr);
   EXPECT_TRUE(book.EditNamesMode);
   EXPECT_EQ(modeChanges, 1);
@@ -53,14 +54,14 @@ TEST(Layout, LastColumnAndRowInBothModes) {
   Gradebook book;
   // Move Names mode, 3 grades and 4 students: 5 columns, 6 rows.
   book.EditNamesMode = false;
-  book.Table.SetColCount(5);
-  book.Table.SetRowCount(6);
+  TableOf(book).SetColCount(5);
+  TableOf(book).SetRowCount(6);
   EXPECT_EQ(book.LastGradeColumn(), 4);
   EXPECT_EQ(book.LastStudentRow(), 5);
   // Edit Names mode with its blank column and row: 6 and 7.
   book.SetNamesMode(true);
-  book.Table.SetColCount(6);
-  book.Table.SetRowCount(7);
+  TableOf(book).SetColCount(6);
+  TableOf(book).SetRowCount(7);
   EXPECT_EQ(book.LastGradeColumn(), 4);
   EXPECT_EQ(book.LastStudentRow(), 5);
 }
@@ -76,8 +77,8 @@ TEST_P(FaceTest, ReadsStudentsGradesEntriesAndAverages) {
   if (!GetParam()) {
     // Move Names mode: the blank last row and column go.
     book.SetNamesMode(false);
-    book.Table.SetColCount(book.Table.ColCount() - 1);
-    book.Table.SetRowCount(book.Table.RowCount() - 1);
+    TableOf(book).SetColCount(TableOf(book).ColCount() - 1);
+    TableOf(book).SetRowCount(TableOf(book).RowCount() - 1);
   }
   RefreshAverages(book);
   ASSERT_EQ(book.StudentCount(), 3);
@@ -212,7 +213,7 @@ TEST(UserOrder, RecordedWhenTheFirstOtherOrderIsChosen) {
   EXPECT_EQ(book.GradeOf(3)->UserOrder, 3);
   EXPECT_FALSE(book.GradesInUserOrder);
   // Once out of the user's order, positions are not recorded again.
-  book.Table.MoveColumn(2, 3);
+  TableOf(book).MoveColumn(2, 3);
   book.SetGradesInUserOrder(false);
   EXPECT_EQ(book.GradeOf(2)->UserOrder, 3);
   book.SetGradesInUserOrder(true);
@@ -220,7 +221,7 @@ TEST(UserOrder, RecordedWhenTheFirstOtherOrderIsChosen) {
   EXPECT_TRUE(book.GradesInUserOrder);
 
   book.StudentsInUserOrder = true;
-  book.Table.MoveRow(2, 3);
+  TableOf(book).MoveRow(2, 3);
   book.SetStudentsInUserOrder(false);
   EXPECT_EQ(book.StudentOf(2)->UserOrder, 2);
   EXPECT_EQ(book.StudentOf(3)->UserOrder, 3);
@@ -254,10 +255,10 @@ TEST(Records, FreeRecordsReleasesEveryStudentAndGrade) {
   book.FreeRecords();
   for (int c = 2; c <= book.LastGradeColumn(); ++c) EXPECT_EQ(book.GradeOf(c), nullptr);
   for (int r = 2; r <= book.LastStudentRow(); ++r) EXPECT_EQ(book.StudentOf(r), nullptr);
-  EXPECT_EQ(book.Table.Cell(2, 3), "2");  // texts stay until ClearTable
+  EXPECT_EQ(TableOf(book).Cell(2, 3), "2");  // texts stay until ClearTable
   book.ClearTable();
-  EXPECT_EQ(book.Table.Cell(2, 3), "");
-  EXPECT_EQ(book.Table.ColCount(), 5);
+  EXPECT_EQ(TableOf(book).Cell(2, 3), "");
+  EXPECT_EQ(TableOf(book).ColCount(), 5);
 }
 
 TEST(GridRows, DeleteAndAppend) {
@@ -304,7 +305,7 @@ std::vector<std::string> StudentLabels(const std::vector<std::string>& names,
   Gradebook book;
   FillBook(book, {}, std::vector<std::vector<std::string>>(names.size()));
   for (size_t i = 0; i < names.size(); ++i)
-    book.Table.SetCell(1, static_cast<int>(i) + 2, names[i]);
+    TableOf(book).SetCell(1, static_cast<int>(i) + 2, names[i]);
   book.AbbreviateStudents();
   std::vector<std::string> labels;
   for (size_t i = 0; i < names.size(); ++i) {
@@ -345,9 +346,9 @@ TEST(ShortLabels, AllLabelsTaken) {
 TEST(ShortLabels, UniqueAmongGrades) {
   Gradebook book;
   FillBook(book, {G{}, G{}, G{}}, {});
-  book.Table.SetCell(2, 1, "Quiz 1");
-  book.Table.SetCell(3, 1, "Quiz 1");
-  book.Table.SetCell(4, 1, "Q");
+  TableOf(book).SetCell(2, 1, "Quiz 1");
+  TableOf(book).SetCell(3, 1, "Quiz 1");
+  TableOf(book).SetCell(4, 1, "Q");
   book.AbbreviateGrades();
   EXPECT_EQ(book.GradeOf(2)->Abbreviation, "Q1");
   EXPECT_EQ(book.GradeOf(3)->Abbreviation, "QA");

@@ -9,6 +9,7 @@
 #include "gradebook_file.h"
 #include "text_encoding.h"
 #include "text_losses.h"
+#include "gradebook_table.h"
 
 namespace {
 
@@ -22,13 +23,13 @@ class TextLosses : public ::testing::Test {
  protected:
   void SetUp() override {
     FillBook(book_, {G{}, G{}}, {{"90", "ą"}, {"B", ""}});
-    book_.Table.SetCell(1, 2, "Łukasz Dąbrowski");
-    book_.Table.SetCell(1, 3, "Ann");
-    book_.Table.SetCell(2, 1, "Wypracowanie");
-    book_.Table.SetCell(3, 1, "Test");
-    book_.Table.StudentAt(3)->ID = "żółw";
-    book_.Table.StudentAt(3)->Notes = "line one\nŚwietnie";
-    book_.Table.GradeAt(3)->Notes = "Uwaga";
+    TableOf(book_).SetCell(1, 2, "Łukasz Dąbrowski");
+    TableOf(book_).SetCell(1, 3, "Ann");
+    TableOf(book_).SetCell(2, 1, "Wypracowanie");
+    TableOf(book_).SetCell(3, 1, "Test");
+    TableOf(book_).StudentAt(3)->ID = "żółw";
+    TableOf(book_).StudentAt(3)->Notes = "line one\nŚwietnie";
+    TableOf(book_).GradeAt(3)->Notes = "Uwaga";
     book_.Categories.Add(MakeCategory("Zadania domowe", 100));
     book_.Teacher = "Pani Małgorzata";
     book_.ClassName = "Klasa";
@@ -84,12 +85,12 @@ TEST_F(TextLosses, EveryKindOfFieldIsLookedAt) {
   Gradebook book;
   FillBook(book, {G{}}, {{"x"}});
   const std::string lost = "Ğ";  // not in Windows-1252
-  book.Table.SetCell(1, 2, lost);
-  book.Table.SetCell(2, 1, lost);
-  book.Table.SetCell(2, 2, lost);
-  book.Table.StudentAt(2)->ID = lost;
-  book.Table.StudentAt(2)->Notes = lost;
-  book.Table.GradeAt(2)->Notes = lost;
+  TableOf(book).SetCell(1, 2, lost);
+  TableOf(book).SetCell(2, 1, lost);
+  TableOf(book).SetCell(2, 2, lost);
+  TableOf(book).StudentAt(2)->ID = lost;
+  TableOf(book).StudentAt(2)->Notes = lost;
+  TableOf(book).GradeAt(2)->Notes = lost;
   book.Categories.Add(MakeCategory(lost, 100));
   book.LetterToNumber.Add(lost, 90);
   book.NumberToLetter.Add(lost, 90);
@@ -107,8 +108,8 @@ TEST_F(TextLosses, EveryKindOfFieldIsLookedAt) {
 
 TEST_F(TextLosses, ShortTextsOverTheLimitAreReportedAndNotesAreNot) {
   const std::string longName(300, 'x');
-  book_.Table.SetCell(1, 3, longName);
-  book_.Table.StudentAt(3)->Notes = longName;
+  TableOf(book_).SetCell(1, 3, longName);
+  TableOf(book_).StudentAt(3)->Notes = longName;
   std::string exactlyFull(255, 'y');
   book_.ClassName = exactlyFull;
   const std::vector<TextLoss> losses = FindTextLosses(book_, Charset("windows-1250"));

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "gradebook.h"
+#include "gradebook_table.h"
 
 namespace varied {
 
@@ -82,8 +83,8 @@ inline void MakeVariedGradebook(Gradebook& book, uint32_t seed) {
   const int grades = random.Below(9);
   const int students = random.Below(13);
   const int extra = editNames ? 3 : 2;
-  book.Table.SetColCount(grades + extra);
-  book.Table.SetRowCount(students + extra);
+  TableOf(book).SetColCount(grades + extra);
+  TableOf(book).SetRowCount(students + extra);
   static const double kWeights[] = {1, 1, 1, 2, 0.5, 3, 0, -1};
   static const double kPoints[] = {100, 100, 50, 20, 10, 1, 0, 7.5};
   for (int g = 0; g < grades; ++g) {
@@ -97,16 +98,16 @@ inline void MakeVariedGradebook(Gradebook& book, uint32_t seed) {
     grade->Curve = random.OneIn(4);
     if (grade->Curve) grade->CurveAmount = random.Pick({2.0, -3.0, 0.5, 0.0, 10.0});
     grade->UserOrder = column;
-    book.Table.SetCell(column, 1, "G" + std::to_string(g + 1));
-    book.Table.SetGrade(column, std::move(grade));
+    TableOf(book).SetCell(column, 1, "G" + std::to_string(g + 1));
+    TableOf(book).SetGrade(column, std::move(grade));
   }
   for (int s = 0; s < students; ++s) {
     const int row = s + 2;
     auto student = std::make_unique<Student>();
     student->UserOrder = row;
-    book.Table.SetCell(1, row, "S" + std::to_string(s + 1));
-    book.Table.SetStudent(row, std::move(student));
-    for (int g = 0; g < grades; ++g) book.Table.SetCell(g + 2, row, Entry(random));
+    TableOf(book).SetCell(1, row, "S" + std::to_string(s + 1));
+    TableOf(book).SetStudent(row, std::move(student));
+    for (int g = 0; g < grades; ++g) TableOf(book).SetCell(g + 2, row, Entry(random));
   }
 }
 
