@@ -20,10 +20,10 @@
 #include "gradebook.h"
 #include "gradebook_document.h"
 #include "gradebook_file.h"
+#include "gradebook_table.h"
 #include "main_actions.h"
 #include "main_window.h"
 #include "string_grid.h"
-#include "gradebook_table.h"
 
 namespace {
 
@@ -92,9 +92,9 @@ void TypeInEntryCell(benchmark::State& state, bool screenReader) {
   if (!GoToEntryCell(*form)) state.SkipWithError("no entry cell");
   QWidget* editor = form->Grid()->Editor();
   const int col = form->Grid()->Col();
-  const std::string before = form->Document().TableOf(Book()).Cell(col, 2);
+  const std::string before = form->Document().Book().CellText(col, 2);
   Key(editor, Qt::Key_5, QStringLiteral("5"));
-  if (form->Document().TableOf(Book()).Cell(col, 2) == before)
+  if (form->Document().Book().CellText(col, 2) == before)
     state.SkipWithError("the keystroke did not reach the cell");
   Key(editor, Qt::Key_Backspace);
   if (screenReader) {

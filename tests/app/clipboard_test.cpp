@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "writable_book.h"
 #include "class_bytes.h"
 #include "clipboard_commands.h"
 #include "clipboard_students.h"
@@ -22,6 +21,7 @@
 #include "main_window.h"
 #include "message_box.h"
 #include "string_grid.h"
+#include "writable_book.h"
 
 class ClipboardTest : public QObject {
   Q_OBJECT
@@ -154,7 +154,7 @@ class ClipboardTest : public QObject {
     // The averages count the new column at once.
     QCOMPARE(Book().StudentAverage(0), std::optional<double>((87.456 + 87.5) / 2));
     // The blank column of Edit Names mode stays last, and the grid shows it all.
-    QCOMPARE(TableOf(Book()).ColCount(), 5);
+    QCOMPARE(Book().PlaceCount(Axis::Grades), 5);
     QCOMPARE(Form().Grid()->ColCount(), 5);
     QCOMPARE(Form().Grid()->CellText(3, 1), QStringLiteral("Averages"));
   }
@@ -224,7 +224,7 @@ class ClipboardTest : public QObject {
     QCOMPARE(Names(), (QStringList{"Ann", "Bob", "Cy"}));
     QCOMPARE(Book().StudentAt(1)->ID, std::string("1002"));
     // Edit Names mode: filled from row 2, one blank row still last.
-    QCOMPARE(TableOf(Book()).RowCount(), 6);
+    QCOMPARE(Book().PlaceCount(Axis::Students), 6);
     QCOMPARE(Book().StudentOf(5), nullptr);
     QCOMPARE(Form().Grid()->RowCount(), 6);
     QVERIFY(Document().IsModified());

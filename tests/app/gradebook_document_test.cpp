@@ -8,10 +8,10 @@
 #include <memory>
 #include <stdexcept>
 
-#include "writable_book.h"
 #include "gradebook_document.h"
 #include "gradebook_file.h"
 #include "options_values.h"
+#include "writable_book.h"
 
 namespace {
 
@@ -81,12 +81,12 @@ QStringList Record(GradebookDocument& document, const std::function<void()>& cha
 }
 
 QString Cell(const GradebookDocument& document, int col, int row) {
-  return QString::fromStdString(document.TableOf(Book()).Cell(col, row));
+  return QString::fromStdString(document.Book().CellText(col, row));
 }
 
 QStringList Names(const GradebookDocument& document, bool students) {
   QStringList names;
-  const CellTable& table = document.TableOf(Book());
+  const CellTable& table = TableOf(document.Book());
   const int count = students ? table.RowCount() : table.ColCount();
   for (int i = 2; i < count; ++i) names << Cell(document, students ? 1 : i, students ? i : 1);
   return names;
@@ -257,13 +257,13 @@ class GradebookDocumentTest : public QObject {
     QCOMPARE(Cell(Document(), 2, 0), QStringLiteral("63.3"));
     // A name typed into the trailing row makes a student and a new blank row.
     Document().SetCellText(1, 5, "T");
-    QCOMPARE(Document().TableOf(Book()).RowCount(), 7);
+    QCOMPARE(Document().Book().PlaceCount(Axis::Students), 7);
     QVERIFY(Document().Book().StudentOf(5) != nullptr);
     QVERIFY(Document().Book().StudentOf(6) == nullptr);
     QVERIFY(Document().Book().StudentsInUserOrder);
     // Rubbing the name out again adds nothing.
     Document().SetCellText(1, 6, "");
-    QCOMPARE(Document().TableOf(Book()).RowCount(), 7);
+    QCOMPARE(Document().Book().PlaceCount(Axis::Students), 7);
   }
 
   void insertedRecordsLandInPlace() {

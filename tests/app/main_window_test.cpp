@@ -19,7 +19,6 @@
 
 #include <memory>
 
-#include "writable_book.h"
 #include "file_chooser.h"
 #include "file_commands.h"
 #include "file_io.h"
@@ -33,6 +32,7 @@
 #include "message_box.h"
 #include "string_grid.h"
 #include "user_letter_tables.h"
+#include "writable_book.h"
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -44,7 +44,7 @@ class MainWindowTest : public QObject {
   MainWindow& Form() { return *form_; }
   StringGrid& Grid() { return *form_->Grid(); }
   Gradebook& Book() { return WritableBook(form_->Document()); }
-  QString Cell(int col, int row) { return QString::fromStdString(TableOf(Book()).Cell(col, row)); }
+  QString Cell(int col, int row) { return QString::fromStdString(Book().CellText(col, row)); }
   QString Path(const QString& name) { return dir_->filePath(name); }
   QString Panel(int i) { return Form().StatusPanel(i)->text(); }
 
@@ -785,8 +785,8 @@ class MainWindowTest : public QObject {
       const QString path = Path("blank-last.gbd");
       SaveFileAtomically(QFile::encodeName(path).toStdString(), WriteGradebook(book));
       QVERIFY(Form().Files().OpenFile(path));
-      TableOf(Book()).GradeAt(2)->Points = 50;
-      TableOf(Book()).StudentAt(3)->ID = "B7";
+      Book().GradeOf(2)->Points = 50;
+      Book().StudentOf(3)->ID = "B7";
       Form().Actions().EditNamesMode->trigger();
     } else {
       TypeClass({"Ann", "Bob"}, {"Quiz"});
@@ -795,8 +795,8 @@ class MainWindowTest : public QObject {
       Press(Qt::Key_Return);
       Type("80");
       Press(Qt::Key_Return);
-      TableOf(Book()).GradeAt(2)->Points = 50;
-      TableOf(Book()).StudentAt(3)->ID = "B7";
+      Book().GradeOf(2)->Points = 50;
+      Book().StudentOf(3)->ID = "B7";
       if (how == 0) {
         Form().Document().SetCellText(1, 3, "");
         Form().Document().SetCellText(2, 1, "");
@@ -818,8 +818,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(Book().StudentCount(), 2);
     QCOMPARE(Book().GradeCount(), 1);
     QCOMPARE(Book().EntryText(1, 0), std::string("80"));
-    QVERIFY(!Book().StudentOf(TableOf(Book()).RowCount() - 1));
-    QVERIFY(!Book().GradeOf(TableOf(Book()).ColCount() - 1));
+    QVERIFY(!Book().StudentOf(Book().PlaceCount(Axis::Students) - 1));
+    QVERIFY(!Book().GradeOf(Book().PlaceCount(Axis::Grades) - 1));
     // Saved with its entries.
     Gradebook saved;
     QVERIFY(TryReadGradebook(saved, WriteGradebook(Book()), nullptr));
@@ -990,5 +990,5 @@ class MainWindowTest : public QObject {
 };
 
 QTEST_MAIN(MainWindowTest)
-#include "main_window_test.moc"
 #include "gradebook_table.h"
+#include "main_window_test.moc"

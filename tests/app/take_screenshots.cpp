@@ -20,10 +20,10 @@
 #include "gradebook.h"
 #include "gradebook_document.h"
 #include "gradebook_file.h"
+#include "gradebook_table.h"
 #include "main_window.h"
 #include "screenshot_camera.h"
 #include "string_grid.h"
-#include "gradebook_table.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ int main(int argc, char* argv[]) {
 
   // The essay curved by 5 points: its entries show curved, on a raised face.
   Grade essay = *form.Document().Book().GradeOf(3);
-  essay.Name = form.Document().TableOf(Book()).Cell(3, 1);
+  essay.Name = form.Document().Book().CellText(3, 1);
   essay.Curve = true;
   essay.CurveAmount = 5;
   form.Document().ApplyGradeProperties(3, essay);

@@ -7,12 +7,12 @@
 #include <functional>
 #include <memory>
 
-#include "writable_book.h"
 #include "grade_values.h"
 #include "gradebook_document.h"
 #include "gradebook_file.h"
 #include "options_values.h"
 #include "undo/sort_change.h"
+#include "writable_book.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ const PasswordPrompt kNoPassword = [](const std::string&) { return false; };
 // Every cell's text, the averages among them, row by row.
 QStringList Texts(const GradebookDocument& document) {
   QStringList texts;
-  const CellTable& table = document.TableOf(Book());
+  const CellTable& table = TableOf(document.Book());
   for (int row = 0; row < table.RowCount(); ++row) {
     QStringList cells;
     for (int col = 0; col < table.ColCount(); ++col)
@@ -202,8 +202,8 @@ class UndoTest : public QObject {
          "Grade Properties \"Quiz\""},
         {"students back into the user's order", true,
          [](GradebookDocument& d) { d.Sort(StudentOrder::UserInput); }, "Sort Students"},
-        {"students by average", false,
-         [](GradebookDocument& d) { d.Sort(StudentOrder::Average); }, "Sort Students",
+        {"students by average", false, [](GradebookDocument& d) { d.Sort(StudentOrder::Average); },
+         "Sort Students",
          [](GradebookDocument& d) {
            // S3 full marks: first, highest average.
            TableOf(WritableBook(d)).SetCell(2, 4, "10");
@@ -212,10 +212,9 @@ class UndoTest : public QObject {
          }},
         // Leaving the user's order writes each record's place in it.
         {"students by name, leaving the user's order", true,
-         [](GradebookDocument& d) { d.Sort(StudentOrder::Name); }, "Sort Students",
-         usersOrder},
-        {"grades by category", true,
-         [](GradebookDocument& d) { d.Sort(GradeOrder::Category); }, "Sort Grades"},
+         [](GradebookDocument& d) { d.Sort(StudentOrder::Name); }, "Sort Students", usersOrder},
+        {"grades by category", true, [](GradebookDocument& d) { d.Sort(GradeOrder::Category); },
+         "Sort Grades"},
         {"grades back into the user's order", false,
          [](GradebookDocument& d) { d.Sort(GradeOrder::UserInput); }, "Sort Grades"},
         {"grades by date, leaving the user's order", false,
@@ -282,7 +281,7 @@ class UndoTest : public QObject {
     QCOMPARE(grade->CurveAmount, 2.0);
     QCOMPARE(grade->CategoryIndex, 1);
     QCOMPARE(grade->Notes, std::string("notes of G3"));
-    QCOMPARE(Document().TableOf(Book()).Cell(4, 2), std::string("B"));
+    QCOMPARE(Document().Book().CellText(4, 2), std::string("B"));
   }
 
   // Keystrokes in one cell are one step until the cell is left; typed and
@@ -299,10 +298,10 @@ class UndoTest : public QObject {
     Document().SetCellText(3, 3, "12");
     QCOMPARE(History().count(), 3);
     Document().Undo();
-    QCOMPARE(Document().TableOf(Book()).Cell(3, 3), std::string("1"));
+    QCOMPARE(Document().Book().CellText(3, 3), std::string("1"));
     Document().Undo();
     Document().Undo();
-    QCOMPARE(Document().TableOf(Book()).Cell(2, 3), std::string("6"));
+    QCOMPARE(Document().Book().CellText(2, 3), std::string("6"));
     QVERIFY(!Document().IsModified());
 
     // Typed and rubbed out: the step goes, and with it the modified mark.
@@ -319,7 +318,7 @@ class UndoTest : public QObject {
     QCOMPARE(History().count(), 1);
     QCOMPARE(History().undoText(), QStringLiteral("New Student \"Tom\""));
     Document().Undo();
-    QCOMPARE(Document().TableOf(Book()).RowCount(), 6);
+    QCOMPARE(Document().Book().PlaceCount(Axis::Students), 6);
     QVERIFY(Document().Book().StudentOf(5) == nullptr);
   }
 
@@ -356,7 +355,7 @@ class UndoTest : public QObject {
     QCOMPARE(History().count(), 2);
     Document().Undo();
     QVERIFY(!Document().IsModified());
-    QCOMPARE(Document().TableOf(Book()).Cell(2, 3), std::string("7"));
+    QCOMPARE(Document().Book().CellText(2, 3), std::string("7"));
   }
 
   // The password is kept out of the history: no step, and modified until saved.
@@ -420,7 +419,7 @@ class UndoTest : public QObject {
     QCOMPARE(History().count(), GradebookDocument::kMostSteps);
     while (History().canUndo()) Document().Undo();
     // The first step is gone: its entry stays.
-    QCOMPARE(Document().TableOf(Book()).Cell(2, 3), std::string("0"));
+    QCOMPARE(Document().Book().CellText(2, 3), std::string("0"));
     QVERIFY(Document().IsModified());
   }
 
@@ -490,5 +489,5 @@ class UndoTest : public QObject {
 };
 
 QTEST_MAIN(UndoTest)
-#include "undo_test.moc"
 #include "gradebook_table.h"
+#include "undo_test.moc"

@@ -30,7 +30,7 @@ class UndoWindowTest : public QObject {
   StringGrid& Grid() { return *form_->Grid(); }
   const Gradebook& Book() { return form_->Document().Book(); }
   const MainActions& Actions() { return form_->Actions(); }
-  QString Cell(int col, int row) { return QString::fromStdString(TableOf(Book()).Cell(col, row)); }
+  QString Cell(int col, int row) { return QString::fromStdString(Book().CellText(col, row)); }
   QString Panel(int i) { return Form().StatusPanel(i)->text(); }
   QPoint Current() { return {Grid().Col(), Grid().Row()}; }
 
@@ -243,5 +243,5 @@ class UndoWindowTest : public QObject {
 };
 
 QTEST_MAIN(UndoWindowTest)
-#include "undo_window_test.moc"
 #include "gradebook_table.h"
+#include "undo_window_test.moc"

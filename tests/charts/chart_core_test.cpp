@@ -9,7 +9,6 @@
 #include "chart_series.h"
 #include "chart_statistics.h"
 #include "chart_types.h"
-#include "gradebook_table.h"
 
 namespace {
 
@@ -254,7 +253,7 @@ TEST(ChartPoints, FewerThanTwoItemsFeedNothing) {
       {"one value, five ranges", {{"a", 80}}, kFiveLetters, {.Histogram = true}, 5},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(ChartPoints(BuildChartSeries(c.Data, TableOf(c), c.Options), false).size(), c.Points)
+    EXPECT_EQ(ChartPoints(BuildChartSeries(c.Data, c.Table, c.Options), false).size(), c.Points)
         << c.Name;
   const ChartSeries one = BuildChartSeries({{"a", 73.5}}, kFiveLetters, {});
   EXPECT_EQ(one.StatisticsText(), "Count 1, Mean 73.5, Std Dev 0");

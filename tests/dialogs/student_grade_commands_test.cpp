@@ -13,7 +13,6 @@
 
 #include <memory>
 
-#include "writable_book.h"
 #include "file_commands.h"
 #include "find_control.h"
 #include "gradebook_document.h"
@@ -23,6 +22,7 @@
 #include "next_modal_dialog.h"
 #include "string_grid.h"
 #include "window_fixture.h"
+#include "writable_book.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ class StudentGradeCommandsTest : public QObject {
   MainWindow& Form() { return window_.Form(); }
   StringGrid& Grid() { return *Form().Grid(); }
   Gradebook& Book() { return WritableBook(Form().Document()); }
-  QString Cell(int col, int row) { return QString::fromStdString(TableOf(Book()).Cell(col, row)); }
+  QString Cell(int col, int row) { return QString::fromStdString(Book().CellText(col, row)); }
   QPoint Current() { return {Grid().Col(), Grid().Row()}; }
 
   void Open(const std::string& bytes) {
@@ -457,5 +457,5 @@ class StudentGradeCommandsTest : public QObject {
 };
 
 QTEST_MAIN(StudentGradeCommandsTest)
-#include "student_grade_commands_test.moc"
 #include "gradebook_table.h"
+#include "student_grade_commands_test.moc"

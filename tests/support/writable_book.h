@@ -7,7 +7,7 @@
 // such a test announces its change afterwards (RefreshAverages or
 // ResetTable), as a mutator would.
 struct WritableBookAccess {
-  static Gradebook& Of(GradebookDocument& document) { return document.MutableBook(); }
+  static Gradebook& Of(GradebookDocument& document) { return document.book_; }
 };
 
 inline Gradebook& WritableBook(GradebookDocument& document) {
