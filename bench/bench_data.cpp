@@ -4,29 +4,17 @@
 #include <memory>
 #include <string>
 
+#include "book_builder.h"
 #include "entries.h"
 #include "gradebook.h"
+#include "seeded_random.h"
 
 namespace {
-
-// A small fixed generator, so every run and every machine sees the same book.
-class Random {
- public:
-  explicit Random(uint64_t seed) : state_(seed * 2862933555777941757ULL + 3037000493ULL) {}
-  uint32_t Next() {
-    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-    return static_cast<uint32_t>(state_ >> 33);
-  }
-  int Below(int n) { return static_cast<int>(Next() % static_cast<uint32_t>(n)); }
-
- private:
-  uint64_t state_;
-};
 
 const char* const kLetters[] = {"A", "A-", "B+", "B", "B-", "C+", "C", "C-", "D", "F"};
 const double kLetterValues[] = {95, 91, 88, 85, 81, 78, 75, 71, 65, 50};
 
-std::string Entry(Random& random, double points) {
+std::string Entry(SeededRandom& random, double points) {
   const int kind = random.Below(100);
   const int earned = random.Below(static_cast<int>(points) + 1);
   if (kind < 62) return std::to_string(earned);
@@ -62,11 +50,9 @@ void MakeBenchGradebook(Gradebook& book, int students, int grades) {
   for (const auto& c : categories) book.Categories.Add(Category{c.name, c.percent, c.dropLowest});
 
   // Edit Names mode: one blank column and one blank row after the last.
-  book.Table.SetColCount(grades + 3);
-  book.Table.SetRowCount(students + 3);
+  SizeBook(book, grades, students);
   const double pointChoices[] = {100, 50, 20, 10};
   for (int g = 0; g < grades; ++g) {
-    const int column = g + 2;
     auto grade = book.NewGrade();
     grade->Name = "Grade " + std::to_string(g + 1);
     grade->CategoryIndex = g % 6;
@@ -75,21 +61,19 @@ void MakeBenchGradebook(Gradebook& book, int students, int grades) {
     grade->ExtraCredit = g % 17 == 16;
     grade->Curve = g % 11 == 5;
     grade->CurveAmount = grade->Curve ? 2 : 0;
-    grade->UserOrder = column;
-    book.Table.SetCell(column, 1, grade->Name);
-    book.Table.SetGrade(column, std::move(grade));
+    grade->UserOrder = Gradebook::GradeColumn(g);
+    const std::string name = grade->Name;
+    PlaceGrade(book, g, name, std::move(grade));
   }
   for (int s = 0; s < students; ++s) {
-    const int row = s + 2;
     auto student = std::make_unique<Student>();
     student->Name = "Student " + std::to_string(s + 1);
     student->ID = std::to_string(100000 + s);
-    student->UserOrder = row;
-    book.Table.SetCell(1, row, student->Name);
-    book.Table.SetStudent(row, std::move(student));
+    student->UserOrder = Gradebook::StudentRow(s);
+    const std::string name = student->Name;
+    PlaceStudent(book, s, name, std::move(student));
   }
-  Random random(static_cast<uint64_t>(students) * 100003 + static_cast<uint64_t>(grades));
-  for (int row = 2; row < students + 2; ++row)
-    for (int column = 2; column < grades + 2; ++column)
-      book.Table.SetCell(column, row, Entry(random, book.GradeOf(column)->Points));
+  SeededRandom random(static_cast<uint64_t>(students) * 100003 + static_cast<uint64_t>(grades));
+  for (int s = 0; s < students; ++s)
+    for (int g = 0; g < grades; ++g) SetEntry(book, s, g, Entry(random, book.GradeAt(g)->Points));
 }

@@ -61,12 +61,12 @@ class QuillmarkCli : public testing::Test {
   // One curved quiz of 10 points, two students; the second name holds a tab
   // and a line break.
   static void MakeSmallGradebook(Gradebook& book) {
-    fixtures::ShapeTable(book, 1, 2, true);
-    fixtures::AddGrade(book, 2, "Quiz", 10, 1, 0);
+    ShapeBook(book, 1, 2, true);
+    AddGrade(book, 0, "Quiz", 10, 1, 0);
     book.GradeOf(2)->Curve = true;
     book.GradeOf(2)->CurveAmount = 1;
-    fixtures::AddStudent(book, 2, "Ann");
-    fixtures::AddStudent(book, 3, "Bob\tthe\r\nBuilder");
+    AddStudent(book, 0, "Ann");
+    AddStudent(book, 1, "Bob\tthe\r\nBuilder");
     book.Table.SetCell(2, 2, "8 late");
     book.Table.SetCell(2, 3, "6");
   }
@@ -110,10 +110,10 @@ TEST_F(QuillmarkCli, ShowRecomputesAveragesWithLettersWhenTheFileSaysSo) {
 
 TEST_F(QuillmarkCli, OmitZerosFollowsTheSettingUnlessTheOptionSaysOtherwise) {
   Gradebook book;
-  fixtures::ShapeTable(book, 1, 2, false);
-  fixtures::AddGrade(book, 2, "Quiz", 10, 1, 0);
-  fixtures::AddStudent(book, 2, "Ann");
-  fixtures::AddStudent(book, 3, "Bob");
+  ShapeBook(book, 1, 2, false);
+  AddGrade(book, 0, "Quiz", 10, 1, 0);
+  AddStudent(book, 0, "Ann");
+  AddStudent(book, 1, "Bob");
   book.Table.SetCell(2, 2, "10");
   book.Table.SetCell(2, 3, "0");
   const std::string path = Write("zeros.gbd", book);

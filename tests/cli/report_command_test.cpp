@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "averages.h"
+#include "book_builder.h"
 #include "cli.h"
-#include "file_fixtures.h"
 #include "file_io.h"
 #include "gradebook.h"
 #include "gradebook_file.h"
@@ -26,11 +26,11 @@ class ReportCommand : public testing::Test {
     ASSERT_NE(::mkdtemp(pattern), nullptr);
     folder_ = pattern;
     Gradebook book;
-    fixtures::ShapeTable(book, 2, 2, true);
-    fixtures::AddGrade(book, 2, "Quiz", 10, 1, 0);
-    fixtures::AddGrade(book, 3, "Test", 50, 1, 0);
-    fixtures::AddStudent(book, 2, "Ann");
-    fixtures::AddStudent(book, 3, "Bob");
+    ShapeBook(book, 2, 2, true);
+    AddGrade(book, 0, "Quiz", 10, 1, 0);
+    AddGrade(book, 1, "Test", 50, 1, 0);
+    AddStudent(book, 0, "Ann");
+    AddStudent(book, 1, "Bob");
     book.Table.SetCell(2, 2, "8");
     RefreshAverages(book);
     book_ = folder_ + "/class.gbd";
@@ -78,7 +78,7 @@ TEST_F(ReportCommand, WritesEachReportAsPdf) {
 
 TEST_F(ReportCommand, NothingToPrintWritesNoFile) {
   Gradebook empty;
-  fixtures::ShapeTable(empty, 0, 0, true);
+  ShapeBook(empty, 0, 0, true);
   const std::string path = folder_ + "/empty.gbd";
   SaveFileAtomically(path, WriteGradebook(empty));
   const std::string out = folder_ + "/none.pdf";

@@ -152,9 +152,9 @@ INSTANTIATE_TEST_SUITE_P(BothNamesModes, GradebookRoundTrip, testing::Bool(),
 
 TEST(GradebookFile, CellsAndNamesAreCutAndCharactersWithoutAFormBecomeQuestionMarks) {
   Gradebook book;
-  fixtures::ShapeTable(book, 1, 1, true);
-  fixtures::AddGrade(book, 2, std::string(300, 'g'), 100, 1, 0);
-  fixtures::AddStudent(book, 2, "Łukasz Wójcik", "", std::string(1000, 'n'));
+  ShapeBook(book, 1, 1, true);
+  AddGrade(book, 0, std::string(300, 'g'), 100, 1, 0);
+  AddStudent(book, 0, "Łukasz Wójcik", "", std::string(1000, 'n'));
   book.Table.SetCell(2, 2, std::string(300, '9'));
   Gradebook read;
   ASSERT_TRUE(TryReadGradebook(read, WriteGradebook(book), nullptr));
@@ -166,13 +166,13 @@ TEST(GradebookFile, CellsAndNamesAreCutAndCharactersWithoutAFormBecomeQuestionMa
 
 TEST(GradebookFile, CategoryOutsideTheListBecomesZero) {
   Gradebook book;
-  fixtures::ShapeTable(book, 4, 0, false);
+  ShapeBook(book, 4, 0, false);
   book.Categories.Add(Category{"Only", 100, false});
   book.Categories.Add(Category{"Second", 0, false});
-  fixtures::AddGrade(book, 2, "a", 10, 1, 5);
-  fixtures::AddGrade(book, 3, "b", 10, 1, -1);
-  fixtures::AddGrade(book, 4, "c", 10, 1, 1);
-  fixtures::AddGrade(book, 5, "d", 10, 1, 2);  // the number of categories
+  AddGrade(book, 0, "a", 10, 1, 5);
+  AddGrade(book, 1, "b", 10, 1, -1);
+  AddGrade(book, 2, "c", 10, 1, 1);
+  AddGrade(book, 3, "d", 10, 1, 2);  // the number of categories
   Gradebook read;
   ASSERT_TRUE(TryReadGradebook(read, WriteGradebook(book), nullptr));
   EXPECT_EQ(read.GradeOf(2)->CategoryIndex, 0);
@@ -369,9 +369,9 @@ TEST(GradebookFile, ImpossibleCountsFailAtOnceAndSayWhy) {
 
 TEST(GradebookFile, RowRecordsLongerOrShorterThanTheTable) {
   Gradebook book;
-  fixtures::ShapeTable(book, 1, 1, false);
-  fixtures::AddGrade(book, 2, "G", 100, 1, 0);
-  fixtures::AddStudent(book, 2, "S");
+  ShapeBook(book, 1, 1, false);
+  AddGrade(book, 0, "G", 100, 1, 0);
+  AddStudent(book, 0, "S");
   book.Table.SetCell(2, 2, "85");
   std::string data = WriteGradebook(book);
   // The row records are the last two string lists before the five short

@@ -11,29 +11,13 @@
 #include <memory>
 #include <string>
 
+#include "book_builder.h"
 #include "gradebook.h"
+#include "seeded_random.h"
 
 namespace varied {
 
-class Random {
- public:
-  explicit Random(uint64_t seed) : state_(seed * 2862933555777941757ULL + 3037000493ULL) {}
-  uint32_t Next() {
-    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-    return static_cast<uint32_t>(state_ >> 33);
-  }
-  int Below(int n) { return static_cast<int>(Next() % static_cast<uint32_t>(n)); }
-  bool OneIn(int n) { return Below(n) == 0; }
-  template <typename T, size_t N>
-  const T& Pick(const T (&items)[N]) {
-    return items[Below(static_cast<int>(N))];
-  }
-
- private:
-  uint64_t state_;
-};
-
-inline std::string Entry(Random& random) {
+inline std::string Entry(SeededRandom& random) {
   static const char* const kTexts[] = {
       "",     " 7",  "abs",   "x",    "A",       "b+",      "B late", "C", "F",
       "MIN",  "Z",   "-5",    "0",    "0.0",     "1e307",   "-1e307", ".", "1e-320",
@@ -45,7 +29,7 @@ inline std::string Entry(Random& random) {
 }
 
 inline void MakeVariedGradebook(Gradebook& book, uint32_t seed) {
-  Random random(seed);
+  SeededRandom random(seed);
   book.NewGradebook();
   const bool editNames = !random.OneIn(3);
   book.SetNamesMode(editNames);
@@ -81,13 +65,10 @@ inline void MakeVariedGradebook(Gradebook& book, uint32_t seed) {
 
   const int grades = random.Below(9);
   const int students = random.Below(13);
-  const int extra = editNames ? 3 : 2;
-  book.Table.SetColCount(grades + extra);
-  book.Table.SetRowCount(students + extra);
+  SizeBook(book, grades, students);
   static const double kWeights[] = {1, 1, 1, 2, 0.5, 3, 0, -1};
   static const double kPoints[] = {100, 100, 50, 20, 10, 1, 0, 7.5};
   for (int g = 0; g < grades; ++g) {
-    const int column = g + 2;
     auto grade = book.NewGrade();
     grade->Weight = random.Pick(kWeights);
     grade->Points = random.Pick(kPoints);
@@ -96,17 +77,14 @@ inline void MakeVariedGradebook(Gradebook& book, uint32_t seed) {
     grade->OmitClassAverage = random.OneIn(8);
     grade->Curve = random.OneIn(4);
     if (grade->Curve) grade->CurveAmount = random.Pick({2.0, -3.0, 0.5, 0.0, 10.0});
-    grade->UserOrder = column;
-    book.Table.SetCell(column, 1, "G" + std::to_string(g + 1));
-    book.Table.SetGrade(column, std::move(grade));
+    grade->UserOrder = Gradebook::GradeColumn(g);
+    PlaceGrade(book, g, "G" + std::to_string(g + 1), std::move(grade));
   }
   for (int s = 0; s < students; ++s) {
-    const int row = s + 2;
     auto student = std::make_unique<Student>();
-    student->UserOrder = row;
-    book.Table.SetCell(1, row, "S" + std::to_string(s + 1));
-    book.Table.SetStudent(row, std::move(student));
-    for (int g = 0; g < grades; ++g) book.Table.SetCell(g + 2, row, Entry(random));
+    student->UserOrder = Gradebook::StudentRow(s);
+    PlaceStudent(book, s, "S" + std::to_string(s + 1), std::move(student));
+    for (int g = 0; g < grades; ++g) SetEntry(book, s, g, Entry(random));
   }
 }
 
