@@ -55,7 +55,7 @@ void BM_OpenLargeGradebook(benchmark::State& state) {
     const std::string data = ReadFileBytes(path);
     if (!TryReadGradebook(book, data, Accept)) state.SkipWithError("not loaded");
     RefreshAverages(book);
-    benchmark::DoNotOptimize(book.Table.Cell(0, 1));
+    benchmark::DoNotOptimize(book.StudentsMeanText());
   }
   state.counters["file_bytes"] = static_cast<double>(LargeFileBytes().size());
   std::remove(path.c_str());
@@ -67,7 +67,7 @@ void BM_LoadLargeGradebookBytes(benchmark::State& state) {
   Gradebook book;
   for (auto _ : state) {
     if (!TryReadGradebook(book, LargeFileBytes(), Accept)) state.SkipWithError("not loaded");
-    benchmark::DoNotOptimize(book.Table.Cell(0, 1));
+    benchmark::DoNotOptimize(book.StudentsMeanText());
   }
 }
 BENCHMARK(BM_LoadLargeGradebookBytes)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 
 #include "averages.h"
 #include "bench_data.h"
+#include "book_builder.h"
 #include "gradebook.h"
 #include "sort_order.h"
 
@@ -19,7 +20,7 @@ void BM_RefreshAverages(benchmark::State& state) {
   MakeBenchGradebook(book, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   for (auto _ : state) {
     RefreshAverages(book);
-    benchmark::DoNotOptimize(book.Table.Cell(0, 1));
+    benchmark::DoNotOptimize(book.StudentsMeanText());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
 }
@@ -42,10 +43,10 @@ void BM_RecomputeAfterEdit(benchmark::State& state) {
   RefreshAverages(book);
   long i = 0;
   for (auto _ : state) {
-    const int row = 2 + static_cast<int>((i * 7919) % students);
-    const int column = 2 + static_cast<int>((i * 104729) % grades);
-    book.Table.SetCell(column, row, kTexts[i % 5]);
-    RecomputeAfterEdit(book, column, row);
+    const int student = static_cast<int>((i * 7919) % students);
+    const int grade = static_cast<int>((i * 104729) % grades);
+    SetEntry(book, student, grade, kTexts[i % 5]);
+    RecomputeAfterEdit(book, Gradebook::GradeColumn(grade), Gradebook::StudentRow(student));
     ++i;
   }
 }
@@ -58,12 +59,12 @@ void BM_RecomputeAfterEditDownColumn(benchmark::State& state) {
   Gradebook book;
   MakeBenchGradebook(book, students, grades);
   RefreshAverages(book);
-  const int column = 2 + grades / 2;
+  const int grade = grades / 2;
   long i = 0;
   for (auto _ : state) {
-    const int row = 2 + static_cast<int>(i % students);
-    book.Table.SetCell(column, row, kTexts[i % 5]);
-    RecomputeAfterEdit(book, column, row);
+    const int student = static_cast<int>(i % students);
+    SetEntry(book, student, grade, kTexts[i % 5]);
+    RecomputeAfterEdit(book, Gradebook::GradeColumn(grade), Gradebook::StudentRow(student));
     ++i;
   }
 }
@@ -73,7 +74,7 @@ void BM_MakeBenchGradebook(benchmark::State& state) {
   for (auto _ : state) {
     Gradebook book;
     MakeBenchGradebook(book, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    benchmark::DoNotOptimize(book.Table.Cell(2, 2));
+    benchmark::DoNotOptimize(book.EntryText(0, 0));
   }
 }
 BENCHMARK(BM_MakeBenchGradebook)->Args({2000, 300})->Unit(benchmark::kMillisecond);

@@ -9,16 +9,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 
 #include <memory>
 
+#include "book_builder.h"
 #include "file_chooser.h"
 #include "file_commands.h"
 #include "file_io.h"
@@ -32,19 +31,19 @@
 #include "message_box.h"
 #include "string_grid.h"
 #include "user_letter_tables.h"
+#include "window_fixture.h"
 
 class MainWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<MainWindow> form_;
-  std::unique_ptr<QTemporaryDir> dir_;
+  WindowFixture window_;
 
-  MainWindow& Form() { return *form_; }
-  StringGrid& Grid() { return *form_->Grid(); }
-  Gradebook& Book() { return form_->Document().MutableBook(); }
+  MainWindow& Form() { return window_.Form(); }
+  StringGrid& Grid() { return *Form().Grid(); }
+  Gradebook& Book() { return Form().Document().MutableBook(); }
   QString Cell(int col, int row) { return QString::fromStdString(Book().Table.Cell(col, row)); }
-  QString Path(const QString& name) { return dir_->filePath(name); }
+  QString Path(const QString& name) { return window_.Path(name); }
   QString Panel(int i) { return Form().StatusPanel(i)->text(); }
 
   void Type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
@@ -88,44 +87,25 @@ class MainWindowTest : public QObject {
   // Writes a gradebook file with the given students and grades.
   QString WriteBook(const QString& name, int students, int grades, bool editNames = true) {
     Gradebook book;
-    book.NewGradebook();
-    book.EditNamesMode = editNames;
-    book.Table.SetColCount(grades + (editNames ? 3 : 2));
-    book.Table.SetRowCount(students + (editNames ? 3 : 2));
-    for (int g = 0; g < grades; ++g) {
-      book.Table.SetCell(g + 2, 1, "G" + std::to_string(g + 1));
-      book.Table.SetGrade(g + 2, book.NewGrade());
-    }
-    for (int s = 0; s < students; ++s) {
-      book.Table.SetCell(1, s + 2, "S" + std::to_string(s + 1));
-      book.Table.SetStudent(s + 2, std::make_unique<Student>());
-    }
-    const QString path = Path(name);
-    SaveFileAtomically(QFile::encodeName(path).toStdString(), WriteGradebook(book));
-    return path;
+    ShapeBook(book, grades, students, editNames);
+    for (int g = 0; g < grades; ++g)
+      PlaceGrade(book, g, "G" + std::to_string(g + 1), book.NewGrade());
+    for (int s = 0; s < students; ++s)
+      PlaceStudent(book, s, "S" + std::to_string(s + 1), std::make_unique<Student>());
+    return window_.WriteFile(name, WriteGradebook(book));
   }
 
  private slots:
-  void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    MainWindow::PrepareApplication();
-  }
+  void initTestCase() { WindowFixture::PrepareRun(); }
 
   void init() {
     QDir(UserDataFolder()).removeRecursively();
-    MessageBoxHook::Reset();
     FileChooserHook::Reset();
-    dir_ = std::make_unique<QTemporaryDir>();
-    form_ = std::make_unique<MainWindow>();
-    form_->show();
-    QApplication::setActiveWindow(form_.get());
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+    QVERIFY(window_.StartActive());
   }
 
   void cleanup() {
-    if (form_) form_->Document().SetModified(false);
-    form_.reset();
+    window_.Stop();
     QCOMPARE(MessageBoxHook::QueuedAnswers(), 0);
     QCOMPARE(FileChooserHook::QueuedPaths(), 0);
   }
@@ -587,10 +567,10 @@ class MainWindowTest : public QObject {
     QCOMPARE(Form().Files().RecentFiles().first(), paths[6]);
     QVERIFY(!Form().Files().RecentFiles().contains(paths[0]));
     // The same file under another spelling keeps one entry, now on top.
-    QVERIFY(Form().Files().OpenFile(dir_->path() + "/./book4.gbd"));
+    QVERIFY(Form().Files().OpenFile(window_.Folder() + "/./book4.gbd"));
     QCOMPARE(Form().Files().RecentFiles().size(), 6);
     QCOMPARE(Form().Files().RecentFiles().count(paths[3]) +
-                 Form().Files().RecentFiles().count(dir_->path() + "/./book4.gbd"),
+                 Form().Files().RecentFiles().count(window_.Folder() + "/./book4.gbd"),
              1);
     // The Reopen submenu lists the others, not the open file.
     const QList<QAction*> items = Form().Menus().ReopenMenu->actions();
@@ -769,18 +749,12 @@ class MainWindowTest : public QObject {
     QFETCH(int, how);
     if (how == 2) {
       Gradebook book;
-      book.NewGradebook();
-      book.EditNamesMode = false;
-      book.Table.SetColCount(3);
-      book.Table.SetRowCount(4);
-      book.Table.SetCell(2, 1, "");
-      book.Table.SetGrade(2, book.NewGrade());
-      book.Table.SetCell(1, 2, "Ann");
-      book.Table.SetCell(1, 3, "");
-      book.Table.SetStudent(2, std::make_unique<Student>());
-      book.Table.SetStudent(3, std::make_unique<Student>());
-      book.Table.SetCell(2, 2, "90");
-      book.Table.SetCell(2, 3, "80");
+      ShapeBook(book, 1, 2, false);
+      PlaceGrade(book, 0, "", book.NewGrade());
+      PlaceStudent(book, 0, "Ann", std::make_unique<Student>());
+      PlaceStudent(book, 1, "", std::make_unique<Student>());
+      SetEntry(book, 0, 0, "90");
+      SetEntry(book, 1, 0, "80");
       const QString path = Path("blank-last.gbd");
       SaveFileAtomically(QFile::encodeName(path).toStdString(), WriteGradebook(book));
       QVERIFY(Form().Files().OpenFile(path));
@@ -858,7 +832,7 @@ class MainWindowTest : public QObject {
         {cut, QStringLiteral("File Read Error: cut.gbd\nthe file ends too early.")},
         {shortened, QStringLiteral("shortened.gbd\nthe file declares more students, grades "
                                    "or texts than it holds.")},
-        {dir_->path(), QStringLiteral("Is a directory")},
+        {window_.Folder(), QStringLiteral("Is a directory")},
     };
     for (const Case& c : cases) {
       MessageBoxHook::Reset();
@@ -921,25 +895,21 @@ class MainWindowTest : public QObject {
   // the default width: over a varied class, and again in another font.
   void columnWidthsAreThoseOfThePlainMeasure() {
     Gradebook book;
-    book.NewGradebook();
-    book.EditNamesMode = false;
     const int students = 40, grades = 6;
-    book.Table.SetColCount(grades + 2);
-    book.Table.SetRowCount(students + 2);
+    ShapeBook(book, grades, students, false);
     const char* samples[] = {"87",   "92.5", "B+", "100", "W", "7 late",     "absent all week",
                              "Łódź", "ﬁnal", "AV", "1e3", "",  "WWWWWWWWWW", "iiiiiiiiiiii"};
     for (int g = 0; g < grades; ++g) {
-      book.Table.SetCell(g + 2, 1, "Grade " + std::to_string(g + 1));
       auto grade = book.NewGrade();
       grade->Curve = g == 3;
       grade->CurveAmount = 2.5;
-      book.Table.SetGrade(g + 2, std::move(grade));
+      PlaceGrade(book, g, "Grade " + std::to_string(g + 1), std::move(grade));
     }
     for (int s = 0; s < students; ++s) {
-      book.Table.SetCell(1, s + 2, std::string(static_cast<size_t>(s % 17 + 1), 'A' + s % 26));
-      book.Table.SetStudent(s + 2, std::make_unique<Student>());
+      PlaceStudent(book, s, std::string(static_cast<size_t>(s % 17 + 1), 'A' + s % 26),
+                   std::make_unique<Student>());
       for (int g = 0; g < grades; ++g)
-        book.Table.SetCell(g + 2, s + 2, samples[(s * 7 + g * 3) % std::size(samples)]);
+        SetEntry(book, s, g, samples[(s * 7 + g * 3) % std::size(samples)]);
     }
     const QString path = Path("varied.gbd");
     SaveFileAtomically(QFile::encodeName(path).toStdString(), WriteGradebook(book));
@@ -975,8 +945,7 @@ class MainWindowTest : public QObject {
     QVERIFY(QFileInfo::exists(tables));
 
     // The next start reads them back from the user's folder.
-    form_ = std::make_unique<MainWindow>();
-    form_->show();
+    QVERIFY(window_.Start());
     QCOMPARE(Book().LetterToNumber.NumberForLetter("Z"), 42.0);
   }
 

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "book_builder.h"
 #include "change_password_dialog.h"
 #include "check_commands.h"
 #include "check_results_dialog.h"
@@ -59,20 +60,16 @@ void MakeClass(MainWindow& form) {
       {"Chen, Mei", {"20", "A", "", "96"}},
   };
   Gradebook& book = form.Document().MutableBook();
-  CellTable& table = book.Table;
-  table.SetColCount(static_cast<int>(std::size(grades)) + 3);
-  table.SetRowCount(static_cast<int>(std::size(pupils)) + 3);
-  for (int g = 0; g < static_cast<int>(std::size(grades)); ++g) {
-    table.SetCell(g + 2, 1, grades[g]);
+  const int gradeCount = static_cast<int>(std::size(grades));
+  SizeBook(book, gradeCount, static_cast<int>(std::size(pupils)));
+  for (int g = 0; g < gradeCount; ++g) {
     auto grade = book.NewGrade();
     grade->Points = g % 2 == 1 ? 100 : 20;
-    table.SetGrade(g + 2, std::move(grade));
+    PlaceGrade(book, g, grades[g], std::move(grade));
   }
   for (int s = 0; s < static_cast<int>(std::size(pupils)); ++s) {
-    table.SetCell(1, s + 2, pupils[s].name);
-    table.SetStudent(s + 2, std::make_unique<Student>());
-    for (int g = 0; g < static_cast<int>(std::size(grades)); ++g)
-      table.SetCell(g + 2, s + 2, pupils[s].entries[g]);
+    PlaceStudent(book, s, pupils[s].name, std::make_unique<Student>());
+    for (int g = 0; g < gradeCount; ++g) SetEntry(book, s, g, pupils[s].entries[g]);
   }
   form.Document().ResetTable();
   form.Document().RefreshAverages();

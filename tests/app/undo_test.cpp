@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "book_builder.h"
 #include "grade_values.h"
 #include "gradebook_document.h"
 #include "gradebook_file.h"
@@ -20,17 +21,12 @@ namespace {
 // Names mode (trailing blank row and column) unless told otherwise.
 std::string ClassBytes(bool editNames = true) {
   Gradebook book;
-  book.NewGradebook();
-  const int extra = editNames ? 1 : 0;
-  book.EditNamesMode = editNames;
+  ShapeBook(book, 3, 3, editNames);
   book.GradesInUserOrder = false;
   book.StudentsInUserOrder = false;
   book.Categories.Add({"Tests", 60, false});
   book.Categories.Add({"Homework", 40, true});
-  book.Table.SetColCount(2 + 3 + extra);
-  book.Table.SetRowCount(2 + 3 + extra);
   for (int g = 1; g <= 3; ++g) {
-    book.Table.SetCell(g + 1, 1, "G" + std::to_string(g));
     auto grade = book.NewGrade();
     grade->Points = 10.0 * g;
     grade->Weight = g;
@@ -40,17 +36,16 @@ std::string ClassBytes(bool editNames = true) {
     grade->UserOrder = 4 - g;
     grade->Curve = g == 3;
     grade->CurveAmount = g == 3 ? 2 : 0;
-    book.Table.SetGrade(g + 1, std::move(grade));
+    PlaceGrade(book, g - 1, "G" + std::to_string(g), std::move(grade));
   }
   const char* entries[3][3] = {{"10", "15 late", "B"}, {"6", "", "20"}, {"2", "18", "x"}};
   for (int s = 1; s <= 3; ++s) {
-    book.Table.SetCell(1, s + 1, "S" + std::to_string(s));
     auto student = std::make_unique<Student>();
     student->ID = "id" + std::to_string(s);
     student->Notes = "notes of S" + std::to_string(s);
     student->UserOrder = 4 - s;
-    book.Table.SetStudent(s + 1, std::move(student));
-    for (int g = 1; g <= 3; ++g) book.Table.SetCell(g + 1, s + 1, entries[s - 1][g - 1]);
+    PlaceStudent(book, s - 1, "S" + std::to_string(s), std::move(student));
+    for (int g = 0; g < 3; ++g) SetEntry(book, s - 1, g, entries[s - 1][g]);
   }
   return WriteGradebook(book);
 }

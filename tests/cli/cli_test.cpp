@@ -62,13 +62,13 @@ class QuillmarkCli : public testing::Test {
   // and a line break.
   static void MakeSmallGradebook(Gradebook& book) {
     ShapeBook(book, 1, 2, true);
-    AddGrade(book, 0, "Quiz", 10, 1, 0);
-    book.GradeOf(2)->Curve = true;
-    book.GradeOf(2)->CurveAmount = 1;
+    Grade& quiz = AddGrade(book, 0, "Quiz", 10, 1, 0);
+    quiz.Curve = true;
+    quiz.CurveAmount = 1;
     AddStudent(book, 0, "Ann");
     AddStudent(book, 1, "Bob\tthe\r\nBuilder");
-    book.Table.SetCell(2, 2, "8 late");
-    book.Table.SetCell(2, 3, "6");
+    SetEntry(book, 0, 0, "8 late");
+    SetEntry(book, 1, 0, "6");
   }
 
   std::string folder_;
@@ -97,7 +97,7 @@ TEST_F(QuillmarkCli, ShowRecomputesAveragesWithLettersWhenTheFileSaysSo) {
   book.NumberToLetter.Add("A", 90);
   book.NumberToLetter.Add("B", 80);
   book.NumberToLetter.Add("C", 70);
-  book.Table.SetCell(0, 2, "stale");
+  SetStudentAverageText(book, 0, "stale");
   ByteWriter writer;  // saved without recomputing: the tool must do it
   WriteGradebook(book, writer);
   const std::string path = WriteBytes("letters.gbd", writer.Bytes());
@@ -114,8 +114,8 @@ TEST_F(QuillmarkCli, OmitZerosFollowsTheSettingUnlessTheOptionSaysOtherwise) {
   AddGrade(book, 0, "Quiz", 10, 1, 0);
   AddStudent(book, 0, "Ann");
   AddStudent(book, 1, "Bob");
-  book.Table.SetCell(2, 2, "10");
-  book.Table.SetCell(2, 3, "0");
+  SetEntry(book, 0, 0, "10");
+  SetEntry(book, 1, 0, "0");
   const std::string path = Write("zeros.gbd", book);
   const auto classAverage = [](const std::string& out) {
     const std::string first = out.substr(0, out.find('\n'));
@@ -194,7 +194,7 @@ TEST_F(QuillmarkCli, ConvertReadsAndWritesInTheCharacterSetsGiven) {
   const FileCharset central = FileCharset::FromName("windows-1250").value();
   Gradebook book;
   MakeSmallGradebook(book);
-  book.Table.SetCell(1, 2, "Łukasz Dąbrowski");
+  SetStudentName(book, 0, "Łukasz Dąbrowski");
   book.Teacher = "Małgorzata";
   RefreshAverages(book);
   const std::string in = WriteBytes("polish.gbd", WriteGradebook(book, central));
@@ -257,7 +257,7 @@ TEST_F(QuillmarkCli, ConvertUpgradesVersionOne) {
                                                 5));
   Gradebook book;
   ASSERT_TRUE(TryReadGradebook(book, converted, nullptr));
-  EXPECT_EQ(book.Table.Cell(1, 2), "Ann");
+  EXPECT_EQ(book.StudentName(0), "Ann");
   EXPECT_EQ(book.Categories.Count(), 2);
   // The shown table is the same before and after.
   EXPECT_EQ(Run({"show", in}).out, Run({"show", out}).out);
@@ -332,7 +332,7 @@ TEST_F(QuillmarkCli, ProgramExitStatuses) {
   EXPECT_EQ(status("show"), 64);
   EXPECT_EQ(status("--password pw check '" + protectedFile + "'"), 0);
   book.Password.clear();
-  book.Table.SetCell(2, 2, "?");
+  SetEntry(book, 0, 0, "?");
   EXPECT_EQ(status("check '" + Write("invalid.gbd", book) + "'"), 1);
 }
 
@@ -342,7 +342,7 @@ TEST_F(QuillmarkCli, ProgramExitStatuses) {
 TEST_F(QuillmarkCli, CheckListsTheProblemsAndFailsOnAnError) {
   Gradebook book;
   MakeSmallGradebook(book);
-  book.Table.SetCell(2, 3, "lost");
+  SetEntry(book, 1, 0, "lost");
   book.Categories.Add(Category{.Name = "Tests", .Percent = 90});
   const std::string withError = Write("error.gbd", book);
   RunResult run = Run({"check", withError});
@@ -356,17 +356,17 @@ TEST_F(QuillmarkCli, CheckListsTheProblemsAndFailsOnAnError) {
 
   // Warnings alone: success. A grade of 0 points makes a number under it an
   // Error, although it reads well by itself.
-  book.Table.SetCell(2, 3, "");
+  SetEntry(book, 1, 0, "");
   book.Categories.Item(0).Percent = 100;
-  book.GradeOf(2)->Weight = 0;
+  GradeRecord(book, 0).Weight = 0;
   run = Run({"check", Write("warning.gbd", book)});
   EXPECT_EQ(run.status, ExitStatus::Success);
   EXPECT_EQ(run.out,
             "Warning\tWeight for grade \"Quiz\" is zero or blank\n"
             "Warning\tCategory \"Tests\" has no grades assigned\n"
             "Errors\t0\nWarnings\t2\nGrade Entries\t2\nBlank Entries\t1\n");
-  book.GradeOf(2)->Weight = 1;
-  book.GradeOf(2)->Points = 0;
+  GradeRecord(book, 0).Weight = 1;
+  GradeRecord(book, 0).Points = 0;
   run = Run({"check", Write("points.gbd", book)});
   EXPECT_EQ(run.status, ExitStatus::ProblemsFound);
   EXPECT_EQ(run.out,

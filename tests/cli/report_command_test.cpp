@@ -31,7 +31,7 @@ class ReportCommand : public testing::Test {
     AddGrade(book, 1, "Test", 50, 1, 0);
     AddStudent(book, 0, "Ann");
     AddStudent(book, 1, "Bob");
-    book.Table.SetCell(2, 2, "8");
+    SetEntry(book, 0, 0, "8");
     RefreshAverages(book);
     book_ = folder_ + "/class.gbd";
     SaveFileAtomically(book_, WriteGradebook(book));

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 
+#include "book_builder.h"
 #include "check_commands.h"
 #include "check_results_dialog.h"
 #include "file_commands.h"
@@ -36,28 +37,22 @@ namespace {
 // Quiz; categories "Tests" (60 percent) and a blank one (30 percent).
 std::string ProblemBookBytes(bool editNames) {
   Gradebook book;
-  book.NewGradebook();
-  const int extra = editNames ? 1 : 0;
-  book.Table.SetColCount(5 + extra);
-  book.Table.SetRowCount(5 + extra);
-  book.EditNamesMode = editNames;
+  ShapeBook(book, 3, 3, editNames);
   const char* grades[] = {"Quiz", "", "Test"};
   const double points[] = {10, 50, 100};
   for (int g = 0; g < 3; ++g) {
-    book.Table.SetCell(g + 2, 1, grades[g]);
     auto grade = book.NewGrade();
     grade->Points = points[g];
     if (g == 2) grade->Weight = 0;
-    book.Table.SetGrade(g + 2, std::move(grade));
+    PlaceGrade(book, g, grades[g], std::move(grade));
   }
   const char* students[] = {"Ann", "Bob", ""};
   for (int s = 0; s < 3; ++s) {
-    book.Table.SetCell(1, s + 2, students[s]);
     auto student = std::make_unique<Student>();
     student->ID = "id" + std::to_string(s + 1);
-    book.Table.SetStudent(s + 2, std::move(student));
+    PlaceStudent(book, s, students[s], std::move(student));
   }
-  book.Table.SetCell(2, 2, "zz");
+  SetEntry(book, 0, 0, "zz");
   book.Categories.Add(Category{"Tests", 60, false});
   book.Categories.Add(Category{"", 30, false});
   return WriteGradebook(book);

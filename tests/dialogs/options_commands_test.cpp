@@ -18,6 +18,7 @@
 
 #include <memory>
 
+#include "book_builder.h"
 #include "categories_page.h"
 #include "display_look.h"
 #include "display_options.h"
@@ -43,20 +44,13 @@ namespace {
 // Two students and two grades of 100 points; S1 has 80 and 40, S2 has 60.
 std::string ClassBytes() {
   Gradebook book;
-  book.NewGradebook();
-  book.Table.SetColCount(5);
-  book.Table.SetRowCount(5);
-  for (int g = 1; g <= 2; ++g) {
-    book.Table.SetCell(g + 1, 1, "G" + std::to_string(g));
-    book.Table.SetGrade(g + 1, book.NewGrade());
-  }
-  for (int s = 1; s <= 2; ++s) {
-    book.Table.SetCell(1, s + 1, "S" + std::to_string(s));
-    book.Table.SetStudent(s + 1, std::make_unique<Student>());
-  }
-  book.Table.SetCell(2, 2, "80");
-  book.Table.SetCell(3, 2, "40");
-  book.Table.SetCell(2, 3, "60");
+  ShapeBook(book, 2, 2, true);
+  for (int g = 0; g < 2; ++g) PlaceGrade(book, g, "G" + std::to_string(g + 1), book.NewGrade());
+  for (int s = 0; s < 2; ++s)
+    PlaceStudent(book, s, "S" + std::to_string(s + 1), std::make_unique<Student>());
+  SetEntry(book, 0, 0, "80");
+  SetEntry(book, 0, 1, "40");
+  SetEntry(book, 1, 0, "60");
   Category tests;
   tests.Name = "Tests";
   tests.Percent = 60;

@@ -13,6 +13,7 @@
 
 #include <memory>
 
+#include "book_builder.h"
 #include "file_commands.h"
 #include "find_control.h"
 #include "gradebook_document.h"
@@ -37,22 +38,15 @@ struct CellEntry {
 std::string BookBytes(int students, int grades, bool editNames,
                       std::initializer_list<CellEntry> entries = {}) {
   Gradebook book;
-  book.NewGradebook();
-  const int extra = editNames ? 1 : 0;
-  book.Table.SetColCount(grades + 2 + extra);
-  book.Table.SetRowCount(students + 2 + extra);
-  book.EditNamesMode = editNames;
-  for (int g = 1; g <= grades; ++g) {
-    book.Table.SetCell(g + 1, 1, "G" + std::to_string(g));
-    book.Table.SetGrade(g + 1, book.NewGrade());
-  }
-  for (int s = 1; s <= students; ++s) {
-    book.Table.SetCell(1, s + 1, "S" + std::to_string(s));
+  ShapeBook(book, grades, students, editNames);
+  for (int g = 0; g < grades; ++g)
+    PlaceGrade(book, g, "G" + std::to_string(g + 1), book.NewGrade());
+  for (int s = 0; s < students; ++s) {
     auto student = std::make_unique<Student>();
-    student->ID = "id" + std::to_string(s);
-    book.Table.SetStudent(s + 1, std::move(student));
+    student->ID = "id" + std::to_string(s + 1);
+    PlaceStudent(book, s, "S" + std::to_string(s + 1), std::move(student));
   }
-  for (const CellEntry& e : entries) book.Table.SetCell(e.grade + 1, e.student + 1, e.text);
+  for (const CellEntry& e : entries) SetEntry(book, e.student - 1, e.grade - 1, e.text);
   return WriteGradebook(book);
 }
 

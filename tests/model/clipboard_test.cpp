@@ -30,12 +30,10 @@ Student Record(std::string name, std::string id = "", bool averageValid = false,
 // A gradebook of one grade and these students (no IDs), in `editNames` mode.
 void FillNames(Gradebook& book, const std::vector<std::string>& names, bool editNames = true) {
   FillBook(book, {G{}}, std::vector<std::vector<std::string>>(names.size(), {"80"}));
-  for (size_t i = 0; i < names.size(); ++i)
-    book.Table.SetCell(1, Gradebook::StudentRow(static_cast<int>(i)), names[i]);
+  for (size_t i = 0; i < names.size(); ++i) SetStudentName(book, static_cast<int>(i), names[i]);
   if (!editNames) {
     book.EditNamesMode = false;
-    book.Table.SetColCount(book.Table.ColCount() - 1);
-    book.Table.SetRowCount(book.Table.RowCount() - 1);
+    DropBlankColumnAndRow(book);
   }
 }
 
@@ -184,7 +182,7 @@ TEST(PasteStudents, AveragesArriveAsANewColumn) {
 TEST(PasteStudents, ACopyPastedBackAddsOnlyStudentsWithAnId) {
   Gradebook book;
   FillNames(book, {"Ann", "Bob"});
-  book.StudentOf(3)->ID = "b-2";
+  StudentRecord(book, 1).ID = "b-2";
   const StudentBlock block = ReadStudentBlock(WriteStudentBlock(book));
   const PasteResult result = PasteStudents(book, block.Students, nullptr);
   EXPECT_EQ(Names(book), (std::vector<std::string>{"Ann", "Bob", "Bob"}));
@@ -195,8 +193,8 @@ TEST(PasteStudents, ACopyPastedBackAddsOnlyStudentsWithAnId) {
 TEST(StudentBlock, CopiedAveragesAreComputedAnew) {
   Gradebook book;
   FillNames(book, {"Ann"});
-  book.StudentOf(2)->Average = 12;  // a stale value
-  book.StudentOf(2)->AverageValid = true;
+  StudentRecord(book, 0).Average = 12;  // a stale value
+  StudentRecord(book, 0).AverageValid = true;
   EXPECT_EQ(ReadStudentBlock(WriteStudentBlock(book)).Students[0].Average, 12);
   const Student copied = ReadStudentBlock(WriteStudentBlock(book, true)).Students[0];
   EXPECT_TRUE(copied.AverageValid);
@@ -217,8 +215,8 @@ TEST(StudentBlock, RefusesMoreStudentsThanItsCountHolds) {
 TEST(ClipboardText, ListsNamesIdsAndAverages) {
   Gradebook book;
   FillNames(book, {"Ann", "Bob\tby"});
-  book.Table.SetCell(2, 3, "");  // Bob has no average
-  book.StudentOf(2)->ID = "a-1";
+  SetEntry(book, 1, 0, "");  // Bob has no average
+  StudentRecord(book, 0).ID = "a-1";
   EXPECT_EQ(StudentsAsText(book, false), "Ann\ta-1\nBob by\t\n");
   EXPECT_EQ(StudentsAsText(book, true), "Ann\ta-1\t80\nBob by\t\t\n");
 }
@@ -245,7 +243,7 @@ TEST(ClipboardText, ReadsAListWithBlanksDuplicatesAndATrailingEmptyLine) {
 TEST(ClipboardText, WhatIsCopiedPastesBackAsTheSameStudents) {
   Gradebook book;
   FillNames(book, {"Ann", "Bob"});
-  book.StudentOf(3)->ID = "b-2";
+  StudentRecord(book, 1).ID = "b-2";
   const std::vector<Student> read = StudentsFromText(StudentsAsText(book, true));
   ASSERT_EQ(read.size(), 2u);
   EXPECT_EQ(read[0].Name, "Ann");

@@ -316,12 +316,10 @@ TEST(CategoryFile, RoundTripsAndRefusesShortData) {
 
 TEST(StudentBlock, CarriesNamesFromTheTableAndAverages) {
   Gradebook book;
-  book.Table.SetRowCount(5);  // two students and the blank row
-  for (int row = 2; row <= 3; ++row) book.Table.SetStudent(row, std::make_unique<Student>());
-  book.Table.SetCell(1, 2, "Ann");
-  book.Table.SetCell(1, 3, "Bea");
-  book.StudentOf(3)->AverageValid = true;
-  book.StudentOf(3)->Average = 87.456;
+  ShapeBook(book, 0, 2, true);
+  PlaceStudent(book, 0, "Ann", std::make_unique<Student>());
+  PlaceStudent(book, 1, "Bea", std::make_unique<Student>()).AverageValid = true;
+  StudentRecord(book, 1).Average = 87.456;
   const std::string block = WriteStudentBlock(book);
   EXPECT_EQ(block.substr(0, 2), Bytes({3, 0}));
 

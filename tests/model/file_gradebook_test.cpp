@@ -155,13 +155,13 @@ TEST(GradebookFile, CellsAndNamesAreCutAndCharactersWithoutAFormBecomeQuestionMa
   ShapeBook(book, 1, 1, true);
   AddGrade(book, 0, std::string(300, 'g'), 100, 1, 0);
   AddStudent(book, 0, "Łukasz Wójcik", "", std::string(1000, 'n'));
-  book.Table.SetCell(2, 2, std::string(300, '9'));
+  SetEntry(book, 0, 0, std::string(300, '9'));
   Gradebook read;
   ASSERT_TRUE(TryReadGradebook(read, WriteGradebook(book), nullptr));
-  EXPECT_EQ(read.Table.Cell(2, 1), std::string(255, 'g'));
-  EXPECT_EQ(read.Table.Cell(1, 2), "?ukasz Wójcik");
-  EXPECT_EQ(read.Table.Cell(2, 2), std::string(255, '9'));
-  EXPECT_EQ(read.StudentOf(2)->Notes.size(), 1000u);
+  EXPECT_EQ(read.GradeName(0), std::string(255, 'g'));
+  EXPECT_EQ(read.StudentName(0), "?ukasz Wójcik");
+  EXPECT_EQ(read.EntryText(0, 0), std::string(255, '9'));
+  EXPECT_EQ(read.StudentAt(0)->Notes.size(), 1000u);
 }
 
 TEST(GradebookFile, CategoryOutsideTheListBecomesZero) {
@@ -175,15 +175,15 @@ TEST(GradebookFile, CategoryOutsideTheListBecomesZero) {
   AddGrade(book, 3, "d", 10, 1, 2);  // the number of categories
   Gradebook read;
   ASSERT_TRUE(TryReadGradebook(read, WriteGradebook(book), nullptr));
-  EXPECT_EQ(read.GradeOf(2)->CategoryIndex, 0);
-  EXPECT_EQ(read.GradeOf(3)->CategoryIndex, 0);
-  EXPECT_EQ(read.GradeOf(4)->CategoryIndex, 1);
-  EXPECT_EQ(read.GradeOf(5)->CategoryIndex, 0);
+  EXPECT_EQ(read.GradeAt(0)->CategoryIndex, 0);
+  EXPECT_EQ(read.GradeAt(1)->CategoryIndex, 0);
+  EXPECT_EQ(read.GradeAt(2)->CategoryIndex, 1);
+  EXPECT_EQ(read.GradeAt(3)->CategoryIndex, 0);
 
   // With no categories every index is kept: all grades fall into the default.
   book.Categories.Clear();
   ASSERT_TRUE(TryReadGradebook(read, WriteGradebook(book), nullptr));
-  EXPECT_EQ(read.GradeOf(2)->CategoryIndex, 5);
+  EXPECT_EQ(read.GradeAt(0)->CategoryIndex, 5);
 }
 
 // Every cut of a file before the end of the class number is a read error that
@@ -372,7 +372,7 @@ TEST(GradebookFile, RowRecordsLongerOrShorterThanTheTable) {
   ShapeBook(book, 1, 1, false);
   AddGrade(book, 0, "G", 100, 1, 0);
   AddStudent(book, 0, "S");
-  book.Table.SetCell(2, 2, "85");
+  SetEntry(book, 0, 0, "85");
   std::string data = WriteGradebook(book);
   // The row records are the last two string lists before the five short
   // fields and flags; rewrite them by hand: one with an extra cell, one short.
@@ -385,10 +385,10 @@ TEST(GradebookFile, RowRecordsLongerOrShorterThanTheTable) {
   Gradebook read;
   ASSERT_TRUE(TryReadGradebook(read, data, nullptr));
   EXPECT_EQ(read.Table.ColCount(), 3);
-  EXPECT_EQ(read.Table.Cell(2, 1), "G");
-  EXPECT_EQ(read.Table.Cell(0, 2), "90");
-  EXPECT_EQ(read.Table.Cell(1, 2), "S");
-  EXPECT_EQ(read.Table.Cell(2, 2), "");
+  EXPECT_EQ(read.GradeName(0), "G");
+  EXPECT_EQ(read.StudentAverageText(0), "90");
+  EXPECT_EQ(read.StudentName(0), "S");
+  EXPECT_EQ(read.EntryText(0, 0), "");
 }
 
 TEST(GradebookFile, SavingRefusesMoreGradesThanARowRecordHolds) {

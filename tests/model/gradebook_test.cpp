@@ -252,11 +252,11 @@ TEST(Records, FreeRecordsReleasesEveryStudentAndGrade) {
   Gradebook book;
   FillBook(book, {G{}, G{}}, {{"1"}, {"2"}, {"3"}});
   book.FreeRecords();
-  for (int c = 2; c <= book.LastGradeColumn(); ++c) EXPECT_EQ(book.GradeOf(c), nullptr);
-  for (int r = 2; r <= book.LastStudentRow(); ++r) EXPECT_EQ(book.StudentOf(r), nullptr);
-  EXPECT_EQ(book.Table.Cell(2, 3), "2");  // texts stay until ClearTable
+  for (int g = 0; g < book.GradeCount(); ++g) EXPECT_EQ(book.GradeAt(g), nullptr);
+  for (int s = 0; s < book.StudentCount(); ++s) EXPECT_EQ(book.StudentAt(s), nullptr);
+  EXPECT_EQ(book.EntryText(1, 0), "2");  // texts stay until ClearTable
   book.ClearTable();
-  EXPECT_EQ(book.Table.Cell(2, 3), "");
+  EXPECT_EQ(book.EntryText(1, 0), "");
   EXPECT_EQ(book.Table.ColCount(), 5);
 }
 
@@ -303,12 +303,11 @@ std::vector<std::string> StudentLabels(const std::vector<std::string>& names,
                                        std::vector<bool>* unique = nullptr) {
   Gradebook book;
   FillBook(book, {}, std::vector<std::vector<std::string>>(names.size()));
-  for (size_t i = 0; i < names.size(); ++i)
-    book.Table.SetCell(1, static_cast<int>(i) + 2, names[i]);
+  for (size_t i = 0; i < names.size(); ++i) SetStudentName(book, static_cast<int>(i), names[i]);
   book.AbbreviateStudents();
   std::vector<std::string> labels;
   for (size_t i = 0; i < names.size(); ++i) {
-    const Student& s = *book.StudentOf(static_cast<int>(i) + 2);
+    const Student& s = *book.StudentAt(static_cast<int>(i));
     EXPECT_EQ(s.Name, names[i]);
     labels.push_back(s.Abbreviation);
     if (unique) unique->push_back(s.AbbreviationUnique);
@@ -345,15 +344,15 @@ TEST(ShortLabels, AllLabelsTaken) {
 TEST(ShortLabels, UniqueAmongGrades) {
   Gradebook book;
   FillBook(book, {G{}, G{}, G{}}, {});
-  book.Table.SetCell(2, 1, "Quiz 1");
-  book.Table.SetCell(3, 1, "Quiz 1");
-  book.Table.SetCell(4, 1, "Q");
+  SetGradeName(book, 0, "Quiz 1");
+  SetGradeName(book, 1, "Quiz 1");
+  SetGradeName(book, 2, "Q");
   book.AbbreviateGrades();
-  EXPECT_EQ(book.GradeOf(2)->Abbreviation, "Q1");
-  EXPECT_EQ(book.GradeOf(3)->Abbreviation, "QA");
-  EXPECT_EQ(book.GradeOf(4)->Abbreviation, "Q");
-  EXPECT_EQ(book.GradeOf(3)->Name, "Quiz 1");
-  EXPECT_TRUE(book.GradeOf(3)->AbbreviationUnique);
+  EXPECT_EQ(book.GradeAt(0)->Abbreviation, "Q1");
+  EXPECT_EQ(book.GradeAt(1)->Abbreviation, "QA");
+  EXPECT_EQ(book.GradeAt(2)->Abbreviation, "Q");
+  EXPECT_EQ(book.GradeAt(1)->Name, "Quiz 1");
+  EXPECT_TRUE(book.GradeAt(1)->AbbreviationUnique);
 }
 
 }  // namespace

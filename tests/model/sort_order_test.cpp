@@ -26,9 +26,9 @@ struct StudentFixture {
 void FillStudents(Gradebook& book, const std::vector<StudentFixture>& students) {
   FillBook(book, {G{}}, std::vector<std::vector<std::string>>(students.size()));
   for (size_t i = 0; i < students.size(); ++i) {
-    const int row = Gradebook::StudentRow(static_cast<int>(i));
-    book.Table.SetCell(1, row, students[i].Name);
-    Student& student = *book.StudentOf(row);
+    const int s = static_cast<int>(i);
+    SetStudentName(book, s, students[i].Name);
+    Student& student = StudentRecord(book, s);
     student.ID = students[i].ID;
     student.Average = students[i].Average;
     student.UserOrder = students[i].UserOrder;
@@ -104,9 +104,9 @@ TEST(GradeOrderTest, GivesTheOrderOfEachKey) {
   const double dates[] = {20000, 19000, 21000};
   const int32_t places[] = {3, 4, 2};
   for (int g = 0; g < 3; ++g) {
-    book.Table.SetCell(Gradebook::GradeColumn(g), 1, names[g]);
-    book.GradeOf(Gradebook::GradeColumn(g))->Date = dates[g];
-    book.GradeOf(Gradebook::GradeColumn(g))->UserOrder = places[g];
+    SetGradeName(book, g, names[g]);
+    GradeRecord(book, g).Date = dates[g];
+    GradeRecord(book, g).UserOrder = places[g];
   }
   EXPECT_EQ(SortedGrades(book, GradeOrder::Name), (std::vector<int>{1, 2, 0}));
   EXPECT_EQ(SortedGrades(book, GradeOrder::Date), (std::vector<int>{1, 0, 2}));
@@ -130,7 +130,7 @@ TEST(ReorderTest, RowsAndColumnsMoveWithTheirTextsAndRecords) {
   Gradebook book;
   FillBook(book, {G{.Points = 10}, G{.Points = 20}, G{.Points = 30}},
            {{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}});
-  const Student* third = book.StudentOf(4);
+  const Student* third = book.StudentAt(2);
   book.ReorderStudents({2, 0, 1});
   EXPECT_EQ(book.StudentName(0), "S3");
   EXPECT_EQ(book.StudentAt(0), third);

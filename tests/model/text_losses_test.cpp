@@ -22,13 +22,13 @@ class TextLosses : public ::testing::Test {
  protected:
   void SetUp() override {
     FillBook(book_, {G{}, G{}}, {{"90", "ą"}, {"B", ""}});
-    book_.Table.SetCell(1, 2, "Łukasz Dąbrowski");
-    book_.Table.SetCell(1, 3, "Ann");
-    book_.Table.SetCell(2, 1, "Wypracowanie");
-    book_.Table.SetCell(3, 1, "Test");
-    book_.Table.StudentAt(3)->ID = "żółw";
-    book_.Table.StudentAt(3)->Notes = "line one\nŚwietnie";
-    book_.Table.GradeAt(3)->Notes = "Uwaga";
+    SetStudentName(book_, 0, "Łukasz Dąbrowski");
+    SetStudentName(book_, 1, "Ann");
+    SetGradeName(book_, 0, "Wypracowanie");
+    SetGradeName(book_, 1, "Test");
+    StudentRecord(book_, 1).ID = "żółw";
+    StudentRecord(book_, 1).Notes = "line one\nŚwietnie";
+    GradeRecord(book_, 1).Notes = "Uwaga";
     book_.Categories.Add(MakeCategory("Zadania domowe", 100));
     book_.Teacher = "Pani Małgorzata";
     book_.ClassName = "Klasa";
@@ -84,12 +84,12 @@ TEST_F(TextLosses, EveryKindOfFieldIsLookedAt) {
   Gradebook book;
   FillBook(book, {G{}}, {{"x"}});
   const std::string lost = "Ğ";  // not in Windows-1252
-  book.Table.SetCell(1, 2, lost);
-  book.Table.SetCell(2, 1, lost);
-  book.Table.SetCell(2, 2, lost);
-  book.Table.StudentAt(2)->ID = lost;
-  book.Table.StudentAt(2)->Notes = lost;
-  book.Table.GradeAt(2)->Notes = lost;
+  SetStudentName(book, 0, lost);
+  SetGradeName(book, 0, lost);
+  SetEntry(book, 0, 0, lost);
+  StudentRecord(book, 0).ID = lost;
+  StudentRecord(book, 0).Notes = lost;
+  GradeRecord(book, 0).Notes = lost;
   book.Categories.Add(MakeCategory(lost, 100));
   book.LetterToNumber.Add(lost, 90);
   book.NumberToLetter.Add(lost, 90);
@@ -107,8 +107,8 @@ TEST_F(TextLosses, EveryKindOfFieldIsLookedAt) {
 
 TEST_F(TextLosses, ShortTextsOverTheLimitAreReportedAndNotesAreNot) {
   const std::string longName(300, 'x');
-  book_.Table.SetCell(1, 3, longName);
-  book_.Table.StudentAt(3)->Notes = longName;
+  SetStudentName(book_, 1, longName);
+  StudentRecord(book_, 1).Notes = longName;
   std::string exactlyFull(255, 'y');
   book_.ClassName = exactlyFull;
   const std::vector<TextLoss> losses = FindTextLosses(book_, Charset("windows-1250"));

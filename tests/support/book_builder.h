@@ -17,6 +17,13 @@ inline void SizeBook(Gradebook& book, int grades, int students) {
   book.Table.SetRowCount(students + extra);
 }
 
+// Takes away the blank last column and row of Edit Names mode, as leaving
+// it does; the names mode is the caller's.
+inline void DropBlankColumnAndRow(Gradebook& book) {
+  book.Table.SetColCount(book.Table.ColCount() - 1);
+  book.Table.SetRowCount(book.Table.RowCount() - 1);
+}
+
 // A new gradebook in the given names mode, sized as SizeBook sizes it.
 inline void ShapeBook(Gradebook& book, int grades, int students, bool editNames) {
   book.NewGradebook();
@@ -46,6 +53,38 @@ inline Student& PlaceStudent(Gradebook& book, int student, const std::string& na
 
 inline void SetEntry(Gradebook& book, int student, int grade, const std::string& text) {
   book.Table.SetCell(Gradebook::GradeColumn(grade), Gradebook::StudentRow(student), text);
+}
+
+// The names row and column lie just before the first student and grade.
+inline void SetStudentName(Gradebook& book, int student, const std::string& name) {
+  book.Table.SetCell(Gradebook::GradeColumn(-1), Gradebook::StudentRow(student), name);
+}
+inline void SetGradeName(Gradebook& book, int grade, const std::string& name) {
+  book.Table.SetCell(Gradebook::GradeColumn(grade), Gradebook::StudentRow(-1), name);
+}
+
+// An average text as a file may hold it, whatever the entries say: a
+// student's, or the mean of the students' averages.
+inline void SetStudentAverageText(Gradebook& book, int student, const std::string& text) {
+  book.Table.SetCell(Gradebook::GradeColumn(-2), Gradebook::StudentRow(student), text);
+}
+inline void SetStudentsMeanText(Gradebook& book, const std::string& text) {
+  SetStudentAverageText(book, -1, text);
+}
+// Likewise a grade's class average, or the mean of the class averages.
+inline void SetClassAverageText(Gradebook& book, int grade, const std::string& text) {
+  book.Table.SetCell(Gradebook::GradeColumn(grade), Gradebook::StudentRow(-2), text);
+}
+inline void SetGradesMeanText(Gradebook& book, const std::string& text) {
+  SetClassAverageText(book, -1, text);
+}
+
+// The records of a built book, to change one setting.
+inline Grade& GradeRecord(Gradebook& book, int grade) {
+  return *book.GradeOf(Gradebook::GradeColumn(grade));
+}
+inline Student& StudentRecord(Gradebook& book, int student) {
+  return *book.StudentOf(Gradebook::StudentRow(student));
 }
 
 // A new grade with the settings' defaults and today's date, first in the
