@@ -49,8 +49,7 @@ void MakeBenchGradebook(Gradebook& book, int students, int grades) {
                     {"Projects", 20, false}, {"Labs", 10, false},   {"Participation", 5, false}};
   for (const auto& c : categories) book.Categories.Add(Category{c.name, c.percent, c.dropLowest});
 
-  // Edit Names mode: one blank column and one blank row after the last.
-  SizeBook(book, grades, students);
+  // Edit Names mode: each added before the blank last column or row.
   const double pointChoices[] = {100, 50, 20, 10};
   for (int g = 0; g < grades; ++g) {
     auto grade = book.NewGrade();
@@ -63,17 +62,17 @@ void MakeBenchGradebook(Gradebook& book, int students, int grades) {
     grade->CurveAmount = grade->Curve ? 2 : 0;
     grade->UserOrder = Gradebook::GradeColumn(g);
     const std::string name = grade->Name;
-    PlaceGrade(book, g, name, std::move(grade));
+    book.AppendGrade(name, *grade);
   }
   for (int s = 0; s < students; ++s) {
-    auto student = std::make_unique<Student>();
-    student->Name = "Student " + std::to_string(s + 1);
-    student->ID = std::to_string(100000 + s);
-    student->UserOrder = Gradebook::StudentRow(s);
-    const std::string name = student->Name;
-    PlaceStudent(book, s, name, std::move(student));
+    Student student;
+    student.Name = "Student " + std::to_string(s + 1);
+    student.ID = std::to_string(100000 + s);
+    student.UserOrder = Gradebook::StudentRow(s);
+    const std::string name = student.Name;
+    book.AppendStudent(name, student);
   }
   SeededRandom random(static_cast<uint64_t>(students) * 100003 + static_cast<uint64_t>(grades));
   for (int s = 0; s < students; ++s)
-    for (int g = 0; g < grades; ++g) SetEntry(book, s, g, Entry(random, book.GradeAt(g)->Points));
+    for (int g = 0; g < grades; ++g) book.SetEntry(s, g, Entry(random, book.GradeAt(g)->Points));
 }

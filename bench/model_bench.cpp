@@ -45,7 +45,7 @@ void BM_RecomputeAfterEdit(benchmark::State& state) {
   for (auto _ : state) {
     const int student = static_cast<int>((i * 7919) % students);
     const int grade = static_cast<int>((i * 104729) % grades);
-    SetEntry(book, student, grade, kTexts[i % 5]);
+    book.SetEntry(student, grade, kTexts[i % 5]);
     RecomputeAfterEdit(book, Gradebook::GradeColumn(grade), Gradebook::StudentRow(student));
     ++i;
   }
@@ -63,7 +63,7 @@ void BM_RecomputeAfterEditDownColumn(benchmark::State& state) {
   long i = 0;
   for (auto _ : state) {
     const int student = static_cast<int>(i % students);
-    SetEntry(book, student, grade, kTexts[i % 5]);
+    book.SetEntry(student, grade, kTexts[i % 5]);
     RecomputeAfterEdit(book, Gradebook::GradeColumn(grade), Gradebook::StudentRow(student));
     ++i;
   }

@@ -21,10 +21,12 @@ struct TypedEntry {
     MakeBenchGradebook(document.MutableBook(), kStudents, kGrades);
     document.RefreshAverages();
     const Gradebook& book = document.Book();
-    int col = 2;
-    while (col < book.LastGradeColumn() && book.GradeOf(col)->Curve) ++col;
-    const int row = book.LastStudentRow() / 2;
-    document.SetCellText(col, row, book.Table.Cell(col, row) == "77" ? "78" : "77");
+    // The first grade without a curve (or the last), the student halfway down.
+    int grade = 0;
+    while (grade + 1 < book.GradeCount() && book.GradeAt(grade)->Curve) ++grade;
+    const int student = (book.StudentCount() - 3) / 2;
+    document.SetCellText(Gradebook::GradeColumn(grade), Gradebook::StudentRow(student),
+                         book.EntryText(student, grade) == "77" ? "78" : "77");
     document.EndTyping();
   }
 };

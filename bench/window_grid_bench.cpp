@@ -11,6 +11,7 @@
 #include "accessibility_reports.h"
 #include "bench_data.h"
 #include "gradebook.h"
+#include "gradebook_table.h"
 #include "string_grid.h"
 
 namespace {
@@ -24,7 +25,7 @@ struct GridFixture {
 
   GridFixture() {
     MakeBenchGradebook(book, kStudents, kGrades);
-    grid.SetTable(&book.Table);
+    grid.SetTable(&TableOf(book));
     grid.SetOptions(GridOption::FixedVertLine | GridOption::FixedHorzLine | GridOption::VertLine |
                     GridOption::HorzLine | GridOption::Editing | GridOption::Tabs |
                     GridOption::AlwaysShowEditor);

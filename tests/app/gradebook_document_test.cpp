@@ -20,14 +20,14 @@ namespace {
 // column) unless told otherwise.
 std::string ClassBytes(bool editNames = true) {
   Gradebook book;
-  ShapeBook(book, 2, 3, editNames);
+  NewBook(book, editNames);
   book.GradesInUserOrder = false;
   book.StudentsInUserOrder = false;
-  for (int g = 0; g < 2; ++g) PlaceGrade(book, g, "G" + std::to_string(g + 1), book.NewGrade());
+  for (int g = 0; g < 2; ++g) book.AppendGrade("G" + std::to_string(g + 1));
   const char* entries[3][2] = {{"100", "50"}, {"60", "80"}, {"20", ""}};
   for (int s = 0; s < 3; ++s) {
-    PlaceStudent(book, s, "S" + std::to_string(s + 1), std::make_unique<Student>());
-    for (int g = 0; g < 2; ++g) SetEntry(book, s, g, entries[s][g]);
+    book.AppendStudent("S" + std::to_string(s + 1));
+    for (int g = 0; g < 2; ++g) book.SetEntry(s, g, entries[s][g]);
   }
   return WriteGradebook(book);
 }

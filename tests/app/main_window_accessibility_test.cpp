@@ -45,14 +45,14 @@ void Record(QAccessibleEvent* event) {
 // in Quiz 2.
 std::string ClassBytes(bool editNames) {
   Gradebook book;
-  ShapeBook(book, 2, 3, editNames);
-  for (int g = 0; g < 2; ++g) PlaceGrade(book, g, "Quiz " + std::to_string(g + 1), book.NewGrade());
+  NewBook(book, editNames);
+  for (int g = 0; g < 2; ++g) book.AppendGrade("Quiz " + std::to_string(g + 1));
   const char* names[] = {"Ann", "Bob", "Cy"};
   for (int s = 0; s < 3; ++s) {
-    PlaceStudent(book, s, names[s], std::make_unique<Student>());
-    SetEntry(book, s, 0, "90");
+    book.AppendStudent(names[s]);
+    book.SetEntry(s, 0, "90");
   }
-  SetEntry(book, 1, 1, "79");
+  book.SetEntry(1, 1, "79");
   return WriteGradebook(book);
 }
 

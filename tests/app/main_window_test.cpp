@@ -87,11 +87,9 @@ class MainWindowTest : public QObject {
   // Writes a gradebook file with the given students and grades.
   QString WriteBook(const QString& name, int students, int grades, bool editNames = true) {
     Gradebook book;
-    ShapeBook(book, grades, students, editNames);
-    for (int g = 0; g < grades; ++g)
-      PlaceGrade(book, g, "G" + std::to_string(g + 1), book.NewGrade());
-    for (int s = 0; s < students; ++s)
-      PlaceStudent(book, s, "S" + std::to_string(s + 1), std::make_unique<Student>());
+    NewBook(book, editNames);
+    for (int g = 0; g < grades; ++g) book.AppendGrade("G" + std::to_string(g + 1));
+    for (int s = 0; s < students; ++s) book.AppendStudent("S" + std::to_string(s + 1));
     return window_.WriteFile(name, WriteGradebook(book));
   }
 
@@ -749,12 +747,12 @@ class MainWindowTest : public QObject {
     QFETCH(int, how);
     if (how == 2) {
       Gradebook book;
-      ShapeBook(book, 1, 2, false);
-      PlaceGrade(book, 0, "", book.NewGrade());
-      PlaceStudent(book, 0, "Ann", std::make_unique<Student>());
-      PlaceStudent(book, 1, "", std::make_unique<Student>());
-      SetEntry(book, 0, 0, "90");
-      SetEntry(book, 1, 0, "80");
+      NewBook(book, false);
+      book.AppendGrade("");
+      book.AppendStudent("Ann");
+      book.AppendStudent("");
+      book.SetEntry(0, 0, "90");
+      book.SetEntry(1, 0, "80");
       const QString path = Path("blank-last.gbd");
       SaveFileAtomically(QFile::encodeName(path).toStdString(), WriteGradebook(book));
       QVERIFY(Form().Files().OpenFile(path));
@@ -896,20 +894,19 @@ class MainWindowTest : public QObject {
   void columnWidthsAreThoseOfThePlainMeasure() {
     Gradebook book;
     const int students = 40, grades = 6;
-    ShapeBook(book, grades, students, false);
+    NewBook(book, false);
     const char* samples[] = {"87",   "92.5", "B+", "100", "W", "7 late",     "absent all week",
                              "Łódź", "ﬁnal", "AV", "1e3", "",  "WWWWWWWWWW", "iiiiiiiiiiii"};
     for (int g = 0; g < grades; ++g) {
       auto grade = book.NewGrade();
       grade->Curve = g == 3;
       grade->CurveAmount = 2.5;
-      PlaceGrade(book, g, "Grade " + std::to_string(g + 1), std::move(grade));
+      book.AppendGrade("Grade " + std::to_string(g + 1), *grade);
     }
     for (int s = 0; s < students; ++s) {
-      PlaceStudent(book, s, std::string(static_cast<size_t>(s % 17 + 1), 'A' + s % 26),
-                   std::make_unique<Student>());
+      book.AppendStudent(std::string(static_cast<size_t>(s % 17 + 1), 'A' + s % 26));
       for (int g = 0; g < grades; ++g)
-        SetEntry(book, s, g, samples[(s * 7 + g * 3) % std::size(samples)]);
+        book.SetEntry(s, g, samples[(s * 7 + g * 3) % std::size(samples)]);
     }
     const QString path = Path("varied.gbd");
     SaveFileAtomically(QFile::encodeName(path).toStdString(), WriteGradebook(book));

@@ -61,15 +61,14 @@ void MakeClass(MainWindow& form) {
   };
   Gradebook& book = form.Document().MutableBook();
   const int gradeCount = static_cast<int>(std::size(grades));
-  SizeBook(book, gradeCount, static_cast<int>(std::size(pupils)));
   for (int g = 0; g < gradeCount; ++g) {
     auto grade = book.NewGrade();
     grade->Points = g % 2 == 1 ? 100 : 20;
-    PlaceGrade(book, g, grades[g], std::move(grade));
+    book.AppendGrade(grades[g], *grade);
   }
   for (int s = 0; s < static_cast<int>(std::size(pupils)); ++s) {
-    PlaceStudent(book, s, pupils[s].name, std::make_unique<Student>());
-    for (int g = 0; g < gradeCount; ++g) SetEntry(book, s, g, pupils[s].entries[g]);
+    book.AppendStudent(pupils[s].name);
+    for (int g = 0; g < gradeCount; ++g) book.SetEntry(s, g, pupils[s].entries[g]);
   }
   form.Document().ResetTable();
   form.Document().RefreshAverages();

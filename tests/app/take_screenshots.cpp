@@ -45,15 +45,15 @@ void MakeClass(Gradebook& book) {
       {"Fofana, Awa", {"19", "B+", "18", "47", "90"}},
   };
   const int gradeCount = static_cast<int>(std::size(grades));
-  ShapeBook(book, gradeCount, static_cast<int>(std::size(pupils)), true);
+  NewBook(book, true);
   for (int g = 0; g < gradeCount; ++g) {
     auto grade = book.NewGrade();
     grade->Points = points[g];
-    PlaceGrade(book, g, grades[g], std::move(grade));
+    book.AppendGrade(grades[g], *grade);
   }
   for (int s = 0; s < static_cast<int>(std::size(pupils)); ++s) {
-    PlaceStudent(book, s, pupils[s].name, std::make_unique<Student>());
-    for (int g = 0; g < gradeCount; ++g) SetEntry(book, s, g, pupils[s].entries[g]);
+    book.AppendStudent(pupils[s].name);
+    for (int g = 0; g < gradeCount; ++g) book.SetEntry(s, g, pupils[s].entries[g]);
   }
   book.ClassName = "Biology";
 }

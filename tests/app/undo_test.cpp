@@ -21,7 +21,7 @@ namespace {
 // Names mode (trailing blank row and column) unless told otherwise.
 std::string ClassBytes(bool editNames = true) {
   Gradebook book;
-  ShapeBook(book, 3, 3, editNames);
+  NewBook(book, editNames);
   book.GradesInUserOrder = false;
   book.StudentsInUserOrder = false;
   book.Categories.Add({"Tests", 60, false});
@@ -36,16 +36,16 @@ std::string ClassBytes(bool editNames = true) {
     grade->UserOrder = 4 - g;
     grade->Curve = g == 3;
     grade->CurveAmount = g == 3 ? 2 : 0;
-    PlaceGrade(book, g - 1, "G" + std::to_string(g), std::move(grade));
+    book.AppendGrade("G" + std::to_string(g), *grade);
   }
   const char* entries[3][3] = {{"10", "15 late", "B"}, {"6", "", "20"}, {"2", "18", "x"}};
   for (int s = 1; s <= 3; ++s) {
-    auto student = std::make_unique<Student>();
-    student->ID = "id" + std::to_string(s);
-    student->Notes = "notes of S" + std::to_string(s);
-    student->UserOrder = 4 - s;
-    PlaceStudent(book, s - 1, "S" + std::to_string(s), std::move(student));
-    for (int g = 0; g < 3; ++g) SetEntry(book, s - 1, g, entries[s - 1][g]);
+    Student student;
+    student.ID = "id" + std::to_string(s);
+    student.Notes = "notes of S" + std::to_string(s);
+    student.UserOrder = 4 - s;
+    book.AppendStudent("S" + std::to_string(s), student);
+    for (int g = 0; g < 3; ++g) book.SetEntry(s - 1, g, entries[s - 1][g]);
   }
   return WriteGradebook(book);
 }

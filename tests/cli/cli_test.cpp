@@ -61,14 +61,14 @@ class QuillmarkCli : public testing::Test {
   // One curved quiz of 10 points, two students; the second name holds a tab
   // and a line break.
   static void MakeSmallGradebook(Gradebook& book) {
-    ShapeBook(book, 1, 2, true);
-    Grade& quiz = AddGrade(book, 0, "Quiz", 10, 1, 0);
+    NewBook(book, true);
+    Grade& quiz = AddGrade(book, "Quiz", 10, 1, 0);
     quiz.Curve = true;
     quiz.CurveAmount = 1;
-    AddStudent(book, 0, "Ann");
-    AddStudent(book, 1, "Bob\tthe\r\nBuilder");
-    SetEntry(book, 0, 0, "8 late");
-    SetEntry(book, 1, 0, "6");
+    AddStudent(book, "Ann");
+    AddStudent(book, "Bob\tthe\r\nBuilder");
+    book.SetEntry(0, 0, "8 late");
+    book.SetEntry(1, 0, "6");
   }
 
   std::string folder_;
@@ -110,12 +110,12 @@ TEST_F(QuillmarkCli, ShowRecomputesAveragesWithLettersWhenTheFileSaysSo) {
 
 TEST_F(QuillmarkCli, OmitZerosFollowsTheSettingUnlessTheOptionSaysOtherwise) {
   Gradebook book;
-  ShapeBook(book, 1, 2, false);
-  AddGrade(book, 0, "Quiz", 10, 1, 0);
-  AddStudent(book, 0, "Ann");
-  AddStudent(book, 1, "Bob");
-  SetEntry(book, 0, 0, "10");
-  SetEntry(book, 1, 0, "0");
+  NewBook(book, false);
+  AddGrade(book, "Quiz", 10, 1, 0);
+  AddStudent(book, "Ann");
+  AddStudent(book, "Bob");
+  book.SetEntry(0, 0, "10");
+  book.SetEntry(1, 0, "0");
   const std::string path = Write("zeros.gbd", book);
   const auto classAverage = [](const std::string& out) {
     const std::string first = out.substr(0, out.find('\n'));
@@ -194,7 +194,7 @@ TEST_F(QuillmarkCli, ConvertReadsAndWritesInTheCharacterSetsGiven) {
   const FileCharset central = FileCharset::FromName("windows-1250").value();
   Gradebook book;
   MakeSmallGradebook(book);
-  SetStudentName(book, 0, "Łukasz Dąbrowski");
+  book.SetStudentName(0, "Łukasz Dąbrowski");
   book.Teacher = "Małgorzata";
   RefreshAverages(book);
   const std::string in = WriteBytes("polish.gbd", WriteGradebook(book, central));
@@ -332,7 +332,7 @@ TEST_F(QuillmarkCli, ProgramExitStatuses) {
   EXPECT_EQ(status("show"), 64);
   EXPECT_EQ(status("--password pw check '" + protectedFile + "'"), 0);
   book.Password.clear();
-  SetEntry(book, 0, 0, "?");
+  book.SetEntry(0, 0, "?");
   EXPECT_EQ(status("check '" + Write("invalid.gbd", book) + "'"), 1);
 }
 
@@ -342,7 +342,7 @@ TEST_F(QuillmarkCli, ProgramExitStatuses) {
 TEST_F(QuillmarkCli, CheckListsTheProblemsAndFailsOnAnError) {
   Gradebook book;
   MakeSmallGradebook(book);
-  SetEntry(book, 1, 0, "lost");
+  book.SetEntry(1, 0, "lost");
   book.Categories.Add(Category{.Name = "Tests", .Percent = 90});
   const std::string withError = Write("error.gbd", book);
   RunResult run = Run({"check", withError});
@@ -356,17 +356,17 @@ TEST_F(QuillmarkCli, CheckListsTheProblemsAndFailsOnAnError) {
 
   // Warnings alone: success. A grade of 0 points makes a number under it an
   // Error, although it reads well by itself.
-  SetEntry(book, 1, 0, "");
+  book.SetEntry(1, 0, "");
   book.Categories.Item(0).Percent = 100;
-  GradeRecord(book, 0).Weight = 0;
+  book.MutableGradeAt(0)->Weight = 0;
   run = Run({"check", Write("warning.gbd", book)});
   EXPECT_EQ(run.status, ExitStatus::Success);
   EXPECT_EQ(run.out,
             "Warning\tWeight for grade \"Quiz\" is zero or blank\n"
             "Warning\tCategory \"Tests\" has no grades assigned\n"
             "Errors\t0\nWarnings\t2\nGrade Entries\t2\nBlank Entries\t1\n");
-  GradeRecord(book, 0).Weight = 1;
-  GradeRecord(book, 0).Points = 0;
+  book.MutableGradeAt(0)->Weight = 1;
+  book.MutableGradeAt(0)->Points = 0;
   run = Run({"check", Write("points.gbd", book)});
   EXPECT_EQ(run.status, ExitStatus::ProblemsFound);
   EXPECT_EQ(run.out,

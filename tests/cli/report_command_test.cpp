@@ -26,12 +26,12 @@ class ReportCommand : public testing::Test {
     ASSERT_NE(::mkdtemp(pattern), nullptr);
     folder_ = pattern;
     Gradebook book;
-    ShapeBook(book, 2, 2, true);
-    AddGrade(book, 0, "Quiz", 10, 1, 0);
-    AddGrade(book, 1, "Test", 50, 1, 0);
-    AddStudent(book, 0, "Ann");
-    AddStudent(book, 1, "Bob");
-    SetEntry(book, 0, 0, "8");
+    NewBook(book, true);
+    AddGrade(book, "Quiz", 10, 1, 0);
+    AddGrade(book, "Test", 50, 1, 0);
+    AddStudent(book, "Ann");
+    AddStudent(book, "Bob");
+    book.SetEntry(0, 0, "8");
     RefreshAverages(book);
     book_ = folder_ + "/class.gbd";
     SaveFileAtomically(book_, WriteGradebook(book));
@@ -78,7 +78,7 @@ TEST_F(ReportCommand, WritesEachReportAsPdf) {
 
 TEST_F(ReportCommand, NothingToPrintWritesNoFile) {
   Gradebook empty;
-  ShapeBook(empty, 0, 0, true);
+  NewBook(empty, true);
   const std::string path = folder_ + "/empty.gbd";
   SaveFileAtomically(path, WriteGradebook(empty));
   const std::string out = folder_ + "/none.pdf";

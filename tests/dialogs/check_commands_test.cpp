@@ -37,22 +37,22 @@ namespace {
 // Quiz; categories "Tests" (60 percent) and a blank one (30 percent).
 std::string ProblemBookBytes(bool editNames) {
   Gradebook book;
-  ShapeBook(book, 3, 3, editNames);
+  NewBook(book, editNames);
   const char* grades[] = {"Quiz", "", "Test"};
   const double points[] = {10, 50, 100};
   for (int g = 0; g < 3; ++g) {
     auto grade = book.NewGrade();
     grade->Points = points[g];
     if (g == 2) grade->Weight = 0;
-    PlaceGrade(book, g, grades[g], std::move(grade));
+    book.AppendGrade(grades[g], *grade);
   }
   const char* students[] = {"Ann", "Bob", ""};
   for (int s = 0; s < 3; ++s) {
-    auto student = std::make_unique<Student>();
-    student->ID = "id" + std::to_string(s + 1);
-    PlaceStudent(book, s, students[s], std::move(student));
+    Student student;
+    student.ID = "id" + std::to_string(s + 1);
+    book.AppendStudent(students[s], student);
   }
-  SetEntry(book, 0, 0, "zz");
+  book.SetEntry(0, 0, "zz");
   book.Categories.Add(Category{"Tests", 60, false});
   book.Categories.Add(Category{"", 30, false});
   return WriteGradebook(book);

@@ -44,13 +44,12 @@ namespace {
 // Two students and two grades of 100 points; S1 has 80 and 40, S2 has 60.
 std::string ClassBytes() {
   Gradebook book;
-  ShapeBook(book, 2, 2, true);
-  for (int g = 0; g < 2; ++g) PlaceGrade(book, g, "G" + std::to_string(g + 1), book.NewGrade());
-  for (int s = 0; s < 2; ++s)
-    PlaceStudent(book, s, "S" + std::to_string(s + 1), std::make_unique<Student>());
-  SetEntry(book, 0, 0, "80");
-  SetEntry(book, 0, 1, "40");
-  SetEntry(book, 1, 0, "60");
+  NewBook(book, true);
+  for (int g = 0; g < 2; ++g) book.AppendGrade("G" + std::to_string(g + 1));
+  for (int s = 0; s < 2; ++s) book.AppendStudent("S" + std::to_string(s + 1));
+  book.SetEntry(0, 0, "80");
+  book.SetEntry(0, 1, "40");
+  book.SetEntry(1, 0, "60");
   Category tests;
   tests.Name = "Tests";
   tests.Percent = 60;

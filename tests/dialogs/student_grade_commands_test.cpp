@@ -38,15 +38,14 @@ struct CellEntry {
 std::string BookBytes(int students, int grades, bool editNames,
                       std::initializer_list<CellEntry> entries = {}) {
   Gradebook book;
-  ShapeBook(book, grades, students, editNames);
-  for (int g = 0; g < grades; ++g)
-    PlaceGrade(book, g, "G" + std::to_string(g + 1), book.NewGrade());
+  NewBook(book, editNames);
+  for (int g = 0; g < grades; ++g) book.AppendGrade("G" + std::to_string(g + 1));
   for (int s = 0; s < students; ++s) {
-    auto student = std::make_unique<Student>();
-    student->ID = "id" + std::to_string(s + 1);
-    PlaceStudent(book, s, "S" + std::to_string(s + 1), std::move(student));
+    Student student;
+    student.ID = "id" + std::to_string(s + 1);
+    book.AppendStudent("S" + std::to_string(s + 1), student);
   }
-  for (const CellEntry& e : entries) SetEntry(book, e.student - 1, e.grade - 1, e.text);
+  for (const CellEntry& e : entries) book.SetEntry(e.student - 1, e.grade - 1, e.text);
   return WriteGradebook(book);
 }
 

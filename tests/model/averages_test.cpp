@@ -277,8 +277,8 @@ TEST(OverallAverages, NeedTwoValidAverages) {
   EXPECT_EQ(book.StudentsMeanText(), "");
   EXPECT_EQ(book.GradesMeanText(), "");
 
-  SetEntry(book, 1, 1, "100");
-  SetEntry(book, 2, 1, "40");
+  book.SetEntry(1, 1, "100");
+  book.SetEntry(2, 1, "40");
   book.ShowLetters = true;
   book.NumberToLetter.Add("A", 90);
   book.NumberToLetter.Add("C", 70);
@@ -326,9 +326,9 @@ TEST(RefreshAfterEdit, AgreesWithAFullRefresh) {
   } edits[] = {{1, 0, "55"}, {1, 2, "9 late"}, {0, 1, ""}, {2, 3, "A"}, {0, -1, "Renamed"}};
   for (const auto& edit : edits) {
     if (edit.grade < 0)
-      SetStudentName(book, edit.student, edit.text);
+      book.SetStudentName(edit.student, edit.text);
     else
-      SetEntry(book, edit.student, edit.grade, edit.text);
+      book.SetEntry(edit.student, edit.grade, edit.text);
     RefreshAfterEdit(book, Gradebook::GradeColumn(edit.grade), Gradebook::StudentRow(edit.student));
     Gradebook fresh;
     fresh.LetterToNumber = book.LetterToNumber;
@@ -413,9 +413,9 @@ TEST(Shares, FlagUnequalWeightsAndExtraCredit) {
   EXPECT_FALSE(result.Categories[0].UnequalWeights);
   EXPECT_FALSE(result.HasExtraCredit);
 
-  GradeRecord(book, 1).Weight = 2;  // not in the drop-lowest category
-  GradeRecord(book, 0).Weight = 0.5;
-  GradeRecord(book, 2).ExtraCredit = true;
+  book.MutableGradeAt(1)->Weight = 2;  // not in the drop-lowest category
+  book.MutableGradeAt(0)->Weight = 0.5;
+  book.MutableGradeAt(2)->ExtraCredit = true;
   result = ComputeShares(book);
   EXPECT_TRUE(result.Categories[0].UnequalWeights);
   EXPECT_EQ(result.Categories[0].Lowest, 0);

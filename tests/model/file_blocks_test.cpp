@@ -316,10 +316,10 @@ TEST(CategoryFile, RoundTripsAndRefusesShortData) {
 
 TEST(StudentBlock, CarriesNamesFromTheTableAndAverages) {
   Gradebook book;
-  ShapeBook(book, 0, 2, true);
-  PlaceStudent(book, 0, "Ann", std::make_unique<Student>());
-  PlaceStudent(book, 1, "Bea", std::make_unique<Student>()).AverageValid = true;
-  StudentRecord(book, 1).Average = 87.456;
+  NewBook(book, true);
+  book.AppendStudent("Ann");
+  book.AppendStudent("Bea").AverageValid = true;
+  book.MutableStudentAt(1)->Average = 87.456;
   const std::string block = WriteStudentBlock(book);
   EXPECT_EQ(block.substr(0, 2), Bytes({3, 0}));
 

@@ -33,8 +33,8 @@ TEST(ImportVersion1, BuildsTheGradebook) {
   EXPECT_TRUE(book.ShowLetters);
   EXPECT_TRUE(book.GradesInUserOrder);
   EXPECT_TRUE(book.StudentsInUserOrder);
-  EXPECT_EQ(book.Table.ColCount(), 4);
-  EXPECT_EQ(book.Table.RowCount(), 4);
+  EXPECT_EQ(book.PlaceCount(Axis::Grades), 4);
+  EXPECT_EQ(book.PlaceCount(Axis::Students), 4);
   EXPECT_EQ(book.LastGradeColumn(), 3);
   EXPECT_EQ(book.LastStudentRow(), 3);
   EXPECT_EQ(book.AveragesHeading(), "Average");

@@ -16,22 +16,22 @@ TEST(NewGradebook, IsAnEmptyTableInEditNamesMode) {
   book.Teacher = "Ms Field";
   book.Password = "secret";
   book.Categories.Add(Category{"Tests", 100, false});
-  book.Table.SetColCount(6);
-  book.Table.SetRowCount(7);
-  book.Table.SetGrade(2, book.NewGrade());
-  book.Table.SetCell(3, 3, "85");
+  book.SetPlaceCount(Axis::Grades, 6);
+  book.SetPlaceCount(Axis::Students, 7);
+  book.SetGradeOf(2, book.NewGrade());
+  book.SetCellText(3, 3, "85");
   int modeChanges = 0;
   book.Categories.OnModeChange = [&] { ++modeChanges; };
   book.EditNamesMode = false;
 
   book.NewGradebook();
-  EXPECT_EQ(book.Table.ColCount(), 3);
-  EXPECT_EQ(book.Table.RowCount(), 3);
+  EXPECT_EQ(book.PlaceCount(Axis::Grades), 3);
+  EXPECT_EQ(book.PlaceCount(Axis::Students), 3);
   EXPECT_EQ(book.LastGradeColumn(), 1);
   EXPECT_EQ(book.LastStudentRow(), 1);
-  EXPECT_EQ(book.Table.Cell(0, 0), "Average");
-  EXPECT_EQ(book.Table.Cell(1, 1), "Name");
-  EXPECT_EQ(book.Table.Cell(2, 2), "");
+  EXPECT_EQ(book.AveragesHeading(), "Average");
+  EXPECT_EQ(book.NamesHeading(), "Name");
+  EXPECT_EQ(book.CellText(2, 2), "");
   EXPECT_EQ(book.GradeOf(2), nullptr);
   EXPECT_TRUE(book.EditNamesMode);
   EXPECT_EQ(modeChanges, 1);
@@ -53,14 +53,14 @@ TEST(Layout, LastColumnAndRowInBothModes) {
   Gradebook book;
   // Move Names mode, 3 grades and 4 students: 5 columns, 6 rows.
   book.EditNamesMode = false;
-  book.Table.SetColCount(5);
-  book.Table.SetRowCount(6);
+  book.SetPlaceCount(Axis::Grades, 5);
+  book.SetPlaceCount(Axis::Students, 6);
   EXPECT_EQ(book.LastGradeColumn(), 4);
   EXPECT_EQ(book.LastStudentRow(), 5);
   // Edit Names mode with its blank column and row: 6 and 7.
   book.SetNamesMode(true);
-  book.Table.SetColCount(6);
-  book.Table.SetRowCount(7);
+  book.SetPlaceCount(Axis::Grades, 6);
+  book.SetPlaceCount(Axis::Students, 7);
   EXPECT_EQ(book.LastGradeColumn(), 4);
   EXPECT_EQ(book.LastStudentRow(), 5);
 }
@@ -76,8 +76,7 @@ TEST_P(FaceTest, ReadsStudentsGradesEntriesAndAverages) {
   if (!GetParam()) {
     // Move Names mode: the blank last row and column go.
     book.SetNamesMode(false);
-    book.Table.SetColCount(book.Table.ColCount() - 1);
-    book.Table.SetRowCount(book.Table.RowCount() - 1);
+    DropBlankColumnAndRow(book);
   }
   RefreshAverages(book);
   ASSERT_EQ(book.StudentCount(), 3);
@@ -212,7 +211,7 @@ TEST(UserOrder, RecordedWhenTheFirstOtherOrderIsChosen) {
   EXPECT_EQ(book.GradeOf(3)->UserOrder, 3);
   EXPECT_FALSE(book.GradesInUserOrder);
   // Once out of the user's order, positions are not recorded again.
-  book.Table.MoveColumn(2, 3);
+  book.MoveLine(Axis::Grades, 2, 3);
   book.SetGradesInUserOrder(false);
   EXPECT_EQ(book.GradeOf(2)->UserOrder, 3);
   book.SetGradesInUserOrder(true);
@@ -220,7 +219,7 @@ TEST(UserOrder, RecordedWhenTheFirstOtherOrderIsChosen) {
   EXPECT_TRUE(book.GradesInUserOrder);
 
   book.StudentsInUserOrder = true;
-  book.Table.MoveRow(2, 3);
+  book.MoveLine(Axis::Students, 2, 3);
   book.SetStudentsInUserOrder(false);
   EXPECT_EQ(book.StudentOf(2)->UserOrder, 2);
   EXPECT_EQ(book.StudentOf(3)->UserOrder, 3);
@@ -257,7 +256,7 @@ TEST(Records, FreeRecordsReleasesEveryStudentAndGrade) {
   EXPECT_EQ(book.EntryText(1, 0), "2");  // texts stay until ClearTable
   book.ClearTable();
   EXPECT_EQ(book.EntryText(1, 0), "");
-  EXPECT_EQ(book.Table.ColCount(), 5);
+  EXPECT_EQ(book.PlaceCount(Axis::Grades), 5);
 }
 
 TEST(GridRows, DeleteAndAppend) {
@@ -303,7 +302,7 @@ std::vector<std::string> StudentLabels(const std::vector<std::string>& names,
                                        std::vector<bool>* unique = nullptr) {
   Gradebook book;
   FillBook(book, {}, std::vector<std::vector<std::string>>(names.size()));
-  for (size_t i = 0; i < names.size(); ++i) SetStudentName(book, static_cast<int>(i), names[i]);
+  for (size_t i = 0; i < names.size(); ++i) book.SetStudentName(static_cast<int>(i), names[i]);
   book.AbbreviateStudents();
   std::vector<std::string> labels;
   for (size_t i = 0; i < names.size(); ++i) {
@@ -344,9 +343,9 @@ TEST(ShortLabels, AllLabelsTaken) {
 TEST(ShortLabels, UniqueAmongGrades) {
   Gradebook book;
   FillBook(book, {G{}, G{}, G{}}, {});
-  SetGradeName(book, 0, "Quiz 1");
-  SetGradeName(book, 1, "Quiz 1");
-  SetGradeName(book, 2, "Q");
+  book.SetGradeName(0, "Quiz 1");
+  book.SetGradeName(1, "Quiz 1");
+  book.SetGradeName(2, "Q");
   book.AbbreviateGrades();
   EXPECT_EQ(book.GradeAt(0)->Abbreviation, "Q1");
   EXPECT_EQ(book.GradeAt(1)->Abbreviation, "QA");

@@ -9,6 +9,7 @@
 
 #include "book_builder.h"
 #include "gradebook.h"
+#include "gradebook_table.h"
 #include "sort_order.h"
 
 namespace {
@@ -27,8 +28,8 @@ void FillStudents(Gradebook& book, const std::vector<StudentFixture>& students) 
   FillBook(book, {G{}}, std::vector<std::vector<std::string>>(students.size()));
   for (size_t i = 0; i < students.size(); ++i) {
     const int s = static_cast<int>(i);
-    SetStudentName(book, s, students[i].Name);
-    Student& student = StudentRecord(book, s);
+    book.SetStudentName(s, students[i].Name);
+    Student& student = *book.MutableStudentAt(s);
     student.ID = students[i].ID;
     student.Average = students[i].Average;
     student.UserOrder = students[i].UserOrder;
@@ -104,9 +105,9 @@ TEST(GradeOrderTest, GivesTheOrderOfEachKey) {
   const double dates[] = {20000, 19000, 21000};
   const int32_t places[] = {3, 4, 2};
   for (int g = 0; g < 3; ++g) {
-    SetGradeName(book, g, names[g]);
-    GradeRecord(book, g).Date = dates[g];
-    GradeRecord(book, g).UserOrder = places[g];
+    book.SetGradeName(g, names[g]);
+    book.MutableGradeAt(g)->Date = dates[g];
+    book.MutableGradeAt(g)->UserOrder = places[g];
   }
   EXPECT_EQ(SortedGrades(book, GradeOrder::Name), (std::vector<int>{1, 2, 0}));
   EXPECT_EQ(SortedGrades(book, GradeOrder::Date), (std::vector<int>{1, 0, 2}));
@@ -144,7 +145,7 @@ TEST(ReorderTest, RowsAndColumnsMoveWithTheirTextsAndRecords) {
   EXPECT_EQ(book.EntryText(0, 0), "8");
   EXPECT_EQ(book.EntryText(0, 2), "7");
   // The trailing blank row and column of Edit Names mode stay last.
-  EXPECT_EQ(book.Table.RowCount(), 6);
+  EXPECT_EQ(book.PlaceCount(Axis::Students), 6);
   EXPECT_EQ(book.StudentOf(5), nullptr);
   EXPECT_EQ(book.GradeOf(5), nullptr);
 }
@@ -156,7 +157,7 @@ TEST(ReorderTest, AnOrderThatIsNoPermutationChangesNothing) {
        {std::vector<int>{0, 0}, std::vector<int>{1, 2}, std::vector<int>{0}}) {
     book.ReorderStudents(bad);
     book.ReorderGrades(bad);
-    book.Table.ReorderRows(4, {1, 0});  // runs past the table
+    TableOf(book).ReorderRows(4, {1, 0});  // runs past the table
     EXPECT_EQ(book.StudentName(0), "S1");
     EXPECT_EQ(book.EntryText(1, 1), "4");
     EXPECT_EQ(book.GradeName(0), "G1");

@@ -22,13 +22,13 @@ class TextLosses : public ::testing::Test {
  protected:
   void SetUp() override {
     FillBook(book_, {G{}, G{}}, {{"90", "ą"}, {"B", ""}});
-    SetStudentName(book_, 0, "Łukasz Dąbrowski");
-    SetStudentName(book_, 1, "Ann");
-    SetGradeName(book_, 0, "Wypracowanie");
-    SetGradeName(book_, 1, "Test");
-    StudentRecord(book_, 1).ID = "żółw";
-    StudentRecord(book_, 1).Notes = "line one\nŚwietnie";
-    GradeRecord(book_, 1).Notes = "Uwaga";
+    book_.SetStudentName(0, "Łukasz Dąbrowski");
+    book_.SetStudentName(1, "Ann");
+    book_.SetGradeName(0, "Wypracowanie");
+    book_.SetGradeName(1, "Test");
+    book_.MutableStudentAt(1)->ID = "żółw";
+    book_.MutableStudentAt(1)->Notes = "line one\nŚwietnie";
+    book_.MutableGradeAt(1)->Notes = "Uwaga";
     book_.Categories.Add(MakeCategory("Zadania domowe", 100));
     book_.Teacher = "Pani Małgorzata";
     book_.ClassName = "Klasa";
@@ -84,12 +84,12 @@ TEST_F(TextLosses, EveryKindOfFieldIsLookedAt) {
   Gradebook book;
   FillBook(book, {G{}}, {{"x"}});
   const std::string lost = "Ğ";  // not in Windows-1252
-  SetStudentName(book, 0, lost);
-  SetGradeName(book, 0, lost);
-  SetEntry(book, 0, 0, lost);
-  StudentRecord(book, 0).ID = lost;
-  StudentRecord(book, 0).Notes = lost;
-  GradeRecord(book, 0).Notes = lost;
+  book.SetStudentName(0, lost);
+  book.SetGradeName(0, lost);
+  book.SetEntry(0, 0, lost);
+  book.MutableStudentAt(0)->ID = lost;
+  book.MutableStudentAt(0)->Notes = lost;
+  book.MutableGradeAt(0)->Notes = lost;
   book.Categories.Add(MakeCategory(lost, 100));
   book.LetterToNumber.Add(lost, 90);
   book.NumberToLetter.Add(lost, 90);
@@ -107,8 +107,8 @@ TEST_F(TextLosses, EveryKindOfFieldIsLookedAt) {
 
 TEST_F(TextLosses, ShortTextsOverTheLimitAreReportedAndNotesAreNot) {
   const std::string longName(300, 'x');
-  SetStudentName(book_, 1, longName);
-  StudentRecord(book_, 1).Notes = longName;
+  book_.SetStudentName(1, longName);
+  book_.MutableStudentAt(1)->Notes = longName;
   std::string exactlyFull(255, 'y');
   book_.ClassName = exactlyFull;
   const std::vector<TextLoss> losses = FindTextLosses(book_, Charset("windows-1250"));

@@ -207,7 +207,7 @@ class GradebookReportTest : public QObject {
   void IdsInsteadOfNames() {
     Gradebook book;
     FillClass(book, 2, 1);
-    StudentRecord(book, 0).ID = "ID-7";
+    book.MutableStudentAt(0)->ID = "ID-7";
     GradebookReportOptions options;
     options.StudentIds = true;
     QCOMPARE(NamesOf(Run(book, options)[0]), (QStringList{"Class Average", "ID-7"}));
@@ -238,7 +238,7 @@ class GradebookReportTest : public QObject {
   void LongNamesStayInTheirCells() {
     Gradebook book;
     FillClass(book, 1, 1);
-    SetStudentName(book, 0, "Featherstonehaugh-Bartholomew, Maximiliana");
+    book.SetStudentName(0, "Featherstonehaugh-Bartholomew, Maximiliana");
     const RecordedPage page = Run(book)[0];
     const QStringList names = NamesOf(page);
     QVERIFY2(

@@ -9,15 +9,15 @@ const PasswordPrompt kNoPassword = [](const std::string&) { return false; };
 
 std::string ClassBytes(const std::vector<Pupil>& pupils, const FileCharset& charset) {
   Gradebook book;
-  ShapeBook(book, 1, static_cast<int>(pupils.size()), true);
-  PlaceGrade(book, 0, "Quiz", book.NewGrade());
+  NewBook(book, true);
+  book.AppendGrade("Quiz");
   for (size_t i = 0; i < pupils.size(); ++i) {
     const int s = static_cast<int>(i);
-    auto student = std::make_unique<Student>();
-    student->ID = pupils[i].ID;
-    student->Notes = pupils[i].Notes;
-    PlaceStudent(book, s, pupils[i].Name, std::move(student));
-    SetEntry(book, s, 0, pupils[i].Entry);
+    Student student;
+    student.ID = pupils[i].ID;
+    student.Notes = pupils[i].Notes;
+    book.AppendStudent(pupils[i].Name, student);
+    book.SetEntry(s, 0, pupils[i].Entry);
   }
   return WriteGradebook(book, charset);
 }

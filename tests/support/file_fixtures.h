@@ -27,7 +27,7 @@ inline std::string Bytes(std::initializer_list<int> values) {
 // breaks, a password, text beyond ASCII (all of it with a Windows-1252 form),
 // curves, extra credit and flags away from their defaults.
 inline void MakeRichGradebook(Gradebook& book, bool editNames) {
-  ShapeBook(book, 3, 3, editNames);
+  NewBook(book, editNames);
   book.Password = "sécret";
   book.Teacher = "Zoë Müller";
   book.ClassName = "Physik – Klasse 7b";
@@ -45,21 +45,22 @@ inline void MakeRichGradebook(Gradebook& book, bool editNames) {
   book.NumberToLetter.Add("B", 80);
   book.NumberToLetter.Add("F", 0);
 
-  Grade& quiz = AddGrade(book, 0, "Quiz 1", 20, 1, 1);
+  Grade& quiz = AddGrade(book, "Quiz 1", 20, 1, 1);
   quiz.Curve = true;
   quiz.CurveAmount = 2.5;
-  AddGrade(book, 1, "Test – €", 100, 2, 0).Notes = "Chapters 1–3\r\nopen book\nno calculators";
-  AddGrade(book, 2, "Bonus", 10, 0.5, 0).ExtraCredit = true;
+  AddGrade(book, "Test – €", 100, 2, 0).Notes = "Chapters 1–3\r\nopen book\nno calculators";
+  AddGrade(book, "Bonus", 10, 0.5, 0).ExtraCredit = true;
 
-  AddStudent(book, 0, "Ånne Øster", "S-001", "Moved in March.\r\nNeeds a seat at the front.");
-  AddStudent(book, 1, "Bob Smith");
-  AddStudent(book, 2, "Çelik, Ümit", "S-003");
+  AddStudent(book, "Ånne Øster", "S-001", "Moved in March.\r\nNeeds a seat at the front.");
+  AddStudent(book, "Bob Smith");
+  AddStudent(book, "Çelik, Ümit", "S-003");
 
   const char* entries[3][3] = {{"18", "B+", "5"}, {" absent", "abs", "9 late"}, {"", "100", "É"}};
   for (int s = 0; s < 3; ++s)
-    for (int g = 0; g < 3; ++g) SetEntry(book, s, g, entries[s][g]);
-  book.Table.SetCell(0, 1, "77.5");
-  book.Table.SetCell(0, 2, "81=B");
+    for (int g = 0; g < 3; ++g) book.SetEntry(s, g, entries[s][g]);
+  // Averages as a file may hold them, written without computing.
+  SetStudentsMeanText(book, "77.5");
+  SetStudentAverageText(book, 0, "81=B");
 }
 
 // A version 1.0 file, field by field.

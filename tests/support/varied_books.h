@@ -33,6 +33,7 @@ inline void MakeVariedGradebook(Gradebook& book, uint32_t seed) {
   book.NewGradebook();
   const bool editNames = !random.OneIn(3);
   book.SetNamesMode(editNames);
+  if (!editNames) DropBlankColumnAndRow(book);
   book.PointsAreWeights = random.OneIn(3);
   book.ShowLetters = random.OneIn(2);
   book.Settings.OmitZeros = !random.OneIn(3);
@@ -65,7 +66,6 @@ inline void MakeVariedGradebook(Gradebook& book, uint32_t seed) {
 
   const int grades = random.Below(9);
   const int students = random.Below(13);
-  SizeBook(book, grades, students);
   static const double kWeights[] = {1, 1, 1, 2, 0.5, 3, 0, -1};
   static const double kPoints[] = {100, 100, 50, 20, 10, 1, 0, 7.5};
   for (int g = 0; g < grades; ++g) {
@@ -78,13 +78,13 @@ inline void MakeVariedGradebook(Gradebook& book, uint32_t seed) {
     grade->Curve = random.OneIn(4);
     if (grade->Curve) grade->CurveAmount = random.Pick({2.0, -3.0, 0.5, 0.0, 10.0});
     grade->UserOrder = Gradebook::GradeColumn(g);
-    PlaceGrade(book, g, "G" + std::to_string(g + 1), std::move(grade));
+    book.AppendGrade("G" + std::to_string(g + 1), *grade);
   }
   for (int s = 0; s < students; ++s) {
-    auto student = std::make_unique<Student>();
-    student->UserOrder = Gradebook::StudentRow(s);
-    PlaceStudent(book, s, "S" + std::to_string(s + 1), std::move(student));
-    for (int g = 0; g < grades; ++g) SetEntry(book, s, g, Entry(random));
+    Student student;
+    student.UserOrder = Gradebook::StudentRow(s);
+    book.AppendStudent("S" + std::to_string(s + 1), student);
+    for (int g = 0; g < grades; ++g) book.SetEntry(s, g, Entry(random));
   }
 }
 
