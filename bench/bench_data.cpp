@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "book_builder.h"
 #include "entries.h"
 #include "gradebook.h"
 #include "seeded_random.h"
@@ -61,16 +60,14 @@ void MakeBenchGradebook(Gradebook& book, int students, int grades) {
     grade->Curve = g % 11 == 5;
     grade->CurveAmount = grade->Curve ? 2 : 0;
     grade->UserOrder = Gradebook::GradeColumn(g);
-    const std::string name = grade->Name;
-    book.AppendGrade(name, *grade);
+    book.AppendGrade(grade->Name, *grade);
   }
   for (int s = 0; s < students; ++s) {
     Student student;
     student.Name = "Student " + std::to_string(s + 1);
     student.ID = std::to_string(100000 + s);
     student.UserOrder = Gradebook::StudentRow(s);
-    const std::string name = student.Name;
-    book.AppendStudent(name, student);
+    book.AppendStudent(student.Name, student);
   }
   SeededRandom random(static_cast<uint64_t>(students) * 100003 + static_cast<uint64_t>(grades));
   for (int s = 0; s < students; ++s)

@@ -4,7 +4,6 @@
 
 #include "averages.h"
 #include "bench_data.h"
-#include "book_builder.h"
 #include "gradebook.h"
 #include "sort_order.h"
 

@@ -5,6 +5,7 @@
 // never by row or column.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gradebook.h"
