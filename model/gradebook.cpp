@@ -48,6 +48,11 @@ void CategoryList::FillNames(std::vector<std::string>& names) const {
 
 // ---- Gradebook ----
 
+namespace {
+// Row 1 holds the grades' names, column 1 the students'.
+constexpr int kNamesPlace = 1;
+}  // namespace
+
 Gradebook::Gradebook() {
   NewGradebook();
 }
@@ -180,6 +185,204 @@ void Gradebook::ReorderGrades(const std::vector<int>& order) {
   Table.ReorderColumns(GradeColumn(0), order);
 }
 
+void Gradebook::Reorder(Axis axis, const std::vector<int>& order) {
+  if (axis == Axis::Students) {
+    ReorderStudents(order);
+  } else {
+    ReorderGrades(order);
+  }
+}
+
+bool Gradebook::InUserOrder(Axis axis) const {
+  return axis == Axis::Students ? StudentsInUserOrder : GradesInUserOrder;
+}
+
+void Gradebook::SetInUserOrder(Axis axis, bool flag) {
+  if (axis == Axis::Students) {
+    SetStudentsInUserOrder(flag);
+  } else {
+    SetGradesInUserOrder(flag);
+  }
+}
+
+void Gradebook::RestoreInUserOrderFlag(Axis axis, bool flag) {
+  (axis == Axis::Students ? StudentsInUserOrder : GradesInUserOrder) = flag;
+}
+
+std::vector<int32_t> Gradebook::UserOrders(Axis axis) const {
+  std::vector<int32_t> places(Count(axis));
+  for (int i = 0; i < Count(axis); ++i) {
+    if (axis == Axis::Students) {
+      if (const Student* student = StudentAt(i)) places[i] = student->UserOrder;
+    } else if (const Grade* grade = GradeAt(i)) {
+      places[i] = grade->UserOrder;
+    }
+  }
+  return places;
+}
+
+void Gradebook::SetUserOrders(Axis axis, const std::vector<int32_t>& places) {
+  for (int i = 0; i < static_cast<int>(places.size()); ++i) {
+    if (axis == Axis::Students) {
+      if (Student* student = MutableStudentAt(i)) student->UserOrder = places[i];
+    } else if (Grade* grade = MutableGradeAt(i)) {
+      grade->UserOrder = places[i];
+    }
+  }
+}
+
+// ---- Writers by student and grade ----
+
+Student& Gradebook::AppendStudent(const std::string& name, const Student& values) {
+  const int row = StudentRow(StudentCount());
+  const int last = Table.RowCount();
+  Table.SetRowCount(last + 1);
+  Table.MoveRow(last, row);
+  Table.SetCell(kNamesPlace, row, name);
+  auto student = std::make_unique<Student>();
+  CopyStudent(*student, values);
+  Student& record = *student;
+  Table.SetStudent(row, std::move(student));
+  return record;
+}
+
+Grade& Gradebook::AppendGrade(const std::string& name) {
+  std::unique_ptr<Grade> fresh = NewGrade();
+  return AppendGrade(name, *fresh);
+}
+
+Grade& Gradebook::AppendGrade(const std::string& name, const Grade& values) {
+  const int column = GradeColumn(GradeCount());
+  const int last = Table.ColCount();
+  Table.SetColCount(last + 1);
+  Table.MoveColumn(last, column);
+  Table.SetCell(column, kNamesPlace, name);
+  auto grade = std::make_unique<Grade>();
+  CopyGrade(*grade, values);
+  Grade& record = *grade;
+  Table.SetGrade(column, std::move(grade));
+  return record;
+}
+
+void Gradebook::SetStudentName(int student, std::string name) {
+  if (HasStudent(student)) Table.SetCell(kNamesPlace, StudentRow(student), std::move(name));
+}
+
+void Gradebook::SetGradeName(int grade, std::string name) {
+  if (HasGrade(grade)) Table.SetCell(GradeColumn(grade), kNamesPlace, std::move(name));
+}
+
+void Gradebook::SetEntry(int student, int grade, std::string text) {
+  if (HasStudent(student) && HasGrade(grade))
+    Table.SetCell(GradeColumn(grade), StudentRow(student), std::move(text));
+}
+
+Student* Gradebook::MutableStudentAt(int student) {
+  return HasStudent(student) ? StudentOf(StudentRow(student)) : nullptr;
+}
+
+Grade* Gradebook::MutableGradeAt(int grade) {
+  return HasGrade(grade) ? GradeOf(GradeColumn(grade)) : nullptr;
+}
+
+// ---- Writers by place ----
+
+int Gradebook::PlaceCount(Axis axis) const {
+  return axis == Axis::Students ? Table.RowCount() : Table.ColCount();
+}
+
+void Gradebook::SetPlaceCount(Axis axis, int count) {
+  if (axis == Axis::Students) {
+    Table.SetRowCount(count);
+  } else {
+    Table.SetColCount(count);
+  }
+}
+
+bool Gradebook::IsNameCell(int col, int row) {
+  return (col == kNamesPlace && IsRecordPlace(row)) || (row == kNamesPlace && IsRecordPlace(col));
+}
+
+void Gradebook::SetCellText(int col, int row, std::string text) {
+  Table.SetCell(col, row, std::move(text));
+}
+
+const std::string& Gradebook::NameAt(Axis axis, int place) const {
+  return axis == Axis::Students ? Table.Cell(kNamesPlace, place) : Table.Cell(place, kNamesPlace);
+}
+
+void Gradebook::SetNameAt(Axis axis, int place, std::string name) {
+  if (axis == Axis::Students) {
+    Table.SetCell(kNamesPlace, place, std::move(name));
+  } else {
+    Table.SetCell(place, kNamesPlace, std::move(name));
+  }
+}
+
+bool Gradebook::HasRecordAt(Axis axis, int place) const {
+  return axis == Axis::Students ? StudentOf(place) != nullptr : GradeOf(place) != nullptr;
+}
+
+void Gradebook::SetStudentOf(int row, std::unique_ptr<Student> student) {
+  Table.SetStudent(row, std::move(student));
+}
+
+void Gradebook::SetGradeOf(int column, std::unique_ptr<Grade> grade) {
+  Table.SetGrade(column, std::move(grade));
+}
+
+std::unique_ptr<Student> Gradebook::TakeStudentOf(int row) {
+  return Table.TakeStudent(row);
+}
+
+std::unique_ptr<Grade> Gradebook::TakeGradeOf(int column) {
+  return Table.TakeGrade(column);
+}
+
+void Gradebook::MoveLine(Axis axis, int from, int to) {
+  if (axis == Axis::Students) {
+    Table.MoveRow(from, to);
+  } else {
+    Table.MoveColumn(from, to);
+  }
+}
+
+int Gradebook::AppendLine(Axis axis, TableLine line) {
+  const int place = PlaceCount(axis);
+  SetPlaceCount(axis, place + 1);
+  const int across = PlaceCount(axis == Axis::Students ? Axis::Grades : Axis::Students);
+  for (int i = 0; i < across && i < static_cast<int>(line.Texts.size()); ++i) {
+    if (axis == Axis::Students) {
+      Table.SetCell(i, place, std::move(line.Texts[i]));
+    } else {
+      Table.SetCell(place, i, std::move(line.Texts[i]));
+    }
+  }
+  if (axis == Axis::Students) {
+    Table.SetStudent(place, std::move(line.StudentRecord));
+  } else {
+    Table.SetGrade(place, std::move(line.GradeRecord));
+  }
+  return place;
+}
+
+TableLine Gradebook::TakeLastLine(Axis axis) {
+  TableLine line;
+  const int place = PlaceCount(axis) - 1;
+  if (place < 0) return line;
+  const int across = PlaceCount(axis == Axis::Students ? Axis::Grades : Axis::Students);
+  line.Texts.resize(across);
+  for (int i = 0; i < across; ++i)
+    line.Texts[i] = axis == Axis::Students ? Table.Cell(i, place) : Table.Cell(place, i);
+  if (axis == Axis::Students) {
+    line.StudentRecord = Table.TakeStudent(place);
+  } else {
+    line.GradeRecord = Table.TakeGrade(place);
+  }
+  SetPlaceCount(axis, place);
+  return line;
+}
+
 void Gradebook::FreeRecords() {
   for (int r = 2; r <= LastStudentRow(); ++r) Table.TakeStudent(r);
   for (int c = 2; c <= LastGradeColumn(); ++c) Table.TakeGrade(c);
@@ -206,28 +409,15 @@ void Gradebook::NewGradebook() {
 // ---- Records ----
 
 void CopyGrade(Grade& destination, const Grade& source) {
-  CopyGradeSettings(destination, source);
-  destination.Name = source.Name;
-  destination.Notes = source.Notes;
-  destination.UserOrder = source.UserOrder;
-  destination.Date = source.Date;
+  GradeFields(destination) = GradeFields(source);
 }
 
 void CopyGradeSettings(Grade& destination, const Grade& source) {
-  destination.ExtraCredit = source.ExtraCredit;
-  destination.Weight = source.Weight;
-  destination.Points = source.Points;
-  destination.CategoryIndex = source.CategoryIndex;
-  destination.Curve = source.Curve;
-  destination.CurveAmount = source.CurveAmount;
-  destination.OmitClassAverage = source.OmitClassAverage;
+  GradeSettingsFields(destination) = GradeSettingsFields(source);
 }
 
 void CopyStudent(Student& destination, const Student& source) {
-  destination.Notes = source.Notes;
-  destination.ID = source.ID;
-  destination.Name = source.Name;
-  destination.UserOrder = source.UserOrder;
+  StudentFields(destination) = StudentFields(source);
 }
 
 // ---- Short labels ----

@@ -47,6 +47,17 @@ class CategoryList {
   std::vector<std::unique_ptr<Category>> items_;
 };
 
+// Students run down the table, one a row; grades across it, one a column.
+enum class Axis { Students, Grades };
+
+// A student's row or a grade's column taken out of the table whole: every
+// text across it and its record (of the axis it came from).
+struct TableLine {
+  std::vector<std::string> Texts;
+  std::unique_ptr<Student> StudentRecord;
+  std::unique_ptr<Grade> GradeRecord;
+};
+
 // The one open gradebook: the table (students down, grades across; row 0 and
 // column 0 averages, row 1 and column 1 names), its records, the categories,
 // the letter tables and the document values.
@@ -78,6 +89,7 @@ class Gradebook {
   // and no average.
   int StudentCount() const { return LastStudentRow() - 1; }
   int GradeCount() const { return LastGradeColumn() - 1; }
+  int Count(Axis axis) const { return axis == Axis::Students ? StudentCount() : GradeCount(); }
   // nullptr outside the counts (or where a row or column carries no record).
   const Student* StudentAt(int student) const;
   const Grade* GradeAt(int grade) const;
@@ -113,8 +125,52 @@ class Gradebook {
   static int GradeColumn(int grade) { return grade + kFirstRecord; }
   int LastGradeColumn() const;
   int LastStudentRow() const;
-  Grade* GradeOf(int column) const { return Table.GradeAt(column); }
-  Student* StudentOf(int row) const { return Table.StudentAt(row); }
+  const Grade* GradeOf(int column) const { return Table.GradeAt(column); }
+  const Student* StudentOf(int row) const { return Table.StudentAt(row); }
+  Grade* GradeOf(int column) { return Table.GradeAt(column); }
+  Student* StudentOf(int row) { return Table.StudentAt(row); }
+
+  // ---- Writers by student and grade (builders, tests, the model) ----
+  // A new student after the last one (before the trailing blank row of Edit
+  // Names mode), `name` in its names cell and `values`' stored fields in its
+  // record. Likewise a grade: with the defaults of NewGrade, or `values`'.
+  Student& AppendStudent(const std::string& name, const Student& values = Student());
+  Grade& AppendGrade(const std::string& name);
+  Grade& AppendGrade(const std::string& name, const Grade& values);
+  // Writes outside the counts are ignored.
+  void SetStudentName(int student, std::string name);
+  void SetGradeName(int grade, std::string name);
+  void SetEntry(int student, int grade, std::string text);
+  // The records, writable; nullptr outside the counts.
+  Student* MutableStudentAt(int student);
+  Grade* MutableGradeAt(int grade);
+
+  // ---- Writers by place (the document and its undo steps) ----
+  // A place is a student's row or a grade's column of the table, the
+  // averages, names and trailing blank lines included, as the grid shows it.
+  int PlaceCount(Axis axis) const;
+  // Grows with empty lines or drops the last ones, records and all.
+  void SetPlaceCount(Axis axis, int count);
+  // Whether a place holds a student or grade (not the averages or names).
+  static bool IsRecordPlace(int place) { return place >= kFirstRecord; }
+  // Whether the cell is a name (of a student or grade) or an entry.
+  static bool IsNameCell(int col, int row);
+  static bool IsEntryCell(int col, int row) { return IsRecordPlace(col) && IsRecordPlace(row); }
+  const std::string& CellText(int col, int row) const { return Table.Cell(col, row); }
+  void SetCellText(int col, int row, std::string text);
+  const std::string& NameAt(Axis axis, int place) const;
+  void SetNameAt(Axis axis, int place, std::string name);
+  bool HasRecordAt(Axis axis, int place) const;
+  void SetStudentOf(int row, std::unique_ptr<Student> student);
+  void SetGradeOf(int column, std::unique_ptr<Grade> grade);
+  std::unique_ptr<Student> TakeStudentOf(int row);
+  std::unique_ptr<Grade> TakeGradeOf(int column);
+  // Moves a whole line, texts and record; the lines between shift by one.
+  void MoveLine(Axis axis, int from, int to);
+  // Adds `line` as the table's last row or column (after any trailing blank
+  // one) and returns its place; TakeLastLine takes that line out again.
+  int AppendLine(Axis axis, TableLine line);
+  TableLine TakeLastLine(Axis axis);
 
   double EffectiveWeight(const Grade& grade) const;
   void SetWeight(Grade& grade, double weight) const;
@@ -126,11 +182,21 @@ class Gradebook {
   void SetNamesMode(bool edit);
   void SetGradesInUserOrder(bool flag);
   void SetStudentsInUserOrder(bool flag);
+  // The same by axis: whether it stands in the user's order, setting it
+  // (leaving records each record's place) and putting the flag alone back.
+  bool InUserOrder(Axis axis) const;
+  void SetInUserOrder(Axis axis, bool flag);
+  void RestoreInUserOrderFlag(Axis axis, bool flag);
+  // Each record's place in the user's order, counted from 0 in table order
+  // (0 where there is no record); writing skips places without a record.
+  std::vector<int32_t> UserOrders(Axis axis) const;
+  void SetUserOrders(Axis axis, const std::vector<int32_t>& places);
   // Puts the students in `order` (item k: the student, counted from 0, that
   // comes k-th; as SortedStudents gives it), rows and records together.
   // Likewise the grades.
   void ReorderStudents(const std::vector<int>& order);
   void ReorderGrades(const std::vector<int>& order);
+  void Reorder(Axis axis, const std::vector<int>& order);
   void FreeRecords();
   void ClearTable();
   // The model side of New: empty 3 x 3 table in Edit Names mode.

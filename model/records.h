@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 // The records attached to the table: one Student per student row, one Grade
 // per grade column, and the categories. Fields are stored (in the file) or
@@ -42,6 +43,30 @@ struct Category {
   double Percent = 0;
   bool DropLowest = false;
 };
+
+// The stored fields of the records, each list written once: every copy and
+// comparison of stored values reads these, so a new stored field is added in
+// one place and the computed ones (averages, abbreviations) never ride along.
+template <typename S>
+auto StudentFields(S& student) {
+  return std::tie(student.Name, student.ID, student.Notes, student.UserOrder);
+}
+// What the options dialog edits for every grade.
+template <typename G>
+auto GradeSettingsFields(G& grade) {
+  return std::tie(grade.Weight, grade.Points, grade.CategoryIndex, grade.ExtraCredit,
+                  grade.OmitClassAverage, grade.Curve, grade.CurveAmount);
+}
+// Every stored field but the name, which the grid edits.
+template <typename G>
+auto GradeFieldsButName(G& grade) {
+  return std::tuple_cat(GradeSettingsFields(grade),
+                        std::tie(grade.Notes, grade.Date, grade.UserOrder));
+}
+template <typename G>
+auto GradeFields(G& grade) {
+  return std::tuple_cat(GradeFieldsButName(grade), std::tie(grade.Name));
+}
 
 // Today's date as whole days since 1970-01-01 in the local calendar.
 double TodayAsDays();
