@@ -312,6 +312,57 @@ TEST_F(QuillmarkCli, HelpAndCommandLineErrors) {
   }
 }
 
+// Each command takes the shared options and its own; any other command's
+// option is refused with the group it belongs to. A taken option gets as far
+// as the missing file.
+TEST_F(QuillmarkCli, EachCommandRefusesTheOptionsOfOthers) {
+  const std::string missing = folder_ + "/missing.gbd";
+  const std::string out = folder_ + "/out";
+  const char* const report = "the report options belong to the report command";
+  const char* const chart = "the chart options belong to the chart command";
+  const char* const convert = "--to-charset and --lossy belong to the convert command";
+  const char* const output = "-o belongs to the chart and report commands";
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* refusal;  // nullptr: the option is taken
+  };
+  const Case cases[] = {
+      {{"show", missing, "--school", "X"}, report},
+      {{"show", missing, "--data", "students"}, chart},
+      {{"show", missing, "--lossy"}, convert},
+      {{"show", missing, "-o", out}, output},
+      {{"convert", missing, out, "--orientation", "landscape"}, report},
+      {{"convert", missing, out, "--initials"}, chart},
+      {{"convert", missing, out, "--output", out}, output},
+      {{"convert", missing, out, "--to-charset", "windows-1250", "--lossy"}, nullptr},
+      {{"report", "gradebook", missing, "-o", out, "--histogram"}, chart},
+      {{"report", "gradebook", missing, "-o", out, "--lossy"}, convert},
+      {{"report", "gradebook", missing, "-o", out, "--print-student", "ids"}, nullptr},
+      {{"chart", missing, "-o", out, "--student", "1"}, report},
+      {{"chart", missing, "-o", out, "--to-charset", "windows-1250"}, convert},
+      {{"chart", missing, "-o", out, "--type", "area"}, nullptr},
+      {{"check", missing, "--omit-empty-grades"}, report},
+      {{"check", missing, "--size", "100x100"}, chart},
+      {{"check", missing, "-o", out}, output},
+      {{"check", missing, "--omit-zeros", "on", "--charset", "windows-1250"}, nullptr},
+      {{"help", "show", "--horizontal"}, chart},
+      // The first group in the order report, chart, convert, output is named.
+      {{"show", missing, "-o", out, "--lossy", "--histogram", "--school", "X"}, report},
+  };
+  for (const Case& c : cases) {
+    const RunResult run = Run(c.arguments);
+    std::string line;
+    for (const auto& a : c.arguments) line += a + " ";
+    if (c.refusal) {
+      EXPECT_EQ(run.status, ExitStatus::Usage) << line;
+      EXPECT_NE(run.err.find(c.refusal), std::string::npos) << line << run.err;
+    } else {
+      EXPECT_EQ(run.status, ExitStatus::FileError) << line << run.err;
+    }
+    EXPECT_EQ(run.out, "") << line;
+  }
+}
+
 // The built program, for its exit statuses; its settings come from an empty
 // configuration folder.
 TEST_F(QuillmarkCli, ProgramExitStatuses) {

@@ -125,7 +125,7 @@ class OptionsCommandsTest : public QObject {
               [&] {
                 shown = Dialog().CurrentPage();
                 Find<QLineEdit>(Dialog(), "TeacherEdit")->setText(QStringLiteral("Someone"));
-                Dialog().Categories()->OnNew();
+                Find<CategoriesPage>(Dialog(), "CategoriesPage")->OnNew();
                 Press("CancelButton");
               });
     QCOMPARE(static_cast<int>(shown), page);
@@ -188,7 +188,7 @@ class OptionsCommandsTest : public QObject {
       RunDialog([&] { Form().Options().OnCategoryCell(c.category, c.column); },
                 [&] {
                   shown = Dialog().CurrentPage();
-                  const StringGrid* grid = Dialog().Categories()->Grid();
+                  const StringGrid* grid = Find<CategoriesPage>(Dialog(), "CategoriesPage")->Grid();
                   cell = QPoint(grid->Col(), grid->Row());
                   Press("CancelButton");
                 });
