@@ -48,9 +48,14 @@ void MakeBenchGradebook(Gradebook& book, int students, int grades) {
                     {"Projects", 20, false}, {"Labs", 10, false},   {"Participation", 5, false}};
   for (const auto& c : categories) book.Categories.Add(Category{c.name, c.percent, c.dropLowest});
 
-  // Edit Names mode: each added before the blank last column or row.
+  // Edit Names mode, sized once as a file read sizes it (appending one student
+  // at a time would move the blank row 2,000 times): one blank column and one
+  // blank row after the last.
+  book.SetPlaceCount(Axis::Grades, Gradebook::GradeColumn(grades) + 1);
+  book.SetPlaceCount(Axis::Students, Gradebook::StudentRow(students) + 1);
   const double pointChoices[] = {100, 50, 20, 10};
   for (int g = 0; g < grades; ++g) {
+    const int column = Gradebook::GradeColumn(g);
     auto grade = book.NewGrade();
     grade->Name = "Grade " + std::to_string(g + 1);
     grade->CategoryIndex = g % 6;
@@ -59,15 +64,18 @@ void MakeBenchGradebook(Gradebook& book, int students, int grades) {
     grade->ExtraCredit = g % 17 == 16;
     grade->Curve = g % 11 == 5;
     grade->CurveAmount = grade->Curve ? 2 : 0;
-    grade->UserOrder = Gradebook::GradeColumn(g);
-    book.AppendGrade(grade->Name, *grade);
+    grade->UserOrder = column;
+    book.SetNameAt(Axis::Grades, column, grade->Name);
+    book.SetGradeOf(column, std::move(grade));
   }
   for (int s = 0; s < students; ++s) {
-    Student student;
-    student.Name = "Student " + std::to_string(s + 1);
-    student.ID = std::to_string(100000 + s);
-    student.UserOrder = Gradebook::StudentRow(s);
-    book.AppendStudent(student.Name, student);
+    const int row = Gradebook::StudentRow(s);
+    auto student = std::make_unique<Student>();
+    student->Name = "Student " + std::to_string(s + 1);
+    student->ID = std::to_string(100000 + s);
+    student->UserOrder = row;
+    book.SetNameAt(Axis::Students, row, student->Name);
+    book.SetStudentOf(row, std::move(student));
   }
   SeededRandom random(static_cast<uint64_t>(students) * 100003 + static_cast<uint64_t>(grades));
   for (int s = 0; s < students; ++s)
