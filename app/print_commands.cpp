@@ -61,10 +61,10 @@ PrintCommands::PrintCommands(const GradebookDocument& document, GradeGridControl
 PrintDialog* PrintCommands::Dialog() {
   if (!dialog_) {
     dialog_ = new PrintDialog(parent_);
-    dialog_->OnSetup = [this](ReportKind kind) {
+    connect(dialog_, &PrintDialog::setupRequested, this, [this](ReportKind kind) {
       PrintableReport& report = ReportFor(kind);
       report.Printer.Setup(report.Engine().Page(), dialog_);
-    };
+    });
   }
   return dialog_;
 }

@@ -6,28 +6,14 @@
 
 #include "entries.h"
 #include "gradebook.h"
-#include "gradebook_table.h"
+#include "seeded_random.h"
 
 namespace {
-
-// A small fixed generator, so every run and every machine sees the same book.
-class Random {
- public:
-  explicit Random(uint64_t seed) : state_(seed * 2862933555777941757ULL + 3037000493ULL) {}
-  uint32_t Next() {
-    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-    return static_cast<uint32_t>(state_ >> 33);
-  }
-  int Below(int n) { return static_cast<int>(Next() % static_cast<uint32_t>(n)); }
-
- private:
-  uint64_t state_;
-};
 
 const char* const kLetters[] = {"A", "A-", "B+", "B", "B-", "C+", "C", "C-", "D", "F"};
 const double kLetterValues[] = {95, 91, 88, 85, 81, 78, 75, 71, 65, 50};
 
-std::string Entry(Random& random, double points) {
+std::string Entry(SeededRandom& random, double points) {
   const int kind = random.Below(100);
   const int earned = random.Below(static_cast<int>(points) + 1);
   if (kind < 62) return std::to_string(earned);
@@ -62,12 +48,14 @@ void MakeBenchGradebook(Gradebook& book, int students, int grades) {
                     {"Projects", 20, false}, {"Labs", 10, false},   {"Participation", 5, false}};
   for (const auto& c : categories) book.Categories.Add(Category{c.name, c.percent, c.dropLowest});
 
-  // Edit Names mode: one blank column and one blank row after the last.
-  TableOf(book).SetColCount(grades + 3);
-  TableOf(book).SetRowCount(students + 3);
+  // Edit Names mode, sized once as a file read sizes it (appending one student
+  // at a time would move the blank row 2,000 times): one blank column and one
+  // blank row after the last.
+  book.SetPlaceCount(Axis::Grades, Gradebook::GradeColumn(grades) + 1);
+  book.SetPlaceCount(Axis::Students, Gradebook::StudentRow(students) + 1);
   const double pointChoices[] = {100, 50, 20, 10};
   for (int g = 0; g < grades; ++g) {
-    const int column = g + 2;
+    const int column = Gradebook::GradeColumn(g);
     auto grade = book.NewGrade();
     grade->Name = "Grade " + std::to_string(g + 1);
     grade->CategoryIndex = g % 6;
@@ -77,20 +65,19 @@ void MakeBenchGradebook(Gradebook& book, int students, int grades) {
     grade->Curve = g % 11 == 5;
     grade->CurveAmount = grade->Curve ? 2 : 0;
     grade->UserOrder = column;
-    TableOf(book).SetCell(column, 1, grade->Name);
-    TableOf(book).SetGrade(column, std::move(grade));
+    book.SetNameAt(Axis::Grades, column, grade->Name);
+    book.SetGradeOf(column, std::move(grade));
   }
   for (int s = 0; s < students; ++s) {
-    const int row = s + 2;
+    const int row = Gradebook::StudentRow(s);
     auto student = std::make_unique<Student>();
     student->Name = "Student " + std::to_string(s + 1);
     student->ID = std::to_string(100000 + s);
     student->UserOrder = row;
-    TableOf(book).SetCell(1, row, student->Name);
-    TableOf(book).SetStudent(row, std::move(student));
+    book.SetNameAt(Axis::Students, row, student->Name);
+    book.SetStudentOf(row, std::move(student));
   }
-  Random random(static_cast<uint64_t>(students) * 100003 + static_cast<uint64_t>(grades));
-  for (int row = 2; row < students + 2; ++row)
-    for (int column = 2; column < grades + 2; ++column)
-      TableOf(book).SetCell(column, row, Entry(random, book.GradeOf(column)->Points));
+  SeededRandom random(static_cast<uint64_t>(students) * 100003 + static_cast<uint64_t>(grades));
+  for (int s = 0; s < students; ++s)
+    for (int g = 0; g < grades; ++g) book.SetEntry(s, g, Entry(random, book.GradeAt(g)->Points));
 }

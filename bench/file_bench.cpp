@@ -18,7 +18,6 @@
 #include "file_io.h"
 #include "gradebook.h"
 #include "gradebook_file.h"
-#include "gradebook_table.h"
 
 namespace {
 
@@ -56,7 +55,7 @@ void BM_OpenLargeGradebook(benchmark::State& state) {
     const std::string data = ReadFileBytes(path);
     if (!TryReadGradebook(book, data, Accept)) state.SkipWithError("not loaded");
     RefreshAverages(book);
-    benchmark::DoNotOptimize(TableOf(book).Cell(0, 1));
+    benchmark::DoNotOptimize(book.StudentsMeanText());
   }
   state.counters["file_bytes"] = static_cast<double>(LargeFileBytes().size());
   std::remove(path.c_str());
@@ -68,7 +67,7 @@ void BM_LoadLargeGradebookBytes(benchmark::State& state) {
   Gradebook book;
   for (auto _ : state) {
     if (!TryReadGradebook(book, LargeFileBytes(), Accept)) state.SkipWithError("not loaded");
-    benchmark::DoNotOptimize(TableOf(book).Cell(0, 1));
+    benchmark::DoNotOptimize(book.StudentsMeanText());
   }
 }
 BENCHMARK(BM_LoadLargeGradebookBytes)->Unit(benchmark::kMillisecond);

@@ -6,7 +6,6 @@
 #include "bench_data.h"
 #include "gradebook.h"
 #include "sort_order.h"
-#include "gradebook_table.h"
 
 namespace {
 
@@ -20,7 +19,7 @@ void BM_RefreshAverages(benchmark::State& state) {
   MakeBenchGradebook(book, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   for (auto _ : state) {
     RefreshAverages(book);
-    benchmark::DoNotOptimize(TableOf(book).Cell(0, 1));
+    benchmark::DoNotOptimize(book.StudentsMeanText());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
 }
@@ -43,10 +42,10 @@ void BM_RecomputeAfterEdit(benchmark::State& state) {
   RefreshAverages(book);
   long i = 0;
   for (auto _ : state) {
-    const int row = 2 + static_cast<int>((i * 7919) % students);
-    const int column = 2 + static_cast<int>((i * 104729) % grades);
-    TableOf(book).SetCell(column, row, kTexts[i % 5]);
-    RecomputeAfterEdit(book, column, row);
+    const int student = static_cast<int>((i * 7919) % students);
+    const int grade = static_cast<int>((i * 104729) % grades);
+    book.SetEntry(student, grade, kTexts[i % 5]);
+    RecomputeAfterEdit(book, Gradebook::GradeColumn(grade), Gradebook::StudentRow(student));
     ++i;
   }
 }
@@ -59,12 +58,12 @@ void BM_RecomputeAfterEditDownColumn(benchmark::State& state) {
   Gradebook book;
   MakeBenchGradebook(book, students, grades);
   RefreshAverages(book);
-  const int column = 2 + grades / 2;
+  const int grade = grades / 2;
   long i = 0;
   for (auto _ : state) {
-    const int row = 2 + static_cast<int>(i % students);
-    TableOf(book).SetCell(column, row, kTexts[i % 5]);
-    RecomputeAfterEdit(book, column, row);
+    const int student = static_cast<int>(i % students);
+    book.SetEntry(student, grade, kTexts[i % 5]);
+    RecomputeAfterEdit(book, Gradebook::GradeColumn(grade), Gradebook::StudentRow(student));
     ++i;
   }
 }
@@ -74,7 +73,7 @@ void BM_MakeBenchGradebook(benchmark::State& state) {
   for (auto _ : state) {
     Gradebook book;
     MakeBenchGradebook(book, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    benchmark::DoNotOptimize(TableOf(book).Cell(2, 2));
+    benchmark::DoNotOptimize(book.EntryText(0, 0));
   }
 }
 BENCHMARK(BM_MakeBenchGradebook)->Args({2000, 300})->Unit(benchmark::kMillisecond);

@@ -30,9 +30,10 @@ struct TypedEntry {
   TypedEntry() {
     OpenBenchGradebook(document);
     const Gradebook& book = document.Book();
+    // The first grade without a curve (or the last), the student halfway down.
     int grade = 0;
-    while (grade < book.GradeCount() - 1 && book.GradeAt(grade)->Curve) ++grade;
-    const int student = book.StudentCount() / 2;
+    while (grade + 1 < book.GradeCount() && book.GradeAt(grade)->Curve) ++grade;
+    const int student = (book.StudentCount() - 3) / 2;
     document.SetCellText(Gradebook::GradeColumn(grade), Gradebook::StudentRow(student),
                          book.EntryText(student, grade) == "77" ? "78" : "77");
     document.EndTyping();

@@ -20,7 +20,6 @@
 #include "gradebook.h"
 #include "gradebook_document.h"
 #include "gradebook_file.h"
-#include "gradebook_table.h"
 #include "main_actions.h"
 #include "main_window.h"
 #include "string_grid.h"
@@ -65,9 +64,10 @@ void Key(QWidget* target, int key, const QString& text = QString()) {
 // The first entry cell of an uncurved grade, made current.
 bool GoToEntryCell(MainWindow& form) {
   const Gradebook& book = form.Document().Book();
-  for (int col = 2; col <= book.LastGradeColumn(); ++col) {
-    const Grade* grade = book.GradeOf(col);
-    if (grade && !grade->Curve) return form.Grid()->SetCurrentCell(col, 2);
+  for (int g = 0; g < book.GradeCount(); ++g) {
+    const Grade* grade = book.GradeAt(g);
+    if (grade && !grade->Curve)
+      return form.Grid()->SetCurrentCell(Gradebook::GradeColumn(g), Gradebook::StudentRow(0));
   }
   return false;
 }
@@ -92,9 +92,10 @@ void TypeInEntryCell(benchmark::State& state, bool screenReader) {
   if (!GoToEntryCell(*form)) state.SkipWithError("no entry cell");
   QWidget* editor = form->Grid()->Editor();
   const int col = form->Grid()->Col();
-  const std::string before = form->Document().Book().CellText(col, 2);
+  const int row = Gradebook::StudentRow(0);
+  const std::string before = form->Document().Book().CellText(col, row);
   Key(editor, Qt::Key_5, QStringLiteral("5"));
-  if (form->Document().Book().CellText(col, 2) == before)
+  if (form->Document().Book().CellText(col, row) == before)
     state.SkipWithError("the keystroke did not reach the cell");
   Key(editor, Qt::Key_Backspace);
   if (screenReader) {

@@ -11,8 +11,8 @@
 #include "accessibility_reports.h"
 #include "bench_data.h"
 #include "gradebook.h"
-#include "string_grid.h"
 #include "gradebook_table.h"
+#include "string_grid.h"
 
 namespace {
 

@@ -96,9 +96,8 @@ const char* const kChartCommandHelp =
 std::optional<std::string> ParseChartOption(
     const std::string& name, const std::function<std::optional<std::string>()>& value,
     ChartCommandOptions& options) {
-  const auto flag = [&](bool& target) {
+  const auto flag = [](bool& target) {
     target = true;
-    options.Given = true;
     return std::optional<std::string>(std::string());
   };
   if (name == "--horizontal") return flag(options.Horizontal);
@@ -109,7 +108,6 @@ std::optional<std::string> ParseChartOption(
   if (name != "--data" && name != "--type" && name != "-o" && name != "--output" &&
       name != "--size")
     return std::nullopt;
-  options.Given = true;
   const std::optional<std::string> text = value();
   if (!text) return name + Tr(" needs a value");
   if (name == "--data") {

@@ -21,7 +21,6 @@ struct ChartCommandOptions {
   std::string Output;  // OUT.svg or OUT.png
   int Width = 800;
   int Height = 500;
-  bool Given = false;  // some chart option was on the command line
 };
 
 // Takes `name` when it is an option of the chart command, reading its value

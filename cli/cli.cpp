@@ -35,19 +35,45 @@ std::string Tr(const char* text, const std::string& argument) {
   return result;
 }
 
-// The options every command shares.
+// The options that only some commands take, in groups; the other options
+// every command takes. A command's row in kCommands lists the groups it takes,
+// and the command line refuses the others.
+enum OptionGroup : unsigned {
+  ReportOptions = 1u << 0,   // the print dialog's choices
+  ChartOptions = 1u << 1,    // the chart window's choices
+  ConvertOptions = 1u << 2,  // --to-charset, --lossy
+  OutputOption = 1u << 3,    // -o, --output
+};
+
+// What the command line says when a command is given a group it does not take,
+// in the order the groups are looked at.
+struct OptionGroupRefusal {
+  OptionGroup Group;
+  const char* Message;
+};
+const OptionGroupRefusal kOptionGroupRefusals[] = {
+    {ReportOptions,
+     QT_TRANSLATE_NOOP("QuillmarkCli", "the report options belong to the report command")},
+    {ChartOptions,
+     QT_TRANSLATE_NOOP("QuillmarkCli", "the chart options belong to the chart command")},
+    {ConvertOptions,
+     QT_TRANSLATE_NOOP("QuillmarkCli", "--to-charset and --lossy belong to the convert command")},
+    {OutputOption,
+     QT_TRANSLATE_NOOP("QuillmarkCli", "-o belongs to the chart and report commands")},
+};
+
+// The options of a command line.
 struct CliOptions {
   std::optional<std::string> Password;
   bool PasswordFromStdin = false;
   std::optional<bool> OmitZeros;
   bool Help = false;
   ReportCommandOptions Report;
-  bool ReportOptionGiven = false;  // only the report command takes them
   ChartCommandOptions Chart;
-  std::optional<std::string> Output;     // -o: the chart and report commands
   FileCharset Charset;                   // --charset: files are read in it
   std::optional<FileCharset> ToCharset;  // --to-charset: convert writes in it
   bool Lossy = false;                    // --lossy: convert even so
+  unsigned GroupsGiven = 0;              // the OptionGroups on the command line
 };
 
 struct RunContext {
@@ -64,6 +90,7 @@ struct CliCommand {
   int ArgumentCount;
   const char* Summary;  // one line for the tool's help
   const char* Help;     // the command's own help, after its usage line
+  unsigned OwnOptions;  // the OptionGroups it takes besides the shared options
   ExitStatus (*Run)(RunContext& context, std::span<const std::string> arguments);
 };
 
@@ -85,7 +112,7 @@ const CliCommand kCommands[] = {
          "curve. One row a line, from the averages row to the last student; cells are\n"
          "separated by one tab, and a tab or line break inside a cell is printed as a\n"
          "blank.\n"),
-     RunShow},
+     0, RunShow},
     {"convert", "IN OUT", 2,
      QT_TRANSLATE_NOOP("QuillmarkCli", "write a gradebook of version 2.0 or 1.0 as version 2.0"),
      QT_TRANSLATE_NOOP(
@@ -104,7 +131,7 @@ const CliCommand kCommands[] = {
          "Options of this command:\n"
          "  --to-charset NAME     the character set to write (default: --charset)\n"
          "  --lossy               write even when text changes\n"),
-     RunConvert},
+     ConvertOptions, RunConvert},
     {"report", "KIND FILE -o OUT.pdf", 2,
      QT_TRANSLATE_NOOP("QuillmarkCli",
                        "write the gradebook, criteria or progress report as a PDF file"),
@@ -128,17 +155,17 @@ const CliCommand kCommands[] = {
          "  --school NAME                the school name of the gradebook report\n"
          "When there is nothing to print (no student, or no grade for the progress\n"
          "report), no file is written and the status is 3.\n"),
-     RunReport},
+     ReportOptions | OutputOption, RunReport},
     {"chart", "FILE", 1,
      QT_TRANSLATE_NOOP("QuillmarkCli",
                        "draw a chart of the gradebook as SVG or PNG, with its statistics"),
-     kChartCommandHelp, RunChart},
+     kChartCommandHelp, ChartOptions | OutputOption, RunChart},
     {"check", "FILE", 1,
      QT_TRANSLATE_NOOP("QuillmarkCli", "list the gradebook's invalid entries and other problems"),
-     kCheckCommandHelp, RunCheck},
+     kCheckCommandHelp, 0, RunCheck},
     {"help", "[COMMAND]", -1,
      QT_TRANSLATE_NOOP("QuillmarkCli", "show this help, or the help of one command"),
-     QT_TRANSLATE_NOOP("QuillmarkCli", "Shows the tool's help, or the help of COMMAND.\n"),
+     QT_TRANSLATE_NOOP("QuillmarkCli", "Shows the tool's help, or the help of COMMAND.\n"), 0,
      RunHelp},
 };
 
@@ -397,7 +424,7 @@ bool ParseReportOption(const std::string& name, Value& value, CliOptions& option
   } else {
     return false;
   }
-  options.ReportOptionGiven = true;
+  options.GroupsGiven |= ReportOptions;
   return true;
 }
 
@@ -443,18 +470,23 @@ std::optional<std::string> ParseArguments(const std::vector<std::string>& argume
       if (!text) return name + Tr(" needs a value");
       const std::optional<FileCharset> charset = FileCharset::FromName(*text);
       if (!charset) return Tr("unknown character set '%1'", *text);
-      if (name == "--charset")
+      if (name == "--charset") {
         options.Charset = *charset;
-      else
+      } else {
         options.ToCharset = charset;
+        options.GroupsGiven |= ConvertOptions;
+      }
     } else if (name == "--lossy") {
       options.Lossy = true;
+      options.GroupsGiven |= ConvertOptions;
     } else if (name == "-o" || name == "--output") {
-      options.Output = value();
-      if (!options.Output) return name + Tr(" needs a value");
-      options.Report.Output = options.Chart.Output = *options.Output;
+      const std::optional<std::string> output = value();
+      if (!output) return name + Tr(" needs a value");
+      options.Report.Output = options.Chart.Output = *output;
+      options.GroupsGiven |= OutputOption;
     } else if (const auto chart = ParseChartOption(name, value, options.Chart)) {
       if (!chart->empty()) return *chart;
+      options.GroupsGiven |= ChartOptions;
     } else if (!ParseReportOption(name, value, options, error)) {
       return error.empty() ? Tr("unknown option '%1'", name) : error;
     } else if (!error.empty()) {
@@ -493,15 +525,9 @@ ExitStatus RunQuillmarkCli(const std::vector<std::string>& arguments, CliEnviron
     PrintCommandHelp(context.Out(), *command);
     return ExitStatus::Success;
   }
-  if (context.Options.ReportOptionGiven && command->Run != RunReport)
-    return UsageError(context, Tr("the report options belong to the report command"), command);
-  if (context.Options.Chart.Given && command->Run != RunChart)
-    return UsageError(context, Tr("the chart options belong to the chart command"), command);
-  if ((context.Options.ToCharset || context.Options.Lossy) && command->Run != RunConvert)
-    return UsageError(context, Tr("--to-charset and --lossy belong to the convert command"),
-                      command);
-  if (context.Options.Output && command->Run != RunChart && command->Run != RunReport)
-    return UsageError(context, Tr("-o belongs to the chart and report commands"), command);
+  const unsigned refused = context.Options.GroupsGiven & ~command->OwnOptions;
+  for (const OptionGroupRefusal& refusal : kOptionGroupRefusals)
+    if (refused & refusal.Group) return UsageError(context, Tr(refusal.Message), command);
   const std::span<const std::string> commandArguments(words.begin() + 1, words.end());
   if (command->ArgumentCount >= 0 &&
       commandArguments.size() != static_cast<size_t>(command->ArgumentCount))

@@ -15,6 +15,7 @@ class WeightsPage;
 // "Description" and "Display". The opener loads the values before every
 // showing and, after OK, applies what StoreFields gives back; Cancel leaves
 // everything as it was, and the next showing starts afresh from the values.
+// The pages are its own; tests find them by object name.
 class OptionsDialog : public QDialog {
   Q_OBJECT
 
@@ -31,12 +32,6 @@ class OptionsDialog : public QDialog {
   // The page shown, and the one to show first.
   OptionsPage CurrentPage() const;
   void SetCurrentPage(OptionsPage page);
-
-  CategoriesPage* Categories() const { return categoriesPage_; }
-  WeightsPage* Weights() const { return weightsPage_; }
-  LettersPage* Letters() const { return lettersPage_; }
-  DescriptionPage* Description() const { return descriptionPage_; }
-  DisplayPage* Display() const { return displayPage_; }
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -10,21 +10,29 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "help.h"
 
 namespace {
 
+// One radio button of a group: its text and its object name.
+struct RadioItem {
+  QString Text;
+  const char* Name;
+};
+
 // A group box of radio buttons, one an item, numbered from 0.
-QGroupBox* RadioGroup(QWidget* parent, const QString& title, const QStringList& items,
+QGroupBox* RadioGroup(QWidget* parent, const QString& title, const std::vector<RadioItem>& items,
                       const char* name, QButtonGroup*& group) {
   auto* box = new QGroupBox(title, parent);
   box->setObjectName(QString::fromLatin1(name));
   auto* layout = new QVBoxLayout(box);
   group = new QButtonGroup(box);
-  for (int i = 0; i < items.size(); ++i) {
-    auto* button = new QRadioButton(items[i], box);
-    group->addButton(button, i);
+  for (size_t i = 0; i < items.size(); ++i) {
+    auto* button = new QRadioButton(items[i].Text, box);
+    button->setObjectName(QString::fromLatin1(items[i].Name));
+    group->addButton(button, static_cast<int>(i));
     layout->addWidget(button);
   }
   layout->addStretch();
@@ -40,15 +48,19 @@ PrintDialog::PrintDialog(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::WindowContextHelpButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
-  QGroupBox* reportTypeBox = RadioGroup(
-      this, tr("Report Type"), {tr("Gradebook"), tr("Grade Criteria"), tr("Progress Report(s)")},
-      "ReportTypeGroup", reportType_);
+  QGroupBox* reportTypeBox = RadioGroup(this, tr("Report Type"),
+                                        {{tr("Gradebook"), "GradebookReportButton"},
+                                         {tr("Grade Criteria"), "CriteriaReportButton"},
+                                         {tr("Progress Report(s)"), "ProgressReportButton"}},
+                                        "ReportTypeGroup", reportType_);
   SetHelpContext(reportTypeBox, HelpContext::ReportType);
   previewBox_ = new QCheckBox(tr("Preview"), this);
   previewBox_->setObjectName(QStringLiteral("PreviewBox"));
   SetHelpContext(previewBox_, HelpContext::Preview);
-  orientationGroup_ = RadioGroup(this, tr("Orientation"), {tr("Portrait"), tr("Landscape")},
-                                 "OrientationGroup", orientation_);
+  orientationGroup_ =
+      RadioGroup(this, tr("Orientation"),
+                 {{tr("Portrait"), "PortraitButton"}, {tr("Landscape"), "LandscapeButton"}},
+                 "OrientationGroup", orientation_);
   SetHelpContext(orientationGroup_, HelpContext::Orientation);
 
   reportPages_ = new QStackedWidget(this);
@@ -59,14 +71,17 @@ PrintDialog::PrintDialog(QWidget* parent) : QDialog(parent) {
   omitGradesBox_ = new QCheckBox(tr("Omit grades after last entry"), gradebookPage);
   omitGradesBox_->setObjectName(QStringLiteral("OmitGradesBox"));
   SetHelpContext(omitGradesBox_, HelpContext::OmitGradesAfterLastEntry);
-  QGroupBox* printGradeBox = RadioGroup(
-      gradebookPage, tr("Print grade"),
-      {tr("Exactly as entered"), tr("Numbers only"), tr("Letters only"), tr("Numbers and Letters")},
-      "PrintGradeGroup", printGrade_);
+  QGroupBox* printGradeBox = RadioGroup(gradebookPage, tr("Print grade"),
+                                        {{tr("Exactly as entered"), "AsEnteredButton"},
+                                         {tr("Numbers only"), "NumbersOnlyButton"},
+                                         {tr("Letters only"), "LettersOnlyButton"},
+                                         {tr("Numbers and Letters"), "NumbersAndLettersButton"}},
+                                        "PrintGradeGroup", printGrade_);
   SetHelpContext(printGradeBox, HelpContext::PrintGrade);
   QGroupBox* printStudentBox =
-      RadioGroup(gradebookPage, tr("Print student"), {tr("Names"), tr("IDs")}, "PrintStudentGroup",
-                 printStudent_);
+      RadioGroup(gradebookPage, tr("Print student"),
+                 {{tr("Names"), "StudentNamesButton"}, {tr("IDs"), "StudentIdsButton"}},
+                 "PrintStudentGroup", printStudent_);
   SetHelpContext(printStudentBox, HelpContext::PrintStudent);
   gradebookLayout->addWidget(omitGradesBox_);
   auto* gradebookGroups = new QHBoxLayout;
@@ -110,13 +125,13 @@ PrintDialog::PrintDialog(QWidget* parent) : QDialog(parent) {
   reportPages_->addWidget(criteriaPage);
   reportPages_->addWidget(progressPage);
 
-  setupButton_ = new QPushButton(tr("&Setup"), this);
-  setupButton_->setObjectName(QStringLiteral("SetupButton"));
-  SetHelpContext(setupButton_, HelpContext::PrinterSetup);
-  okButton_ = new QPushButton(tr("&OK"), this);
-  okButton_->setObjectName(QStringLiteral("OkButton"));
-  okButton_->setDefault(true);
-  SetHelpContext(okButton_, HelpContext::OkButton);
+  auto* setupButton = new QPushButton(tr("&Setup"), this);
+  setupButton->setObjectName(QStringLiteral("SetupButton"));
+  SetHelpContext(setupButton, HelpContext::PrinterSetup);
+  auto* okButton = new QPushButton(tr("&OK"), this);
+  okButton->setObjectName(QStringLiteral("OkButton"));
+  okButton->setDefault(true);
+  SetHelpContext(okButton, HelpContext::OkButton);
   auto* cancelButton = new QPushButton(tr("&Cancel"), this);
   cancelButton->setObjectName(QStringLiteral("CancelButton"));
   SetHelpContext(cancelButton, HelpContext::CancelButton);
@@ -134,27 +149,22 @@ PrintDialog::PrintDialog(QWidget* parent) : QDialog(parent) {
   top->addWidget(reportPages_, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  for (QPushButton* button : {setupButton_, okButton_, cancelButton, helpButton})
+  for (QPushButton* button : {setupButton, okButton, cancelButton, helpButton})
     buttons->addWidget(button);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top, 1);
   layout->addLayout(buttons);
 
   connect(reportType_, &QButtonGroup::idClicked, this, [this] { OnReportTypeChanged(); });
-  connect(setupButton_, &QPushButton::clicked, this, [this] {
-    if (OnSetup) OnSetup(static_cast<ReportKind>(reportType_->checkedId()));
-  });
-  connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(setupButton, &QPushButton::clicked, this,
+          [this] { emit setupRequested(static_cast<ReportKind>(reportType_->checkedId())); });
+  connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
   connect(helpButton, &QPushButton::clicked, this,
           [] { ShowHelpTopic(QStringLiteral("PrintingtheGradebook")); });
 
   resize(513, 291);
   setFixedSize(sizeHint().expandedTo(QSize(513, 291)));
-}
-
-QRadioButton* PrintDialog::ReportTypeButton(ReportKind kind) const {
-  return qobject_cast<QRadioButton*>(reportType_->button(static_cast<int>(kind)));
 }
 
 void PrintDialog::OnReportTypeChanged() {

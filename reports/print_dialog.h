@@ -2,16 +2,13 @@
 
 #include <QDialog>
 #include <QStringList>
-#include <functional>
 
 #include "print_grade_rule.h"
 
-class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
-class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 
@@ -33,7 +30,7 @@ struct PrintDialogValues {
 
 // The Print dialog: which report, its options, preview or print, and the
 // printer set-up of the chosen report. It takes values in and gives them back;
-// its caller prints.
+// its caller prints. Its controls are its own; tests find them by object name.
 class PrintDialog : public QDialog {
   Q_OBJECT
 
@@ -46,16 +43,9 @@ class PrintDialog : public QDialog {
   void LoadFields(const PrintDialogValues& values, const QStringList& students);
   PrintDialogValues StoreFields() const;
 
-  // Runs the printer set-up of a report; set by the caller.
-  std::function<void(ReportKind)> OnSetup;
-
-  QRadioButton* ReportTypeButton(ReportKind kind) const;
-  QCheckBox* PreviewBox() const { return previewBox_; }
-  QGroupBox* OrientationGroup() const { return orientationGroup_; }
-  QStackedWidget* ReportPages() const { return reportPages_; }
-  QComboBox* StudentChoice() const { return studentChoice_; }
-  QPushButton* SetupButton() const { return setupButton_; }
-  QPushButton* OkButton() const { return okButton_; }
+ signals:
+  // The Setup button asks for the printer set-up of the report chosen now.
+  void setupRequested(ReportKind kind);
 
  private:
   void OnReportTypeChanged();
@@ -72,6 +62,4 @@ class PrintDialog : public QDialog {
   QRadioButton* allStudentsButton_ = nullptr;
   QRadioButton* selectedStudentButton_ = nullptr;
   QComboBox* studentChoice_ = nullptr;
-  QPushButton* setupButton_ = nullptr;
-  QPushButton* okButton_ = nullptr;
 };

@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "book_builder.h"
 #include "gradebook_document.h"
 #include "gradebook_file.h"
 #include "options_values.h"
@@ -20,22 +21,14 @@ namespace {
 // column) unless told otherwise.
 std::string ClassBytes(bool editNames = true) {
   Gradebook book;
-  book.NewGradebook();
-  const int extra = editNames ? 1 : 0;
-  book.EditNamesMode = editNames;
+  NewBook(book, editNames);
   book.GradesInUserOrder = false;
   book.StudentsInUserOrder = false;
-  TableOf(book).SetColCount(2 + 2 + extra);
-  TableOf(book).SetRowCount(3 + 2 + extra);
-  for (int g = 1; g <= 2; ++g) {
-    TableOf(book).SetCell(g + 1, 1, "G" + std::to_string(g));
-    TableOf(book).SetGrade(g + 1, book.NewGrade());
-  }
+  for (int g = 0; g < 2; ++g) book.AppendGrade("G" + std::to_string(g + 1));
   const char* entries[3][2] = {{"100", "50"}, {"60", "80"}, {"20", ""}};
-  for (int s = 1; s <= 3; ++s) {
-    TableOf(book).SetCell(1, s + 1, "S" + std::to_string(s));
-    TableOf(book).SetStudent(s + 1, std::make_unique<Student>());
-    for (int g = 1; g <= 2; ++g) TableOf(book).SetCell(g + 1, s + 1, entries[s - 1][g - 1]);
+  for (int s = 0; s < 3; ++s) {
+    book.AppendStudent("S" + std::to_string(s + 1));
+    for (int g = 0; g < 2; ++g) book.SetEntry(s, g, entries[s][g]);
   }
   return WriteGradebook(book);
 }

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QMenu>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -25,15 +24,16 @@
 #include "settings_store.h"
 #include "string_grid.h"
 #include "temporary_settings.h"
+#include "window_fixture.h"
 
 class KeptSettingsTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<MainWindow> form_;
+  WindowFixture window_;
   std::unique_ptr<TemporarySettings> settings_;
 
-  MainWindow& Form() { return *form_; }
+  MainWindow& Form() { return window_.Form(); }
   QString Path(const char* name) { return settings_->Path(QString::fromLatin1(name)); }
   QString StoreFile() { return settings_->StoreFile(); }
   QString IniFile() { return settings_->IniFile(); }
@@ -43,16 +43,11 @@ class KeptSettingsTest : public QObject {
     file.write(bytes);
   }
   // A run of the program: the window shown and activated.
-  void Start() {
-    form_ = std::make_unique<MainWindow>();
-    form_->show();
-    QApplication::setActiveWindow(form_.get());
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-  }
+  void Start() { QVERIFY(window_.StartActive()); }
   // A normal close: the settings are written.
   void Exit() {
-    QVERIFY(form_->close());
-    form_.reset();
+    QVERIFY(Form().close());
+    window_.Stop();
     // The look belongs to the whole program: each run starts from the defaults.
     settings_->ResetLook();
   }
@@ -63,10 +58,7 @@ class KeptSettingsTest : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    MainWindow::PrepareApplication();
-  }
+  void initTestCase() { WindowFixture::PrepareRun(); }
 
   void init() {
     MessageBoxHook::Reset();
@@ -74,8 +66,7 @@ class KeptSettingsTest : public QObject {
   }
 
   void cleanup() {
-    if (form_) form_->Document().SetModified(false);
-    form_.reset();
+    window_.Stop();
     settings_.reset();
     QCOMPARE(MessageBoxHook::QueuedAnswers(), 0);
   }

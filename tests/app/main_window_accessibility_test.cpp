@@ -5,25 +5,23 @@
 // accessibility is off offscreen.
 #include <QAccessible>
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 #include <vector>
 
 #include "accessibility_reports.h"
+#include "book_builder.h"
 #include "file_chooser.h"
 #include "file_commands.h"
-#include "file_io.h"
 #include "gradebook_document.h"
 #include "gradebook_file.h"
 #include "main_window.h"
 #include "message_box.h"
 #include "string_grid.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -47,22 +45,14 @@ void Record(QAccessibleEvent* event) {
 // in Quiz 2.
 std::string ClassBytes(bool editNames) {
   Gradebook book;
-  book.NewGradebook();
-  const int extra = editNames ? 1 : 0;
-  book.EditNamesMode = editNames;
-  TableOf(book).SetColCount(4 + extra);
-  TableOf(book).SetRowCount(5 + extra);
-  for (int g = 0; g < 2; ++g) {
-    TableOf(book).SetCell(g + 2, 1, "Quiz " + std::to_string(g + 1));
-    TableOf(book).SetGrade(g + 2, book.NewGrade());
-  }
+  NewBook(book, editNames);
+  for (int g = 0; g < 2; ++g) book.AppendGrade("Quiz " + std::to_string(g + 1));
   const char* names[] = {"Ann", "Bob", "Cy"};
   for (int s = 0; s < 3; ++s) {
-    TableOf(book).SetCell(1, s + 2, names[s]);
-    TableOf(book).SetStudent(s + 2, std::make_unique<Student>());
-    TableOf(book).SetCell(2, s + 2, "90");
+    book.AppendStudent(names[s]);
+    book.SetEntry(s, 0, "90");
   }
-  TableOf(book).SetCell(3, 3, "79");
+  book.SetEntry(1, 1, "79");
   return WriteGradebook(book);
 }
 
@@ -72,20 +62,19 @@ class MainWindowAccessibilityTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<MainWindow> form_;
-  std::unique_ptr<QTemporaryDir> dir_;
+  WindowFixture window_;
   std::vector<Heard> heard_;
 
-  StringGrid& Grid() { return *form_->Grid(); }
+  MainWindow& Form() { return window_.Form(); }
+
+  StringGrid& Grid() { return *Form().Grid(); }
   QAccessibleTableInterface* Table() {
-    return QAccessible::queryAccessibleInterface(form_->Grid())->tableInterface();
+    return QAccessible::queryAccessibleInterface(Form().Grid())->tableInterface();
   }
-  QString Hint() { return form_->StatusPanel(2)->text(); }
+  QString Hint() { return Form().StatusPanel(2)->text(); }
 
   void Open(const std::string& bytes) {
-    const QString path = dir_->filePath("class.gbd");
-    SaveFileAtomically(QFile::encodeName(path).toStdString(), bytes);
-    QVERIFY(form_->Files().OpenFile(path));
+    QVERIFY(Form().Files().OpenFile(window_.WriteFile("class.gbd", bytes)));
   }
   // What was announced for `cell` since the last clear: its new names in order.
   QStringList NamesHeardFor(QAccessibleInterface* cell) {
@@ -103,26 +92,20 @@ class MainWindowAccessibilityTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    MainWindow::PrepareApplication();
+    WindowFixture::PrepareRun();
     ListenToAccessibilityReports(Record);
   }
 
   void init() {
-    MessageBoxHook::Reset();
     FileChooserHook::Reset();
-    dir_ = std::make_unique<QTemporaryDir>();
-    form_ = std::make_unique<MainWindow>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QVERIFY(window_.Start());
     heard_.clear();
     heard = &heard_;
   }
 
   void cleanup() {
     heard = nullptr;
-    if (form_) form_->Document().SetModified(false);
-    form_.reset();
+    window_.Stop();
   }
 
   void cleanupTestCase() { ListenToAccessibilityReports(nullptr); }
@@ -139,7 +122,7 @@ class MainWindowAccessibilityTest : public QObject {
   void headersAreTheNamesInBothModes() {
     QFETCH(bool, editNames);
     Open(ClassBytes(editNames));
-    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(form_->Grid());
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(Form().Grid());
     QCOMPARE(grid->text(QAccessible::Name), QString("Grades"));
     QAccessibleTableInterface* table = Table();
     auto columnHeader = [table](int col) {
@@ -183,7 +166,7 @@ class MainWindowAccessibilityTest : public QObject {
 
     // Every average at once: letter averages.
     heard_.clear();
-    form_->Actions().ShowLetterAverages->trigger();
+    Form().Actions().ShowLetterAverages->trigger();
     QVERIFY(annsAverage->text(QAccessible::Name).contains('='));
     QCOMPARE(NamesHeardFor(annsAverage), QStringList{annsAverage->text(QAccessible::Name)});
   }
@@ -212,18 +195,17 @@ class MainWindowAccessibilityTest : public QObject {
     Open(ClassBytes(true));
     auto titleHeard = [this] {
       for (const Heard& h : heard_)
-        if (h.type == QAccessible::NameChanged && h.object == form_.get()) return true;
+        if (h.type == QAccessible::NameChanged && h.object == &Form()) return true;
       return false;
     };
     QVERIFY(titleHeard());
     heard_.clear();
-    FileChooserHook::QueuePath(dir_->filePath("renamed.gbd"));
-    form_->Actions().SaveAs->trigger();
-    QCOMPARE(form_->windowTitle(), QString("Quillmark - renamed"));
+    FileChooserHook::QueuePath(window_.Path("renamed.gbd"));
+    Form().Actions().SaveAs->trigger();
+    QCOMPARE(Form().windowTitle(), QString("Quillmark - renamed"));
     QVERIFY(titleHeard());
   }
 };
 
 QTEST_MAIN(MainWindowAccessibilityTest)
 #include "main_window_accessibility_test.moc"
-#include "gradebook_table.h"

@@ -9,16 +9,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 
 #include <memory>
 
+#include "book_builder.h"
 #include "file_chooser.h"
 #include "file_commands.h"
 #include "file_io.h"
@@ -32,20 +31,20 @@
 #include "message_box.h"
 #include "string_grid.h"
 #include "user_letter_tables.h"
+#include "window_fixture.h"
 #include "writable_book.h"
 
 class MainWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<MainWindow> form_;
-  std::unique_ptr<QTemporaryDir> dir_;
+  WindowFixture window_;
 
-  MainWindow& Form() { return *form_; }
-  StringGrid& Grid() { return *form_->Grid(); }
-  Gradebook& Book() { return WritableBook(form_->Document()); }
+  MainWindow& Form() { return window_.Form(); }
+  StringGrid& Grid() { return *Form().Grid(); }
+  Gradebook& Book() { return WritableBook(Form().Document()); }
   QString Cell(int col, int row) { return QString::fromStdString(Book().CellText(col, row)); }
-  QString Path(const QString& name) { return dir_->filePath(name); }
+  QString Path(const QString& name) { return window_.Path(name); }
   QString Panel(int i) { return Form().StatusPanel(i)->text(); }
 
   void Type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
@@ -89,44 +88,23 @@ class MainWindowTest : public QObject {
   // Writes a gradebook file with the given students and grades.
   QString WriteBook(const QString& name, int students, int grades, bool editNames = true) {
     Gradebook book;
-    book.NewGradebook();
-    book.EditNamesMode = editNames;
-    TableOf(book).SetColCount(grades + (editNames ? 3 : 2));
-    TableOf(book).SetRowCount(students + (editNames ? 3 : 2));
-    for (int g = 0; g < grades; ++g) {
-      TableOf(book).SetCell(g + 2, 1, "G" + std::to_string(g + 1));
-      TableOf(book).SetGrade(g + 2, book.NewGrade());
-    }
-    for (int s = 0; s < students; ++s) {
-      TableOf(book).SetCell(1, s + 2, "S" + std::to_string(s + 1));
-      TableOf(book).SetStudent(s + 2, std::make_unique<Student>());
-    }
-    const QString path = Path(name);
-    SaveFileAtomically(QFile::encodeName(path).toStdString(), WriteGradebook(book));
-    return path;
+    NewBook(book, editNames);
+    for (int g = 0; g < grades; ++g) book.AppendGrade("G" + std::to_string(g + 1));
+    for (int s = 0; s < students; ++s) book.AppendStudent("S" + std::to_string(s + 1));
+    return window_.WriteFile(name, WriteGradebook(book));
   }
 
  private slots:
-  void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    MainWindow::PrepareApplication();
-  }
+  void initTestCase() { WindowFixture::PrepareRun(); }
 
   void init() {
     QDir(UserDataFolder()).removeRecursively();
-    MessageBoxHook::Reset();
     FileChooserHook::Reset();
-    dir_ = std::make_unique<QTemporaryDir>();
-    form_ = std::make_unique<MainWindow>();
-    form_->show();
-    QApplication::setActiveWindow(form_.get());
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+    QVERIFY(window_.StartActive());
   }
 
   void cleanup() {
-    if (form_) form_->Document().SetModified(false);
-    form_.reset();
+    window_.Stop();
     QCOMPARE(MessageBoxHook::QueuedAnswers(), 0);
     QCOMPARE(FileChooserHook::QueuedPaths(), 0);
   }
@@ -588,10 +566,10 @@ class MainWindowTest : public QObject {
     QCOMPARE(Form().Files().RecentFiles().first(), paths[6]);
     QVERIFY(!Form().Files().RecentFiles().contains(paths[0]));
     // The same file under another spelling keeps one entry, now on top.
-    QVERIFY(Form().Files().OpenFile(dir_->path() + "/./book4.gbd"));
+    QVERIFY(Form().Files().OpenFile(window_.Folder() + "/./book4.gbd"));
     QCOMPARE(Form().Files().RecentFiles().size(), 6);
     QCOMPARE(Form().Files().RecentFiles().count(paths[3]) +
-                 Form().Files().RecentFiles().count(dir_->path() + "/./book4.gbd"),
+                 Form().Files().RecentFiles().count(window_.Folder() + "/./book4.gbd"),
              1);
     // The Reopen submenu lists the others, not the open file.
     const QList<QAction*> items = Form().Menus().ReopenMenu->actions();
@@ -770,18 +748,12 @@ class MainWindowTest : public QObject {
     QFETCH(int, how);
     if (how == 2) {
       Gradebook book;
-      book.NewGradebook();
-      book.EditNamesMode = false;
-      TableOf(book).SetColCount(3);
-      TableOf(book).SetRowCount(4);
-      TableOf(book).SetCell(2, 1, "");
-      TableOf(book).SetGrade(2, book.NewGrade());
-      TableOf(book).SetCell(1, 2, "Ann");
-      TableOf(book).SetCell(1, 3, "");
-      TableOf(book).SetStudent(2, std::make_unique<Student>());
-      TableOf(book).SetStudent(3, std::make_unique<Student>());
-      TableOf(book).SetCell(2, 2, "90");
-      TableOf(book).SetCell(2, 3, "80");
+      NewBook(book, false);
+      book.AppendGrade("");
+      book.AppendStudent("Ann");
+      book.AppendStudent("");
+      book.SetEntry(0, 0, "90");
+      book.SetEntry(1, 0, "80");
       const QString path = Path("blank-last.gbd");
       SaveFileAtomically(QFile::encodeName(path).toStdString(), WriteGradebook(book));
       QVERIFY(Form().Files().OpenFile(path));
@@ -859,7 +831,7 @@ class MainWindowTest : public QObject {
         {cut, QStringLiteral("File Read Error: cut.gbd\nthe file ends too early.")},
         {shortened, QStringLiteral("shortened.gbd\nthe file declares more students, grades "
                                    "or texts than it holds.")},
-        {dir_->path(), QStringLiteral("Is a directory")},
+        {window_.Folder(), QStringLiteral("Is a directory")},
     };
     for (const Case& c : cases) {
       MessageBoxHook::Reset();
@@ -922,25 +894,20 @@ class MainWindowTest : public QObject {
   // the default width: over a varied class, and again in another font.
   void columnWidthsAreThoseOfThePlainMeasure() {
     Gradebook book;
-    book.NewGradebook();
-    book.EditNamesMode = false;
     const int students = 40, grades = 6;
-    TableOf(book).SetColCount(grades + 2);
-    TableOf(book).SetRowCount(students + 2);
+    NewBook(book, false);
     const char* samples[] = {"87",   "92.5", "B+", "100", "W", "7 late",     "absent all week",
                              "Łódź", "ﬁnal", "AV", "1e3", "",  "WWWWWWWWWW", "iiiiiiiiiiii"};
     for (int g = 0; g < grades; ++g) {
-      TableOf(book).SetCell(g + 2, 1, "Grade " + std::to_string(g + 1));
       auto grade = book.NewGrade();
       grade->Curve = g == 3;
       grade->CurveAmount = 2.5;
-      TableOf(book).SetGrade(g + 2, std::move(grade));
+      book.AppendGrade("Grade " + std::to_string(g + 1), *grade);
     }
     for (int s = 0; s < students; ++s) {
-      TableOf(book).SetCell(1, s + 2, std::string(static_cast<size_t>(s % 17 + 1), 'A' + s % 26));
-      TableOf(book).SetStudent(s + 2, std::make_unique<Student>());
+      book.AppendStudent(std::string(static_cast<size_t>(s % 17 + 1), 'A' + s % 26));
       for (int g = 0; g < grades; ++g)
-        TableOf(book).SetCell(g + 2, s + 2, samples[(s * 7 + g * 3) % std::size(samples)]);
+        book.SetEntry(s, g, samples[(s * 7 + g * 3) % std::size(samples)]);
     }
     const QString path = Path("varied.gbd");
     SaveFileAtomically(QFile::encodeName(path).toStdString(), WriteGradebook(book));
@@ -976,8 +943,7 @@ class MainWindowTest : public QObject {
     QVERIFY(QFileInfo::exists(tables));
 
     // The next start reads them back from the user's folder.
-    form_ = std::make_unique<MainWindow>();
-    form_->show();
+    QVERIFY(window_.Start());
     QCOMPARE(Book().LetterToNumber.NumberForLetter("Z"), 42.0);
   }
 

@@ -8,8 +8,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "writable_book.h"
 #include "book_builder.h"
+#include "find_control.h"
 #include "grade_grid_controller.h"
 #include "gradebook_document.h"
 #include "main_actions.h"
@@ -18,6 +18,7 @@
 #include "print_commands.h"
 #include "print_dialog.h"
 #include "string_grid.h"
+#include "writable_book.h"
 
 namespace {
 
@@ -63,8 +64,8 @@ class PrintCommandsTest : public QObject {
     WhenModal([&](QWidget* dialog) {
       auto* printDialog = qobject_cast<PrintDialog*>(dialog);
       QVERIFY(printDialog);
-      printDialog->ReportTypeButton(ReportKind::Criteria)->click();
-      printDialog->PreviewBox()->setChecked(true);
+      Find<QRadioButton>(*printDialog, "CriteriaReportButton")->click();
+      Find<QCheckBox>(*printDialog, "PreviewBox")->setChecked(true);
       WhenModal([&](QWidget* preview) {
         auto* window = qobject_cast<PreviewWindow*>(preview);
         QVERIFY(window);
@@ -72,7 +73,7 @@ class PrintCommandsTest : public QObject {
         pages = window->PageCount();
         window->CloseAction()->trigger();
       });
-      printDialog->OkButton()->click();
+      Find<QPushButton>(*printDialog, "OkButton")->click();
     });
     setUp.print.trigger();
     QCOMPARE(pages, 1);

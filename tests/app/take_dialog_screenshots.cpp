@@ -17,7 +17,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "writable_book.h"
+#include "book_builder.h"
 #include "change_password_dialog.h"
 #include "check_commands.h"
 #include "check_results_dialog.h"
@@ -37,13 +37,14 @@
 #include "set_password_dialog.h"
 #include "string_grid.h"
 #include "student_dialog.h"
+#include "writable_book.h"
 
 #include "gradebook_report.h"
+#include "gradebook_table.h"
 #include "preview_window.h"
 #include "print_commands.h"
 #include "print_dialog.h"
 #include "report_printer.h"
-#include "gradebook_table.h"
 
 namespace {
 
@@ -61,20 +62,15 @@ void MakeClass(MainWindow& form) {
       {"Chen, Mei", {"20", "A", "", "96"}},
   };
   Gradebook& book = WritableBook(form.Document());
-  CellTable& table = TableOf(book);
-  table.SetColCount(static_cast<int>(std::size(grades)) + 3);
-  table.SetRowCount(static_cast<int>(std::size(pupils)) + 3);
-  for (int g = 0; g < static_cast<int>(std::size(grades)); ++g) {
-    table.SetCell(g + 2, 1, grades[g]);
+  const int gradeCount = static_cast<int>(std::size(grades));
+  for (int g = 0; g < gradeCount; ++g) {
     auto grade = book.NewGrade();
     grade->Points = g % 2 == 1 ? 100 : 20;
-    table.SetGrade(g + 2, std::move(grade));
+    book.AppendGrade(grades[g], *grade);
   }
   for (int s = 0; s < static_cast<int>(std::size(pupils)); ++s) {
-    table.SetCell(1, s + 2, pupils[s].name);
-    table.SetStudent(s + 2, std::make_unique<Student>());
-    for (int g = 0; g < static_cast<int>(std::size(grades)); ++g)
-      table.SetCell(g + 2, s + 2, pupils[s].entries[g]);
+    book.AppendStudent(pupils[s].name);
+    for (int g = 0; g < gradeCount; ++g) book.SetEntry(s, g, pupils[s].entries[g]);
   }
   form.Document().ResetTable();
   form.Document().RefreshAverages();

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "book_builder.h"
 #include "default_letter_tables.h"
 #include "file_commands.h"
 #include "file_io.h"
@@ -44,21 +45,16 @@ void MakeClass(Gradebook& book) {
       {"Eriksen, Jonas", {"17", "A-", "16", "44", "84"}},
       {"Fofana, Awa", {"19", "B+", "18", "47", "90"}},
   };
-  book.NewGradebook();
-  CellTable& table = TableOf(book);
-  table.SetColCount(static_cast<int>(std::size(grades)) + 3);
-  table.SetRowCount(static_cast<int>(std::size(pupils)) + 3);
-  for (int g = 0; g < static_cast<int>(std::size(grades)); ++g) {
-    table.SetCell(g + 2, 1, grades[g]);
+  const int gradeCount = static_cast<int>(std::size(grades));
+  NewBook(book, true);
+  for (int g = 0; g < gradeCount; ++g) {
     auto grade = book.NewGrade();
     grade->Points = points[g];
-    table.SetGrade(g + 2, std::move(grade));
+    book.AppendGrade(grades[g], *grade);
   }
   for (int s = 0; s < static_cast<int>(std::size(pupils)); ++s) {
-    table.SetCell(1, s + 2, pupils[s].name);
-    table.SetStudent(s + 2, std::make_unique<Student>());
-    for (int g = 0; g < static_cast<int>(std::size(grades)); ++g)
-      table.SetCell(g + 2, s + 2, pupils[s].entries[g]);
+    book.AppendStudent(pupils[s].name);
+    for (int g = 0; g < gradeCount; ++g) book.SetEntry(s, g, pupils[s].entries[g]);
   }
   book.ClassName = "Biology";
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "book_builder.h"
 #include "grade_values.h"
 #include "gradebook_document.h"
 #include "gradebook_file.h"
@@ -21,17 +22,12 @@ namespace {
 // Names mode (trailing blank row and column) unless told otherwise.
 std::string ClassBytes(bool editNames = true) {
   Gradebook book;
-  book.NewGradebook();
-  const int extra = editNames ? 1 : 0;
-  book.EditNamesMode = editNames;
+  NewBook(book, editNames);
   book.GradesInUserOrder = false;
   book.StudentsInUserOrder = false;
   book.Categories.Add({"Tests", 60, false});
   book.Categories.Add({"Homework", 40, true});
-  TableOf(book).SetColCount(2 + 3 + extra);
-  TableOf(book).SetRowCount(2 + 3 + extra);
   for (int g = 1; g <= 3; ++g) {
-    TableOf(book).SetCell(g + 1, 1, "G" + std::to_string(g));
     auto grade = book.NewGrade();
     grade->Points = 10.0 * g;
     grade->Weight = g;
@@ -41,17 +37,16 @@ std::string ClassBytes(bool editNames = true) {
     grade->UserOrder = 4 - g;
     grade->Curve = g == 3;
     grade->CurveAmount = g == 3 ? 2 : 0;
-    TableOf(book).SetGrade(g + 1, std::move(grade));
+    book.AppendGrade("G" + std::to_string(g), *grade);
   }
   const char* entries[3][3] = {{"10", "15 late", "B"}, {"6", "", "20"}, {"2", "18", "x"}};
   for (int s = 1; s <= 3; ++s) {
-    TableOf(book).SetCell(1, s + 1, "S" + std::to_string(s));
-    auto student = std::make_unique<Student>();
-    student->ID = "id" + std::to_string(s);
-    student->Notes = "notes of S" + std::to_string(s);
-    student->UserOrder = 4 - s;
-    TableOf(book).SetStudent(s + 1, std::move(student));
-    for (int g = 1; g <= 3; ++g) TableOf(book).SetCell(g + 1, s + 1, entries[s - 1][g - 1]);
+    Student student;
+    student.ID = "id" + std::to_string(s);
+    student.Notes = "notes of S" + std::to_string(s);
+    student.UserOrder = 4 - s;
+    book.AppendStudent("S" + std::to_string(s), student);
+    for (int g = 0; g < 3; ++g) book.SetEntry(s - 1, g, entries[s - 1][g]);
   }
   return WriteGradebook(book);
 }

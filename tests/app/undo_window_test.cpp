@@ -6,30 +6,27 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QUndoStack>
-
-#include <memory>
 
 #include "file_commands.h"
 #include "gradebook_document.h"
 #include "main_window.h"
 #include "message_box.h"
 #include "string_grid.h"
+#include "window_fixture.h"
 
 class UndoWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<MainWindow> form_;
+  WindowFixture window_;
 
-  MainWindow& Form() { return *form_; }
-  StringGrid& Grid() { return *form_->Grid(); }
-  const Gradebook& Book() { return form_->Document().Book(); }
-  const MainActions& Actions() { return form_->Actions(); }
+  MainWindow& Form() { return window_.Form(); }
+  StringGrid& Grid() { return *Form().Grid(); }
+  const Gradebook& Book() { return Form().Document().Book(); }
+  const MainActions& Actions() { return Form().Actions(); }
   QString Cell(int col, int row) { return QString::fromStdString(Book().CellText(col, row)); }
   QString Panel(int i) { return Form().StatusPanel(i)->text(); }
   QPoint Current() { return {Grid().Col(), Grid().Row()}; }
@@ -60,23 +57,12 @@ class UndoWindowTest : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    MainWindow::PrepareApplication();
-  }
+  void initTestCase() { WindowFixture::PrepareRun(); }
 
-  void init() {
-    MessageBoxHook::Reset();
-    form_ = std::make_unique<MainWindow>();
-    form_->show();
-    QApplication::setActiveWindow(form_.get());
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
-  }
+  void init() { QVERIFY(window_.StartActive()); }
 
   void cleanup() {
-    if (form_) form_->Document().SetModified(false);
-    form_.reset();
+    window_.Stop();
     QCOMPARE(MessageBoxHook::QueuedAnswers(), 0);
   }
 
@@ -184,9 +170,8 @@ class UndoWindowTest : public QObject {
 
   // Undone back to the state saved, the gradebook is no longer modified.
   void undoToTheSavedState() {
-    QTemporaryDir dir;
     TypeClass({"Ann"}, {"Q1"});
-    QVERIFY(Form().Files().SaveToFile(dir.filePath("class.gbd")));
+    QVERIFY(Form().Files().SaveToFile(window_.Path("class.gbd")));
     QCOMPARE(Panel(0), QString());
     Click(2, 2);
     Type(QStringLiteral("5"));

@@ -21,9 +21,9 @@ void MakeClass(Gradebook& book) {
       book, {G{}, G{.Points = 20}, G{.ExtraCredit = true}},
       {{"95", "10", "5"}, {"72", "B", ""}, {"88", "", "3"}, {"61", "18", "x"}, {"", "20", ""}});
   const std::string names[] = {"Ada Adams", "Ben Brown", "Cy Cole", "Di Dunn", "Ed Eve"};
-  for (int s = 0; s < 5; ++s) TableOf(book).SetCell(1, s + 2, names[s]);
+  for (int s = 0; s < 5; ++s) book.SetStudentName(s, names[s]);
   const std::string grades[] = {"Test 1", "Quiz", "Bonus"};
-  for (int g = 0; g < 3; ++g) TableOf(book).SetCell(g + 2, 1, grades[g]);
+  for (int g = 0; g < 3; ++g) book.SetGradeName(g, grades[g]);
   book.LetterToNumber.Clear();
   book.LetterToNumber.Add("B", 85);
   book.NumberToLetter.Clear();
@@ -268,8 +268,8 @@ void ChartWindowTest::AClassHistogramCountsEveryStudent() {
   for (double score : scores) entries.push_back({FormatNumber(score)});
   Gradebook book;
   FillBook(book, {G{}}, entries);
-  for (int s = 0; s < 24; ++s) TableOf(book).SetCell(1, s + 2, names[s]);
-  TableOf(book).SetCell(2, 1, "Midterm Exam");
+  for (int s = 0; s < 24; ++s) book.SetStudentName(s, names[s]);
+  book.SetGradeName(0, "Midterm Exam");
   book.NumberToLetter.Clear();
   for (const auto& [letter, value] : {std::pair{"A+", 97.0},
                                       {"A", 93.0},
@@ -309,4 +309,3 @@ void ChartWindowTest::AClassHistogramCountsEveryStudent() {
 
 QTEST_MAIN(ChartWindowTest)
 #include "chart_window_test.moc"
-#include "gradebook_table.h"

@@ -11,7 +11,6 @@
 
 #include "averages.h"
 #include "book_builder.h"
-#include "gradebook_table.h"
 
 namespace {
 
@@ -111,8 +110,8 @@ const CheckCase kCases[] = {
     {"BlankNames",
      [](Gradebook& book) {
        FillBook(book, {G{}, G{}}, {{"1", "2"}, {"3", "4"}});
-       TableOf(book).SetCell(3, 1, "  ");
-       TableOf(book).SetCell(1, 2, "");
+       book.SetGradeName(1, "  ");
+       book.SetStudentName(0, "");
      },
      {Warning("Grade name number 2 is blank", GradeAt(1)),
       Warning("Student name number 1 is blank", StudentAt(0))},
@@ -260,9 +259,9 @@ TEST(GradebookCheck, RepairsCategoryIndicesOutsideTheList) {
 TEST(GradebookCheck, WarnsOfTextTheFileCannotKeep) {
   Gradebook book;
   FillBook(book, {G{}, G{}}, {{"80", "90"}, {"\u2713", "70"}});
-  TableOf(book).SetCell(1, 2, "\u0141ukasz");
+  book.SetStudentName(0, "\u0141ukasz");
   const std::string longName(300, 'x');
-  TableOf(book).SetCell(3, 1, longName);
+  book.SetGradeName(1, longName);
   book.Categories.Add(MakeCategory("\u03a9mega", 100));
   book.Teacher = "Pawe\u0142";
   RefreshAverages(book);

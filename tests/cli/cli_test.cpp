@@ -19,7 +19,6 @@
 #include "gradebook.h"
 #include "gradebook_file.h"
 #include "text_encoding.h"
-#include "gradebook_table.h"
 
 namespace {
 
@@ -62,14 +61,14 @@ class QuillmarkCli : public testing::Test {
   // One curved quiz of 10 points, two students; the second name holds a tab
   // and a line break.
   static void MakeSmallGradebook(Gradebook& book) {
-    fixtures::ShapeTable(book, 1, 2, true);
-    fixtures::AddGrade(book, 2, "Quiz", 10, 1, 0);
-    book.GradeOf(2)->Curve = true;
-    book.GradeOf(2)->CurveAmount = 1;
-    fixtures::AddStudent(book, 2, "Ann");
-    fixtures::AddStudent(book, 3, "Bob\tthe\r\nBuilder");
-    TableOf(book).SetCell(2, 2, "8 late");
-    TableOf(book).SetCell(2, 3, "6");
+    NewBook(book, true);
+    Grade& quiz = AddGrade(book, "Quiz", 10, 1, 0);
+    quiz.Curve = true;
+    quiz.CurveAmount = 1;
+    AddStudent(book, "Ann");
+    AddStudent(book, "Bob\tthe\r\nBuilder");
+    book.SetEntry(0, 0, "8 late");
+    book.SetEntry(1, 0, "6");
   }
 
   std::string folder_;
@@ -98,7 +97,7 @@ TEST_F(QuillmarkCli, ShowRecomputesAveragesWithLettersWhenTheFileSaysSo) {
   book.NumberToLetter.Add("A", 90);
   book.NumberToLetter.Add("B", 80);
   book.NumberToLetter.Add("C", 70);
-  TableOf(book).SetCell(0, 2, "stale");
+  SetStudentAverageText(book, 0, "stale");
   ByteWriter writer;  // saved without recomputing: the tool must do it
   WriteGradebook(book, writer);
   const std::string path = WriteBytes("letters.gbd", writer.Bytes());
@@ -111,12 +110,12 @@ TEST_F(QuillmarkCli, ShowRecomputesAveragesWithLettersWhenTheFileSaysSo) {
 
 TEST_F(QuillmarkCli, OmitZerosFollowsTheSettingUnlessTheOptionSaysOtherwise) {
   Gradebook book;
-  fixtures::ShapeTable(book, 1, 2, false);
-  fixtures::AddGrade(book, 2, "Quiz", 10, 1, 0);
-  fixtures::AddStudent(book, 2, "Ann");
-  fixtures::AddStudent(book, 3, "Bob");
-  TableOf(book).SetCell(2, 2, "10");
-  TableOf(book).SetCell(2, 3, "0");
+  NewBook(book, false);
+  AddGrade(book, "Quiz", 10, 1, 0);
+  AddStudent(book, "Ann");
+  AddStudent(book, "Bob");
+  book.SetEntry(0, 0, "10");
+  book.SetEntry(1, 0, "0");
   const std::string path = Write("zeros.gbd", book);
   const auto classAverage = [](const std::string& out) {
     const std::string first = out.substr(0, out.find('\n'));
@@ -195,7 +194,7 @@ TEST_F(QuillmarkCli, ConvertReadsAndWritesInTheCharacterSetsGiven) {
   const FileCharset central = FileCharset::FromName("windows-1250").value();
   Gradebook book;
   MakeSmallGradebook(book);
-  TableOf(book).SetCell(1, 2, "Łukasz Dąbrowski");
+  book.SetStudentName(0, "Łukasz Dąbrowski");
   book.Teacher = "Małgorzata";
   RefreshAverages(book);
   const std::string in = WriteBytes("polish.gbd", WriteGradebook(book, central));
@@ -258,7 +257,7 @@ TEST_F(QuillmarkCli, ConvertUpgradesVersionOne) {
                                                 5));
   Gradebook book;
   ASSERT_TRUE(TryReadGradebook(book, converted, nullptr));
-  EXPECT_EQ(TableOf(book).Cell(1, 2), "Ann");
+  EXPECT_EQ(book.StudentName(0), "Ann");
   EXPECT_EQ(book.Categories.Count(), 2);
   // The shown table is the same before and after.
   EXPECT_EQ(Run({"show", in}).out, Run({"show", out}).out);
@@ -313,6 +312,57 @@ TEST_F(QuillmarkCli, HelpAndCommandLineErrors) {
   }
 }
 
+// Each command takes the shared options and its own; any other command's
+// option is refused with the group it belongs to. A taken option gets as far
+// as the missing file.
+TEST_F(QuillmarkCli, EachCommandRefusesTheOptionsOfOthers) {
+  const std::string missing = folder_ + "/missing.gbd";
+  const std::string out = folder_ + "/out";
+  const char* const report = "the report options belong to the report command";
+  const char* const chart = "the chart options belong to the chart command";
+  const char* const convert = "--to-charset and --lossy belong to the convert command";
+  const char* const output = "-o belongs to the chart and report commands";
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* refusal;  // nullptr: the option is taken
+  };
+  const Case cases[] = {
+      {{"show", missing, "--school", "X"}, report},
+      {{"show", missing, "--data", "students"}, chart},
+      {{"show", missing, "--lossy"}, convert},
+      {{"show", missing, "-o", out}, output},
+      {{"convert", missing, out, "--orientation", "landscape"}, report},
+      {{"convert", missing, out, "--initials"}, chart},
+      {{"convert", missing, out, "--output", out}, output},
+      {{"convert", missing, out, "--to-charset", "windows-1250", "--lossy"}, nullptr},
+      {{"report", "gradebook", missing, "-o", out, "--histogram"}, chart},
+      {{"report", "gradebook", missing, "-o", out, "--lossy"}, convert},
+      {{"report", "gradebook", missing, "-o", out, "--print-student", "ids"}, nullptr},
+      {{"chart", missing, "-o", out, "--student", "1"}, report},
+      {{"chart", missing, "-o", out, "--to-charset", "windows-1250"}, convert},
+      {{"chart", missing, "-o", out, "--type", "area"}, nullptr},
+      {{"check", missing, "--omit-empty-grades"}, report},
+      {{"check", missing, "--size", "100x100"}, chart},
+      {{"check", missing, "-o", out}, output},
+      {{"check", missing, "--omit-zeros", "on", "--charset", "windows-1250"}, nullptr},
+      {{"help", "show", "--horizontal"}, chart},
+      // The first group in the order report, chart, convert, output is named.
+      {{"show", missing, "-o", out, "--lossy", "--histogram", "--school", "X"}, report},
+  };
+  for (const Case& c : cases) {
+    const RunResult run = Run(c.arguments);
+    std::string line;
+    for (const auto& a : c.arguments) line += a + " ";
+    if (c.refusal) {
+      EXPECT_EQ(run.status, ExitStatus::Usage) << line;
+      EXPECT_NE(run.err.find(c.refusal), std::string::npos) << line << run.err;
+    } else {
+      EXPECT_EQ(run.status, ExitStatus::FileError) << line << run.err;
+    }
+    EXPECT_EQ(run.out, "") << line;
+  }
+}
+
 // The built program, for its exit statuses; its settings come from an empty
 // configuration folder.
 TEST_F(QuillmarkCli, ProgramExitStatuses) {
@@ -333,7 +383,7 @@ TEST_F(QuillmarkCli, ProgramExitStatuses) {
   EXPECT_EQ(status("show"), 64);
   EXPECT_EQ(status("--password pw check '" + protectedFile + "'"), 0);
   book.Password.clear();
-  TableOf(book).SetCell(2, 2, "?");
+  book.SetEntry(0, 0, "?");
   EXPECT_EQ(status("check '" + Write("invalid.gbd", book) + "'"), 1);
 }
 
@@ -343,7 +393,7 @@ TEST_F(QuillmarkCli, ProgramExitStatuses) {
 TEST_F(QuillmarkCli, CheckListsTheProblemsAndFailsOnAnError) {
   Gradebook book;
   MakeSmallGradebook(book);
-  TableOf(book).SetCell(2, 3, "lost");
+  book.SetEntry(1, 0, "lost");
   book.Categories.Add(Category{.Name = "Tests", .Percent = 90});
   const std::string withError = Write("error.gbd", book);
   RunResult run = Run({"check", withError});
@@ -357,17 +407,17 @@ TEST_F(QuillmarkCli, CheckListsTheProblemsAndFailsOnAnError) {
 
   // Warnings alone: success. A grade of 0 points makes a number under it an
   // Error, although it reads well by itself.
-  TableOf(book).SetCell(2, 3, "");
+  book.SetEntry(1, 0, "");
   book.Categories.Item(0).Percent = 100;
-  book.GradeOf(2)->Weight = 0;
+  book.MutableGradeAt(0)->Weight = 0;
   run = Run({"check", Write("warning.gbd", book)});
   EXPECT_EQ(run.status, ExitStatus::Success);
   EXPECT_EQ(run.out,
             "Warning\tWeight for grade \"Quiz\" is zero or blank\n"
             "Warning\tCategory \"Tests\" has no grades assigned\n"
             "Errors\t0\nWarnings\t2\nGrade Entries\t2\nBlank Entries\t1\n");
-  book.GradeOf(2)->Weight = 1;
-  book.GradeOf(2)->Points = 0;
+  book.MutableGradeAt(0)->Weight = 1;
+  book.MutableGradeAt(0)->Points = 0;
   run = Run({"check", Write("points.gbd", book)});
   EXPECT_EQ(run.status, ExitStatus::ProblemsFound);
   EXPECT_EQ(run.out,

@@ -11,12 +11,11 @@
 #include <vector>
 
 #include "averages.h"
+#include "book_builder.h"
 #include "cli.h"
-#include "file_fixtures.h"
 #include "file_io.h"
 #include "gradebook.h"
 #include "gradebook_file.h"
-#include "gradebook_table.h"
 
 namespace {
 
@@ -27,12 +26,12 @@ class ReportCommand : public testing::Test {
     ASSERT_NE(::mkdtemp(pattern), nullptr);
     folder_ = pattern;
     Gradebook book;
-    fixtures::ShapeTable(book, 2, 2, true);
-    fixtures::AddGrade(book, 2, "Quiz", 10, 1, 0);
-    fixtures::AddGrade(book, 3, "Test", 50, 1, 0);
-    fixtures::AddStudent(book, 2, "Ann");
-    fixtures::AddStudent(book, 3, "Bob");
-    TableOf(book).SetCell(2, 2, "8");
+    NewBook(book, true);
+    AddGrade(book, "Quiz", 10, 1, 0);
+    AddGrade(book, "Test", 50, 1, 0);
+    AddStudent(book, "Ann");
+    AddStudent(book, "Bob");
+    book.SetEntry(0, 0, "8");
     RefreshAverages(book);
     book_ = folder_ + "/class.gbd";
     SaveFileAtomically(book_, WriteGradebook(book));
@@ -79,7 +78,7 @@ TEST_F(ReportCommand, WritesEachReportAsPdf) {
 
 TEST_F(ReportCommand, NothingToPrintWritesNoFile) {
   Gradebook empty;
-  fixtures::ShapeTable(empty, 0, 0, true);
+  NewBook(empty, true);
   const std::string path = folder_ + "/empty.gbd";
   SaveFileAtomically(path, WriteGradebook(empty));
   const std::string out = folder_ + "/none.pdf";

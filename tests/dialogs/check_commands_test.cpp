@@ -18,7 +18,7 @@
 #include <memory>
 #include <optional>
 
-#include "writable_book.h"
+#include "book_builder.h"
 #include "check_commands.h"
 #include "check_results_dialog.h"
 #include "file_commands.h"
@@ -29,6 +29,7 @@
 #include "message_box.h"
 #include "string_grid.h"
 #include "window_fixture.h"
+#include "writable_book.h"
 
 namespace {
 
@@ -37,28 +38,22 @@ namespace {
 // Quiz; categories "Tests" (60 percent) and a blank one (30 percent).
 std::string ProblemBookBytes(bool editNames) {
   Gradebook book;
-  book.NewGradebook();
-  const int extra = editNames ? 1 : 0;
-  TableOf(book).SetColCount(5 + extra);
-  TableOf(book).SetRowCount(5 + extra);
-  book.EditNamesMode = editNames;
+  NewBook(book, editNames);
   const char* grades[] = {"Quiz", "", "Test"};
   const double points[] = {10, 50, 100};
   for (int g = 0; g < 3; ++g) {
-    TableOf(book).SetCell(g + 2, 1, grades[g]);
     auto grade = book.NewGrade();
     grade->Points = points[g];
     if (g == 2) grade->Weight = 0;
-    TableOf(book).SetGrade(g + 2, std::move(grade));
+    book.AppendGrade(grades[g], *grade);
   }
   const char* students[] = {"Ann", "Bob", ""};
   for (int s = 0; s < 3; ++s) {
-    TableOf(book).SetCell(1, s + 2, students[s]);
-    auto student = std::make_unique<Student>();
-    student->ID = "id" + std::to_string(s + 1);
-    TableOf(book).SetStudent(s + 2, std::move(student));
+    Student student;
+    student.ID = "id" + std::to_string(s + 1);
+    book.AppendStudent(students[s], student);
   }
-  TableOf(book).SetCell(2, 2, "zz");
+  book.SetEntry(0, 0, "zz");
   book.Categories.Add(Category{"Tests", 60, false});
   book.Categories.Add(Category{"", 30, false});
   return WriteGradebook(book);

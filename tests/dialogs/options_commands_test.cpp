@@ -18,6 +18,7 @@
 
 #include <memory>
 
+#include "book_builder.h"
 #include "categories_page.h"
 #include "display_look.h"
 #include "display_options.h"
@@ -43,20 +44,12 @@ namespace {
 // Two students and two grades of 100 points; S1 has 80 and 40, S2 has 60.
 std::string ClassBytes() {
   Gradebook book;
-  book.NewGradebook();
-  TableOf(book).SetColCount(5);
-  TableOf(book).SetRowCount(5);
-  for (int g = 1; g <= 2; ++g) {
-    TableOf(book).SetCell(g + 1, 1, "G" + std::to_string(g));
-    TableOf(book).SetGrade(g + 1, book.NewGrade());
-  }
-  for (int s = 1; s <= 2; ++s) {
-    TableOf(book).SetCell(1, s + 1, "S" + std::to_string(s));
-    TableOf(book).SetStudent(s + 1, std::make_unique<Student>());
-  }
-  TableOf(book).SetCell(2, 2, "80");
-  TableOf(book).SetCell(3, 2, "40");
-  TableOf(book).SetCell(2, 3, "60");
+  NewBook(book, true);
+  for (int g = 0; g < 2; ++g) book.AppendGrade("G" + std::to_string(g + 1));
+  for (int s = 0; s < 2; ++s) book.AppendStudent("S" + std::to_string(s + 1));
+  book.SetEntry(0, 0, "80");
+  book.SetEntry(0, 1, "40");
+  book.SetEntry(1, 0, "60");
   Category tests;
   tests.Name = "Tests";
   tests.Percent = 60;
@@ -132,7 +125,7 @@ class OptionsCommandsTest : public QObject {
               [&] {
                 shown = Dialog().CurrentPage();
                 Find<QLineEdit>(Dialog(), "TeacherEdit")->setText(QStringLiteral("Someone"));
-                Dialog().Categories()->OnNew();
+                Find<CategoriesPage>(Dialog(), "CategoriesPage")->OnNew();
                 Press("CancelButton");
               });
     QCOMPARE(static_cast<int>(shown), page);
@@ -195,7 +188,7 @@ class OptionsCommandsTest : public QObject {
       RunDialog([&] { Form().Options().OnCategoryCell(c.category, c.column); },
                 [&] {
                   shown = Dialog().CurrentPage();
-                  const StringGrid* grid = Dialog().Categories()->Grid();
+                  const StringGrid* grid = Find<CategoriesPage>(Dialog(), "CategoriesPage")->Grid();
                   cell = QPoint(grid->Col(), grid->Row());
                   Press("CancelButton");
                 });
@@ -281,4 +274,3 @@ class OptionsCommandsTest : public QObject {
 
 QTEST_MAIN(OptionsCommandsTest)
 #include "options_commands_test.moc"
-#include "gradebook_table.h"

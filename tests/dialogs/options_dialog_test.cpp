@@ -18,6 +18,7 @@
 #include "data_folder.h"
 #include "file_chooser.h"
 #include "file_io.h"
+#include "find_control.h"
 #include "font_chooser.h"
 #include "gradebook.h"
 #include "help.h"
@@ -105,6 +106,10 @@ class OptionsDialogTest : public QObject {
 
  private:
   void Show();
+  // The pages, found by object name as the dialog keeps them private.
+  CategoriesPage* Categories() const { return Find<CategoriesPage>(*dialog_, "CategoriesPage"); }
+  WeightsPage* Weights() const { return Find<WeightsPage>(*dialog_, "WeightsPage"); }
+  LettersPage* Letters() const { return Find<LettersPage>(*dialog_, "LettersPage"); }
 
   std::unique_ptr<QTemporaryDir> folder_;
   std::unique_ptr<OptionsDialog> dialog_;
@@ -185,15 +190,15 @@ void OptionsDialogTest::percentsShownAndTotalled() {
   values.Categories.clear();
   for (double percent : percents) values.Categories.push_back(MakeCategory("C", percent, false));
   dialog_->LoadFields(values);
-  const StringGrid* grid = dialog_->Categories()->Grid();
+  const StringGrid* grid = Categories()->Grid();
   QCOMPARE(grid->RowCount(), int(percents.size()) + 2);
   for (int i = 0; i < shown.size(); ++i) QCOMPARE(grid->CellText(1, i + 1), shown[i]);
-  QCOMPARE(dialog_->Categories()->PercentTotalText(), total);
+  QCOMPARE(Categories()->PercentTotalText(), total);
 }
 
 // Every row but the last is a category as typed; the last row is never one.
 void OptionsDialogTest::categoryRowsStored() {
-  StringGrid* grid = dialog_->Categories()->Grid();
+  StringGrid* grid = Categories()->Grid();
   grid->SetCellText(0, 2, QString());             // erased name
   grid->SetCellText(1, 1, QStringLiteral("x"));   // not a number
   grid->SetCellText(1, 4, QStringLiteral("25"));  // the empty row's percent
@@ -245,7 +250,7 @@ void OptionsDialogTest::categoryGridKeys() {
   QFETCH(QString, text);
   QFETCH(QString, after);
   Show();
-  StringGrid* grid = dialog_->Categories()->Grid();
+  StringGrid* grid = Categories()->Grid();
   grid->SetCellText(column, 1, before);
   grid->SetCurrentCellUnchecked(column, 1);
   grid->setFocus();
@@ -255,7 +260,7 @@ void OptionsDialogTest::categoryGridKeys() {
 }
 
 void OptionsDialogTest::doubleClickTogglesDropLowest() {
-  StringGrid* grid = dialog_->Categories()->Grid();
+  StringGrid* grid = Categories()->Grid();
   emit grid->cellDoubleClicked(2, 1);
   QCOMPARE(grid->CellText(2, 1), QStringLiteral("Yes"));
   emit grid->cellDoubleClicked(2, 1);
@@ -269,7 +274,7 @@ void OptionsDialogTest::doubleClickTogglesDropLowest() {
 // The second of three categories goes: its grades to the first, those of
 // the third to the second, also the grade the Weights page shows.
 void OptionsDialogTest::deleteRenumbersGrades() {
-  CategoriesPage* page = dialog_->Categories();
+  CategoriesPage* page = Categories();
   page->Grid()->SetCurrentCellUnchecked(0, 4);  // the empty row: not even a question
   Trigger(page, "DeleteCategoryButton");
   QVERIFY(MessageBoxHook::Shown().isEmpty());
@@ -288,13 +293,13 @@ void OptionsDialogTest::deleteRenumbersGrades() {
   QCOMPARE(CategoryNames(values), (std::vector<std::string>{"Tests", "Quizzes"}));
   QCOMPARE(GradeCategories(values), (std::vector<int>{0, 0, 1, 1}));
   // The Weights page offers what is left.
-  auto* choices = Child<QComboBox>(dialog_->Weights(), "CategoryCombo");
+  auto* choices = Child<QComboBox>(Weights(), "CategoryCombo");
   QCOMPARE(choices->count(), 2);
   QCOMPARE(choices->currentIndex(), 1);
 }
 
 void OptionsDialogTest::newClearsAndCancelKeepsValues() {
-  CategoriesPage* page = dialog_->Categories();
+  CategoriesPage* page = Categories();
   MessageBoxHook::QueueAnswer(MessageButton::Cancel);
   Trigger(page, "NewCategoriesButton");
   QCOMPARE(MessageBoxHook::LastText(), QStringLiteral("Discard existing categories"));
@@ -326,13 +331,13 @@ void OptionsDialogTest::loadMovesGradesBeyondTheFile() {
   SaveFileAtomically(path.toStdString(), SaveCategoryFile(two));
 
   FileChooserHook::QueuePath(path);
-  Trigger(dialog_->Categories(), "LoadCategoriesButton");
+  Trigger(Categories(), "LoadCategoriesButton");
   const ShownFileDialog& shown = FileChooserHook::Shown().last();
   QVERIFY(!shown.save);
   QCOMPARE(shown.title, QStringLiteral("Load Category Options"));
   QCOMPARE(shown.filter, QStringLiteral("Grade Book Category files (*.gca)"));
   QCOMPARE(QDir(shown.folder).dirName(), QStringLiteral("Categories"));
-  QCOMPARE(dialog_->Categories()->PercentTotalText(), QStringLiteral(" 100"));
+  QCOMPARE(Categories()->PercentTotalText(), QStringLiteral(" 100"));
   const OptionsValues values = dialog_->StoreFields();
   QCOMPARE(CategoryNames(values), (std::vector<std::string>{"Exams", "Labs"}));
   QCOMPARE(values.Categories[1].DropLowest, true);
@@ -342,7 +347,7 @@ void OptionsDialogTest::loadMovesGradesBeyondTheFile() {
 void OptionsDialogTest::categoryFilesRoundTripAndBrokenFile() {
   const QString path = folder_->filePath(QStringLiteral("mine.gca"));
   FileChooserHook::QueuePath(path);
-  Trigger(dialog_->Categories(), "SaveCategoriesButton");
+  Trigger(Categories(), "SaveCategoriesButton");
   QVERIFY(FileChooserHook::Shown().last().save);
   CategoryList saved;
   LoadCategoryFile(ReadFileBytes(path.toStdString()), saved);
@@ -356,15 +361,15 @@ void OptionsDialogTest::categoryFilesRoundTripAndBrokenFile() {
   SaveFileAtomically(path.toStdString(), bytes);
   MessageBoxHook::QueueAnswer(MessageButton::Ok);
   FileChooserHook::QueuePath(path);
-  Trigger(dialog_->Categories(), "LoadCategoriesButton");
+  Trigger(Categories(), "LoadCategoriesButton");
   QCOMPARE(MessageBoxHook::LastText(), QStringLiteral("File Read Error"));
-  QCOMPARE(dialog_->Categories()->Grid()->RowCount(), 5);
+  QCOMPARE(Categories()->Grid()->RowCount(), 5);
   QCOMPARE(GradeCategories(dialog_->StoreFields()), (std::vector<int>{0, 1, 2, 2}));
 
   // A chooser cancelled changes nothing either.
   FileChooserHook::QueuePath(QString());
-  Trigger(dialog_->Categories(), "LoadCategoriesButton");
-  QCOMPARE(dialog_->Categories()->PercentTotalText(), QStringLiteral(" 100"));
+  Trigger(Categories(), "LoadCategoriesButton");
+  QCOMPARE(Categories()->PercentTotalText(), QStringLiteral(" 100"));
 }
 
 // The first use of a data folder fills it with the shipped files; a folder
@@ -390,7 +395,7 @@ void OptionsDialogTest::dataFolderFilledOnFirstUse() {
 // though no other grade was chosen after it.
 void OptionsDialogTest::weightsKeepEditsOfSeveralGrades() {
   dialog_->SetCurrentPage(OptionsPage::Weights);
-  WeightsPage* page = dialog_->Weights();
+  WeightsPage* page = Weights();
   auto* choice = Child<QComboBox>(page, "GradeChoice");
   QCOMPARE(choice->currentIndex(), 3);  // the grade the opener named
   choice->setCurrentIndex(0);
@@ -412,13 +417,13 @@ void OptionsDialogTest::weightsKeepEditsOfSeveralGrades() {
 
 void OptionsDialogTest::weightsFollowTheCategoriesPage() {
   Show();
-  StringGrid* grid = dialog_->Categories()->Grid();
+  StringGrid* grid = Categories()->Grid();
   grid->SetCurrentCellUnchecked(0, 4);
   grid->setFocus();
   QTest::keyClicks(grid, "Lab");
   QCOMPARE(grid->RowCount(), 6);  // a new empty row below the new category
   dialog_->SetCurrentPage(OptionsPage::Weights);
-  auto* categories = Child<QComboBox>(dialog_->Weights(), "CategoryCombo");
+  auto* categories = Child<QComboBox>(Weights(), "CategoryCombo");
   QCOMPARE(categories->count(), 4);
   QCOMPARE(categories->itemText(3), QStringLiteral("Lab"));
   QVERIFY(categories->isVisibleTo(dialog_.get()));
@@ -426,7 +431,7 @@ void OptionsDialogTest::weightsFollowTheCategoriesPage() {
   // No category rows: the category field is hidden.
   dialog_->SetCurrentPage(OptionsPage::Categories);
   MessageBoxHook::QueueAnswer(MessageButton::Ok);
-  Trigger(dialog_->Categories(), "NewCategoriesButton");
+  Trigger(Categories(), "NewCategoriesButton");
   dialog_->SetCurrentPage(OptionsPage::Weights);
   QVERIFY(!categories->isVisibleTo(dialog_.get()));
 }
@@ -438,7 +443,7 @@ void OptionsDialogTest::pointsAreWeightsSwitchOnlyShows() {
   loaded.PointsAreWeights = true;
   dialog_->LoadFields(loaded);
   dialog_->SetCurrentPage(OptionsPage::Weights);
-  WeightsPage* page = dialog_->Weights();
+  WeightsPage* page = Weights();
   auto* weight = Child<QLineEdit>(page, "WeightEdit");
   QVERIFY(!weight->isVisibleTo(dialog_.get()));
   Trigger(page, "PointsAreWeightsButton");
@@ -454,7 +459,7 @@ void OptionsDialogTest::weightsWithoutGrades() {
   OptionsValues loaded = SampleOptions();
   loaded.Grades.clear();
   dialog_->LoadFields(loaded);
-  auto* panel = dialog_->Weights()->findChild<QWidget*>(QStringLiteral("GradeEditorPanel"));
+  auto* panel = Weights()->findChild<QWidget*>(QStringLiteral("GradeEditorPanel"));
   QVERIFY(!panel->isEnabled());
   QCOMPARE(Child<QLineEdit>(panel, "PointsEdit")->text(), QString());
   QVERIFY(dialog_->StoreFields().Grades.empty());
@@ -463,7 +468,7 @@ void OptionsDialogTest::weightsWithoutGrades() {
 // Rows without a first column are dropped; the tables are stored sorted,
 // however the rows stand.
 void OptionsDialogTest::lettersStoredSorted() {
-  LettersPage* page = dialog_->Letters();
+  LettersPage* page = Letters();
   StringGrid* left = page->LettersToNumbersGrid();
   StringGrid* right = page->NumbersToLettersGrid();
   const Rows leftRows = {{"b", "85"}, {"A", ""}, {"", "77"}, {"C+", "78"}};
@@ -493,7 +498,7 @@ void OptionsDialogTest::lettersStoredSorted() {
 void OptionsDialogTest::letterGridsNewSortDelete() {
   Show();
   dialog_->SetCurrentPage(OptionsPage::Letters);
-  LettersPage* page = dialog_->Letters();
+  LettersPage* page = Letters();
   StringGrid* left = page->LettersToNumbersGrid();
   StringGrid* right = page->NumbersToLettersGrid();
   QCOMPARE(page->CurrentGrid(), left);
@@ -546,7 +551,7 @@ void OptionsDialogTest::letterGridsNewSortDelete() {
 }
 
 void OptionsDialogTest::letterFilesRoundTripAndBrokenFile() {
-  LettersPage* page = dialog_->Letters();
+  LettersPage* page = Letters();
   page->LettersToNumbersGrid()->SetCellText(1, 1, QStringLiteral("95.55"));
   const QString path = folder_->filePath(QStringLiteral("mine.gln"));
   FileChooserHook::QueuePath(path);
@@ -609,11 +614,11 @@ void OptionsDialogTest::fileCharacterSet() {
 
   const QString path = folder_->filePath(QStringLiteral("cyrillic.gca"));
   FileChooserHook::QueuePath(path);
-  Trigger(dialog_->Categories(), "SaveCategoriesButton");
+  Trigger(Categories(), "SaveCategoriesButton");
   const std::string bytes = ReadFileBytes(path.toStdString());
   QVERIFY(bytes.find("\xD2\xE5\xF1\xF2") != std::string::npos);  // one byte a letter
   FileChooserHook::QueuePath(path);
-  Trigger(dialog_->Categories(), "LoadCategoriesButton");
+  Trigger(Categories(), "LoadCategoriesButton");
   QCOMPARE(dialog_->StoreFields().Categories[0].Name, values.Categories[0].Name);
 
   choice->setCurrentIndex(choice->findData(QStringLiteral("windows-1250")));
@@ -661,7 +666,7 @@ void OptionsDialogTest::targetCell() {
   QFETCH(int, category);
   QFETCH(int, column);
   QFETCH(QPoint, cell);
-  StringGrid* grid = dialog_->Categories()->Grid();
+  StringGrid* grid = Categories()->Grid();
   grid->SetCurrentCellUnchecked(1, 3);
   OptionsValues values = SampleOptions();
   values.Target = {category, column};

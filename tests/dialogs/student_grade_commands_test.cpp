@@ -13,6 +13,7 @@
 
 #include <memory>
 
+#include "book_builder.h"
 #include "file_commands.h"
 #include "find_control.h"
 #include "gradebook_document.h"
@@ -38,22 +39,14 @@ struct CellEntry {
 std::string BookBytes(int students, int grades, bool editNames,
                       std::initializer_list<CellEntry> entries = {}) {
   Gradebook book;
-  book.NewGradebook();
-  const int extra = editNames ? 1 : 0;
-  TableOf(book).SetColCount(grades + 2 + extra);
-  TableOf(book).SetRowCount(students + 2 + extra);
-  book.EditNamesMode = editNames;
-  for (int g = 1; g <= grades; ++g) {
-    TableOf(book).SetCell(g + 1, 1, "G" + std::to_string(g));
-    TableOf(book).SetGrade(g + 1, book.NewGrade());
+  NewBook(book, editNames);
+  for (int g = 0; g < grades; ++g) book.AppendGrade("G" + std::to_string(g + 1));
+  for (int s = 0; s < students; ++s) {
+    Student student;
+    student.ID = "id" + std::to_string(s + 1);
+    book.AppendStudent("S" + std::to_string(s + 1), student);
   }
-  for (int s = 1; s <= students; ++s) {
-    TableOf(book).SetCell(1, s + 1, "S" + std::to_string(s));
-    auto student = std::make_unique<Student>();
-    student->ID = "id" + std::to_string(s);
-    TableOf(book).SetStudent(s + 1, std::move(student));
-  }
-  for (const CellEntry& e : entries) TableOf(book).SetCell(e.grade + 1, e.student + 1, e.text);
+  for (const CellEntry& e : entries) book.SetEntry(e.student - 1, e.grade - 1, e.text);
   return WriteGradebook(book);
 }
 

@@ -8,7 +8,6 @@
 
 #include "book_builder.h"
 #include "gradebook.h"
-#include "gradebook_table.h"
 
 namespace {
 
@@ -242,11 +241,11 @@ TEST(ClassAverage, NoStudents) {
   FillBook(book, {G{}, G{}}, {});
   EXPECT_EQ(ComputeClassAverage(book, 0).Text, "");
   EXPECT_FALSE(ComputeClassAverage(book, 0).Valid);
-  TableOf(book).SetCell(0, 1, "stale");
-  TableOf(book).SetCell(1, 0, "stale");
+  SetStudentsMeanText(book, "stale");
+  SetGradesMeanText(book, "stale");
   RefreshAverages(book);
-  EXPECT_EQ(TableOf(book).Cell(0, 1), "");
-  EXPECT_EQ(TableOf(book).Cell(1, 0), "");
+  EXPECT_EQ(book.StudentsMeanText(), "");
+  EXPECT_EQ(book.GradesMeanText(), "");
 }
 
 TEST(ClassAverage, GivesEachStudentsEntryToTheCaller) {
@@ -275,29 +274,29 @@ TEST(OverallAverages, NeedTwoValidAverages) {
   FillBook(book, {G{}, G{}}, {{"80", ""}, {"", ""}, {"x", ""}});
   RefreshAverages(book);
   // Only the first student and the first grade have a valid average.
-  EXPECT_EQ(TableOf(book).Cell(0, 1), "");
-  EXPECT_EQ(TableOf(book).Cell(1, 0), "");
+  EXPECT_EQ(book.StudentsMeanText(), "");
+  EXPECT_EQ(book.GradesMeanText(), "");
 
-  TableOf(book).SetCell(3, 3, "100");
-  TableOf(book).SetCell(3, 4, "40");
+  book.SetEntry(1, 1, "100");
+  book.SetEntry(2, 1, "40");
   book.ShowLetters = true;
   book.NumberToLetter.Add("A", 90);
   book.NumberToLetter.Add("C", 70);
   RefreshAverages(book);
   // Students 80, 100 and 40; grades 80 and 70. The invalid entry adds no "*".
-  EXPECT_EQ(TableOf(book).Cell(0, 4), "*40=");
-  EXPECT_EQ(TableOf(book).Cell(0, 1), "73.3=C");
-  EXPECT_EQ(TableOf(book).Cell(1, 0), "75=C");
+  EXPECT_EQ(book.StudentAverageText(2), "*40=");
+  EXPECT_EQ(book.StudentsMeanText(), "73.3=C");
+  EXPECT_EQ(book.GradesMeanText(), "75=C");
 }
 
 TEST(OverallAverages, OneStudentOrGradeGivesNone) {
   Gradebook book;
   FillBook(book, {G{}}, {{"80"}});
   RefreshAverages(book);
-  EXPECT_EQ(TableOf(book).Cell(0, 2), "80");
-  EXPECT_EQ(TableOf(book).Cell(2, 0), "80");
-  EXPECT_EQ(TableOf(book).Cell(0, 1), "");
-  EXPECT_EQ(TableOf(book).Cell(1, 0), "");
+  EXPECT_EQ(book.StudentAverageText(0), "80");
+  EXPECT_EQ(book.ClassAverageText(0), "80");
+  EXPECT_EQ(book.StudentsMeanText(), "");
+  EXPECT_EQ(book.GradesMeanText(), "");
 }
 
 TEST(OverallAverages, StayFiniteWhenTheirSumsOverflow) {
@@ -305,9 +304,9 @@ TEST(OverallAverages, StayFiniteWhenTheirSumsOverflow) {
   FillBook(book, {G{.Points = 1}, G{}}, {{"1.5e306"}, {"1.5e306"}});
   book.Categories.Add(MakeCategory("A", 1));
   RefreshAverages(book);
-  EXPECT_EQ(TableOf(book).Cell(0, 2), "1.5E308");
-  EXPECT_EQ(TableOf(book).Cell(2, 0), "1.5E308");
-  EXPECT_EQ(TableOf(book).Cell(0, 1), "1.5E308");
+  EXPECT_EQ(book.StudentAverageText(0), "1.5E308");
+  EXPECT_EQ(book.ClassAverageText(0), "1.5E308");
+  EXPECT_EQ(book.StudentsMeanText(), "1.5E308");
 }
 
 TEST(RefreshAfterEdit, AgreesWithAFullRefresh) {
@@ -320,31 +319,37 @@ TEST(RefreshAfterEdit, AgreesWithAFullRefresh) {
             G{.Points = 10, .CategoryIndex = 1}, G{.CategoryIndex = 1, .ExtraCredit = true}},
            {{"90", "70", "8", "5"}, {"A", "", "x", ""}, {"60", "65", "10", "1"}});
   RefreshAverages(book);
+  // Entries, and a name (grade -1: the names column).
   const struct {
-    int column, row;
+    int student, grade;
     const char* text;
-  } edits[] = {{2, 3, "55"}, {4, 3, "9 late"}, {3, 2, ""}, {5, 4, "A"}, {1, 2, "Renamed"}};
+  } edits[] = {{1, 0, "55"}, {1, 2, "9 late"}, {0, 1, ""}, {2, 3, "A"}, {0, -1, "Renamed"}};
   for (const auto& edit : edits) {
-    TableOf(book).SetCell(edit.column, edit.row, edit.text);
-    RefreshAfterEdit(book, edit.column, edit.row);
+    if (edit.grade < 0)
+      book.SetStudentName(edit.student, edit.text);
+    else
+      book.SetEntry(edit.student, edit.grade, edit.text);
+    RefreshAfterEdit(book, Gradebook::GradeColumn(edit.grade), Gradebook::StudentRow(edit.student));
     Gradebook fresh;
     fresh.LetterToNumber = book.LetterToNumber;
     fresh.Categories.Add(MakeCategory("Tests", 70, true));
     fresh.Categories.Add(MakeCategory("Homework", 30));
     std::vector<Grade> grades;
-    for (int c = 2; c <= book.LastGradeColumn(); ++c) grades.push_back(*book.GradeOf(c));
+    for (int g = 0; g < book.GradeCount(); ++g) grades.push_back(*book.GradeAt(g));
     std::vector<std::vector<std::string>> rows;
-    for (int r = 2; r <= book.LastStudentRow(); ++r) {
+    for (int s = 0; s < book.StudentCount(); ++s) {
       rows.emplace_back();
-      for (int c = 2; c <= book.LastGradeColumn(); ++c)
-        rows.back().push_back(TableOf(book).Cell(c, r));
+      for (int g = 0; g < book.GradeCount(); ++g) rows.back().push_back(book.EntryText(s, g));
     }
     FillBook(fresh, grades, rows);
     RefreshAverages(fresh);
-    for (int r = 0; r <= book.LastStudentRow(); ++r)
-      EXPECT_EQ(TableOf(book).Cell(0, r), TableOf(fresh).Cell(0, r)) << "row " << r;
-    for (int c = 1; c <= book.LastGradeColumn(); ++c)
-      EXPECT_EQ(TableOf(book).Cell(c, 0), TableOf(fresh).Cell(c, 0)) << "column " << c;
+    EXPECT_EQ(book.AveragesHeading(), fresh.AveragesHeading());
+    EXPECT_EQ(book.StudentsMeanText(), fresh.StudentsMeanText());
+    for (int s = 0; s < book.StudentCount(); ++s)
+      EXPECT_EQ(book.StudentAverageText(s), fresh.StudentAverageText(s)) << "student " << s;
+    EXPECT_EQ(book.GradesMeanText(), fresh.GradesMeanText());
+    for (int g = 0; g < book.GradeCount(); ++g)
+      EXPECT_EQ(book.ClassAverageText(g), fresh.ClassAverageText(g)) << "grade " << g;
   }
 }
 
@@ -408,9 +413,9 @@ TEST(Shares, FlagUnequalWeightsAndExtraCredit) {
   EXPECT_FALSE(result.Categories[0].UnequalWeights);
   EXPECT_FALSE(result.HasExtraCredit);
 
-  book.GradeOf(3)->Weight = 2;  // not in the drop-lowest category
-  book.GradeOf(2)->Weight = 0.5;
-  book.GradeOf(4)->ExtraCredit = true;
+  book.MutableGradeAt(1)->Weight = 2;  // not in the drop-lowest category
+  book.MutableGradeAt(0)->Weight = 0.5;
+  book.MutableGradeAt(2)->ExtraCredit = true;
   result = ComputeShares(book);
   EXPECT_TRUE(result.Categories[0].UnequalWeights);
   EXPECT_EQ(result.Categories[0].Lowest, 0);

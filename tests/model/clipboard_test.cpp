@@ -12,7 +12,6 @@
 #include "clipboard_text.h"
 #include "gradebook.h"
 #include "paste_students.h"
-#include "gradebook_table.h"
 
 namespace {
 
@@ -31,12 +30,10 @@ Student Record(std::string name, std::string id = "", bool averageValid = false,
 // A gradebook of one grade and these students (no IDs), in `editNames` mode.
 void FillNames(Gradebook& book, const std::vector<std::string>& names, bool editNames = true) {
   FillBook(book, {G{}}, std::vector<std::vector<std::string>>(names.size(), {"80"}));
-  for (size_t i = 0; i < names.size(); ++i)
-    TableOf(book).SetCell(1, Gradebook::StudentRow(static_cast<int>(i)), names[i]);
+  for (size_t i = 0; i < names.size(); ++i) book.SetStudentName(static_cast<int>(i), names[i]);
   if (!editNames) {
     book.EditNamesMode = false;
-    TableOf(book).SetColCount(TableOf(book).ColCount() - 1);
-    TableOf(book).SetRowCount(TableOf(book).RowCount() - 1);
+    DropBlankColumnAndRow(book);
   }
 }
 
@@ -61,16 +58,16 @@ TEST_P(PasteStudentsTest, MatchesByNameAndAddsTheRest) {
   const PasteCase& c = GetParam();
   Gradebook book;
   FillNames(book, c.before, c.editNames);
-  const int rows = TableOf(book).RowCount();
+  const int rows = book.PlaceCount(Axis::Students);
   const PasteResult result = PasteStudents(book, c.records, nullptr);
   EXPECT_EQ(Names(book), c.after);
   EXPECT_EQ(result.AddedStudents, c.added);
   EXPECT_EQ(result.Changed(), c.added > 0);
-  EXPECT_EQ(TableOf(book).RowCount(), rows + c.added);
+  EXPECT_EQ(book.PlaceCount(Axis::Students), rows + c.added);
   // Edit Names mode still ends with its one blank row.
   if (c.editNames) {
-    EXPECT_EQ(TableOf(book).Cell(1, TableOf(book).RowCount() - 1), "");
-    EXPECT_EQ(book.StudentOf(TableOf(book).RowCount() - 1), nullptr);
+    EXPECT_EQ(book.NameAt(Axis::Students, book.PlaceCount(Axis::Students) - 1), "");
+    EXPECT_EQ(book.StudentOf(book.PlaceCount(Axis::Students) - 1), nullptr);
   }
   // Every student row carries a record; the entries stayed with the old rows.
   for (int i = 0; i < book.StudentCount(); ++i) {
@@ -153,13 +150,13 @@ TEST(PasteStudents, AveragesArriveAsANewColumn) {
   for (const bool editNames : {true, false}) {
     Gradebook book;
     FillNames(book, {"Ann", "Bob"}, editNames);
-    const int cols = TableOf(book).ColCount();
+    const int cols = book.PlaceCount(Axis::Grades);
     const PasteResult result = PasteStudents(
         book, {Record("ann", "", true, 87.456), Record("Bob"), Record("Cy", "", true, 91)},
         &kAverages);
     ASSERT_EQ(book.GradeCount(), 2) << editNames;
     EXPECT_EQ(result.AveragesColumn, Gradebook::GradeColumn(1));
-    EXPECT_EQ(TableOf(book).ColCount(), cols + 1);
+    EXPECT_EQ(book.PlaceCount(Axis::Grades), cols + 1);
     EXPECT_EQ(book.GradeName(1), "Averages");
     EXPECT_EQ(book.GradeAt(1)->Notes, "Pasted Averages");
     EXPECT_EQ(book.GradeAt(1)->Points, book.Settings.DefaultPoints);
@@ -170,7 +167,7 @@ TEST(PasteStudents, AveragesArriveAsANewColumn) {
     EXPECT_EQ(result.FilledCells, 2);
     EXPECT_EQ(result.AddedStudents, 1);
     if (editNames) {
-      EXPECT_EQ(book.GradeOf(TableOf(book).ColCount() - 1), nullptr);
+      EXPECT_EQ(book.GradeOf(book.PlaceCount(Axis::Grades) - 1), nullptr);
     }
   }
   // No record at all: the column alone, which is a change.
@@ -185,7 +182,7 @@ TEST(PasteStudents, AveragesArriveAsANewColumn) {
 TEST(PasteStudents, ACopyPastedBackAddsOnlyStudentsWithAnId) {
   Gradebook book;
   FillNames(book, {"Ann", "Bob"});
-  book.StudentOf(3)->ID = "b-2";
+  book.MutableStudentAt(1)->ID = "b-2";
   const StudentBlock block = ReadStudentBlock(WriteStudentBlock(book));
   const PasteResult result = PasteStudents(book, block.Students, nullptr);
   EXPECT_EQ(Names(book), (std::vector<std::string>{"Ann", "Bob", "Bob"}));
@@ -196,8 +193,8 @@ TEST(PasteStudents, ACopyPastedBackAddsOnlyStudentsWithAnId) {
 TEST(StudentBlock, CopiedAveragesAreComputedAnew) {
   Gradebook book;
   FillNames(book, {"Ann"});
-  book.StudentOf(2)->Average = 12;  // a stale value
-  book.StudentOf(2)->AverageValid = true;
+  book.MutableStudentAt(0)->Average = 12;  // a stale value
+  book.MutableStudentAt(0)->AverageValid = true;
   EXPECT_EQ(ReadStudentBlock(WriteStudentBlock(book)).Students[0].Average, 12);
   const Student copied = ReadStudentBlock(WriteStudentBlock(book, true)).Students[0];
   EXPECT_TRUE(copied.AverageValid);
@@ -207,19 +204,19 @@ TEST(StudentBlock, CopiedAveragesAreComputedAnew) {
 TEST(StudentBlock, RefusesMoreStudentsThanItsCountHolds) {
   Gradebook book;
   FillNames(book, {});
-  TableOf(book).SetRowCount(kMaxClipboardStudents + 3);
+  book.SetPlaceCount(Axis::Students, kMaxClipboardStudents + 3);
   EXPECT_EQ(book.StudentCount(), kMaxClipboardStudents);
   EXPECT_EQ(ReadStudentBlock(WriteStudentBlock(book)).Students.size(),
             static_cast<size_t>(kMaxClipboardStudents));
-  TableOf(book).SetRowCount(kMaxClipboardStudents + 4);
+  book.SetPlaceCount(Axis::Students, kMaxClipboardStudents + 4);
   EXPECT_THROW(WriteStudentBlock(book), FileWriteError);
 }
 
 TEST(ClipboardText, ListsNamesIdsAndAverages) {
   Gradebook book;
   FillNames(book, {"Ann", "Bob\tby"});
-  TableOf(book).SetCell(2, 3, "");  // Bob has no average
-  book.StudentOf(2)->ID = "a-1";
+  book.SetEntry(1, 0, "");  // Bob has no average
+  book.MutableStudentAt(0)->ID = "a-1";
   EXPECT_EQ(StudentsAsText(book, false), "Ann\ta-1\nBob by\t\n");
   EXPECT_EQ(StudentsAsText(book, true), "Ann\ta-1\t80\nBob by\t\t\n");
 }
@@ -246,7 +243,7 @@ TEST(ClipboardText, ReadsAListWithBlanksDuplicatesAndATrailingEmptyLine) {
 TEST(ClipboardText, WhatIsCopiedPastesBackAsTheSameStudents) {
   Gradebook book;
   FillNames(book, {"Ann", "Bob"});
-  book.StudentOf(3)->ID = "b-2";
+  book.MutableStudentAt(1)->ID = "b-2";
   const std::vector<Student> read = StudentsFromText(StudentsAsText(book, true));
   ASSERT_EQ(read.size(), 2u);
   EXPECT_EQ(read[0].Name, "Ann");

@@ -8,7 +8,6 @@
 #include "gradebook.h"
 #include "gradebook_file.h"
 #include "records.h"
-#include "gradebook_table.h"
 
 using namespace std::string_literals;
 
@@ -29,22 +28,23 @@ struct PromptSpy {
 };
 
 void ExpectSameStoredFields(Gradebook& a, Gradebook& b) {
-  ASSERT_EQ(TableOf(a).ColCount(), TableOf(b).ColCount());
-  ASSERT_EQ(TableOf(a).RowCount(), TableOf(b).RowCount());
-  for (int row = 1; row < TableOf(a).RowCount(); ++row)
-    for (int col = 0; col < TableOf(a).ColCount(); ++col)
-      EXPECT_EQ(TableOf(a).Cell(col, row), TableOf(b).Cell(col, row)) << col << "," << row;
-  for (int row = 2; row <= a.LastStudentRow(); ++row) {
-    const Student& s = *a.StudentOf(row);
-    const Student& t = *b.StudentOf(row);
+  ASSERT_EQ(a.PlaceCount(Axis::Grades), b.PlaceCount(Axis::Grades));
+  ASSERT_EQ(a.PlaceCount(Axis::Students), b.PlaceCount(Axis::Students));
+  // Every cell but the class averages, the names included.
+  for (int row = 1; row < a.PlaceCount(Axis::Students); ++row)
+    for (int col = 0; col < a.PlaceCount(Axis::Grades); ++col)
+      EXPECT_EQ(a.CellText(col, row), b.CellText(col, row)) << col << "," << row;
+  for (int student = 0; student < a.StudentCount(); ++student) {
+    const Student& s = *a.StudentAt(student);
+    const Student& t = *b.StudentAt(student);
     EXPECT_EQ(s.ID, t.ID);
     EXPECT_EQ(s.Notes, t.Notes);
     EXPECT_EQ(s.UserOrder, t.UserOrder);
-    EXPECT_EQ(t.Name, TableOf(b).Cell(1, row));
+    EXPECT_EQ(t.Name, b.StudentName(student));
   }
-  for (int col = 2; col <= a.LastGradeColumn(); ++col) {
-    const Grade& g = *a.GradeOf(col);
-    const Grade& h = *b.GradeOf(col);
+  for (int grade = 0; grade < a.GradeCount(); ++grade) {
+    const Grade& g = *a.GradeAt(grade);
+    const Grade& h = *b.GradeAt(grade);
     EXPECT_EQ(g.Weight, h.Weight);
     EXPECT_EQ(g.Points, h.Points);
     EXPECT_EQ(g.CategoryIndex, h.CategoryIndex);
@@ -53,7 +53,7 @@ void ExpectSameStoredFields(Gradebook& a, Gradebook& b) {
     EXPECT_EQ(g.CurveAmount, h.CurveAmount);
     EXPECT_EQ(g.UserOrder, h.UserOrder);
     EXPECT_EQ(g.Notes, h.Notes);
-    EXPECT_EQ(h.Name, TableOf(b).Cell(col, 1));
+    EXPECT_EQ(h.Name, b.GradeName(grade));
   }
   ASSERT_EQ(a.Categories.Count(), b.Categories.Count());
   for (int i = 0; i < a.Categories.Count(); ++i) {
@@ -133,18 +133,18 @@ TEST_P(GradebookRoundTrip, WritesIdenticalBytesTwice) {
   EXPECT_EQ(modeChanges, 1);
   ASSERT_TRUE(read.Categories.OnModeChange);
   ExpectSameStoredFields(book, read);
-  EXPECT_EQ(TableOf(read).Cell(0, 0), "Average");
+  EXPECT_EQ(read.AveragesHeading(), "Average");
   EXPECT_EQ(WriteGradebook(read), first);
   EXPECT_EQ(read.EditNamesMode, editNames);
   // The blank row of Edit Names mode is not written and comes back empty.
   if (editNames) {
-    EXPECT_EQ(read.StudentOf(TableOf(read).RowCount() - 1), nullptr);
+    EXPECT_FALSE(read.HasRecordAt(Axis::Students, read.PlaceCount(Axis::Students) - 1));
   }
 
   const double today = TodayAsDays();
-  for (int col = 2; col <= read.LastGradeColumn(); ++col) {
-    EXPECT_FALSE(read.GradeOf(col)->OmitClassAverage);
-    EXPECT_NEAR(read.GradeOf(col)->Date, today, 1);
+  for (int grade = 0; grade < read.GradeCount(); ++grade) {
+    EXPECT_FALSE(read.GradeAt(grade)->OmitClassAverage);
+    EXPECT_NEAR(read.GradeAt(grade)->Date, today, 1);
   }
 }
 
@@ -153,38 +153,38 @@ INSTANTIATE_TEST_SUITE_P(BothNamesModes, GradebookRoundTrip, testing::Bool(),
 
 TEST(GradebookFile, CellsAndNamesAreCutAndCharactersWithoutAFormBecomeQuestionMarks) {
   Gradebook book;
-  fixtures::ShapeTable(book, 1, 1, true);
-  fixtures::AddGrade(book, 2, std::string(300, 'g'), 100, 1, 0);
-  fixtures::AddStudent(book, 2, "Łukasz Wójcik", "", std::string(1000, 'n'));
-  TableOf(book).SetCell(2, 2, std::string(300, '9'));
+  NewBook(book, true);
+  AddGrade(book, std::string(300, 'g'), 100, 1, 0);
+  AddStudent(book, "Łukasz Wójcik", "", std::string(1000, 'n'));
+  book.SetEntry(0, 0, std::string(300, '9'));
   Gradebook read;
   ASSERT_TRUE(TryReadGradebook(read, WriteGradebook(book), nullptr));
-  EXPECT_EQ(TableOf(read).Cell(2, 1), std::string(255, 'g'));
-  EXPECT_EQ(TableOf(read).Cell(1, 2), "?ukasz Wójcik");
-  EXPECT_EQ(TableOf(read).Cell(2, 2), std::string(255, '9'));
-  EXPECT_EQ(read.StudentOf(2)->Notes.size(), 1000u);
+  EXPECT_EQ(read.GradeName(0), std::string(255, 'g'));
+  EXPECT_EQ(read.StudentName(0), "?ukasz Wójcik");
+  EXPECT_EQ(read.EntryText(0, 0), std::string(255, '9'));
+  EXPECT_EQ(read.StudentAt(0)->Notes.size(), 1000u);
 }
 
 TEST(GradebookFile, CategoryOutsideTheListBecomesZero) {
   Gradebook book;
-  fixtures::ShapeTable(book, 4, 0, false);
+  NewBook(book, false);
   book.Categories.Add(Category{"Only", 100, false});
   book.Categories.Add(Category{"Second", 0, false});
-  fixtures::AddGrade(book, 2, "a", 10, 1, 5);
-  fixtures::AddGrade(book, 3, "b", 10, 1, -1);
-  fixtures::AddGrade(book, 4, "c", 10, 1, 1);
-  fixtures::AddGrade(book, 5, "d", 10, 1, 2);  // the number of categories
+  AddGrade(book, "a", 10, 1, 5);
+  AddGrade(book, "b", 10, 1, -1);
+  AddGrade(book, "c", 10, 1, 1);
+  AddGrade(book, "d", 10, 1, 2);  // the number of categories
   Gradebook read;
   ASSERT_TRUE(TryReadGradebook(read, WriteGradebook(book), nullptr));
-  EXPECT_EQ(read.GradeOf(2)->CategoryIndex, 0);
-  EXPECT_EQ(read.GradeOf(3)->CategoryIndex, 0);
-  EXPECT_EQ(read.GradeOf(4)->CategoryIndex, 1);
-  EXPECT_EQ(read.GradeOf(5)->CategoryIndex, 0);
+  EXPECT_EQ(read.GradeAt(0)->CategoryIndex, 0);
+  EXPECT_EQ(read.GradeAt(1)->CategoryIndex, 0);
+  EXPECT_EQ(read.GradeAt(2)->CategoryIndex, 1);
+  EXPECT_EQ(read.GradeAt(3)->CategoryIndex, 0);
 
   // With no categories every index is kept: all grades fall into the default.
   book.Categories.Clear();
   ASSERT_TRUE(TryReadGradebook(read, WriteGradebook(book), nullptr));
-  EXPECT_EQ(read.GradeOf(2)->CategoryIndex, 5);
+  EXPECT_EQ(read.GradeAt(0)->CategoryIndex, 5);
 }
 
 // Every cut of a file before the end of the class number is a read error that
@@ -271,7 +271,7 @@ TEST(GradebookFile, UnknownVersionLoadsNothing) {
   EXPECT_EQ(ReadGradebook(open, data, spy.Prompt()), LoadResult::UnknownVersion);
   EXPECT_EQ(open.Teacher, "unchanged");
   EXPECT_EQ(open.Password, "");  // the accepted password is not taken either
-  EXPECT_EQ(TableOf(open).ColCount(), 3);
+  EXPECT_EQ(open.PlaceCount(Axis::Grades), 3);
 }
 
 TEST(GradebookFile, PasswordStep) {
@@ -364,16 +364,16 @@ TEST(GradebookFile, ImpossibleCountsFailAtOnceAndSayWhy) {
       EXPECT_EQ(error.Reason(), c.reason) << c.what;
       EXPECT_STREQ(error.what(), "File Read Error");
     }
-    EXPECT_EQ(TableOf(book).RowCount(), 3) << c.what;
+    EXPECT_EQ(book.PlaceCount(Axis::Students), 3) << c.what;
   }
 }
 
 TEST(GradebookFile, RowRecordsLongerOrShorterThanTheTable) {
   Gradebook book;
-  fixtures::ShapeTable(book, 1, 1, false);
-  fixtures::AddGrade(book, 2, "G", 100, 1, 0);
-  fixtures::AddStudent(book, 2, "S");
-  TableOf(book).SetCell(2, 2, "85");
+  NewBook(book, false);
+  AddGrade(book, "G", 100, 1, 0);
+  AddStudent(book, "S");
+  book.SetEntry(0, 0, "85");
   std::string data = WriteGradebook(book);
   // The row records are the last two string lists before the five short
   // fields and flags; rewrite them by hand: one with an extra cell, one short.
@@ -385,22 +385,22 @@ TEST(GradebookFile, RowRecordsLongerOrShorterThanTheTable) {
   data = data.substr(0, rowsStart) + rows.Bytes() + tail;
   Gradebook read;
   ASSERT_TRUE(TryReadGradebook(read, data, nullptr));
-  EXPECT_EQ(TableOf(read).ColCount(), 3);
-  EXPECT_EQ(TableOf(read).Cell(2, 1), "G");
-  EXPECT_EQ(TableOf(read).Cell(0, 2), "90");
-  EXPECT_EQ(TableOf(read).Cell(1, 2), "S");
-  EXPECT_EQ(TableOf(read).Cell(2, 2), "");
+  EXPECT_EQ(read.PlaceCount(Axis::Grades), 3);
+  EXPECT_EQ(read.GradeName(0), "G");
+  EXPECT_EQ(read.StudentAverageText(0), "90");
+  EXPECT_EQ(read.StudentName(0), "S");
+  EXPECT_EQ(read.EntryText(0, 0), "");
 }
 
 TEST(GradebookFile, SavingRefusesMoreGradesThanARowRecordHolds) {
   Gradebook book;
-  TableOf(book).SetColCount(kMaxGradeColumn + 2);  // G = 32765 in Edit Names mode: fits
+  book.SetPlaceCount(Axis::Grades, kMaxGradeColumn + 2);  // G = 32765 in Edit Names mode: fits
   ByteWriter writer;
   EXPECT_NO_THROW(WriteGradebook(book, writer));
   Gradebook read;
   ASSERT_TRUE(TryReadGradebook(read, writer.Bytes(), nullptr));
   EXPECT_EQ(read.LastGradeColumn(), kMaxGradeColumn);
-  TableOf(book).SetColCount(kMaxGradeColumn + 3);
+  book.SetPlaceCount(Axis::Grades, kMaxGradeColumn + 3);
   try {
     WriteGradebook(book);
     FAIL() << "saved a gradebook the format cannot hold";

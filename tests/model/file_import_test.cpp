@@ -6,7 +6,6 @@
 #include "file_fixtures.h"
 #include "gradebook.h"
 #include "gradebook_file.h"
-#include "gradebook_table.h"
 
 namespace {
 
@@ -34,14 +33,14 @@ TEST(ImportVersion1, BuildsTheGradebook) {
   EXPECT_TRUE(book.ShowLetters);
   EXPECT_TRUE(book.GradesInUserOrder);
   EXPECT_TRUE(book.StudentsInUserOrder);
-  EXPECT_EQ(TableOf(book).ColCount(), 4);
-  EXPECT_EQ(TableOf(book).RowCount(), 4);
+  EXPECT_EQ(book.PlaceCount(Axis::Grades), 4);
+  EXPECT_EQ(book.PlaceCount(Axis::Students), 4);
   EXPECT_EQ(book.LastGradeColumn(), 3);
   EXPECT_EQ(book.LastStudentRow(), 3);
-  EXPECT_EQ(TableOf(book).Cell(0, 0), "Average");
-  EXPECT_EQ(TableOf(book).Cell(2, 1), "Test 1");
-  EXPECT_EQ(TableOf(book).Cell(1, 3), "Ben");
-  EXPECT_EQ(TableOf(book).Cell(2, 3), "B");
+  EXPECT_EQ(book.AveragesHeading(), "Average");
+  EXPECT_EQ(book.GradeName(0), "Test 1");
+  EXPECT_EQ(book.StudentName(1), "Ben");
+  EXPECT_EQ(book.EntryText(1, 0), "B");
 
   ASSERT_EQ(book.Categories.Count(), 2);
   EXPECT_EQ(book.Categories.Item(0).Name, "Tests");
@@ -49,20 +48,20 @@ TEST(ImportVersion1, BuildsTheGradebook) {
   EXPECT_FALSE(book.Categories.Item(0).DropLowest);
   EXPECT_TRUE(book.Categories.Item(1).DropLowest);
 
-  const Grade& test = *book.GradeOf(2);
+  const Grade& test = *book.GradeAt(0);
   EXPECT_EQ(test.Weight, 2);
   EXPECT_EQ(test.Points, 50);
   EXPECT_EQ(test.CategoryIndex, 0);
-  const Grade& quiz = *book.GradeOf(3);
+  const Grade& quiz = *book.GradeAt(1);
   EXPECT_EQ(quiz.CategoryIndex, 1);  // "quizzes " matches "Quizzes"
   EXPECT_EQ(quiz.Points, 10);
   EXPECT_FALSE(quiz.ExtraCredit);
   EXPECT_EQ(quiz.Notes, "");
 
-  for (int row = 2; row <= 3; ++row) {
-    ASSERT_NE(book.StudentOf(row), nullptr);
-    EXPECT_EQ(book.StudentOf(row)->ID, "");
-    EXPECT_EQ(book.StudentOf(row)->Notes, "");
+  for (int s = 0; s < 2; ++s) {
+    ASSERT_NE(book.StudentAt(s), nullptr);
+    EXPECT_EQ(book.StudentAt(s)->ID, "");
+    EXPECT_EQ(book.StudentAt(s)->Notes, "");
   }
   // Header and the discarded last entry are gone; numbers from the parallel list.
   ASSERT_EQ(book.LetterToNumber.Count(), 2);
@@ -88,8 +87,8 @@ TEST(ImportVersion1, EmptyDropLowestAndPointsLists) {
   Import(book, file);
   for (int i = 0; i < book.Categories.Count(); ++i)
     EXPECT_FALSE(book.Categories.Item(i).DropLowest);
-  EXPECT_EQ(book.GradeOf(2)->Points, 100);
-  EXPECT_EQ(book.GradeOf(3)->Points, 100);
+  EXPECT_EQ(book.GradeAt(0)->Points, 100);
+  EXPECT_EQ(book.GradeAt(1)->Points, 100);
 }
 
 TEST(ImportVersion1, BlankCategoryNamesAreSkipped) {
@@ -104,12 +103,12 @@ TEST(ImportVersion1, BlankCategoryNamesAreSkipped) {
   EXPECT_EQ(book.Categories.Item(1).Name, "Quizzes");
   EXPECT_EQ(book.Categories.Item(1).Percent, 0);
   EXPECT_FALSE(book.Categories.Item(1).DropLowest);
-  EXPECT_EQ(book.GradeOf(2)->CategoryIndex, 0);
-  EXPECT_EQ(book.GradeOf(3)->CategoryIndex, 1);
+  EXPECT_EQ(book.GradeAt(0)->CategoryIndex, 0);
+  EXPECT_EQ(book.GradeAt(1)->CategoryIndex, 1);
 
   file.GradeCategories = {"Category", "Homework", "Quizzes"};
   Import(book, file);
-  EXPECT_EQ(book.GradeOf(2)->CategoryIndex, 0);  // matches nothing
+  EXPECT_EQ(book.GradeAt(0)->CategoryIndex, 0);  // matches nothing
 }
 
 TEST(ImportVersion1, ShortPerGradeListsAreFilledUp) {
@@ -128,11 +127,11 @@ TEST(ImportVersion1, ShortPerGradeListsAreFilledUp) {
     Gradebook book;
     book.Settings.DefaultWeight = 3;
     Import(book, file);
-    const Grade& second = *book.GradeOf(3);
+    const Grade& second = *book.GradeAt(1);
     EXPECT_EQ(second.Weight, c.weight);
     EXPECT_EQ(second.Points, c.points);
     EXPECT_EQ(second.CategoryIndex, 0);
-    EXPECT_EQ(book.GradeOf(2)->Points, 20);
+    EXPECT_EQ(book.GradeAt(0)->Points, 20);
   }
 }
 
@@ -147,9 +146,9 @@ TEST(ImportVersion1, EditNamesModeLeavesTheBlankRowAndColumnWithoutRecords) {
   EXPECT_TRUE(book.EditNamesMode);
   EXPECT_EQ(book.LastGradeColumn(), 3);
   EXPECT_EQ(book.LastStudentRow(), 2);
-  EXPECT_NE(book.StudentOf(2), nullptr);
-  EXPECT_EQ(book.StudentOf(3), nullptr);
-  EXPECT_EQ(book.GradeOf(4), nullptr);
+  EXPECT_NE(book.StudentAt(0), nullptr);
+  EXPECT_EQ(book.StudentAt(1), nullptr);
+  EXPECT_EQ(book.GradeAt(2), nullptr);
 }
 
 TEST(ImportVersion1, PasswordAndRefusal) {

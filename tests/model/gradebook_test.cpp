@@ -8,7 +8,6 @@
 
 #include "averages.h"
 #include "book_builder.h"
-#include "gradebook_table.h"
 
 namespace {
 
@@ -17,22 +16,22 @@ TEST(NewGradebook, IsAnEmptyTableInEditNamesMode) {
   book.Teacher = "Ms Field";
   book.Password = "secret";
   book.Categories.Add(Category{"Tests", 100, false});
-  TableOf(book).SetColCount(6);
-  TableOf(book).SetRowCount(7);
-  TableOf(book).SetGrade(2, book.NewGrade());
-  TableOf(book).SetCell(3, 3, "85");
+  book.SetPlaceCount(Axis::Grades, 6);
+  book.SetPlaceCount(Axis::Students, 7);
+  book.SetGradeOf(2, book.NewGrade());
+  book.SetCellText(3, 3, "85");
   int modeChanges = 0;
   book.Categories.OnModeChange = [&] { ++modeChanges; };
   book.EditNamesMode = false;
 
   book.NewGradebook();
-  EXPECT_EQ(TableOf(book).ColCount(), 3);
-  EXPECT_EQ(TableOf(book).RowCount(), 3);
+  EXPECT_EQ(book.PlaceCount(Axis::Grades), 3);
+  EXPECT_EQ(book.PlaceCount(Axis::Students), 3);
   EXPECT_EQ(book.LastGradeColumn(), 1);
   EXPECT_EQ(book.LastStudentRow(), 1);
-  EXPECT_EQ(TableOf(book).Cell(0, 0), "Average");
-  EXPECT_EQ(TableOf(book).Cell(1, 1), "Name");
-  EXPECT_EQ(TableOf(book).Cell(2, 2), "");
+  EXPECT_EQ(book.AveragesHeading(), "Average");
+  EXPECT_EQ(book.NamesHeading(), "Name");
+  EXPECT_EQ(book.CellText(2, 2), "");
   EXPECT_EQ(book.GradeOf(2), nullptr);
   EXPECT_TRUE(book.EditNamesMode);
   EXPECT_EQ(modeChanges, 1);
@@ -54,14 +53,14 @@ TEST(Layout, LastColumnAndRowInBothModes) {
   Gradebook book;
   // Move Names mode, 3 grades and 4 students: 5 columns, 6 rows.
   book.EditNamesMode = false;
-  TableOf(book).SetColCount(5);
-  TableOf(book).SetRowCount(6);
+  book.SetPlaceCount(Axis::Grades, 5);
+  book.SetPlaceCount(Axis::Students, 6);
   EXPECT_EQ(book.LastGradeColumn(), 4);
   EXPECT_EQ(book.LastStudentRow(), 5);
   // Edit Names mode with its blank column and row: 6 and 7.
   book.SetNamesMode(true);
-  TableOf(book).SetColCount(6);
-  TableOf(book).SetRowCount(7);
+  book.SetPlaceCount(Axis::Grades, 6);
+  book.SetPlaceCount(Axis::Students, 7);
   EXPECT_EQ(book.LastGradeColumn(), 4);
   EXPECT_EQ(book.LastStudentRow(), 5);
 }
@@ -77,8 +76,7 @@ TEST_P(FaceTest, ReadsStudentsGradesEntriesAndAverages) {
   if (!GetParam()) {
     // Move Names mode: the blank last row and column go.
     book.SetNamesMode(false);
-    TableOf(book).SetColCount(TableOf(book).ColCount() - 1);
-    TableOf(book).SetRowCount(TableOf(book).RowCount() - 1);
+    DropBlankColumnAndRow(book);
   }
   RefreshAverages(book);
   ASSERT_EQ(book.StudentCount(), 3);
@@ -213,7 +211,7 @@ TEST(UserOrder, RecordedWhenTheFirstOtherOrderIsChosen) {
   EXPECT_EQ(book.GradeOf(3)->UserOrder, 3);
   EXPECT_FALSE(book.GradesInUserOrder);
   // Once out of the user's order, positions are not recorded again.
-  TableOf(book).MoveColumn(2, 3);
+  book.MoveLine(Axis::Grades, 2, 3);
   book.SetGradesInUserOrder(false);
   EXPECT_EQ(book.GradeOf(2)->UserOrder, 3);
   book.SetGradesInUserOrder(true);
@@ -221,7 +219,7 @@ TEST(UserOrder, RecordedWhenTheFirstOtherOrderIsChosen) {
   EXPECT_TRUE(book.GradesInUserOrder);
 
   book.StudentsInUserOrder = true;
-  TableOf(book).MoveRow(2, 3);
+  book.MoveLine(Axis::Students, 2, 3);
   book.SetStudentsInUserOrder(false);
   EXPECT_EQ(book.StudentOf(2)->UserOrder, 2);
   EXPECT_EQ(book.StudentOf(3)->UserOrder, 3);
@@ -253,12 +251,12 @@ TEST(Records, FreeRecordsReleasesEveryStudentAndGrade) {
   Gradebook book;
   FillBook(book, {G{}, G{}}, {{"1"}, {"2"}, {"3"}});
   book.FreeRecords();
-  for (int c = 2; c <= book.LastGradeColumn(); ++c) EXPECT_EQ(book.GradeOf(c), nullptr);
-  for (int r = 2; r <= book.LastStudentRow(); ++r) EXPECT_EQ(book.StudentOf(r), nullptr);
-  EXPECT_EQ(TableOf(book).Cell(2, 3), "2");  // texts stay until ClearTable
+  for (int g = 0; g < book.GradeCount(); ++g) EXPECT_EQ(book.GradeAt(g), nullptr);
+  for (int s = 0; s < book.StudentCount(); ++s) EXPECT_EQ(book.StudentAt(s), nullptr);
+  EXPECT_EQ(book.EntryText(1, 0), "2");  // texts stay until ClearTable
   book.ClearTable();
-  EXPECT_EQ(TableOf(book).Cell(2, 3), "");
-  EXPECT_EQ(TableOf(book).ColCount(), 5);
+  EXPECT_EQ(book.EntryText(1, 0), "");
+  EXPECT_EQ(book.PlaceCount(Axis::Grades), 5);
 }
 
 TEST(GridRows, DeleteAndAppend) {
@@ -304,12 +302,11 @@ std::vector<std::string> StudentLabels(const std::vector<std::string>& names,
                                        std::vector<bool>* unique = nullptr) {
   Gradebook book;
   FillBook(book, {}, std::vector<std::vector<std::string>>(names.size()));
-  for (size_t i = 0; i < names.size(); ++i)
-    TableOf(book).SetCell(1, static_cast<int>(i) + 2, names[i]);
+  for (size_t i = 0; i < names.size(); ++i) book.SetStudentName(static_cast<int>(i), names[i]);
   book.AbbreviateStudents();
   std::vector<std::string> labels;
   for (size_t i = 0; i < names.size(); ++i) {
-    const Student& s = *book.StudentOf(static_cast<int>(i) + 2);
+    const Student& s = *book.StudentAt(static_cast<int>(i));
     EXPECT_EQ(s.Name, names[i]);
     labels.push_back(s.Abbreviation);
     if (unique) unique->push_back(s.AbbreviationUnique);
@@ -346,15 +343,15 @@ TEST(ShortLabels, AllLabelsTaken) {
 TEST(ShortLabels, UniqueAmongGrades) {
   Gradebook book;
   FillBook(book, {G{}, G{}, G{}}, {});
-  TableOf(book).SetCell(2, 1, "Quiz 1");
-  TableOf(book).SetCell(3, 1, "Quiz 1");
-  TableOf(book).SetCell(4, 1, "Q");
+  book.SetGradeName(0, "Quiz 1");
+  book.SetGradeName(1, "Quiz 1");
+  book.SetGradeName(2, "Q");
   book.AbbreviateGrades();
-  EXPECT_EQ(book.GradeOf(2)->Abbreviation, "Q1");
-  EXPECT_EQ(book.GradeOf(3)->Abbreviation, "QA");
-  EXPECT_EQ(book.GradeOf(4)->Abbreviation, "Q");
-  EXPECT_EQ(book.GradeOf(3)->Name, "Quiz 1");
-  EXPECT_TRUE(book.GradeOf(3)->AbbreviationUnique);
+  EXPECT_EQ(book.GradeAt(0)->Abbreviation, "Q1");
+  EXPECT_EQ(book.GradeAt(1)->Abbreviation, "QA");
+  EXPECT_EQ(book.GradeAt(2)->Abbreviation, "Q");
+  EXPECT_EQ(book.GradeAt(1)->Name, "Quiz 1");
+  EXPECT_TRUE(book.GradeAt(1)->AbbreviationUnique);
 }
 
 }  // namespace

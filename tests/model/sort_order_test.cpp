@@ -9,8 +9,8 @@
 
 #include "book_builder.h"
 #include "gradebook.h"
-#include "sort_order.h"
 #include "gradebook_table.h"
+#include "sort_order.h"
 
 namespace {
 
@@ -27,9 +27,9 @@ struct StudentFixture {
 void FillStudents(Gradebook& book, const std::vector<StudentFixture>& students) {
   FillBook(book, {G{}}, std::vector<std::vector<std::string>>(students.size()));
   for (size_t i = 0; i < students.size(); ++i) {
-    const int row = Gradebook::StudentRow(static_cast<int>(i));
-    TableOf(book).SetCell(1, row, students[i].Name);
-    Student& student = *book.StudentOf(row);
+    const int s = static_cast<int>(i);
+    book.SetStudentName(s, students[i].Name);
+    Student& student = *book.MutableStudentAt(s);
     student.ID = students[i].ID;
     student.Average = students[i].Average;
     student.UserOrder = students[i].UserOrder;
@@ -105,9 +105,9 @@ TEST(GradeOrderTest, GivesTheOrderOfEachKey) {
   const double dates[] = {20000, 19000, 21000};
   const int32_t places[] = {3, 4, 2};
   for (int g = 0; g < 3; ++g) {
-    TableOf(book).SetCell(Gradebook::GradeColumn(g), 1, names[g]);
-    book.GradeOf(Gradebook::GradeColumn(g))->Date = dates[g];
-    book.GradeOf(Gradebook::GradeColumn(g))->UserOrder = places[g];
+    book.SetGradeName(g, names[g]);
+    book.MutableGradeAt(g)->Date = dates[g];
+    book.MutableGradeAt(g)->UserOrder = places[g];
   }
   EXPECT_EQ(SortedGrades(book, GradeOrder::Name), (std::vector<int>{1, 2, 0}));
   EXPECT_EQ(SortedGrades(book, GradeOrder::Date), (std::vector<int>{1, 0, 2}));
@@ -131,7 +131,7 @@ TEST(ReorderTest, RowsAndColumnsMoveWithTheirTextsAndRecords) {
   Gradebook book;
   FillBook(book, {G{.Points = 10}, G{.Points = 20}, G{.Points = 30}},
            {{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}});
-  const Student* third = book.StudentOf(4);
+  const Student* third = book.StudentAt(2);
   book.ReorderStudents({2, 0, 1});
   EXPECT_EQ(book.StudentName(0), "S3");
   EXPECT_EQ(book.StudentAt(0), third);
@@ -145,7 +145,7 @@ TEST(ReorderTest, RowsAndColumnsMoveWithTheirTextsAndRecords) {
   EXPECT_EQ(book.EntryText(0, 0), "8");
   EXPECT_EQ(book.EntryText(0, 2), "7");
   // The trailing blank row and column of Edit Names mode stay last.
-  EXPECT_EQ(TableOf(book).RowCount(), 6);
+  EXPECT_EQ(book.PlaceCount(Axis::Students), 6);
   EXPECT_EQ(book.StudentOf(5), nullptr);
   EXPECT_EQ(book.GradeOf(5), nullptr);
 }

@@ -9,7 +9,6 @@
 #include "gradebook_file.h"
 #include "text_encoding.h"
 #include "text_losses.h"
-#include "gradebook_table.h"
 
 namespace {
 
@@ -23,13 +22,13 @@ class TextLosses : public ::testing::Test {
  protected:
   void SetUp() override {
     FillBook(book_, {G{}, G{}}, {{"90", "ą"}, {"B", ""}});
-    TableOf(book_).SetCell(1, 2, "Łukasz Dąbrowski");
-    TableOf(book_).SetCell(1, 3, "Ann");
-    TableOf(book_).SetCell(2, 1, "Wypracowanie");
-    TableOf(book_).SetCell(3, 1, "Test");
-    TableOf(book_).StudentAt(3)->ID = "żółw";
-    TableOf(book_).StudentAt(3)->Notes = "line one\nŚwietnie";
-    TableOf(book_).GradeAt(3)->Notes = "Uwaga";
+    book_.SetStudentName(0, "Łukasz Dąbrowski");
+    book_.SetStudentName(1, "Ann");
+    book_.SetGradeName(0, "Wypracowanie");
+    book_.SetGradeName(1, "Test");
+    book_.MutableStudentAt(1)->ID = "żółw";
+    book_.MutableStudentAt(1)->Notes = "line one\nŚwietnie";
+    book_.MutableGradeAt(1)->Notes = "Uwaga";
     book_.Categories.Add(MakeCategory("Zadania domowe", 100));
     book_.Teacher = "Pani Małgorzata";
     book_.ClassName = "Klasa";
@@ -85,12 +84,12 @@ TEST_F(TextLosses, EveryKindOfFieldIsLookedAt) {
   Gradebook book;
   FillBook(book, {G{}}, {{"x"}});
   const std::string lost = "Ğ";  // not in Windows-1252
-  TableOf(book).SetCell(1, 2, lost);
-  TableOf(book).SetCell(2, 1, lost);
-  TableOf(book).SetCell(2, 2, lost);
-  TableOf(book).StudentAt(2)->ID = lost;
-  TableOf(book).StudentAt(2)->Notes = lost;
-  TableOf(book).GradeAt(2)->Notes = lost;
+  book.SetStudentName(0, lost);
+  book.SetGradeName(0, lost);
+  book.SetEntry(0, 0, lost);
+  book.MutableStudentAt(0)->ID = lost;
+  book.MutableStudentAt(0)->Notes = lost;
+  book.MutableGradeAt(0)->Notes = lost;
   book.Categories.Add(MakeCategory(lost, 100));
   book.LetterToNumber.Add(lost, 90);
   book.NumberToLetter.Add(lost, 90);
@@ -108,8 +107,8 @@ TEST_F(TextLosses, EveryKindOfFieldIsLookedAt) {
 
 TEST_F(TextLosses, ShortTextsOverTheLimitAreReportedAndNotesAreNot) {
   const std::string longName(300, 'x');
-  TableOf(book_).SetCell(1, 3, longName);
-  TableOf(book_).StudentAt(3)->Notes = longName;
+  book_.SetStudentName(1, longName);
+  book_.MutableStudentAt(1)->Notes = longName;
   std::string exactlyFull(255, 'y');
   book_.ClassName = exactlyFull;
   const std::vector<TextLoss> losses = FindTextLosses(book_, Charset("windows-1250"));

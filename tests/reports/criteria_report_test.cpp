@@ -160,7 +160,7 @@ class CriteriaReportTest : public QObject {
   void GradeLinesInPlace() {
     Gradebook book;
     FillBook(book, {G{.Weight = 2, .Points = 50, .CategoryIndex = 1}}, {});
-    TableOf(book).SetCell(2, 1, "Midterm");
+    book.SetGradeName(0, "Midterm");
     FillCategories(book, {MakeCategory("Quizzes", 25), MakeCategory("Tests", 75)});
     const RecordedPage page = Run(book)[0];
     const double top = kTitleTop + 8.47 + 2 * kRowHeight + 8.47 + 1.69;  // one category row
@@ -185,4 +185,3 @@ class CriteriaReportTest : public QObject {
 
 QTEST_MAIN(CriteriaReportTest)
 #include "criteria_report_test.moc"
-#include "gradebook_table.h"

@@ -111,7 +111,7 @@ class GradebookReportTest : public QObject {
       QVERIFY(Near(name->XMm + name->WidthMm, kLeft + 0.85 + 35.77));  // right-aligned
     }
     // Entries centred in their cells: S2's entry for G3 is (2 * 7 + 2 * 3) % 40 + 60.
-    const std::string expected = TableOf(book).Cell(4, 3);
+    const std::string expected = book.EntryText(1, 2);
     const auto* entry = [&]() -> const RecordedText* {
       for (const auto& text : page.Texts)
         if (text.Text == QString::fromStdString(expected) &&
@@ -207,7 +207,7 @@ class GradebookReportTest : public QObject {
   void IdsInsteadOfNames() {
     Gradebook book;
     FillClass(book, 2, 1);
-    book.StudentOf(2)->ID = "ID-7";
+    book.MutableStudentAt(0)->ID = "ID-7";
     GradebookReportOptions options;
     options.StudentIds = true;
     QCOMPARE(NamesOf(Run(book, options)[0]), (QStringList{"Class Average", "ID-7"}));
@@ -238,7 +238,7 @@ class GradebookReportTest : public QObject {
   void LongNamesStayInTheirCells() {
     Gradebook book;
     FillClass(book, 1, 1);
-    TableOf(book).SetCell(1, 2, "Featherstonehaugh-Bartholomew, Maximiliana");
+    book.SetStudentName(0, "Featherstonehaugh-Bartholomew, Maximiliana");
     const RecordedPage page = Run(book)[0];
     const QStringList names = NamesOf(page);
     QVERIFY2(
@@ -252,4 +252,3 @@ class GradebookReportTest : public QObject {
 
 QTEST_MAIN(GradebookReportTest)
 #include "gradebook_report_test.moc"
-#include "gradebook_table.h"

@@ -6,6 +6,7 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include "find_control.h"
 #include "help.h"
 #include "print_dialog.h"
 
@@ -17,18 +18,18 @@ class PrintDialogTest : public QObject {
     PrintDialog dialog;
     dialog.LoadFields({}, {QStringLiteral("Ann"), QStringLiteral("Bob")});
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Print"));
-    QVERIFY(dialog.ReportTypeButton(ReportKind::Gradebook)->isChecked());
-    QCOMPARE(dialog.ReportTypeButton(ReportKind::Progress)->text(),
+    QVERIFY(Find<QRadioButton>(dialog, "GradebookReportButton")->isChecked());
+    QCOMPARE(Find<QRadioButton>(dialog, "ProgressReportButton")->text(),
              QStringLiteral("Progress Report(s)"));
-    QVERIFY(!dialog.PreviewBox()->isChecked());
-    QCOMPARE(dialog.ReportPages()->currentIndex(), 0);
-    QVERIFY(dialog.OkButton()->isDefault());
+    QVERIFY(!Find<QCheckBox>(dialog, "PreviewBox")->isChecked());
+    QCOMPARE(Find<QStackedWidget>(dialog, "ReportPages")->currentIndex(), 0);
+    QVERIFY(Find<QPushButton>(dialog, "OkButton")->isDefault());
     const PrintDialogValues values = dialog.StoreFields();
     QCOMPARE(values.Kind, ReportKind::Gradebook);
     QCOMPARE(values.Grades, PrintGrade::AsEntered);
     QVERIFY(!values.Landscape && !values.StudentIds && values.AllStudents);
     QCOMPARE(values.Student, 0);
-    QCOMPARE(dialog.StudentChoice()->count(), 2);
+    QCOMPARE(Find<QComboBox>(dialog, "StudentChoice")->count(), 2);
   }
 
   // Choosing "Grade Criteria" hides the orientation and shows an empty page;
@@ -39,13 +40,13 @@ class PrintDialogTest : public QObject {
     values.Landscape = true;
     dialog.LoadFields(values, {});
     dialog.show();
-    dialog.ReportTypeButton(ReportKind::Criteria)->click();
-    QCOMPARE(dialog.ReportPages()->currentIndex(), 1);
-    QVERIFY(!dialog.OrientationGroup()->isVisible());
-    dialog.ReportTypeButton(ReportKind::Progress)->click();
-    QCOMPARE(dialog.ReportPages()->currentIndex(), 2);
-    dialog.ReportTypeButton(ReportKind::Gradebook)->click();
-    QVERIFY(dialog.OrientationGroup()->isVisible());
+    Find<QRadioButton>(dialog, "CriteriaReportButton")->click();
+    QCOMPARE(Find<QStackedWidget>(dialog, "ReportPages")->currentIndex(), 1);
+    QVERIFY(!Find<QGroupBox>(dialog, "OrientationGroup")->isVisible());
+    Find<QRadioButton>(dialog, "ProgressReportButton")->click();
+    QCOMPARE(Find<QStackedWidget>(dialog, "ReportPages")->currentIndex(), 2);
+    Find<QRadioButton>(dialog, "GradebookReportButton")->click();
+    QVERIFY(Find<QGroupBox>(dialog, "OrientationGroup")->isVisible());
     QVERIFY(dialog.StoreFields().Landscape);
   }
 
@@ -69,28 +70,28 @@ class PrintDialogTest : public QObject {
     QCOMPARE(shown.Student, 0);
     // Without students nothing is chosen.
     dialog.LoadFields(values, {});
-    QCOMPARE(dialog.StudentChoice()->currentIndex(), -1);
+    QCOMPARE(Find<QComboBox>(dialog, "StudentChoice")->currentIndex(), -1);
     QCOMPARE(dialog.StoreFields().Student, -1);
-    QVERIFY(!dialog.StudentChoice()->isEditable());
+    QVERIFY(!Find<QComboBox>(dialog, "StudentChoice")->isEditable());
   }
 
   void SetupAsksForTheChosenReport() {
     PrintDialog dialog;
     dialog.LoadFields({}, {});
     std::vector<ReportKind> asked;
-    dialog.OnSetup = [&](ReportKind kind) { asked.push_back(kind); };
-    dialog.SetupButton()->click();
-    dialog.ReportTypeButton(ReportKind::Criteria)->click();
-    dialog.SetupButton()->click();
+    connect(&dialog, &PrintDialog::setupRequested, [&](ReportKind kind) { asked.push_back(kind); });
+    Find<QPushButton>(dialog, "SetupButton")->click();
+    Find<QRadioButton>(dialog, "CriteriaReportButton")->click();
+    Find<QPushButton>(dialog, "SetupButton")->click();
     QCOMPARE(asked, (std::vector<ReportKind>{ReportKind::Gradebook, ReportKind::Criteria}));
   }
 
   void HelpOpensThePrintingTopic() {
     PrintDialog dialog;
-    dialog.findChild<QPushButton*>(QStringLiteral("HelpButton"))->click();
+    Find<QPushButton>(dialog, "HelpButton")->click();
     QCOMPARE(LastHelpTarget(), QStringLiteral("printing.html"));
-    QCOMPARE(HelpContextOf(dialog.SetupButton()), HelpContext::PrinterSetup);
-    QCOMPARE(HelpContextOf(dialog.StudentChoice()), HelpContext::StudentChoice);
+    QCOMPARE(HelpContextOf(Find<QPushButton>(dialog, "SetupButton")), HelpContext::PrinterSetup);
+    QCOMPARE(HelpContextOf(Find<QComboBox>(dialog, "StudentChoice")), HelpContext::StudentChoice);
   }
 };
 

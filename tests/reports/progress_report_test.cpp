@@ -65,7 +65,8 @@ class ProgressReportTest : public QObject {
                text);
     }
     QCOMPARE(StudentOf(page), QStringLiteral("S1"));
-    const RecordedText* average = FindText(page, QString::fromStdString(TableOf(book).Cell(0, 2)));
+    const RecordedText* average =
+        FindText(page, QString::fromStdString(book.StudentAverageText(0)));
     QVERIFY(average && Near(average->XMm, kMargin + 81.28));
     QVERIFY(Near(FindText(page, QStringLiteral("Grade"))->XMm, kMargin + 40.64));
     QCOMPARE(LinesInColumn(page, 0), (QStringList{"G1", "G2"}));
@@ -163,4 +164,3 @@ class ProgressReportTest : public QObject {
 
 QTEST_MAIN(ProgressReportTest)
 #include "progress_report_test.moc"
-#include "gradebook_table.h"

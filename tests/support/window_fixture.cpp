@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -29,10 +30,21 @@ bool WindowFixture::Start(const std::function<void(MainWindow&)>& beforeShow) {
   return QTest::qWaitForWindowExposed(form_.get());
 }
 
+bool WindowFixture::StartActive() {
+  if (!Start()) return false;
+  QApplication::setActiveWindow(form_.get());
+  return QTest::qWaitForWindowActive(form_.get()) &&
+         QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; });
+}
+
 void WindowFixture::Stop() {
   if (form_) form_->Document().SetModified(false);
   form_.reset();
   dir_.reset();
+}
+
+QString WindowFixture::Folder() const {
+  return dir_->path();
 }
 
 QString WindowFixture::Path(const QString& name) const {

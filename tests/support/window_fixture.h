@@ -23,10 +23,14 @@ class WindowFixture {
   // A fresh window, shown and exposed; `beforeShow` prepares it first. False
   // when it was not exposed.
   bool Start(const std::function<void(MainWindow&)>& beforeShow = nullptr);
+  // As Start, then the active window with a widget in focus, ready for keys.
+  // False when it did not become so.
+  bool StartActive();
   // The window goes with its changes, and the folder with it.
   void Stop();
 
   MainWindow& Form() const { return *form_; }
+  QString Folder() const;
   QString Path(const QString& name) const;
   // Writes `bytes` as the file `name` of the folder; its path.
   QString WriteFile(const QString& name, const std::string& bytes) const;

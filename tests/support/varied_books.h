@@ -11,30 +11,13 @@
 #include <memory>
 #include <string>
 
+#include "book_builder.h"
 #include "gradebook.h"
-#include "gradebook_table.h"
+#include "seeded_random.h"
 
 namespace varied {
 
-class Random {
- public:
-  explicit Random(uint64_t seed) : state_(seed * 2862933555777941757ULL + 3037000493ULL) {}
-  uint32_t Next() {
-    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-    return static_cast<uint32_t>(state_ >> 33);
-  }
-  int Below(int n) { return static_cast<int>(Next() % static_cast<uint32_t>(n)); }
-  bool OneIn(int n) { return Below(n) == 0; }
-  template <typename T, size_t N>
-  const T& Pick(const T (&items)[N]) {
-    return items[Below(static_cast<int>(N))];
-  }
-
- private:
-  uint64_t state_;
-};
-
-inline std::string Entry(Random& random) {
+inline std::string Entry(SeededRandom& random) {
   static const char* const kTexts[] = {
       "",     " 7",  "abs",   "x",    "A",       "b+",      "B late", "C", "F",
       "MIN",  "Z",   "-5",    "0",    "0.0",     "1e307",   "-1e307", ".", "1e-320",
@@ -46,10 +29,11 @@ inline std::string Entry(Random& random) {
 }
 
 inline void MakeVariedGradebook(Gradebook& book, uint32_t seed) {
-  Random random(seed);
+  SeededRandom random(seed);
   book.NewGradebook();
   const bool editNames = !random.OneIn(3);
   book.SetNamesMode(editNames);
+  if (!editNames) DropBlankColumnAndRow(book);
   book.PointsAreWeights = random.OneIn(3);
   book.ShowLetters = random.OneIn(2);
   book.Settings.OmitZeros = !random.OneIn(3);
@@ -82,13 +66,9 @@ inline void MakeVariedGradebook(Gradebook& book, uint32_t seed) {
 
   const int grades = random.Below(9);
   const int students = random.Below(13);
-  const int extra = editNames ? 3 : 2;
-  TableOf(book).SetColCount(grades + extra);
-  TableOf(book).SetRowCount(students + extra);
   static const double kWeights[] = {1, 1, 1, 2, 0.5, 3, 0, -1};
   static const double kPoints[] = {100, 100, 50, 20, 10, 1, 0, 7.5};
   for (int g = 0; g < grades; ++g) {
-    const int column = g + 2;
     auto grade = book.NewGrade();
     grade->Weight = random.Pick(kWeights);
     grade->Points = random.Pick(kPoints);
@@ -97,17 +77,14 @@ inline void MakeVariedGradebook(Gradebook& book, uint32_t seed) {
     grade->OmitClassAverage = random.OneIn(8);
     grade->Curve = random.OneIn(4);
     if (grade->Curve) grade->CurveAmount = random.Pick({2.0, -3.0, 0.5, 0.0, 10.0});
-    grade->UserOrder = column;
-    TableOf(book).SetCell(column, 1, "G" + std::to_string(g + 1));
-    TableOf(book).SetGrade(column, std::move(grade));
+    grade->UserOrder = Gradebook::GradeColumn(g);
+    book.AppendGrade("G" + std::to_string(g + 1), *grade);
   }
   for (int s = 0; s < students; ++s) {
-    const int row = s + 2;
-    auto student = std::make_unique<Student>();
-    student->UserOrder = row;
-    TableOf(book).SetCell(1, row, "S" + std::to_string(s + 1));
-    TableOf(book).SetStudent(row, std::move(student));
-    for (int g = 0; g < grades; ++g) TableOf(book).SetCell(g + 2, row, Entry(random));
+    Student student;
+    student.UserOrder = Gradebook::StudentRow(s);
+    book.AppendStudent("S" + std::to_string(s + 1), student);
+    for (int g = 0; g < grades; ++g) book.SetEntry(s, g, Entry(random));
   }
 }
 

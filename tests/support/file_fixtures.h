@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "book_builder.h"
 #include "byte_stream.h"
 #include "gradebook.h"
 #include "stream_blocks.h"
-#include "gradebook_table.h"
 
 namespace fixtures {
 
@@ -23,42 +23,11 @@ inline std::string Bytes(std::initializer_list<int> values) {
   return result;
 }
 
-// Sizes the table for `grades` x `students` in the given names mode (with the
-// blank last column and row in Edit Names mode).
-inline void ShapeTable(Gradebook& book, int grades, int students, bool editNames) {
-  book.NewGradebook();
-  const int extra = editNames ? 3 : 2;
-  TableOf(book).SetColCount(grades + extra);
-  TableOf(book).SetRowCount(students + extra);
-  book.SetNamesMode(editNames);
-}
-
-inline void AddGrade(Gradebook& book, int column, const std::string& name, double points,
-                     double weight, int category) {
-  auto grade = book.NewGrade();
-  grade->Points = points;
-  grade->Weight = weight;
-  grade->CategoryIndex = category;
-  grade->UserOrder = column;
-  TableOf(book).SetCell(column, 1, name);
-  TableOf(book).SetGrade(column, std::move(grade));
-}
-
-inline void AddStudent(Gradebook& book, int row, const std::string& name,
-                       const std::string& id = "", const std::string& notes = "") {
-  auto student = std::make_unique<Student>();
-  student->ID = id;
-  student->Notes = notes;
-  student->UserOrder = row;
-  TableOf(book).SetCell(1, row, name);
-  TableOf(book).SetStudent(row, std::move(student));
-}
-
 // Everything the file holds: categories, both letter tables, notes with line
 // breaks, a password, text beyond ASCII (all of it with a Windows-1252 form),
 // curves, extra credit and flags away from their defaults.
 inline void MakeRichGradebook(Gradebook& book, bool editNames) {
-  ShapeTable(book, 3, 3, editNames);
+  NewBook(book, editNames);
   book.Password = "sécret";
   book.Teacher = "Zoë Müller";
   book.ClassName = "Physik – Klasse 7b";
@@ -76,23 +45,22 @@ inline void MakeRichGradebook(Gradebook& book, bool editNames) {
   book.NumberToLetter.Add("B", 80);
   book.NumberToLetter.Add("F", 0);
 
-  AddGrade(book, 2, "Quiz 1", 20, 1, 1);
-  book.GradeOf(2)->Curve = true;
-  book.GradeOf(2)->CurveAmount = 2.5;
-  AddGrade(book, 3, "Test – €", 100, 2, 0);
-  book.GradeOf(3)->Notes = "Chapters 1–3\r\nopen book\nno calculators";
-  AddGrade(book, 4, "Bonus", 10, 0.5, 0);
-  book.GradeOf(4)->ExtraCredit = true;
+  Grade& quiz = AddGrade(book, "Quiz 1", 20, 1, 1);
+  quiz.Curve = true;
+  quiz.CurveAmount = 2.5;
+  AddGrade(book, "Test – €", 100, 2, 0).Notes = "Chapters 1–3\r\nopen book\nno calculators";
+  AddGrade(book, "Bonus", 10, 0.5, 0).ExtraCredit = true;
 
-  AddStudent(book, 2, "Ånne Øster", "S-001", "Moved in March.\r\nNeeds a seat at the front.");
-  AddStudent(book, 3, "Bob Smith");
-  AddStudent(book, 4, "Çelik, Ümit", "S-003");
+  AddStudent(book, "Ånne Øster", "S-001", "Moved in March.\r\nNeeds a seat at the front.");
+  AddStudent(book, "Bob Smith");
+  AddStudent(book, "Çelik, Ümit", "S-003");
 
   const char* entries[3][3] = {{"18", "B+", "5"}, {" absent", "abs", "9 late"}, {"", "100", "É"}};
   for (int s = 0; s < 3; ++s)
-    for (int g = 0; g < 3; ++g) TableOf(book).SetCell(g + 2, s + 2, entries[s][g]);
-  TableOf(book).SetCell(0, 1, "77.5");
-  TableOf(book).SetCell(0, 2, "81=B");
+    for (int g = 0; g < 3; ++g) book.SetEntry(s, g, entries[s][g]);
+  // Averages as a file may hold them, written without computing.
+  SetStudentsMeanText(book, "77.5");
+  SetStudentAverageText(book, 0, "81=B");
 }
 
 // A version 1.0 file, field by field.
