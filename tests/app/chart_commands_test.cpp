@@ -10,7 +10,6 @@
 #include <QtTest>
 #include <functional>
 
-#include "writable_book.h"
 #include "book_builder.h"
 #include "chart_commands.h"
 #include "chart_view.h"
@@ -21,6 +20,7 @@
 #include "main_actions.h"
 #include "main_window.h"
 #include "window_fixture.h"
+#include "writable_book.h"
 
 class ChartCommandsTest : public QObject {
   Q_OBJECT

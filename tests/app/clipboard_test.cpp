@@ -188,7 +188,7 @@ class ClipboardTest : public QObject {
     const FileCharset set = FileCharset::FromName(charset.toStdString()).value();
     Document().SetFileCharset(set);
     Open({{"Ann", "", "80"}});
-    TableOf(WritableBook(Document())).SetCell(1, 2, "Łukasz Dąbrowski");
+    WritableBook(Document()).SetCellText(1, 2, "Łukasz Dąbrowski");
     Document().ResetTable();
     Form().Actions().CopyStudents->trigger();
     QCOMPARE(Clipboard().text(), QStringLiteral("Łukasz Dąbrowski\t\n"));
@@ -239,7 +239,7 @@ class ClipboardTest : public QObject {
 
   void tooManyStudentsAreRefused() {
     Open({});
-    TableOf(WritableBook(Document())).SetRowCount(kMaxClipboardStudents + 4);
+    WritableBook(Document()).SetPlaceCount(Axis::Students, kMaxClipboardStudents + 4);
     Document().ResetTable();
     Clipboard().setText(QStringLiteral("kept"));
     MessageBoxHook::QueueAnswer(MessageButton::Ok);
@@ -251,4 +251,3 @@ class ClipboardTest : public QObject {
 
 QTEST_MAIN(ClipboardTest)
 #include "clipboard_test.moc"
-#include "gradebook_table.h"

@@ -221,10 +221,10 @@ class MainWindowTest : public QObject {
     Type(QStringLiteral("90"));
     // The last grade is gone (as after deleting it): its entry stands in the
     // trailing blank column.
-    TableOf(Book()).SetCell(2, 0, "");
-    TableOf(Book()).SetCell(2, 1, "");
-    TableOf(Book()).TakeGrade(2);
-    TableOf(Book()).SetColCount(3);
+    Book().SetCellText(2, 0, "");
+    Book().SetCellText(2, 1, "");
+    Book().TakeGradeOf(2);
+    Book().SetPlaceCount(Axis::Grades, 3);
     Grid().TableChanged();
     QCOMPARE(Current(), QPoint(2, 2));
     MessageBoxHook::QueueAnswer(MessageButton::Ok);
@@ -956,5 +956,4 @@ class MainWindowTest : public QObject {
 };
 
 QTEST_MAIN(MainWindowTest)
-#include "gradebook_table.h"
 #include "main_window_test.moc"

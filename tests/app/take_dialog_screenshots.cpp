@@ -40,7 +40,6 @@
 #include "writable_book.h"
 
 #include "gradebook_report.h"
-#include "gradebook_table.h"
 #include "preview_window.h"
 #include "print_commands.h"
 #include "print_dialog.h"
@@ -166,8 +165,8 @@ int main(int argc, char* argv[]) {
   camera.ShootDialog(&fresh, "password-new");
 
   // The check of the class with a mistyped entry and a blank name.
-  TableOf(WritableBook(form.Document())).SetCell(4, 4, "abs");
-  TableOf(WritableBook(form.Document())).SetCell(1, 3, "");
+  WritableBook(form.Document()).SetCellText(4, 4, "abs");
+  WritableBook(form.Document()).SetCellText(1, 3, "");
   CheckResultsDialog* results = form.Checks().ResultsDialog();
   results->LoadReport(CheckGradebook(form.Document().Book()));
   camera.ShootDialog(results, "check-results");

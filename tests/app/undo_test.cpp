@@ -201,8 +201,8 @@ class UndoTest : public QObject {
          "Sort Students",
          [](GradebookDocument& d) {
            // S3 full marks: first, highest average.
-           TableOf(WritableBook(d)).SetCell(2, 4, "10");
-           TableOf(WritableBook(d)).SetCell(3, 4, "20");
+           WritableBook(d).SetCellText(2, 4, "10");
+           WritableBook(d).SetCellText(3, 4, "20");
            d.RefreshAverages();
          }},
         // Leaving the user's order writes each record's place in it.

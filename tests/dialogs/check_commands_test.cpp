@@ -244,7 +244,7 @@ class CheckCommandsTest : public QObject {
     Gradebook& book = WritableBook(Form().Document());
     book.Teacher = "Pawe\u0142";
     book.StudentOf(3)->ID = "\u0142";
-    TableOf(book).SetCell(2, 3, "\u2713");
+    book.SetCellText(2, 3, "\u2713");
     const Destination reached =
         CheckAndChoose([&](CheckResultsDialog& results) { ChooseLine(results, line); });
     QCOMPARE(reached.cell, expected.cell);
@@ -267,4 +267,3 @@ class CheckCommandsTest : public QObject {
 
 QTEST_MAIN(CheckCommandsTest)
 #include "check_commands_test.moc"
-#include "gradebook_table.h"
