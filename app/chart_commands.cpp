@@ -21,12 +21,12 @@ void ChartCommands::OnChartStatistics() {
   grid_.CommitCurrentCell();
   if (!window_) window_ = new ChartWindow(parent_);
   const Gradebook& book = document_.Book();
-  // Grades are columns from 2 and students rows from 2: the lists count them from 1.
-  const int column = grid_.CurrentCol();
-  const int row = grid_.CurrentRow();
+  // The lists offer "All" first, so they count grades and students from 1.
+  const int grade = GradeGridController::GradeOfColumn(grid_.CurrentCol());
+  const int student = GradeGridController::StudentOfRow(grid_.CurrentRow());
   ChartWindowStart start;
-  if (column >= 2 && column - 2 < book.GradeCount()) start.CurrentGrade = column - 1;
-  if (row >= 2 && row - 2 < book.StudentCount()) start.CurrentStudent = row - 1;
+  if (grade >= 0 && grade < book.GradeCount()) start.CurrentGrade = grade + 1;
+  if (student >= 0 && student < book.StudentCount()) start.CurrentStudent = student + 1;
   document_.RefreshShortLabels();
   window_->Prepare(document_.Book(), start);
   window_->setWindowState(window_->windowState() | Qt::WindowMaximized);
