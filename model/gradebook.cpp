@@ -511,11 +511,3 @@ void Gradebook::AbbreviateGrades() {
     if (Grade* g = GradeOf(c)) records.emplace_back(g, &table_.Cell(c, 1));
   Abbreviate(records);
 }
-
-CellTable& TableOf(Gradebook& book) {
-  return book.table_;
-}
-
-const CellTable& TableOf(const Gradebook& book) {
-  return book.table_;
-}

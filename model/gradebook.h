@@ -227,9 +227,10 @@ class Gradebook {
 
  private:
   static constexpr int kFirstRecord = 2;
-  // Reached from outside only through TableOf (gradebook_table.h).
-  friend CellTable& TableOf(Gradebook& book);
-  friend const CellTable& TableOf(const Gradebook& book);
+  // Reached from outside only through TableOf (gradebook_table.h); inline,
+  // because the averages read every entry through it.
+  friend CellTable& TableOf(Gradebook& book) { return book.table_; }
+  friend const CellTable& TableOf(const Gradebook& book) { return book.table_; }
 
   CellTable table_;
   bool HasStudent(int student) const { return student >= 0 && student < StudentCount(); }
