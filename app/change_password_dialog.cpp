@@ -1,6 +1,7 @@
 #include "change_password_dialog.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -24,6 +25,12 @@ ChangePasswordDialog::ChangePasswordDialog(QWidget* parent) : QDialog(parent) {
   layout->addSpacing(6);
 
   const DialogButtons buttons = MakeDialogButtons(this);
+  // Removing sits apart from OK and Cancel, at the row's left.
+  auto* removeButton = new QPushButton(tr("&Remove Password"), this);
+  removeButton->setObjectName("RemovePasswordButton");
+  removeButton->setAutoDefault(false);
+  buttons.Row->insertWidget(0, removeButton);
+  connect(removeButton, &QPushButton::clicked, this, &ChangePasswordDialog::OnRemovePassword);
   layout->addLayout(buttons.Row);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -39,6 +46,32 @@ QString ChangePasswordDialog::TakeNewPassword() {
   QString password = accepted_;
   accepted_.clear();
   return password;
+}
+
+bool ChangePasswordDialog::CurrentPasswordTyped() {
+  if (!currentPasswordEdit_->isEnabled() || currentPasswordEdit_->text() == current_) return true;
+  if (ShowMessage(MessageKind::Warning, tr("Current Password is incorrect"),
+                  MessageButtons::RetryCancel, this) == MessageButton::Retry) {
+    FirstField()->setFocus();
+  } else {
+    ClearAndClose(QDialog::Rejected);
+  }
+  return false;
+}
+
+void ChangePasswordDialog::OnRemovePassword() {
+  if (!CurrentPasswordTyped()) return;
+  if (AskConfirmation(tr("Remove the password? The next save writes the gradebook unencrypted "
+                         "and without a password: anyone who has the file can open it and "
+                         "read it."),
+                      MessageButtons::OkCancel, this) != MessageButton::Ok)
+    return;
+  accepted_.clear();
+  ClearAndClose(QDialog::Accepted);
+}
+
+void ChangePasswordDialog::ClearAndClose(int result) {
+  ClearAndClose(result);
 }
 
 QLineEdit* ChangePasswordDialog::FirstField() const {
@@ -61,11 +94,9 @@ void ChangePasswordDialog::showEvent(QShowEvent* event) {
 // for; otherwise such a gradebook could never have its password changed.
 void ChangePasswordDialog::done(int result) {
   if (result == QDialog::Accepted) {
-    const QString problem =
-        currentPasswordEdit_->isEnabled() && currentPasswordEdit_->text() != current_
-            ? tr("Current Password is incorrect")
-            : password_text::NewPasswordProblem(newPasswordEdit_->text(),
-                                                confirmPasswordEdit_->text(), charset_);
+    if (!CurrentPasswordTyped()) return;
+    const QString problem = password_text::NewPasswordProblem(
+        newPasswordEdit_->text(), confirmPasswordEdit_->text(), charset_);
     if (!problem.isEmpty()) {
       if (ShowMessage(MessageKind::Warning, problem, MessageButtons::RetryCancel, this) ==
           MessageButton::Retry) {
@@ -77,7 +108,5 @@ void ChangePasswordDialog::done(int result) {
       accepted_ = newPasswordEdit_->text();
     }
   }
-  for (QLineEdit* edit : {currentPasswordEdit_, newPasswordEdit_, confirmPasswordEdit_})
-    edit->clear();
-  QDialog::done(result);
+  ClearAndClose(result);
 }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QWidget>
 
@@ -53,6 +54,14 @@ std::string TranslateTextLoss(const char* english) {
   return QCoreApplication::translate("TextLoss", english).toStdString();
 }
 
+// The wait cursor for as long as it lives.
+struct WaitCursor {
+  WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
 // How many changed texts the question before saving names.
 constexpr size_t kLossesShown = 5;
 
@@ -68,6 +77,9 @@ FileCommands::FileCommands(GradebookDocument& document, GradeGridController& gri
       passwordDialog_(new PasswordPromptDialog(parent)) {
   askPassword_ = [this](const std::string& expected) {
     return passwordDialog_->Ask(QString::fromStdString(expected));
+  };
+  askEncryptedPassword_ = [this](const PasswordTry& opens) {
+    return passwordDialog_->AskToOpen(opens);
   };
   connect(actions.New, &QAction::triggered, this, &FileCommands::OnNew);
   connect(actions.Open, &QAction::triggered, this, &FileCommands::OnOpen);
@@ -138,9 +150,12 @@ bool FileCommands::OpenFile(const QString& path) {
   bool loaded = false;
   try {
     const std::string data = ReadFileBytes(LocalPath(path));
-    const LoadResult result = document_.Load(data, [this](const std::string& expected) {
-      return askPassword_ && askPassword_(expected);
-    });
+    const LoadResult result = document_.Load(
+        data,
+        [this](const std::string& expected) { return askPassword_ && askPassword_(expected); },
+        [this](const PasswordTry& opens) {
+          return askEncryptedPassword_ && askEncryptedPassword_(opens);
+        });
     if (result == LoadResult::UnknownVersion)
       ShowError(tr("%1 is not a gradebook file that this version of Quillmark reads.")
                     .arg(QFileInfo(path).fileName()),
@@ -189,10 +204,37 @@ bool FileCommands::AcceptTextLosses() {
                      MessageButtons::OkCancel, parent_) == MessageButton::Ok;
 }
 
+bool FileCommands::ChooseProtection(const QString& path) {
+  const Gradebook& book = document_.Book();
+  if (book.Password.empty() || book.Protection != PasswordKind::Complemented ||
+      keepOlderProtection_.contains(FileKey(path)))
+    return true;
+  switch (AskChoice(tr("This gradebook's password only keeps it from being opened in Quillmark: "
+                       "anyone who has the file can read its names, grades and notes with "
+                       "other programs.\n\nEncrypt the file with the password? Versions of "
+                       "Quillmark without encryption cannot open an encrypted file."),
+                    tr("Encrypt"), tr("Keep the old protection"), parent_)) {
+    case MessageButton::Yes:
+      document_.SetPasswordKind(PasswordKind::Encrypted);
+      return true;
+    case MessageButton::No:
+      keepOlderProtection_.insert(FileKey(path));
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool FileCommands::SaveToFile(const QString& path) {
-  if (!AcceptTextLosses()) return false;
+  if (!AcceptTextLosses() || !ChooseProtection(path)) return false;
   try {
-    SaveFileAtomically(LocalPath(path), WriteGradebook(document_.Book(), document_.Charset()));
+    std::string bytes;
+    {
+      // Deriving the key of an encrypted file takes a moment.
+      const WaitCursor wait;
+      bytes = GradebookFileBytes(document_.Book(), document_.Charset());
+    }
+    SaveFileAtomically(LocalPath(path), bytes);
   } catch (const std::exception& error) {
     ShowError(QString::fromUtf8(error.what()), parent_);
     return false;

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <string>
+
+#include "gradebook_file.h"
 
 class GradebookDocument;
 class GradeGridController;
@@ -58,6 +61,9 @@ class FileCommands : public QObject {
 
   // The prompt dialog by default; tests put their own answer here.
   void SetAskPassword(AskPasswordFn ask) { askPassword_ = std::move(ask); }
+  void SetAskEncryptedPassword(EncryptedPasswordPrompt ask) {
+    askEncryptedPassword_ = std::move(ask);
+  }
   PasswordPromptDialog* PasswordDialog() const { return passwordDialog_; }
 
   void OnNew();
@@ -71,6 +77,9 @@ class FileCommands : public QObject {
   void AddToRecentFiles();
   // False when the user would rather not save what the file cannot keep.
   bool AcceptTextLosses();
+  // Offers a gradebook protected the older way encryption, once a file in a
+  // session. False when the user cancelled the save.
+  bool ChooseProtection(const QString& path);
 
   GradebookDocument& document_;
   GradeGridController& grid_;
@@ -79,4 +88,7 @@ class FileCommands : public QObject {
   QStringList recentFiles_;
   PasswordPromptDialog* passwordDialog_;
   AskPasswordFn askPassword_;
+  EncryptedPasswordPrompt askEncryptedPassword_;
+  // The files whose older protection the user chose to keep (by FileKey).
+  QSet<QString> keepOlderProtection_;
 };

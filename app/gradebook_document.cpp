@@ -173,8 +173,9 @@ void GradebookDocument::New() {
   SetFilePath(Untitled());
 }
 
-LoadResult GradebookDocument::Load(std::string_view data, const PasswordPrompt& prompt) {
-  const LoadResult result = ReadGradebook(book_, data, prompt, charset_);
+LoadResult GradebookDocument::Load(std::string_view data, const PasswordPrompt& prompt,
+                                   const EncryptedPasswordPrompt& askEncrypted) {
+  const LoadResult result = ReadGradebook(book_, data, prompt, charset_, askEncrypted);
   if (result != LoadResult::Loaded) return result;
   // The steps belong to the gradebook read over.
   ForgetHistory();
@@ -429,8 +430,13 @@ void GradebookDocument::RefreshShortLabels() {
 }
 
 void GradebookDocument::SetPassword(const std::string& password) {
+  if (book_.Password.empty()) book_.Protection = PasswordKind::Encrypted;
   book_.Password = password;
   SetModified(true);
+}
+
+void GradebookDocument::SetPasswordKind(PasswordKind kind) {
+  book_.Protection = kind;
 }
 
 void GradebookDocument::RepairCategoryIndices() {

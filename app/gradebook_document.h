@@ -83,7 +83,9 @@ class GradebookDocument : public QObject {
   // Reads a gradebook file's bytes, in Charset(), into the open gradebook. Only a whole
   // read replaces it (then unmodified; the caller sets the path); a read
   // error throws and leaves everything as it was, like the other results.
-  LoadResult Load(std::string_view data, const PasswordPrompt& prompt);
+  // An encrypted file asks through `askEncrypted` (see ReadGradebook).
+  LoadResult Load(std::string_view data, const PasswordPrompt& prompt,
+                  const EncryptedPasswordPrompt& askEncrypted = {});
 
   // ---- Cells ----
 
@@ -172,8 +174,12 @@ class GradebookDocument : public QObject {
   // The short labels the chart window shows (each record's Abbreviation):
   // made anew from the names; no file keeps them.
   void RefreshShortLabels();
-  // Not undoable: the history keeps no password.
+  // Not undoable: the history keeps no password. A first password is saved
+  // encrypted; a changed one keeps the way the file keeps it; an empty one
+  // removes the password (the file is saved plain).
   void SetPassword(const std::string& password);
+  // How the next save keeps the password; the save itself marks nothing.
+  void SetPasswordKind(PasswordKind kind);
   // Moves every grade whose category no longer exists to the first one, where
   // the averages already count it (the gradebook check's one repair). Nothing
   // shown changes, and a file read back gives the same, so it marks nothing

@@ -3,7 +3,10 @@
 #include <QAction>
 #include <QString>
 
+#include <string>
+
 #include "change_password_dialog.h"
+#include "encrypted_file.h"
 #include "grade_grid_controller.h"
 #include "gradebook_document.h"
 #include "main_actions.h"
@@ -32,5 +35,9 @@ void PasswordCommands::OnPassword() {
     if (setDialog_->exec() != QDialog::Accepted) return;
     password = setDialog_->TakeNewPassword();
   }
-  document_.SetPassword(password.toStdString());
+  std::string utf8 = password.toStdString();
+  document_.SetPassword(utf8);
+  // The gradebook keeps its own copy for saving; these go now.
+  WipeSecret(utf8);
+  WipeSecret(password.data(), static_cast<size_t>(password.size()) * sizeof(QChar));
 }

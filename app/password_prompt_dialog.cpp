@@ -1,10 +1,12 @@
 #include "password_prompt_dialog.h"
 
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "dialog_parts.h"
+#include "encrypted_file.h"
 #include "help.h"
 #include "message_box.h"
 #include "password_field.h"
@@ -24,9 +26,29 @@ PasswordPromptDialog::PasswordPromptDialog(QWidget* parent) : QDialog(parent) {
 }
 
 bool PasswordPromptDialog::Ask(const QString& expected) {
-  expected_ = expected;
+  return Run([expected](const QString& typed) { return typed == expected; },
+             tr("Password is incorrect"));
+}
+
+bool PasswordPromptDialog::AskToOpen(const std::function<bool(const std::string&)>& opens) {
+  return Run(
+      [&opens](const QString& typed) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        std::string password = typed.toStdString();
+        const bool opened = opens(password);
+        WipeSecret(password);
+        QGuiApplication::restoreOverrideCursor();
+        return opened;
+      },
+      tr("The password is wrong, or the file was changed or damaged"));
+}
+
+bool PasswordPromptDialog::Run(std::function<bool(const QString&)> accepts,
+                               const QString& refusal) {
+  accepts_ = std::move(accepts);
+  refusal_ = refusal;
   const bool unlocked = exec() == QDialog::Accepted;
-  expected_.clear();
+  accepts_ = nullptr;
   return unlocked;
 }
 
@@ -41,9 +63,9 @@ void PasswordPromptDialog::showEvent(QShowEvent* event) {
 // Every way of closing (OK, Cancel, Escape, the window's close button) ends
 // here, so a wrong password is always reported.
 void PasswordPromptDialog::done(int result) {
-  if (passwordEdit_->text() != expected_) {
-    if (ShowMessage(MessageKind::Error, tr("Password is incorrect"), MessageButtons::RetryCancel,
-                    this) == MessageButton::Retry) {
+  if (accepts_ ? !accepts_(passwordEdit_->text()) : !passwordEdit_->text().isEmpty()) {
+    if (ShowMessage(MessageKind::Error, refusal_, MessageButtons::RetryCancel, this) ==
+        MessageButton::Retry) {
       passwordEdit_->selectAll();
       passwordEdit_->setFocus();
       return;

@@ -3,21 +3,26 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
+#include <string>
+
 class QLineEdit;
 
-// The prompt for the password of a protected gradebook file. It compares what
-// is typed with the expected password exactly and answers a mismatch with
-// "Password is incorrect" (Retry, Cancel), whichever way the user closes it.
-// The typed text and the expected password are dropped when it closes.
+// The prompt for the password of a protected gradebook file. Whichever way the
+// user closes it, what was typed is checked; a refusal is answered with an
+// error (Retry, Cancel). The typed text is dropped when it closes.
 class PasswordPromptDialog : public QDialog {
   Q_OBJECT
 
  public:
   explicit PasswordPromptDialog(QWidget* parent = nullptr);
 
-  // Shows the prompt modally; true exactly when the expected password was
-  // typed and OK pressed.
+  // A file of the older kind: true exactly when the expected password was
+  // typed and OK pressed; a mismatch says "Password is incorrect".
   bool Ask(const QString& expected);
+  // An encrypted file: `opens` tries each typed password (a key derivation,
+  // under a wait cursor); true when one opened it and OK was pressed.
+  bool AskToOpen(const std::function<bool(const std::string& password)>& opens);
 
   void done(int result) override;
 
@@ -25,6 +30,9 @@ class PasswordPromptDialog : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  bool Run(std::function<bool(const QString& typed)> accepts, const QString& refusal);
+
   QLineEdit* passwordEdit_;
-  QString expected_;
+  std::function<bool(const QString& typed)> accepts_;
+  QString refusal_;
 };

@@ -1,4 +1,5 @@
-// Opening (read, load, recompute) and saving the large gradebook, and the
+// Opening (read, load, recompute) and saving the large gradebook, plain and
+// encrypted, and the
 // peak memory of an open in a fresh process:
 //   file_bench                      the timings
 //   file_bench --memory             peak resident memory of one open
@@ -89,6 +90,41 @@ void BM_SaveLargeGradebook(benchmark::State& state) {
   std::remove(path.c_str());
 }
 BENCHMARK(BM_SaveLargeGradebook)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The large class encrypted as the program saves a protected gradebook
+// (kFileKeyDerivation: Argon2id, 3 passes over 64 MiB), opened as the window
+// opens it: the key derived from the typed password, the file decrypted,
+// read and recomputed. The derivation is most of the time.
+void BM_OpenEncryptedLargeGradebook(benchmark::State& state) {
+  Gradebook source;
+  TryReadGradebook(source, LargeFileBytes(), Accept);
+  source.Password = "correct horse";
+  const std::string path = TempPath("encrypted.gbd");
+  SaveFileAtomically(path, GradebookFileBytes(source));
+  const EncryptedPasswordPrompt type = [](const PasswordTry& opens) {
+    return opens("correct horse");
+  };
+  for (auto _ : state) {
+    Gradebook book;  // no password in force: the prompt is answered
+    const std::string data = ReadFileBytes(path);
+    if (!TryReadGradebook(book, data, Accept, {}, type)) state.SkipWithError("not loaded");
+    RefreshAverages(book);
+    benchmark::DoNotOptimize(book.StudentsMeanText());
+  }
+  state.counters["passes"] = kFileKeyDerivation.Passes;
+  state.counters["memory_MiB"] = static_cast<double>(kFileKeyDerivation.MemoryBytes >> 20);
+  std::remove(path.c_str());
+}
+BENCHMARK(BM_OpenEncryptedLargeGradebook)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Saving it encrypted: the 2.0 bytes, a key derived anew, sealed.
+void BM_SaveEncryptedLargeGradebookBytes(benchmark::State& state) {
+  Gradebook book;
+  TryReadGradebook(book, LargeFileBytes(), Accept);
+  book.Password = "correct horse";
+  for (auto _ : state) benchmark::DoNotOptimize(GradebookFileBytes(book));
+}
+BENCHMARK(BM_SaveEncryptedLargeGradebookBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // In a fresh process: open the file and report the peak resident memory.
 int OpenOnly(const char* path) {

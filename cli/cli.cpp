@@ -13,6 +13,7 @@
 #include "byte_stream.h"
 #include "chart_command.h"
 #include "check_command.h"
+#include "encrypted_file.h"
 #include "entries.h"
 #include "file_io.h"
 #include "gradebook_file.h"
@@ -43,6 +44,7 @@ enum OptionGroup : unsigned {
   ChartOptions = 1u << 1,    // the chart window's choices
   ConvertOptions = 1u << 2,  // --to-charset, --lossy
   OutputOption = 1u << 3,    // -o, --output
+  ProtectOptions = 1u << 4,  // --remove
 };
 
 // What the command line says when a command is given a group it does not take,
@@ -60,6 +62,7 @@ const OptionGroupRefusal kOptionGroupRefusals[] = {
      QT_TRANSLATE_NOOP("QuillmarkCli", "--to-charset and --lossy belong to the convert command")},
     {OutputOption,
      QT_TRANSLATE_NOOP("QuillmarkCli", "-o belongs to the chart and report commands")},
+    {ProtectOptions, QT_TRANSLATE_NOOP("QuillmarkCli", "--remove belongs to the protect command")},
 };
 
 // The options of a command line.
@@ -73,6 +76,7 @@ struct CliOptions {
   FileCharset Charset;                   // --charset: files are read in it
   std::optional<FileCharset> ToCharset;  // --to-charset: convert writes in it
   bool Lossy = false;                    // --lossy: convert even so
+  bool RemovePassword = false;           // --remove: protect takes the password away
   unsigned GroupsGiven = 0;              // the OptionGroups on the command line
 };
 
@@ -100,6 +104,7 @@ ExitStatus RunHelp(RunContext& context, std::span<const std::string> arguments);
 ExitStatus RunReport(RunContext& context, std::span<const std::string> arguments);
 ExitStatus RunChart(RunContext& context, std::span<const std::string> arguments);
 ExitStatus RunCheck(RunContext& context, std::span<const std::string> arguments);
+ExitStatus RunProtect(RunContext& context, std::span<const std::string> arguments);
 
 const CliCommand kCommands[] = {
     {"show", "FILE", 1,
@@ -121,7 +126,7 @@ const CliCommand kCommands[] = {
          "writes it to OUT as a version 2.0 file, as saving it in the window would.\n"
          "OUT is replaced only once the whole file is written; when anything fails,\n"
          "nothing is written. A file that the program has just saved converts to the\n"
-         "same bytes.\n"
+         "same bytes; an encrypted one stays encrypted with its password.\n"
          "The file is read in the character set of --charset and written in that of\n"
          "--to-charset (default: the same). Text that the output's character set cannot\n"
          "keep, or that is longer than the file keeps, is listed and nothing is written\n"
@@ -163,6 +168,22 @@ const CliCommand kCommands[] = {
     {"check", "FILE", 1,
      QT_TRANSLATE_NOOP("QuillmarkCli", "list the gradebook's invalid entries and other problems"),
      kCheckCommandHelp, 0, RunCheck},
+    {"protect", "FILE", 1,
+     QT_TRANSLATE_NOOP("QuillmarkCli", "encrypt a gradebook with a new password, or remove it"),
+     QT_TRANSLATE_NOOP(
+         "QuillmarkCli",
+         "Gives the gradebook FILE a new password and writes it back encrypted: its\n"
+         "names, grades and notes can no longer be read from the file without the\n"
+         "password. The new password is read from standard input, twice (the two\n"
+         "lines must match), or once with --password-stdin. A file that has a\n"
+         "password already needs it first: with --password, or with --password-stdin\n"
+         "as the first line, before the new one.\n"
+         "FILE is replaced only once the whole file is written; when anything fails,\n"
+         "nothing is written.\n"
+         "Options of this command:\n"
+         "  --remove              take the password away: the file is written\n"
+         "                        unencrypted, as version 2.0 without a password\n"),
+     ProtectOptions, RunProtect},
     {"help", "[COMMAND]", -1,
      QT_TRANSLATE_NOOP("QuillmarkCli", "show this help, or the help of one command"),
      QT_TRANSLATE_NOOP("QuillmarkCli", "Shows the tool's help, or the help of COMMAND.\n"), 0,
@@ -242,9 +263,14 @@ std::optional<ExitStatus> OpenGradebook(RunContext& context, const std::string& 
     wrongPassword = context.Options.Charset.SavedForm(*password, 255) != expected;
     return !wrongPassword;
   };
+  const EncryptedPasswordPrompt askEncrypted = [&](const PasswordTry& opens) {
+    if (!password) return false;
+    wrongPassword = !opens(*password);
+    return !wrongPassword;
+  };
   LoadResult result;
   try {
-    result = ReadGradebook(book, data, prompt, context.Options.Charset);
+    result = ReadGradebook(book, data, prompt, context.Options.Charset, askEncrypted);
   } catch (const FileReadError& error) {
     context.Err()
         << kTool << ": " << path << ": " << error.what() << ": "
@@ -257,7 +283,10 @@ std::optional<ExitStatus> OpenGradebook(RunContext& context, const std::string& 
       RefreshAverages(book);
       return std::nullopt;
     case LoadResult::PasswordRefused:
-      if (wrongPassword)
+      if (wrongPassword && IsEncryptedFile(data))
+        context.Err() << kTool << ": " << path << ": "
+                      << Tr("The password is wrong, or the file was changed or damaged") << "\n";
+      else if (wrongPassword)
         context.Err() << kTool << ": " << path << ": " << Tr("Password is incorrect") << "\n";
       else
         context.Err() << kTool << ": " << path
@@ -325,7 +354,7 @@ ExitStatus RunConvert(RunContext& context, std::span<const std::string> argument
     }
   }
   try {
-    SaveFileAtomically(arguments[1], WriteGradebook(book, charset));
+    SaveFileAtomically(arguments[1], GradebookFileBytes(book, charset));
   } catch (const FileWriteError& error) {
     context.Err() << kTool << ": " << error.what() << "\n";
     return ExitStatus::FileError;
@@ -367,6 +396,66 @@ ExitStatus RunCheck(RunContext& context, std::span<const std::string> arguments)
   Gradebook book;
   if (const auto failure = OpenGradebook(context, arguments[0], book)) return *failure;
   return RunCheckCommand(book, context.Options.Charset, context.Out());
+}
+
+// One line of standard input without its line end; nothing at the end of input.
+std::optional<std::string> ReadInputLine(std::istream& in) {
+  std::string line;
+  if (!std::getline(in, line)) return std::nullopt;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+ExitStatus RunProtect(RunContext& context, std::span<const std::string> arguments) {
+  const std::string& path = arguments[0];
+  Gradebook book;
+  if (const auto failure = OpenGradebook(context, path, book)) return *failure;
+  std::optional<std::string> first;
+  std::optional<std::string> second;
+  const auto wipe = [&] {
+    for (std::optional<std::string>* secret : {&first, &second, &context.Options.Password})
+      if (*secret) WipeSecret(**secret);
+  };
+  if (context.Options.RemovePassword) {
+    book.Password.clear();
+  } else {
+    std::istream& in = context.Environment.In;
+    if (!context.Options.PasswordFromStdin) {
+      first = ReadInputLine(in);
+      second = ReadInputLine(in);
+    } else if (!book.Password.empty()) {
+      first = second = ReadInputLine(in);
+    } else {
+      // The one line that --password-stdin read is the new password.
+      first = second = context.Options.Password;
+    }
+    const FileCharset& charset = context.Options.Charset;
+    std::string problem;
+    if (!first || !second)
+      problem = Tr("standard input ends before the new password");
+    else if (*first != *second)
+      problem = Tr("New passwords don't match");
+    else if (first->find_first_not_of(' ') == std::string::npos)
+      problem = Tr("Password can not be blank");
+    else if (charset.SavedForm(*first, 255) != *first)
+      problem = Tr("a password may have at most 255 characters, and only those that %1 holds",
+                   charset.Name());
+    if (!problem.empty()) {
+      wipe();
+      context.Err() << kTool << ": " << problem << Tr("; nothing written\n");
+      return ExitStatus::FileError;
+    }
+    book.Password = *first;
+    book.Protection = PasswordKind::Encrypted;
+  }
+  wipe();
+  try {
+    SaveFileAtomically(path, GradebookFileBytes(book, context.Options.Charset));
+  } catch (const FileWriteError& error) {
+    context.Err() << kTool << ": " << error.what() << "\n";
+    return ExitStatus::FileError;
+  }
+  return ExitStatus::Success;
 }
 
 ExitStatus RunHelp(RunContext& context, std::span<const std::string> arguments) {
@@ -476,6 +565,9 @@ std::optional<std::string> ParseArguments(const std::vector<std::string>& argume
         options.ToCharset = charset;
         options.GroupsGiven |= ConvertOptions;
       }
+    } else if (name == "--remove") {
+      options.RemovePassword = true;
+      options.GroupsGiven |= ProtectOptions;
     } else if (name == "--lossy") {
       options.Lossy = true;
       options.GroupsGiven |= ConvertOptions;

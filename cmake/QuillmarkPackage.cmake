@@ -26,7 +26,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QM_HOMEPAGE_URL})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The tool bar's and the window's SVG icons are drawn by plugins that no
 # library of the program links, so dpkg-shlibdeps cannot find them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
+# libsodium encrypts protected gradebooks; dpkg-shlibdeps finds it too, but it
+# is named here so that the package says so whatever the link.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, libsodium23")
 # Reports name Arial, which Liberation Sans stands in for with the same metrics.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "bash-completion")

@@ -17,6 +17,10 @@ const char* ReadFailureText(ReadFailure reason) {
       return "the file is not a gradebook";
     case ReadFailure::Damaged:
       return "the file is damaged";
+    case ReadFailure::UnsafeKeyDerivation:
+      return "the file asks for more memory or time to unlock than Quillmark allows";
+    case ReadFailure::KeyNotDerived:
+      return "there is not enough memory to unlock the file";
   }
   return "the file is damaged";
 }

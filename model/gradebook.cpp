@@ -402,6 +402,7 @@ void Gradebook::NewGradebook() {
   Categories.Clear();
   ClearTable();
   Password.clear();
+  Protection = PasswordKind::Encrypted;
   ClassName.clear();
   ClassNumber.clear();
   table_.SetColCount(3);

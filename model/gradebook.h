@@ -76,6 +76,11 @@ struct TableLine {
 // The one open gradebook: the table (students down, grades across; row 0 and
 // column 0 averages, row 1 and column 1 names), its records, the categories,
 // the letter tables and the document values.
+// How a file keeps the password: the whole gradebook encrypted with it, or
+// (as version 2.0 files always did) only the password itself, complemented,
+// beside content anyone can read.
+enum class PasswordKind { Encrypted, Complemented };
+
 class Gradebook {
  public:
   Gradebook();
@@ -88,6 +93,8 @@ class Gradebook {
   std::string ClassName;
   std::string ClassNumber;
   std::string Password;
+  // Meaningful only with a password.
+  PasswordKind Protection = PasswordKind::Encrypted;
   bool PointsAreWeights = false;
   bool ShowLetters = false;
   bool EditNamesMode = true;

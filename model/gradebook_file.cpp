@@ -4,11 +4,12 @@
 #include <memory>
 #include <utility>
 
+#include "encrypted_file.h"
 #include "gradebook.h"
+#include "gradebook_table.h"
 #include "import_version1.h"
 #include "records_io.h"
 #include "stream_blocks.h"
-#include "gradebook_table.h"
 
 namespace {
 
@@ -108,6 +109,7 @@ void TakeOver(Gradebook& book, Gradebook& fresh) {
   book.ClassName = std::move(fresh.ClassName);
   book.ClassNumber = std::move(fresh.ClassNumber);
   book.Password = std::move(fresh.Password);
+  book.Protection = fresh.Protection;
   book.PointsAreWeights = fresh.PointsAreWeights;
   book.ShowLetters = fresh.ShowLetters;
   book.GradesInUserOrder = fresh.GradesInUserOrder;
@@ -182,26 +184,32 @@ bool CheckFilePassword(Gradebook& book, std::string_view storedField, const Pass
   const std::string expected = DecodePassword(storedField, charset);
   // Compare with the password as the file keeps it, so a password that the
   // file had to cut or change still opens the file it was saved with.
-  if (expected == charset.SavedForm(book.Password, kShortStringLimit)) return true;
-  if (!prompt || !prompt(expected)) return false;
-  book.Password = expected;
+  if (expected != charset.SavedForm(book.Password, kShortStringLimit)) {
+    if (!prompt || !prompt(expected)) return false;
+    book.Password = expected;
+  }
+  book.Protection = PasswordKind::Complemented;
   return true;
 }
 
-LoadResult ReadGradebook(Gradebook& book, std::string_view data, const PasswordPrompt& prompt,
-                         FileCharset charset) {
-  ByteReader reader(data, charset);
-  const std::string_view storedPassword = ReadShortBytes(reader);
-  const std::string_view version = ReadShortBytes(reader);
+namespace {
 
-  Gradebook fresh;
+// A fresh gradebook to read into: what a file may leave unset comes from `book`.
+void PrepareFresh(Gradebook& fresh, const Gradebook& book) {
   fresh.Settings = book.Settings;
   fresh.Password = book.Password;
   fresh.PointsAreWeights = book.PointsAreWeights;
   fresh.ShowLetters = book.ShowLetters;
   fresh.GradesInUserOrder = book.GradesInUserOrder;
   fresh.StudentsInUserOrder = book.StudentsInUserOrder;
+}
 
+// A version 2.0 or 1.0 file into `fresh`, its password asked for by `prompt`.
+LoadResult ReadPlainFile(Gradebook& fresh, std::string_view data, const PasswordPrompt& prompt,
+                         FileCharset charset) {
+  ByteReader reader(data, charset);
+  const std::string_view storedPassword = ReadShortBytes(reader);
+  const std::string_view version = ReadShortBytes(reader);
   if (!CheckFilePassword(fresh, storedPassword, prompt, charset))
     return LoadResult::PasswordRefused;
   if (version == kVersion2) {
@@ -213,11 +221,61 @@ LoadResult ReadGradebook(Gradebook& book, std::string_view data, const PasswordP
   } else {
     return LoadResult::UnknownVersion;
   }
-  TakeOver(book, fresh);
   return LoadResult::Loaded;
 }
 
+// An encrypted file into `fresh`: the password of the open gradebook is tried
+// first, as the older files open without asking for it; then `ask`.
+LoadResult ReadEncryptedFile(Gradebook& fresh, std::string_view data,
+                             const EncryptedPasswordPrompt& ask, FileCharset charset) {
+  const std::optional<EncryptedHeader> header = ReadEncryptedHeader(data);
+  if (!header) return LoadResult::UnknownVersion;
+  std::string plain;
+  std::string password;
+  struct Wipe {
+    std::string& Plain;
+    ~Wipe() { WipeSecret(Plain); }
+  } wipe{plain};
+  const PasswordTry opens = [&](const std::string& typed) {
+    std::optional<std::string> opened = DecryptGradebookBytes(data, *header, typed);
+    if (!opened) return false;
+    plain = std::move(*opened);
+    password = typed;
+    return true;
+  };
+  const bool unlocked = (!fresh.Password.empty() && opens(fresh.Password)) || (ask && ask(opens));
+  if (!unlocked) return LoadResult::PasswordRefused;
+  // The sealed file keeps its password inside too; the one that opened it rules.
+  const PasswordPrompt accept = [](const std::string&) { return true; };
+  const LoadResult result = ReadPlainFile(fresh, plain, accept, charset);
+  fresh.Password = std::move(password);
+  fresh.Protection = PasswordKind::Encrypted;
+  return result;
+}
+
+}  // namespace
+
+LoadResult ReadGradebook(Gradebook& book, std::string_view data, const PasswordPrompt& prompt,
+                         FileCharset charset, const EncryptedPasswordPrompt& askEncrypted) {
+  Gradebook fresh;
+  PrepareFresh(fresh, book);
+  const LoadResult result = IsEncryptedFile(data)
+                                ? ReadEncryptedFile(fresh, data, askEncrypted, charset)
+                                : ReadPlainFile(fresh, data, prompt, charset);
+  if (result == LoadResult::Loaded) TakeOver(book, fresh);
+  return result;
+}
+
+std::string GradebookFileBytes(const Gradebook& book, FileCharset charset,
+                               KeyDerivation derivation) {
+  std::string plain = WriteGradebook(book, charset);
+  if (book.Password.empty() || book.Protection == PasswordKind::Complemented) return plain;
+  std::string file = EncryptGradebookBytes(plain, book.Password, derivation);
+  WipeSecret(plain);
+  return file;
+}
+
 bool TryReadGradebook(Gradebook& book, std::string_view data, const PasswordPrompt& prompt,
-                      FileCharset charset) {
-  return ReadGradebook(book, data, prompt, charset) == LoadResult::Loaded;
+                      FileCharset charset, const EncryptedPasswordPrompt& askEncrypted) {
+  return ReadGradebook(book, data, prompt, charset, askEncrypted) == LoadResult::Loaded;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "byte_stream.h"
+#include "encrypted_file.h"
 #include "text_encoding.h"
 
 class Gradebook;
@@ -16,6 +17,12 @@ class Gradebook;
 // Asks the user for the password of a protected file; `expected` is the
 // stored password. True only when the user gave it.
 using PasswordPrompt = std::function<bool(const std::string& expected)>;
+
+// Tells whether a typed password opens an encrypted file.
+using PasswordTry = std::function<bool(const std::string& password)>;
+// Asks the user for the password of an encrypted file until `opens` takes
+// one (true) or the user gives up (false).
+using EncryptedPasswordPrompt = std::function<bool(const PasswordTry& opens)>;
 
 enum class LoadResult { Loaded, PasswordRefused, UnknownVersion };
 
@@ -37,11 +44,23 @@ std::string WriteGradebook(const Gradebook& book, FileCharset charset = {});
 // recomputes the averages (RefreshAverages). `book.Settings` and the flags
 // that a short file lacks (fields 15 to 19) keep their values.
 // Texts are read in `charset`.
+// An encrypted file (encrypted_file.h) opens with the password of `book`
+// without asking, else through `askEncrypted`; a wrong password or a changed
+// byte gives PasswordRefused, a header this program cannot use FileReadError.
+// `book.Protection` tells afterwards how the file kept its password.
 LoadResult ReadGradebook(Gradebook& book, std::string_view data, const PasswordPrompt& prompt,
-                         FileCharset charset = {});
+                         FileCharset charset = {},
+                         const EncryptedPasswordPrompt& askEncrypted = {});
 // The same, as "did it load".
 bool TryReadGradebook(Gradebook& book, std::string_view data, const PasswordPrompt& prompt,
-                      FileCharset charset = {});
+                      FileCharset charset = {}, const EncryptedPasswordPrompt& askEncrypted = {});
+
+// The bytes of the gradebook's file as saving writes them: WriteGradebook's,
+// sealed with the password (a new salt and nonce each time) unless there is
+// none or the gradebook keeps the older complemented password. Everything
+// that writes the class to disk (saving, recovery copies, the tool) uses it.
+std::string GradebookFileBytes(const Gradebook& book, FileCharset charset = {},
+                               KeyDerivation derivation = kFileKeyDerivation);
 
 // The password step of loading, on the stored (complemented) field: an empty
 // field clears book.Password; the password already in book.Password opens

@@ -87,8 +87,12 @@ MessageButton FromStandard(int button) {
 
 }  // namespace
 
-MessageButton ShowMessage(MessageKind kind, const QString& text, MessageButtons buttons,
-                          QWidget* parent, const QString& title) {
+namespace {
+
+// The box itself; `yesText` and `noText`, when given, rename those buttons.
+MessageButton ShowBox(MessageKind kind, const QString& text, MessageButtons buttons,
+                      QWidget* parent, const QString& title, const QString& yesText = QString(),
+                      const QString& noText = QString()) {
   const QString shownTitle = title.isEmpty() ? DefaultTitle(kind) : title;
   if (!Queue().isEmpty()) {
     Record().append(ShownMessage{kind, shownTitle, text, buttons});
@@ -100,8 +104,23 @@ MessageButton ShowMessage(MessageKind kind, const QString& text, MessageButtons 
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(set.defaultButton);
   if (set.escapeButton != QMessageBox::NoButton) box.setEscapeButton(set.escapeButton);
+  if (!yesText.isEmpty()) box.button(QMessageBox::Yes)->setText(yesText);
+  if (!noText.isEmpty()) box.button(QMessageBox::No)->setText(noText);
   box.exec();
   return FromStandard(box.standardButton(box.clickedButton()));
+}
+
+}  // namespace
+
+MessageButton ShowMessage(MessageKind kind, const QString& text, MessageButtons buttons,
+                          QWidget* parent, const QString& title) {
+  return ShowBox(kind, text, buttons, parent, title);
+}
+
+MessageButton AskChoice(const QString& text, const QString& yesText, const QString& noText,
+                        QWidget* parent) {
+  return ShowBox(MessageKind::Confirmation, text, MessageButtons::YesNoCancel, parent, QString(),
+                 yesText, noText);
 }
 
 void ShowInformation(const QString& text, QWidget* parent) {

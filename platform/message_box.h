@@ -32,6 +32,11 @@ MessageButton AskConfirmation(const QString& text,
                               MessageButtons buttons = MessageButtons::OkCancel,
                               QWidget* parent = nullptr);
 
+// A question with two answers of its own and Cancel: Yes stands for the
+// first (the default), No for the second.
+MessageButton AskChoice(const QString& text, const QString& yesText, const QString& noText,
+                        QWidget* parent = nullptr);
+
 // What a box would have shown when the hook answered it.
 struct ShownMessage {
   MessageKind kind = MessageKind::Information;

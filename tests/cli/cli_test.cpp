@@ -14,6 +14,7 @@
 
 #include "averages.h"
 #include "cli.h"
+#include "encrypted_file.h"
 #include "file_fixtures.h"
 #include "file_io.h"
 #include "gradebook.h"
@@ -315,6 +316,100 @@ TEST_F(QuillmarkCli, HelpAndCommandLineErrors) {
 // Each command takes the shared options and its own; any other command's
 // option is refused with the group it belongs to. A taken option gets as far
 // as the missing file.
+TEST_F(QuillmarkCli, ProtectEncryptsChangesAndRemovesThePassword) {
+  Gradebook book;
+  MakeSmallGradebook(book);
+  const std::string path = Write("class.gbd", book);
+  const std::string shown = Run({"show", path}).out;
+
+  ASSERT_EQ(Run({"protect", path}, "Fenster 7\nFenster 7\n").status, ExitStatus::Success);
+  std::string bytes = ReadFileBytes(path);
+  EXPECT_TRUE(IsEncryptedFile(bytes));
+  for (const char* text : {"Ann", "Builder", "Quiz", "late", "Fenster"})
+    EXPECT_EQ(bytes.find(text), std::string::npos) << text;
+  RunResult run = Run({"show", path});
+  EXPECT_EQ(run.status, ExitStatus::Password);
+  run = Run({"show", "--password", "fenster 7", path});
+  EXPECT_EQ(run.status, ExitStatus::Password);
+  EXPECT_NE(run.err.find("The password is wrong, or the file was changed or damaged"),
+            std::string::npos)
+      << run.err;
+  run = Run({"show", "--password-stdin", path}, "Fenster 7\n");
+  EXPECT_EQ(run.status, ExitStatus::Success);
+  EXPECT_EQ(run.out, shown);
+
+  // The current password first, then the new one once.
+  ASSERT_EQ(Run({"protect", "--password-stdin", path}, "Fenster 7\nTür 9\n").status,
+            ExitStatus::Success);
+  EXPECT_EQ(Run({"show", "--password", "Fenster 7", path}).status, ExitStatus::Password);
+  EXPECT_EQ(Run({"show", "--password", "Tür 9", path}).out, shown);
+  // An encrypted file converts to an encrypted file.
+  const std::string copy = folder_ + "/copy.gbd";
+  ASSERT_EQ(Run({"convert", "--password", "Tür 9", path, copy}).status, ExitStatus::Success);
+  EXPECT_TRUE(IsEncryptedFile(ReadFileBytes(copy)));
+
+  ASSERT_EQ(Run({"protect", "--remove", "--password", "Tür 9", path}).status, ExitStatus::Success);
+  bytes = ReadFileBytes(path);
+  EXPECT_FALSE(IsEncryptedFile(bytes));
+  EXPECT_EQ(bytes[0], '\0');  // no password
+  EXPECT_EQ(Run({"show", path}).out, shown);
+}
+
+TEST_F(QuillmarkCli, ProtectRefusesABadNewPasswordAndWritesNothing) {
+  Gradebook book;
+  MakeSmallGradebook(book);
+  const std::string path = Write("class.gbd", book);
+  const std::string before = ReadFileBytes(path);
+  const struct {
+    std::vector<std::string> arguments;
+    const char* input;
+    const char* message;
+  } cases[] = {
+      {{"protect", path}, "one\ntwo\n", "New passwords don't match"},
+      {{"protect", path}, "   \n   \n", "Password can not be blank"},
+      {{"protect", path}, "only once\n", "standard input ends"},
+      {{"protect", path}, "\u03a9mega\n\u03a9mega\n", "at most 255 characters"},
+  };
+  for (const auto& c : cases) {
+    const RunResult run = Run(c.arguments, c.input);
+    EXPECT_EQ(run.status, ExitStatus::FileError) << c.input;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_EQ(ReadFileBytes(path), before);
+  }
+}
+
+TEST_F(QuillmarkCli, ChangedEncryptedFilesAreRefusedAndLeftAsTheyAre) {
+  Gradebook book;
+  MakeSmallGradebook(book);
+  const std::string path = Write("class.gbd", book);
+  ASSERT_EQ(Run({"protect", "--password-stdin", path}, "pw\n").status, ExitStatus::Success);
+  const std::string sealed = ReadFileBytes(path);
+  const auto flipped = [&](size_t at) {
+    std::string bytes = sealed;
+    bytes[at] = static_cast<char>(bytes[at] ^ 0x40);
+    return bytes;
+  };
+  std::string huge = sealed;
+  huge[15 + 4] = 1;  // 4 GiB of memory for the key
+  const std::string files[] = {flipped(12),
+                               flipped(30),
+                               flipped(sealed.size() / 2),
+                               flipped(sealed.size() - 1),
+                               sealed.substr(0, 40),
+                               sealed.substr(0, sealed.size() - 3),
+                               huge};
+  for (const std::string& bytes : files) {
+    const std::string file = WriteBytes("changed.gbd", bytes);
+    for (const char* command : {"show", "protect"}) {
+      const RunResult run = Run({command, "--password-stdin", file}, "pw\nnew\n");
+      EXPECT_TRUE(run.status == ExitStatus::Password || run.status == ExitStatus::FileError)
+          << static_cast<int>(run.status);
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(ReadFileBytes(file), bytes);
+    }
+  }
+}
+
 TEST_F(QuillmarkCli, EachCommandRefusesTheOptionsOfOthers) {
   const std::string missing = folder_ + "/missing.gbd";
   const std::string out = folder_ + "/out";
@@ -346,6 +441,9 @@ TEST_F(QuillmarkCli, EachCommandRefusesTheOptionsOfOthers) {
       {{"check", missing, "-o", out}, output},
       {{"check", missing, "--omit-zeros", "on", "--charset", "windows-1250"}, nullptr},
       {{"help", "show", "--horizontal"}, chart},
+      {{"show", missing, "--remove"}, "--remove belongs to the protect command"},
+      {{"protect", missing, "--lossy"}, convert},
+      {{"protect", missing, "--remove"}, nullptr},
       // The first group in the order report, chart, convert, output is named.
       {{"show", missing, "-o", out, "--lossy", "--histogram", "--school", "X"}, report},
   };

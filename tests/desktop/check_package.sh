@@ -35,7 +35,7 @@ deb=$out/quillmark_${version}_$(dpkg --print-architecture).deb
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 # libqt6svg6 holds the plugins that draw the SVG icons: no library links it.
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libsodium23; do
   grep -qF -e ", $library " -e ", $library," <<<", $depends," || fail "Depends lacks $library"
 done
 

@@ -61,6 +61,7 @@ void VerifyEmptyAndHidden(std::initializer_list<QLineEdit*> edits) {
 }  // namespace
 
 Q_DECLARE_METATYPE(Close)
+Q_DECLARE_METATYPE(MessageButton)
 
 class PasswordDialogsTest : public QObject {
   Q_OBJECT
@@ -73,6 +74,7 @@ class PasswordDialogsTest : public QObject {
   void prompt();
   void promptRetryThenRightPassword();
   void promptStartsEmpty();
+  void promptOpensAnEncryptedFile();
 
   void newPassword_data();
   void newPassword();
@@ -82,6 +84,8 @@ class PasswordDialogsTest : public QObject {
   void changePassword();
   void changePasswordRetryFocus();
   void changeBlankCurrentPassword();
+  void removePassword_data();
+  void removePassword();
   void everyPasswordBoxShowsStars();
 };
 
@@ -153,6 +157,39 @@ void PasswordDialogsTest::promptStartsEmpty() {
   });
   QVERIFY(dlg.Ask("abc"));
   QCOMPARE(atShow, QString());
+}
+
+// An encrypted file: each typed password is tried; a refusal names both
+// causes, since a changed file refuses its right password too.
+void PasswordDialogsTest::promptOpensAnEncryptedFile() {
+  PasswordPromptDialog dlg;
+  MessageBoxHook::QueueAnswer(MessageButton::Retry);
+  QStringList tried;
+  const auto opens = [&tried](const std::string& password) {
+    tried << QString::fromStdString(password);
+    return password == "Secret";
+  };
+  ModalDriver driver(dlg, [&] {
+    Edit(dlg, "PasswordEdit")->setText("secret");
+    Button(dlg, "OkButton")->click();
+    Edit(dlg, "PasswordEdit")->setText("Secret");
+    Button(dlg, "OkButton")->click();
+  });
+  QVERIFY(dlg.AskToOpen(opens));
+  QVERIFY(!driver.TimedOut());
+  QCOMPARE(tried, (QStringList{"secret", "Secret"}));
+  VerifyShown("The password is wrong, or the file was changed or damaged", MessageKind::Error);
+
+  // A file that no password opens: Cancel in the message gives up.
+  MessageBoxHook::Reset();
+  MessageBoxHook::QueueAnswer(MessageButton::Cancel);
+  ModalDriver again(dlg, [&] {
+    Edit(dlg, "PasswordEdit")->setText("Secret");
+    Button(dlg, "OkButton")->click();
+  });
+  QVERIFY(!dlg.AskToOpen([](const std::string&) { return false; }));
+  QVERIFY(!again.TimedOut());
+  VerifyEmptyAndHidden({Edit(dlg, "PasswordEdit")});
 }
 
 void PasswordDialogsTest::newPassword_data() {
@@ -351,6 +388,53 @@ void PasswordDialogsTest::changeBlankCurrentPassword() {
   QCOMPARE(focused, Edit(dlg, "NewPasswordEdit"));
   QCOMPARE(dlg.TakeNewPassword(), QString("new"));
   VerifyShown(QString(), MessageKind::Warning);
+}
+
+void PasswordDialogsTest::removePassword_data() {
+  QTest::addColumn<QString>("current");
+  QTest::addColumn<QList<MessageButton>>("answers");
+  QTest::addColumn<QStringList>("messages");
+  QTest::addColumn<bool>("removed");
+  const QString confirm = "Remove the password?";
+  const QString wrong = "Current Password is incorrect";
+  QTest::newRow("confirmed") << "Old" << QList{MessageButton::Ok} << QStringList{confirm} << true;
+  QTest::newRow("not confirmed: the dialog stays, then Cancel")
+      << "Old" << QList{MessageButton::Cancel} << QStringList{confirm} << false;
+  QTest::newRow("wrong current password, Cancel")
+      << "old" << QList{MessageButton::Cancel} << QStringList{wrong} << false;
+  QTest::newRow("wrong current password, Retry, then confirmed")
+      << "old" << QList{MessageButton::Retry, MessageButton::Ok} << QStringList{wrong, confirm}
+      << true;
+}
+
+void PasswordDialogsTest::removePassword() {
+  QFETCH(QString, current);
+  QFETCH(QList<MessageButton>, answers);
+  QFETCH(QStringList, messages);
+  QFETCH(bool, removed);
+
+  ChangePasswordDialog dlg;
+  for (const MessageButton answer : answers) MessageBoxHook::QueueAnswer(answer);
+  ModalDriver driver(dlg, [&] {
+    Edit(dlg, "CurrentPasswordEdit")->setText(current);
+    Edit(dlg, "NewPasswordEdit")->setText("typed but not used");
+    Button(dlg, "RemovePasswordButton")->click();
+    if (!dlg.isVisible()) return;
+    if (MessageBoxHook::QueuedAnswers() > 0) {  // after Retry: the right password
+      Edit(dlg, "CurrentPasswordEdit")->setText("Old");
+      Button(dlg, "RemovePasswordButton")->click();
+    }
+    if (dlg.isVisible()) Button(dlg, "CancelButton")->click();
+  });
+  QCOMPARE(dlg.Ask("Old"), removed);
+  QVERIFY(!driver.TimedOut());
+  QCOMPARE(dlg.TakeNewPassword(), QString());
+  QStringList shown;
+  for (const ShownMessage& message : MessageBoxHook::Shown()) shown << message.text.left(20);
+  for (QString& text : messages) text = text.left(20);
+  QCOMPARE(shown, messages);
+  VerifyEmptyAndHidden({Edit(dlg, "CurrentPasswordEdit"), Edit(dlg, "NewPasswordEdit"),
+                        Edit(dlg, "ConfirmPasswordEdit")});
 }
 
 // Each character typed shows as "*", whatever the desktop style would draw.
