@@ -71,7 +71,9 @@ void ChangePasswordDialog::OnRemovePassword() {
 }
 
 void ChangePasswordDialog::ClearAndClose(int result) {
-  ClearAndClose(result);
+  for (QLineEdit* edit : {currentPasswordEdit_, newPasswordEdit_, confirmPasswordEdit_})
+    edit->clear();
+  QDialog::done(result);
 }
 
 QLineEdit* ChangePasswordDialog::FirstField() const {

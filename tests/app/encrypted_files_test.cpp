@@ -88,7 +88,7 @@ class EncryptedFilesTest : public QObject {
 
     MessageBoxHook::QueueAnswer(MessageButton::Cancel);
     QVERIFY(!files.SaveToFile(path));
-    QCOMPARE(MessageBoxHook::LastText().left(31), QStringLiteral("This gradebook's password only"));
+    QCOMPARE(MessageBoxHook::LastText().left(30), QStringLiteral("This gradebook's password only"));
     QCOMPARE(FileBytes(path), older);
 
     MessageBoxHook::QueueAnswer(MessageButton::No);

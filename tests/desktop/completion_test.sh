@@ -38,9 +38,9 @@ while IFS='|' read -r typed expected; do
     failures=$((failures + 1))
   fi
 done <<'CASES'
-|chart check convert help report show
+|chart check convert help protect report show
 s|show
---|--charset --data --help --histogram --horizontal --initials --letter-stats --lossy --omit-empty-grades --omit-zeros --orientation --output --password --password-stdin --print-grade --print-student --school --single-letter --size --student --to-charset --type
+--|--charset --data --help --histogram --horizontal --initials --letter-stats --lossy --omit-empty-grades --omit-zeros --orientation --output --password --password-stdin --print-grade --print-student --remove --school --single-letter --size --student --to-charset --type
 show --|--charset --help --omit-zeros --password --password-stdin
 convert a.gbd --|--charset --help --lossy --omit-zeros --password --password-stdin --to-charset
 report --o|--omit-empty-grades --omit-zeros --orientation --output
@@ -51,9 +51,9 @@ convert --to-charset windows-1252 class.gbd |OLD.GBD class.gbd term1
 --omit-zeros |off on
 --omit-zeros o|off on
 --password |
---password secret |chart check convert help report show
+--password secret |chart check convert help protect report show
 --password-stdin sh|show
-help |chart check convert help report show
+help |chart check convert help protect report show
 help show |
 show |OLD.GBD class.gbd term1
 show class.gbd |
@@ -62,6 +62,8 @@ check class.gbd |
 c|chart check convert
 convert class.gbd |OLD.GBD class.gbd term1
 convert class.gbd new.gbd |
+protect --r|--remove
+protect |OLD.GBD class.gbd term1
 report |criteria gradebook progress
 report --orientation |landscape portrait
 report --print-grade l|letters

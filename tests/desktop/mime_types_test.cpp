@@ -79,6 +79,8 @@ void MimeTypesTest::detects_data() {
       << "old" << Seed("version1_edit_names.gbd") << kGradebook;
   QTest::newRow("one-character password") << "one" << Head(1, "2.0") << kGradebook;
   QTest::newRow("longest password") << "longest" << Head(255, "2.0") << kGradebook;
+  QTest::newRow("encrypted, no extension")
+      << "sealed" << QByteArray("\x00\x07QMCRYPT\x01\x00\x03\x00\x00\x00", 15) << kGradebook;
   QTest::newRow("version 3.0 is not a gradebook")
       << "three" << Head(0, "3.0") << QStringLiteral("application/octet-stream");
   QTest::newRow("text naming a version")
