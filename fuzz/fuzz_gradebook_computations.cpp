@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -27,9 +28,14 @@
 
 namespace {
 
-void Require(bool condition) {
-  if (!condition) std::abort();
-}
+// A broken promise: names it and stops, for the finding's report.
+#define Require(condition)                                                  \
+  do {                                                                      \
+    if (!(condition)) {                                                     \
+      std::fprintf(stderr, "broken: %s (line %d)\n", #condition, __LINE__); \
+      std::abort();                                                         \
+    }                                                                       \
+  } while (false)
 
 bool IsPermutation(std::vector<int> order, int count) {
   if (static_cast<int>(order.size()) != count) return false;
@@ -46,7 +52,8 @@ void CheckAverages(const Gradebook& book) {
     if (const auto average = book.ClassAverage(g)) Require(std::isfinite(*average));
   const ShareResult shares = ComputeShares(book);
   Require(static_cast<int>(shares.Shares.size()) == book.GradeCount());
-  for (const double share : shares.Shares) Require(std::isfinite(share) && share >= 0);
+  // A share is negative where a category's percent is: the file's own numbers.
+  for (const double share : shares.Shares) Require(std::isfinite(share));
 }
 
 void CheckPlaces(const Gradebook& book) {
@@ -143,7 +150,7 @@ void CheckTextLosses(const Gradebook& book, const FileCharset& charset) {
     // A changed text is the next loss listed, and reads as it foretold.
     Require(next < losses.size());
     const TextLoss& loss = losses[next++];
-    Require(TextPlace{loss.Field, loss.Student, loss.Grade, loss.Item} == before[i].first);
+    Require((TextPlace{loss.Field, loss.Student, loss.Grade, loss.Item} == before[i].first));
     Require(loss.Text == before[i].second && loss.Saved == after[i].second);
   }
   Require(next == losses.size());

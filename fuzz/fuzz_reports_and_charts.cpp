@@ -81,6 +81,12 @@ void DrawCharts(Gradebook& book, uint8_t choice) {
 
 }  // namespace
 
+// The font configuration and Qt keep caches to the end of the process, which
+// the leak checker would report as leaks of every input.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig\nleak:libQt6\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   new QGuiApplication(*argc, *argv);  // lives as long as the fuzzer

@@ -3,6 +3,7 @@
 // student without an ID by name and adds only those with one), copied as text
 // and read back, saved and loaded: the students are the same throughout, and
 // every name reads back as the file's character set keeps it.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -33,11 +34,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const PasteResult second = PasteStudents(book, records, nullptr);
   if (second.AddedStudents != withId) std::abort();
 
-  // Copied as text, the list reads back as the same students in table order.
+  // Copied as text, the list reads back as the same students in table order;
+  // a line break left inside a name (a lone "\r") is copied as a blank.
   const std::vector<Student> copied = StudentsFromText(StudentsAsText(book, false));
   if (static_cast<int>(copied.size()) != book.StudentCount()) std::abort();
-  for (int i = 0; i < book.StudentCount(); ++i)
-    if (copied[i].Name != book.StudentName(i)) std::abort();
+  for (int i = 0; i < book.StudentCount(); ++i) {
+    std::string name = book.StudentName(i);
+    std::replace(name.begin(), name.end(), '\r', ' ');
+    if (copied[i].Name != name) std::abort();
+  }
 
   const FileCharset charset;
   std::string saved;

@@ -121,24 +121,29 @@ void WriteInPlace(const std::string& path, const std::string& target, std::strin
 // that no program reads is refused instead of blocking; the writes then wait
 // for the reader as usual.
 void WriteThrough(const std::string& path, const std::string& target, std::string_view bytes) {
-  const auto fail = [&path](int error) {
+  const auto fail = [&path](int error, bool pipe) {
     throw FileWriteError(
         "Could not write \"" + path + "\": " +
-        (error == ENXIO ? std::string("no program reads from this pipe") : Reason(error)) + ".");
+        (pipe && error == ENXIO ? std::string("no program reads from this pipe") : Reason(error)) +
+        ".");
   };
   const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) fail(errno);
-  const int flags = ::fcntl(fd, F_GETFL);
-  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+  struct stat opened {};
+  if (fd < 0) {
     const int error = errno;
-    ::close(fd);
-    fail(error);
+    fail(error, ::stat(target.c_str(), &opened) == 0 && S_ISFIFO(opened.st_mode));
   }
-  if (const int error = WriteAll(fd, bytes)) {
+  const auto failOpen = [&](int error) {
     ::close(fd);
-    fail(error);
-  }
-  if (::close(fd) != 0) fail(errno);
+    fail(error, S_ISFIFO(opened.st_mode));
+  };
+  // What was opened must still be a device or a pipe, not a file put there since.
+  if (::fstat(fd, &opened) != 0) failOpen(errno);
+  if (!S_ISCHR(opened.st_mode) && !S_ISFIFO(opened.st_mode)) failOpen(EEXIST);
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) failOpen(errno);
+  if (const int error = WriteAll(fd, bytes)) failOpen(error);
+  if (::close(fd) != 0) fail(errno, false);
 }
 
 }  // namespace

@@ -98,18 +98,19 @@ TEST_F(QuillmarkCli, ShowAndCheckPrintControlCharactersAsCodes) {
   Gradebook book;
   NewBook(book, true);
   AddGrade(book, "Quiz\x1b[2J", 10, 1, 0);
-  AddStudent(book, std::string("Ann\bX\0Y\xc2\x9b"
+  // U+009D: the byte 0x9D, which Windows-1252 leaves undefined, read from a file.
+  AddStudent(book, std::string("Ann\bX\0Y\xc2\x9d"
                                "1m",
                                11));
   book.SetEntry(0, 0, "lost\x1b]0;t\x07");
   const std::string path = Write("controls.gbd", book);
-  const std::string name = "Ann\\x08X\\x00Y\\u009b1m";
+  const std::string name = "Ann\\x08X\\x00Y\\u009d1m";
   for (const char* command : {"show", "check"}) {
     SCOPED_TRACE(command);
     const RunResult run = Run({command, path});
     for (const char c : run.out)
       EXPECT_TRUE(c == '\t' || c == '\n' || static_cast<unsigned char>(c) >= 0x20) << int(c);
-    EXPECT_EQ(run.out.find("\xc2\x9b"), std::string::npos);
+    EXPECT_EQ(run.out.find("\xc2\x9d"), std::string::npos);
     EXPECT_NE(run.out.find(name), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("Quiz\\x1b[2J"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("lost\\x1b]0;t\\x07"), std::string::npos) << run.out;
