@@ -134,20 +134,27 @@ bool SettingsStore::Sync() {
     unsynced_ = false;
     return true;
   }
-  // Every value must read back from the staged copy before it may replace the file.
-  const QSettings readBack(settings_->fileName(), QSettings::IniFormat);
-  const QStringList keys = settings_->allKeys();
-  if (readBack.allKeys().size() != keys.size()) return false;
-  for (const QString& key : keys)
-    if (readBack.value(key) != settings_->value(key)) return false;
+  // Every value must read back from the staged bytes before they may replace
+  // the file. They are read from a copy of a name not used before, since
+  // QSettings answers a file it has open from its own cache.
   QFile staged(settings_->fileName());
   if (!staged.open(QIODevice::ReadOnly)) return false;
   const QByteArray bytes = staged.readAll();
-  if (bytes.size() != staged.size()) return false;
+  const std::string_view view(bytes.constData(), static_cast<size_t>(bytes.size()));
+  const QString check = staging_->filePath(QStringLiteral("check-%1.ini").arg(++checks_));
   try {
+    SaveFileAtomically(QFile::encodeName(check).toStdString(), view);
+    bool same = true;
+    {
+      const QSettings readBack(check, QSettings::IniFormat);
+      const QStringList keys = settings_->allKeys();
+      same = readBack.allKeys().size() == keys.size();
+      for (const QString& key : keys) same = same && readBack.value(key) == settings_->value(key);
+    }
+    QFile::remove(check);
+    if (!same) return false;
     QDir().mkpath(QFileInfo(file_).absolutePath());
-    SaveFileAtomically(QFile::encodeName(file_).toStdString(),
-                       std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    SaveFileAtomically(QFile::encodeName(file_).toStdString(), view);
   } catch (const FileWriteError&) {
     return false;
   }

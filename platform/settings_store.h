@@ -91,6 +91,7 @@ class SettingsStore {
 
   QString file_;
   bool unsynced_ = false;
+  int checks_ = 0;  // read-back copies made, each under a name of its own
   std::unique_ptr<QTemporaryDir> staging_;
   std::unique_ptr<QSettings> settings_;
 };
