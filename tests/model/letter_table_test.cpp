@@ -41,9 +41,10 @@ TEST(NumberForLetter, NormalizedWholeTextsAndTheLastMatchWins) {
   for (const auto& [text, value] : cases) EXPECT_EQ(table.NumberForLetter(text), value) << text;
   EXPECT_EQ(LetterTable().NumberForLetter("A"), -1);
   // Both ends of the alphabet fold to upper case, on either side.
-  const LetterTable ends = Table({{"Z", 5}, {"a", 99}});
-  EXPECT_EQ(ends.NumberForLetter("z"), 5);
-  EXPECT_EQ(ends.NumberForLetter("A"), 99);
+  const LetterTable ends = Table({{"z", 5}, {"a", 99}, {"Y", 6}});
+  for (const char* letter : {"z", "Z"}) EXPECT_EQ(ends.NumberForLetter(letter), 5) << letter;
+  for (const char* letter : {"a", "A"}) EXPECT_EQ(ends.NumberForLetter(letter), 99) << letter;
+  EXPECT_EQ(ends.NumberForLetter("y"), 6);
 }
 
 // The lookup follows every change of the list: a deleted entry, a renamed
