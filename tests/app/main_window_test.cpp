@@ -241,6 +241,21 @@ class MainWindowTest : public QObject {
     QCOMPARE(Current(), QPoint(1, 2));
   }
 
+  // In Move Names mode the last column is a grade's: an entry typed there is
+  // kept and the cell can be left.
+  void anEntryInTheLastGradeOfMoveNamesModeIsKept() {
+    TypeClass({"Ann"}, {"Q1", "Q2"});
+    Press(Qt::Key_T, Qt::ControlModifier);
+    QCOMPARE(Grid().ColCount(), 4);
+    Click(3, 2);
+    Type(QStringLiteral("90"));
+    Click(2, 2);
+    QCOMPARE(Current(), QPoint(2, 2));
+    QCOMPARE(Cell(3, 2), QStringLiteral("90"));
+    QCOMPARE(Grid().ColCount(), 4);
+    QVERIFY(MessageBoxHook::Shown().isEmpty());
+  }
+
   void togglingTheNamesMode() {
     // No grade yet: nothing happens.
     TypeClass({"Ann"}, {});
