@@ -249,11 +249,15 @@ class MainWindowTest : public QObject {
     QCOMPARE(Grid().ColCount(), 4);
     Click(3, 2);
     Type(QStringLiteral("90"));
+    // An answer ready for a refusal, so that one fails the test, not blocks it.
+    MessageBoxHook::QueueAnswer(MessageButton::Ok);
     Click(2, 2);
+    const QList<ShownMessage> shown = MessageBoxHook::Shown();
+    MessageBoxHook::Reset();
+    QVERIFY(shown.isEmpty());
     QCOMPARE(Current(), QPoint(2, 2));
     QCOMPARE(Cell(3, 2), QStringLiteral("90"));
     QCOMPARE(Grid().ColCount(), 4);
-    QVERIFY(MessageBoxHook::Shown().isEmpty());
   }
 
   void togglingTheNamesMode() {
