@@ -69,8 +69,8 @@ char DetectDelimiter(std::string_view line) {
 struct ParseState {
   CsvFile* File = nullptr;
   const std::vector<std::string_view>* Lines = nullptr;
-  int CurrentLine = 0;       // the line being fed, from 1
-  int LastRecordEnd = 0;     // the line where the last record ended
+  int CurrentLine = 0;    // the line being fed, from 1
+  int LastRecordEnd = 0;  // the line where the last record ended
   bool HaveHeader = false;
   std::vector<std::string> Fields;
   std::optional<CsvError> Error;
@@ -131,9 +131,7 @@ class Parser {
     return csv_parse(&parser_, text.data(), text.size(), OnField, OnRecordEnd, &state) ==
            text.size();
   }
-  bool Finish(ParseState& state) {
-    return csv_fini(&parser_, OnField, OnRecordEnd, &state) == 0;
-  }
+  bool Finish(ParseState& state) { return csv_fini(&parser_, OnField, OnRecordEnd, &state) == 0; }
 
  private:
   csv_parser parser_{};
@@ -200,8 +198,9 @@ std::string DescribeCsvError(const CsvError& error,
       format = "line %1: a quoted field is never closed";
       break;
     case CsvProblem::StrayQuote:
-      format = "line %1: a quote stands inside a field that is not quoted, or after a closing "
-               "quote";
+      format =
+          "line %1: a quote stands inside a field that is not quoted, or after a closing "
+          "quote";
       break;
     case CsvProblem::TooFewFields:
       format = "line %1 has %2 fields, fewer than the %3 of the header row";

@@ -23,13 +23,13 @@ struct CsvFile {
 
 // Why a file could not be read.
 enum class CsvProblem {
-  NotText,             // a NUL byte or bytes that are not UTF-8
-  Empty,               // no header row
-  UnterminatedQuote,   // a quoted field that never ends
-  StrayQuote,          // a quote inside an unquoted field, or text after a closing quote
-  TooFewFields,        // fewer fields than the header
-  TooManyFields,       // more fields than the header, not all of them empty
-  DuplicateKey,        // the same student twice (found by the importers)
+  NotText,            // a NUL byte or bytes that are not UTF-8
+  Empty,              // no header row
+  UnterminatedQuote,  // a quoted field that never ends
+  StrayQuote,         // a quote inside an unquoted field, or text after a closing quote
+  TooFewFields,       // fewer fields than the header
+  TooManyFields,      // more fields than the header, not all of them empty
+  DuplicateKey,       // the same student twice (found by the importers)
 };
 
 class CsvError : public std::runtime_error {

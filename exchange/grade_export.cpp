@@ -35,8 +35,7 @@ void AppendAverage(std::vector<ExportCell>& row, const Gradebook& book, int stud
 ExportTable FinalGradesTable(const Gradebook& book, const ExportOptions& options) {
   const ExportHeadings& headings = options.Headings;
   ExportTable table;
-  std::vector<ExportCell> header = {Text(headings.Id), Text(headings.Name),
-                                    Text(headings.Average)};
+  std::vector<ExportCell> header = {Text(headings.Id), Text(headings.Name), Text(headings.Average)};
   if (options.Letters) header.push_back(Text(headings.Letter));
   table.push_back(std::move(header));
   for (int student = 0; student < book.StudentCount(); ++student) {
@@ -56,8 +55,7 @@ int HeaderRows(const ExportOptions& options) {
 ExportTable WholeGradebookTable(const Gradebook& book, const ExportOptions& options) {
   const ExportHeadings& headings = options.Headings;
   ExportTable table;
-  std::vector<ExportCell> header = {Text(headings.Name), Text(headings.Id),
-                                    Text(headings.Average)};
+  std::vector<ExportCell> header = {Text(headings.Name), Text(headings.Id), Text(headings.Average)};
   if (options.Letters) header.push_back(Text(headings.Letter));
   const size_t leading = header.size();
   for (int grade = 0; grade < book.GradeCount(); ++grade)

@@ -60,7 +60,9 @@ std::string WriteWorkbook(const ExportTable& table, int headerRows, const std::s
   worksheet_set_column(sheet, 0, 0, kNameColumnWidth, nullptr);
   worksheet_freeze_panes(sheet, static_cast<lxw_row_t>(headerRows), 1);
   const lxw_error closed = workbook_close(workbook);
-  if (status != LXW_NO_ERROR) throw FileWriteError(lxw_strerror(status));
-  if (closed != LXW_NO_ERROR) throw FileWriteError(lxw_strerror(closed));
+  if (status != LXW_NO_ERROR)
+    throw FileWriteError(std::string("Could not write the workbook: ") + lxw_strerror(status));
+  if (closed != LXW_NO_ERROR)
+    throw FileWriteError(std::string("Could not write the workbook: ") + lxw_strerror(closed));
   return ReadFileBytes(file.Path());
 }
