@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include <cctype>
 #include <ostream>
 #include <stdexcept>
 

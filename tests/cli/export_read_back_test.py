@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """quillmark-cli export, read back as other programs read it: the CSV files by
 Python's csv module, the workbook as the zip package of XML it is. Each is
-compared with what `quillmark-cli show` prints for the same gradebook.
+compared with what `quillmark-cli show` prints for the same gradebook. Then
+the whole gradebook's file is imported again with import-scores, which must
+give back the entries, and a broken file must write nothing.
 
 Usage: export_read_back_test.py QUILLMARK_CLI GRADEBOOK"""
 
@@ -26,9 +28,9 @@ def check(condition, message):
         failures.append(message)
 
 
-def run(*arguments):
+def run(*arguments, status=0):
     result = subprocess.run([cli, *arguments], capture_output=True)
-    if result.returncode != 0:
+    if result.returncode != status:
         sys.exit(f"{arguments}: status {result.returncode}: {result.stderr.decode()}")
     return result.stdout.decode("utf-8")
 
@@ -82,6 +84,23 @@ with tempfile.TemporaryDirectory() as folder:
             number = str(float(average)).rstrip("0").rstrip(".")
             pattern = r'<c r="C2"( s="\d+")?><v>' + re.escape(number) + "<"
             check(re.search(pattern, sheet) is not None, "workbook: the average stored as a number")
+
+    # The whole gradebook's first grade read back into a new grade.
+    if grade_names:
+        imported = os.path.join(folder, "imported.gbd")
+        run("import-scores", gradebook, whole, "--grade", "Copy", "--key-column", "Name",
+            "--score-column", grade_names[0], "-o", imported)
+        again = [line.split("\t") for line in run("show", imported).splitlines()]
+        check(again[1][-1] == "Copy", f"import-scores: the new grade last: {again[1]}")
+        check([row[-1] for row in again[2:]] == [row[2] for row in shown[2:]],
+              "import-scores: the exported entries come back")
+
+    broken = os.path.join(folder, "broken.csv")
+    with open(broken, "w", encoding="utf-8") as f:
+        f.write('Name,Score\nAnn,1\n"Ben,2\n')
+    never = os.path.join(folder, "never.gbd")
+    run("import-scores", gradebook, broken, "--grade", "Q", "-o", never, status=1)
+    check(not os.path.exists(never), "import-scores: a broken file writes nothing")
 
 for failure in failures:
     print("FAILED:", failure)

@@ -11,9 +11,11 @@
 
 namespace {
 
-// Ann Lee (ID 1001), Bob (an entry of 7 in Quiz), two students named Cy.
+// Ann Lee (ID 1001), Bob (an entry of 7 in Quiz), two students named Cy;
+// the letter B.
 void MakeClass(Gradebook& book) {
   NewBook(book, true);
+  book.LetterToNumber.Add("B", 85);
   AddGrade(book, "Quiz", 10, 1, 0);
   AddStudent(book, "Ann Lee", "1001");
   AddStudent(book, "Bob");
