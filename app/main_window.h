@@ -9,6 +9,7 @@
 class ClipboardCommands;
 class ChartCommands;
 class CheckCommands;
+class ExchangeCommands;
 class FileCommands;
 class GradebookDocument;
 class GradeGridController;
