@@ -13,6 +13,7 @@
 #include "grade_export.h"
 #include "gradebook.h"
 #include "paste_students.h"
+#include "printable_text.h"
 #include "roster_import.h"
 #include "score_import.h"
 #include "workbook_file.h"
@@ -221,7 +222,7 @@ std::optional<ExitStatus> ImportScoresIntoBook(Gradebook& book, const std::strin
     out << Tr("scores written: ") << plan.ToWrite() << "\n";
     for (const ScoreLine& line : plan.Lines)
       if (line.Match != ScoreMatch::Write && line.Match != ScoreMatch::Replace)
-        out << Tr("line ") << line.Line << "\t" << line.Key << "\t" << Tr(MatchText(line.Match))
+        out << Tr("line ") << line.Line << "\t" << PrintableField(line.Key) << "\t" << Tr(MatchText(line.Match))
             << "\n";
   } catch (const CsvError& error) {
     err << kTool << ": " << scoresPath << ": " << DescribeCsvError(error, translate)
