@@ -222,8 +222,8 @@ std::optional<ExitStatus> ImportScoresIntoBook(Gradebook& book, const std::strin
     out << Tr("scores written: ") << plan.ToWrite() << "\n";
     for (const ScoreLine& line : plan.Lines)
       if (line.Match != ScoreMatch::Write && line.Match != ScoreMatch::Replace)
-        out << Tr("line ") << line.Line << "\t" << PrintableField(line.Key) << "\t" << Tr(MatchText(line.Match))
-            << "\n";
+        out << Tr("line ") << line.Line << "\t" << PrintableField(line.Key) << "\t"
+            << Tr(MatchText(line.Match)) << "\n";
   } catch (const CsvError& error) {
     err << kTool << ": " << scoresPath << ": " << DescribeCsvError(error, translate)
         << Tr("; nothing written") << "\n";
