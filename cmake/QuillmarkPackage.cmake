@@ -25,10 +25,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QM_HOMEPAGE_URL})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The tool bar's and the window's SVG icons are drawn by plugins that no
-# library of the program links, so dpkg-shlibdeps cannot find them.
-# libsodium encrypts protected gradebooks; dpkg-shlibdeps finds it too, but it
-# is named here so that the package says so whatever the link.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, libsodium23")
+# library of the program links, so dpkg-shlibdeps cannot find them. The CSV
+# reader and writer (libcsv), the workbook writer (libxlsxwriter) and libsodium,
+# which encrypts protected gradebooks, are named as well, so that the package
+# says so whatever the link.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, libcsv3, libxlsxwriter4, libsodium23")
 # Reports name Arial, which Liberation Sans stands in for with the same metrics.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "bash-completion")
