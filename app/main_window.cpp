@@ -203,6 +203,8 @@ void MainWindow::CreateActions() {
       {&actions_.SortStudentsByAverage, QT_TR_NOOP("by Average"), QKeySequence(), HelpContext::None,
        false},
       {&actions_.SortStudentsById, QT_TR_NOOP("by ID"), QKeySequence(), HelpContext::None, false},
+      {&actions_.SortStudentsByLastName, QT_TR_NOOP("by Last Name"), QKeySequence(),
+       HelpContext::None, false},
       {&actions_.SortGradesByUserInput, QT_TR_NOOP("by User Input"), QKeySequence(),
        HelpContext::None, false},
       {&actions_.SortGradesByName, QT_TR_NOOP("by Name"), QKeySequence(), HelpContext::None, false},
@@ -290,16 +292,18 @@ void MainWindow::CreateActions() {
        {actions_.EditNamesMode, actions_.MoveNamesMode, actions_.ShowToolBar,
         actions_.ShowStatusBar, actions_.ShowAverages, actions_.ShowLetterAverages,
         actions_.SortStudentsByUserInput, actions_.SortStudentsByName,
-        actions_.SortStudentsByAverage, actions_.SortStudentsById, actions_.SortGradesByUserInput,
-        actions_.SortGradesByName, actions_.SortGradesByDate, actions_.SortGradesByCategory})
+        actions_.SortStudentsByAverage, actions_.SortStudentsById, actions_.SortStudentsByLastName,
+        actions_.SortGradesByUserInput, actions_.SortGradesByName, actions_.SortGradesByDate,
+        actions_.SortGradesByCategory})
     a->setCheckable(true);
   auto* namesGroup = new QActionGroup(this);
   namesGroup->addAction(actions_.EditNamesMode);
   namesGroup->addAction(actions_.MoveNamesMode);
   actions_.EditNamesMode->setChecked(true);
   auto* studentSort = new QActionGroup(this);
-  for (QAction* a : {actions_.SortStudentsByUserInput, actions_.SortStudentsByName,
-                     actions_.SortStudentsByAverage, actions_.SortStudentsById})
+  for (QAction* a :
+       {actions_.SortStudentsByUserInput, actions_.SortStudentsByName,
+        actions_.SortStudentsByLastName, actions_.SortStudentsByAverage, actions_.SortStudentsById})
     studentSort->addAction(a);
   studentSort->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
   auto* gradeSort = new QActionGroup(this);
@@ -383,8 +387,8 @@ void MainWindow::CreateMenus() {
   menus_.ViewMenu->addSeparator();
   menus_.SortStudentsMenu = menus_.ViewMenu->addMenu(tr("Sort Students"));
   menus_.SortStudentsMenu->addActions({actions_.SortStudentsByUserInput,
-                                       actions_.SortStudentsByName, actions_.SortStudentsByAverage,
-                                       actions_.SortStudentsById});
+                                       actions_.SortStudentsByName, actions_.SortStudentsByLastName,
+                                       actions_.SortStudentsByAverage, actions_.SortStudentsById});
   menus_.SortGradesMenu = menus_.ViewMenu->addMenu(tr("Sort Grades"));
   menus_.SortGradesMenu->addActions({actions_.SortGradesByUserInput, actions_.SortGradesByName,
                                      actions_.SortGradesByDate, actions_.SortGradesByCategory});
