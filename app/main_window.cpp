@@ -127,6 +127,7 @@ void MainWindow::FollowDocument() {
   connect(document_, &GradebookDocument::modifiedChanged, this, &MainWindow::ShowModified);
   connect(document_, &GradebookDocument::fileNameChanged, this, &MainWindow::ShowTitle);
   connect(document_, &GradebookDocument::namesModeChanged, this, &MainWindow::ShowNamesMode);
+  connect(document_, &GradebookDocument::charsetChanged, this, &MainWindow::ShowCharset);
   connect(document_, &GradebookDocument::showLettersChanged, this,
           [this](bool on) { actions_.ShowLetterAverages->setChecked(on); });
   connect(gridController_, &GradeGridController::hintChanged, this, [this](const QString& hint) {
@@ -136,7 +137,7 @@ void MainWindow::FollowDocument() {
 }
 
 QLabel* MainWindow::StatusPanel(int index) const {
-  return (index >= 0 && index < 3) ? statusPanels_[index] : nullptr;
+  return (index >= 0 && index < 4) ? statusPanels_[index] : nullptr;
 }
 
 void MainWindow::CreateActions() {
@@ -485,18 +486,23 @@ void MainWindow::ShowGridPopup(QWidget* source, const QPoint& pos) {
 void MainWindow::CreateStatusBar() {
   QStatusBar* bar = statusBar();
   bar->setSizeGripEnabled(true);
-  const int widths[3] = {75, 85, 50};
-  for (int i = 0; i < 3; ++i) {
+  const int widths[4] = {75, 85, 50, 50};
+  for (int i = 0; i < 4; ++i) {
     auto* panel = new QLabel(bar);
     panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Sunken);
     panel->setAlignment(i < 2 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
     panel->setMinimumWidth(widths[i]);
-    bar->addWidget(panel, i == 2 ? 1 : 0);
+    if (i < 3)
+      bar->addWidget(panel, i == 2 ? 1 : 0);
+    else
+      bar->addPermanentWidget(panel);
     statusPanels_[i] = panel;
   }
+  statusPanels_[3]->setToolTip(tr("The character set this gradebook is saved in"));
   FitStatusBar();
+  ShowCharset();
 }
 
 void MainWindow::FitStatusBar() {
@@ -632,6 +638,11 @@ void MainWindow::OnAbout() {
 
 void MainWindow::ShowModified(bool modified) {
   StatusPanel(0)->setText(modified ? tr("Modified") : QString());
+}
+
+void MainWindow::ShowCharset() {
+  const FileCharset& charset = document_->Charset();
+  StatusPanel(3)->setText(charset.IsUtf8() ? tr("UTF-8") : QString::fromStdString(charset.Name()));
 }
 
 void MainWindow::ShowTitle(const QString& documentName) {

@@ -40,12 +40,13 @@ while IFS='|' read -r typed expected; do
 done <<'CASES'
 |chart check convert help report show
 s|show
---|--charset --data --help --histogram --horizontal --initials --letter-stats --lossy --omit-empty-grades --omit-zeros --orientation --output --password --password-stdin --print-grade --print-student --school --single-letter --size --student --to-charset --type
-show --|--charset --help --omit-zeros --password --password-stdin
+--|--charset --data --help --histogram --horizontal --initials --letter-stats --lossy --omit-empty-grades --omit-zeros --orientation --output --password --password-stdin --print-grade --print-student --school --single-letter --size --student --to-charset --type --verbose
+show --|--charset --help --omit-zeros --password --password-stdin --verbose
 convert a.gbd --|--charset --help --lossy --omit-zeros --password --password-stdin --to-charset
 report --o|--omit-empty-grades --omit-zeros --orientation --output
 chart class.gbd --h|--help --histogram --horizontal
 --charset windows-125|windows-1250 windows-1251 windows-1252 windows-1253 windows-1254 windows-1257
+--charset u|utf-8
 --charset windows-1250 c|chart check convert
 convert --to-charset windows-1252 class.gbd |OLD.GBD class.gbd term1
 --omit-zeros |off on
