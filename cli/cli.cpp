@@ -523,7 +523,7 @@ std::optional<std::string> ParseArguments(const std::vector<std::string>& argume
 }  // namespace
 
 ExitStatus RunQuillmarkCli(const std::vector<std::string>& arguments, CliEnvironment& environment) {
-  RunContext context{environment, {}};
+  RunContext context{environment, {}, {}};
   context.Options.Charset = environment.Charset;
   std::vector<std::string> words;
   const std::optional<std::string> error = ParseArguments(arguments, context.Options, words);
