@@ -190,6 +190,40 @@ const CheckCase kCases[] = {
      },
      {Warning("Category \"All\" has no grades assigned", WholeCategory(0))},
      {0, 1, 0, 0}},
+    // Values the options dialog refuses, brought in by a file.
+    {"CategoriesNamedAlike",
+     [](Gradebook& book) {
+       FillBook(book, {G{}, G{.CategoryIndex = 1}, G{.CategoryIndex = 2}}, {});
+       book.Categories.Add(MakeCategory("Tests", 50));
+       book.Categories.Add(MakeCategory("Quizzes", 25));
+       book.Categories.Add(MakeCategory(" tests", 25));
+     },
+     {Warning("Categories in rows 1 and 3 are both named \" tests\"",
+              CategoryCell(2, kCategoryNameColumn))},
+     {0, 1, 0, 0}},
+    {"LetterTablesOutOfRangeOrAlike",
+     [](Gradebook& book) {
+       book.NewGradebook();
+       book.LetterToNumber.Add("B", 85);
+       book.LetterToNumber.Add("Q", 1e308);
+       book.LetterToNumber.Add("b", 86);
+       book.NumberToLetter.Add("A", 90);
+       book.NumberToLetter.Add("B", 80);
+       book.NumberToLetter.Add("C", 80);
+       book.NumberToLetter.Add("F", -5);
+     },
+     {Warning("Letter \"Q\" in Letters to Numbers stands for 1E308, outside the range 0 to 1000",
+              {ProblemKind::Letters, 1, 0}),
+      Warning("Letters \"B\" and \"b\" in Letters to Numbers read as the same letter; only one "
+              "of them counts",
+              {ProblemKind::Letters, 2, 0}),
+      Warning("The number -5 of letter \"F\" in Numbers to Letters is outside the range 0 to "
+              "1000",
+              {ProblemKind::Letters, 3, 1}),
+      Warning("Letters \"B\" and \"C\" in Numbers to Letters start at the same number 80; only "
+              "one of them is given",
+              {ProblemKind::Letters, 2, 1})},
+     {0, 4, 0, 0}},
     {"EqualWeightsDropTheLowestQuietly",
      [](Gradebook& book) {
        FillBook(book, {G{}, G{}}, {{"50", "90"}});
