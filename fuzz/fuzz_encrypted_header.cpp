@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const PasswordPrompt refuse = [](const std::string&) { return false; };
   const EncryptedPasswordPrompt type = [](const PasswordTry& opens) { return opens("fuzz"); };
   try {
-    ReadGradebook(book, bytes, refuse, {}, type);
+    ReadGradebook(book, bytes, refuse, {}, nullptr, type);
   } catch (const FileReadError&) {
   }
   return 0;

@@ -120,9 +120,7 @@ void TakeOver(Gradebook& book, Gradebook& fresh) {
 }  // namespace
 
 std::string EncodePassword(std::string_view password, FileCharset charset) {
-  std::string bytes = charset.Encode(password);
-  if (bytes.size() > kShortStringLimit) bytes.resize(kShortStringLimit);
-  return Complement(bytes);
+  return Complement(charset.Encode(password, kShortStringLimit));
 }
 
 std::string DecodePassword(std::string_view storedField, FileCharset charset) {
@@ -175,16 +173,20 @@ std::string WriteGradebook(const Gradebook& book, FileCharset charset) {
   return writer.TakeBytes();
 }
 
-bool CheckFilePassword(Gradebook& book, std::string_view storedField, const PasswordPrompt& prompt,
-                       FileCharset charset) {
+namespace {
+
+// The password step on the stored field, decoded by the reader (whose set
+// may still be undecided).
+bool CheckPassword(Gradebook& book, std::string_view storedField, const PasswordPrompt& prompt,
+                   ByteReader& reader) {
   if (storedField.empty()) {
     book.Password.clear();
     return true;
   }
-  const std::string expected = DecodePassword(storedField, charset);
+  const std::string expected = reader.DecodeText(Complement(storedField));
   // Compare with the password as the file keeps it, so a password that the
   // file had to cut or change still opens the file it was saved with.
-  if (expected != charset.SavedForm(book.Password, kShortStringLimit)) {
+  if (expected != reader.Decoder().ReadIn().SavedForm(book.Password, kShortStringLimit)) {
     if (!prompt || !prompt(expected)) return false;
     book.Password = expected;
   }
@@ -192,26 +194,10 @@ bool CheckFilePassword(Gradebook& book, std::string_view storedField, const Pass
   return true;
 }
 
-namespace {
-
-// A fresh gradebook to read into: what a file may leave unset comes from `book`.
-void PrepareFresh(Gradebook& fresh, const Gradebook& book) {
-  fresh.Settings = book.Settings;
-  fresh.Password = book.Password;
-  fresh.PointsAreWeights = book.PointsAreWeights;
-  fresh.ShowLetters = book.ShowLetters;
-  fresh.GradesInUserOrder = book.GradesInUserOrder;
-  fresh.StudentsInUserOrder = book.StudentsInUserOrder;
-}
-
-// A version 2.0 or 1.0 file into `fresh`, its password asked for by `prompt`.
-LoadResult ReadPlainFile(Gradebook& fresh, std::string_view data, const PasswordPrompt& prompt,
-                         FileCharset charset) {
-  ByteReader reader(data, charset);
+LoadResult ReadInto(Gradebook& fresh, ByteReader& reader, const PasswordPrompt& prompt) {
   const std::string_view storedPassword = ReadShortBytes(reader);
   const std::string_view version = ReadShortBytes(reader);
-  if (!CheckFilePassword(fresh, storedPassword, prompt, charset))
-    return LoadResult::PasswordRefused;
+  if (!CheckPassword(fresh, storedPassword, prompt, reader)) return LoadResult::PasswordRefused;
   if (version == kVersion2) {
     ReadVersion2(reader, fresh);
   } else if (version == kVersion1) {
@@ -224,10 +210,43 @@ LoadResult ReadPlainFile(Gradebook& fresh, std::string_view data, const Password
   return LoadResult::Loaded;
 }
 
-// An encrypted file into `fresh`: the password of the open gradebook is tried
-// first, as the older files open without asking for it; then `ask`.
-LoadResult ReadEncryptedFile(Gradebook& fresh, std::string_view data,
-                             const EncryptedPasswordPrompt& ask, FileCharset charset) {
+// A fresh gradebook to read into: what a file may leave unset comes from `book`.
+void PrepareFresh(Gradebook& fresh, const Gradebook& book) {
+  fresh.Settings = book.Settings;
+  fresh.Password = book.Password;
+  fresh.PointsAreWeights = book.PointsAreWeights;
+  fresh.ShowLetters = book.ShowLetters;
+  fresh.GradesInUserOrder = book.GradesInUserOrder;
+  fresh.StudentsInUserOrder = book.StudentsInUserOrder;
+}
+
+// A version 2.0 or 1.0 file into `fresh` (prepared from `book`), read in the
+// set its texts show (`readIn`); its password asked for by `prompt`.
+LoadResult ReadPlainFile(std::unique_ptr<Gradebook>& fresh, const Gradebook& book,
+                         std::string_view data, const PasswordPrompt& prompt,
+                         const FileCharset& charset, FileCharset& readIn) {
+  // A second reading (the file was not UTF-8 after all) asks no password
+  // the user has given already.
+  bool given = false;
+  const PasswordPrompt askOnce = [&](const std::string& expected) {
+    given = given || (prompt && prompt(expected));
+    return given;
+  };
+  LoadResult result = LoadResult::Loaded;
+  readIn = ReadDetecting(data, charset, [&](ByteReader& reader) {
+    fresh = std::make_unique<Gradebook>();
+    PrepareFresh(*fresh, book);
+    result = ReadInto(*fresh, reader, askOnce);
+  });
+  return result;
+}
+
+// An encrypted file into `fresh` (prepared from `book`): the password of the
+// open gradebook is tried first, as the older files open without asking for
+// it; then `ask`.
+LoadResult ReadEncryptedFile(std::unique_ptr<Gradebook>& fresh, const Gradebook& book,
+                             std::string_view data, const EncryptedPasswordPrompt& ask,
+                             const FileCharset& charset, FileCharset& readIn) {
   const std::optional<EncryptedHeader> header = ReadEncryptedHeader(data);
   if (!header) return LoadResult::UnknownVersion;
   std::string plain;
@@ -243,27 +262,39 @@ LoadResult ReadEncryptedFile(Gradebook& fresh, std::string_view data,
     password = typed;
     return true;
   };
-  const bool unlocked = (!fresh.Password.empty() && opens(fresh.Password)) || (ask && ask(opens));
+  const bool unlocked = (!book.Password.empty() && opens(book.Password)) || (ask && ask(opens));
   if (!unlocked) return LoadResult::PasswordRefused;
   // The sealed file keeps its password inside too; the one that opened it rules.
   const PasswordPrompt accept = [](const std::string&) { return true; };
-  const LoadResult result = ReadPlainFile(fresh, plain, accept, charset);
-  fresh.Password = std::move(password);
-  fresh.Protection = PasswordKind::Encrypted;
+  const LoadResult result = ReadPlainFile(fresh, book, plain, accept, charset, readIn);
+  if (fresh) {
+    fresh->Password = std::move(password);
+    fresh->Protection = PasswordKind::Encrypted;
+  }
+  WipeSecret(password);
   return result;
 }
 
 }  // namespace
 
+bool CheckFilePassword(Gradebook& book, std::string_view storedField, const PasswordPrompt& prompt,
+                       FileCharset charset) {
+  ByteReader reader({}, charset);
+  return CheckPassword(book, storedField, prompt, reader);
+}
+
 LoadResult ReadGradebook(Gradebook& book, std::string_view data, const PasswordPrompt& prompt,
-                         FileCharset charset, const EncryptedPasswordPrompt& askEncrypted) {
-  Gradebook fresh;
-  PrepareFresh(fresh, book);
+                         FileCharset charset, FileCharset* readIn,
+                         const EncryptedPasswordPrompt& askEncrypted) {
+  std::unique_ptr<Gradebook> fresh;
+  FileCharset used = charset;
   const LoadResult result = IsEncryptedFile(data)
-                                ? ReadEncryptedFile(fresh, data, askEncrypted, charset)
-                                : ReadPlainFile(fresh, data, prompt, charset);
-  if (result == LoadResult::Loaded) TakeOver(book, fresh);
-  return result;
+                                ? ReadEncryptedFile(fresh, book, data, askEncrypted, charset, used)
+                                : ReadPlainFile(fresh, book, data, prompt, charset, used);
+  if (result != LoadResult::Loaded) return result;
+  TakeOver(book, *fresh);
+  if (readIn) *readIn = used;
+  return LoadResult::Loaded;
 }
 
 std::string GradebookFileBytes(const Gradebook& book, FileCharset charset,
@@ -277,5 +308,5 @@ std::string GradebookFileBytes(const Gradebook& book, FileCharset charset,
 
 bool TryReadGradebook(Gradebook& book, std::string_view data, const PasswordPrompt& prompt,
                       FileCharset charset, const EncryptedPasswordPrompt& askEncrypted) {
-  return ReadGradebook(book, data, prompt, charset, askEncrypted) == LoadResult::Loaded;
+  return ReadGradebook(book, data, prompt, charset, nullptr, askEncrypted) == LoadResult::Loaded;
 }

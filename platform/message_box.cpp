@@ -89,13 +89,14 @@ MessageButton FromStandard(int button) {
 
 namespace {
 
-// The box itself; `yesText` and `noText`, when given, rename those buttons.
+// The box itself; `yesText` and `noText`, when given, rename those buttons; a
+// non-empty `otherButton` adds one that answers Other.
 MessageButton ShowBox(MessageKind kind, const QString& text, MessageButtons buttons,
-                      QWidget* parent, const QString& title, const QString& yesText = QString(),
-                      const QString& noText = QString()) {
+                      QWidget* parent, const QString& title, const QString& otherButton,
+                      const QString& yesText = QString(), const QString& noText = QString()) {
   const QString shownTitle = title.isEmpty() ? DefaultTitle(kind) : title;
   if (!Queue().isEmpty()) {
-    Record().append(ShownMessage{kind, shownTitle, text, buttons});
+    Record().append(ShownMessage{kind, shownTitle, text, buttons, otherButton});
     return Queue().dequeue();
   }
   const ButtonSet set = ButtonsFor(buttons);
@@ -106,21 +107,24 @@ MessageButton ShowBox(MessageKind kind, const QString& text, MessageButtons butt
   if (set.escapeButton != QMessageBox::NoButton) box.setEscapeButton(set.escapeButton);
   if (!yesText.isEmpty()) box.button(QMessageBox::Yes)->setText(yesText);
   if (!noText.isEmpty()) box.button(QMessageBox::No)->setText(noText);
+  QAbstractButton* other =
+      otherButton.isEmpty() ? nullptr : box.addButton(otherButton, QMessageBox::AcceptRole);
   box.exec();
+  if (other && box.clickedButton() == other) return MessageButton::Other;
   return FromStandard(box.standardButton(box.clickedButton()));
 }
 
 }  // namespace
 
 MessageButton ShowMessage(MessageKind kind, const QString& text, MessageButtons buttons,
-                          QWidget* parent, const QString& title) {
-  return ShowBox(kind, text, buttons, parent, title);
+                          QWidget* parent, const QString& title, const QString& otherButton) {
+  return ShowBox(kind, text, buttons, parent, title, otherButton);
 }
 
 MessageButton AskChoice(const QString& text, const QString& yesText, const QString& noText,
                         QWidget* parent) {
   return ShowBox(MessageKind::Confirmation, text, MessageButtons::YesNoCancel, parent, QString(),
-                 yesText, noText);
+                 QString(), yesText, noText);
 }
 
 void ShowInformation(const QString& text, QWidget* parent) {

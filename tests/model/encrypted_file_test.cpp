@@ -87,7 +87,8 @@ TEST(EncryptedFile, RoundTripsThroughEveryKindOfProtection) {
   // Opened with its password, then the password changed: only the new one opens.
   Gradebook opened;
   TypingPrompt typing{"first"};
-  ASSERT_EQ(ReadGradebook(opened, encrypted, Refuse(), {}, typing.Prompt()), LoadResult::Loaded);
+  ASSERT_EQ(ReadGradebook(opened, encrypted, Refuse(), {}, nullptr, typing.Prompt()),
+            LoadResult::Loaded);
   EXPECT_EQ(opened.Password, "first");
   EXPECT_EQ(opened.Protection, PasswordKind::Encrypted);
   EXPECT_EQ(WriteGradebook(opened), WriteGradebook(book));
@@ -95,9 +96,11 @@ TEST(EncryptedFile, RoundTripsThroughEveryKindOfProtection) {
   const std::string changed = GradebookFileBytes(opened, {}, kQuick);
   Gradebook other;
   TypingPrompt old{"first"};
-  EXPECT_EQ(ReadGradebook(other, changed, Refuse(), {}, old.Prompt()), LoadResult::PasswordRefused);
+  EXPECT_EQ(ReadGradebook(other, changed, Refuse(), {}, nullptr, old.Prompt()),
+            LoadResult::PasswordRefused);
   TypingPrompt fresh{"second"};
-  ASSERT_EQ(ReadGradebook(other, changed, Refuse(), {}, fresh.Prompt()), LoadResult::Loaded);
+  ASSERT_EQ(ReadGradebook(other, changed, Refuse(), {}, nullptr, fresh.Prompt()),
+            LoadResult::Loaded);
 
   // Removed: the plain 2.0 file again, the same bytes as before any password.
   other.Password.clear();
@@ -120,13 +123,14 @@ TEST(EncryptedFile, OpensWithoutAskingWithThePasswordInForce) {
   Gradebook book;
   book.Password = "secret";
   TypingPrompt typing{"wrong"};
-  EXPECT_EQ(ReadGradebook(book, file, Refuse(), {}, typing.Prompt()), LoadResult::Loaded);
+  EXPECT_EQ(ReadGradebook(book, file, Refuse(), {}, nullptr, typing.Prompt()), LoadResult::Loaded);
   EXPECT_EQ(typing.asked, 0);
 
   Gradebook another;
   another.Password = "other";
   TypingPrompt right{"secret"};
-  EXPECT_EQ(ReadGradebook(another, file, Refuse(), {}, right.Prompt()), LoadResult::Loaded);
+  EXPECT_EQ(ReadGradebook(another, file, Refuse(), {}, nullptr, right.Prompt()),
+            LoadResult::Loaded);
   EXPECT_EQ(right.asked, 1);
   EXPECT_EQ(another.Password, "secret");
 }
@@ -206,7 +210,8 @@ TEST(EncryptedFile, RefusesEveryChangedFileAndKeepsTheOpenGradebook) {
     const std::string before = WriteGradebook(book);
     TypingPrompt typing{"secret"};
     try {
-      EXPECT_NE(ReadGradebook(book, c.bytes, Refuse(), {}, typing.Prompt()), LoadResult::Loaded);
+      EXPECT_NE(ReadGradebook(book, c.bytes, Refuse(), {}, nullptr, typing.Prompt()),
+                LoadResult::Loaded);
     } catch (const FileReadError&) {
     }
     EXPECT_EQ(WriteGradebook(book), before);
@@ -241,7 +246,7 @@ TEST(EncryptedFile, WrongPasswordIsRefusedAsOftenAsTyped) {
     }
     return false;
   };
-  EXPECT_EQ(ReadGradebook(book, file, Refuse(), {}, prompt), LoadResult::PasswordRefused);
+  EXPECT_EQ(ReadGradebook(book, file, Refuse(), {}, nullptr, prompt), LoadResult::PasswordRefused);
   EXPECT_EQ(tries, 2);
   // Without a prompt only the password in force could open it.
   EXPECT_EQ(ReadGradebook(book, file, Refuse()), LoadResult::PasswordRefused);
@@ -262,7 +267,7 @@ TEST(EncryptedFile, FuzzSeedOpensWithTheFuzzersPassword) {
   EXPECT_EQ(ReadEncryptedHeader(file)->Derivation, kLeastKeyDerivation);
   Gradebook book;
   TypingPrompt typing{"fuzz"};
-  EXPECT_EQ(ReadGradebook(book, file, Refuse(), {}, typing.Prompt()), LoadResult::Loaded);
+  EXPECT_EQ(ReadGradebook(book, file, Refuse(), {}, nullptr, typing.Prompt()), LoadResult::Loaded);
 }
 
 }  // namespace
