@@ -114,6 +114,7 @@ void GradebookDocument::Push(UndoStep* step) {
   } else {
     history_.push(step);
   }
+  emit contentChanged();
 }
 
 void GradebookDocument::EndTypingUnlessTyping(const UndoStep* step) {
@@ -127,6 +128,7 @@ void GradebookDocument::Undo() {
   const auto* step = static_cast<const UndoStep*>(history_.command(history_.index() - 1));
   const CellPlace place = step->Place();
   history_.undo();
+  emit contentChanged();
   emit stepReplayed(place.Col, place.Row);
 }
 
@@ -134,6 +136,7 @@ void GradebookDocument::Redo() {
   EndTyping();
   if (!history_.canRedo()) return;
   history_.redo();
+  emit contentChanged();
   // Read after the redo: some steps learn where they land only then.
   const auto* step = static_cast<const UndoStep*>(history_.command(history_.index() - 1));
   const CellPlace place = step->Place();
@@ -183,6 +186,15 @@ LoadResult GradebookDocument::Load(std::string_view data, const PasswordPrompt& 
   emit showLettersChanged(book_.ShowLetters);
   SetSortOrders(book_.StudentsInUserOrder ? std::optional(StudentOrder::UserInput) : std::nullopt,
                 book_.GradesInUserOrder ? std::optional(GradeOrder::UserInput) : std::nullopt);
+  return result;
+}
+
+LoadResult GradebookDocument::LoadRecovered(std::string_view data, const PasswordPrompt& prompt,
+                                            const QString& originalPath) {
+  const LoadResult result = Load(data, prompt);
+  if (result != LoadResult::Loaded) return result;
+  SetFilePath(originalPath.isEmpty() ? Untitled() : originalPath);
+  SetModified(true);
   return result;
 }
 
@@ -431,6 +443,7 @@ void GradebookDocument::RefreshShortLabels() {
 void GradebookDocument::SetPassword(const std::string& password) {
   book_.Password = password;
   SetModified(true);
+  emit contentChanged();
 }
 
 void GradebookDocument::RepairCategoryIndices() {

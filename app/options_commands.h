@@ -7,6 +7,7 @@
 class GradebookDocument;
 class GradeGridController;
 class OptionsDialog;
+class RecoveryKeeper;
 class QWidget;
 struct MainActions;
 
@@ -20,7 +21,7 @@ class OptionsCommands : public QObject {
 
  public:
   OptionsCommands(GradebookDocument& document, GradeGridController& grid,
-                  const MainActions& actions, QWidget* parent);
+                  RecoveryKeeper& recovery, const MainActions& actions, QWidget* parent);
 
   // Opens the dialog on `page`; true when it was closed with OK.
   bool OnOptions(OptionsPage page);
@@ -42,6 +43,7 @@ class OptionsCommands : public QObject {
 
   GradebookDocument& document_;
   GradeGridController& grid_;
+  RecoveryKeeper& recovery_;
   const MainActions& actions_;
   QWidget* parent_;
   OptionsDialog* dialog_ = nullptr;

@@ -15,6 +15,7 @@
 #include "check_command.h"
 #include "entries.h"
 #include "file_io.h"
+#include "recover_command.h"
 #include "gradebook_file.h"
 #include "report_command.h"
 #include "text_encoding.h"
@@ -43,6 +44,7 @@ enum OptionGroup : unsigned {
   ChartOptions = 1u << 1,    // the chart window's choices
   ConvertOptions = 1u << 2,  // --to-charset, --lossy
   OutputOption = 1u << 3,    // -o, --output
+  RecoverOptions = 1u << 4,  // --list
 };
 
 // What the command line says when a command is given a group it does not take,
@@ -58,8 +60,9 @@ const OptionGroupRefusal kOptionGroupRefusals[] = {
      QT_TRANSLATE_NOOP("QuillmarkCli", "the chart options belong to the chart command")},
     {ConvertOptions,
      QT_TRANSLATE_NOOP("QuillmarkCli", "--to-charset and --lossy belong to the convert command")},
+    {RecoverOptions, QT_TRANSLATE_NOOP("QuillmarkCli", "--list belongs to the recover command")},
     {OutputOption,
-     QT_TRANSLATE_NOOP("QuillmarkCli", "-o belongs to the chart and report commands")},
+     QT_TRANSLATE_NOOP("QuillmarkCli", "-o belongs to the chart, report and recover commands")},
 };
 
 // The options of a command line.
@@ -73,6 +76,7 @@ struct CliOptions {
   FileCharset Charset;                   // --charset: files are read in it
   std::optional<FileCharset> ToCharset;  // --to-charset: convert writes in it
   bool Lossy = false;                    // --lossy: convert even so
+  bool List = false;                     // --list: recover lists the copies
   unsigned GroupsGiven = 0;              // the OptionGroups on the command line
 };
 
@@ -100,6 +104,7 @@ ExitStatus RunHelp(RunContext& context, std::span<const std::string> arguments);
 ExitStatus RunReport(RunContext& context, std::span<const std::string> arguments);
 ExitStatus RunChart(RunContext& context, std::span<const std::string> arguments);
 ExitStatus RunCheck(RunContext& context, std::span<const std::string> arguments);
+ExitStatus RunRecover(RunContext& context, std::span<const std::string> arguments);
 
 const CliCommand kCommands[] = {
     {"show", "FILE", 1,
@@ -163,6 +168,10 @@ const CliCommand kCommands[] = {
     {"check", "FILE", 1,
      QT_TRANSLATE_NOOP("QuillmarkCli", "list the gradebook's invalid entries and other problems"),
      kCheckCommandHelp, 0, RunCheck},
+    {"recover", "--list | COPY -o OUT.gbd", -1,
+     QT_TRANSLATE_NOOP("QuillmarkCli",
+                       "list the recovery copies, or write one out as a gradebook file"),
+     kRecoverCommandHelp, RecoverOptions | OutputOption, RunRecover},
     {"help", "[COMMAND]", -1,
      QT_TRANSLATE_NOOP("QuillmarkCli", "show this help, or the help of one command"),
      QT_TRANSLATE_NOOP("QuillmarkCli", "Shows the tool's help, or the help of COMMAND.\n"), 0,
@@ -369,6 +378,20 @@ ExitStatus RunCheck(RunContext& context, std::span<const std::string> arguments)
   return RunCheckCommand(book, context.Options.Charset, context.Out());
 }
 
+ExitStatus RunRecover(RunContext& context, std::span<const std::string> arguments) {
+  const CliCommand* command = FindCommand("recover");
+  if (context.Options.List) {
+    if (!arguments.empty() || !context.Options.Report.Output.empty())
+      return UsageError(context, Tr("recover --list takes no copy and no -o"), command);
+    return ListRecoveryCopiesCommand(context.Out(), context.Err());
+  }
+  if (arguments.size() != 1)
+    return UsageError(context, Tr("recover takes --list, or COPY -o OUT.gbd"), command);
+  if (context.Options.Report.Output.empty())
+    return UsageError(context, Tr("recover needs the output file (-o OUT.gbd)"), command);
+  return WriteOutRecoveryCopy(arguments[0], context.Options.Report.Output, context.Err());
+}
+
 ExitStatus RunHelp(RunContext& context, std::span<const std::string> arguments) {
   if (arguments.empty()) {
     PrintToolHelp(context.Out());
@@ -476,6 +499,9 @@ std::optional<std::string> ParseArguments(const std::vector<std::string>& argume
         options.ToCharset = charset;
         options.GroupsGiven |= ConvertOptions;
       }
+    } else if (name == "--list") {
+      options.List = true;
+      options.GroupsGiven |= RecoverOptions;
     } else if (name == "--lossy") {
       options.Lossy = true;
       options.GroupsGiven |= ConvertOptions;

@@ -14,6 +14,7 @@ enum class ReadFailure {
   DeclaresTooMuch,  // a count larger than the data that remains could hold
   NotAGradebook,    // sizes no gradebook has
   Damaged,          // a value no writer writes (a negative text length)
+  NotARecoveryCopy, // a recovery copy was expected
 };
 
 // The reason in plain English words, without a full stop ("the file ends too
