@@ -20,8 +20,8 @@ class OptionsCommands : public QObject {
   Q_OBJECT
 
  public:
-  OptionsCommands(GradebookDocument& document, GradeGridController& grid,
-                  RecoveryKeeper& recovery, const MainActions& actions, QWidget* parent);
+  OptionsCommands(GradebookDocument& document, GradeGridController& grid, RecoveryKeeper& recovery,
+                  const MainActions& actions, QWidget* parent);
 
   // Opens the dialog on `page`; true when it was closed with OK.
   bool OnOptions(OptionsPage page);

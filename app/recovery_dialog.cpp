@@ -8,8 +8,7 @@
 
 #include "message_box.h"
 
-RecoveryDialog::RecoveryDialog(const std::vector<Line>& lines, DiscardFn discard,
-                               QWidget* parent)
+RecoveryDialog::RecoveryDialog(const std::vector<Line>& lines, DiscardFn discard, QWidget* parent)
     : QDialog(parent), discard_(std::move(discard)) {
   setObjectName(QStringLiteral("RecoveryDialog"));
   setWindowTitle(tr("Recover Gradebooks"));

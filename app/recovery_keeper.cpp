@@ -45,8 +45,7 @@ RecoveryKeeper::~RecoveryKeeper() {
 
 void RecoveryKeeper::SetClocks(SteadyClock steady, WallClock wall) {
   steady_ = steady ? std::move(steady) : [] {
-    return std::chrono::duration_cast<Time>(
-        std::chrono::steady_clock::now().time_since_epoch());
+    return std::chrono::duration_cast<Time>(std::chrono::steady_clock::now().time_since_epoch());
   };
   wall_ = wall ? std::move(wall) : [] { return QDateTime::currentMSecsSinceEpoch(); };
 }
@@ -104,8 +103,9 @@ void RecoveryKeeper::StartWrite() {
   schedule_.OnWriteStarted(steady_());
   const int generation = generation_;
   if (!ClaimCopy()) {
-    OnWriteDone(generation, tr("The folder %1 cannot be written.")
-                                .arg(QDir::toNativeSeparators(RecoveryFolder())));
+    OnWriteDone(
+        generation,
+        tr("The folder %1 cannot be written.").arg(QDir::toNativeSeparators(RecoveryFolder())));
     return;
   }
   RecoveryInfo info;
@@ -129,8 +129,7 @@ void RecoveryKeeper::StartWrite() {
       error = QString::fromUtf8(failure.what());
     }
     QMetaObject::invokeMethod(
-        this, [this, generation, error] { OnWriteDone(generation, error); },
-        Qt::QueuedConnection);
+        this, [this, generation, error] { OnWriteDone(generation, error); }, Qt::QueuedConnection);
   });
 }
 

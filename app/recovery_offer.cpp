@@ -52,8 +52,7 @@ void Recover(MainWindow& window, LeftRecoveryCopy& left) {
               &window);
     return;
   }
-  const QString original =
-      QFile::decodeName(QByteArray::fromStdString(copy.Info.OriginalPath));
+  const QString original = QFile::decodeName(QByteArray::fromStdString(copy.Info.OriginalPath));
   if (!window.Files().OpenRecovered(copyName, copy.GradebookBytes, original)) return;
   // The copy holds what was just recovered: it stays, as this program's copy.
   if (window.Recovery().AdoptCopy(left.Entry.CopyPath)) left.Lock->Release(true);
@@ -66,13 +65,16 @@ void OfferRecovery(MainWindow& window) {
   if (left.empty()) return;
   std::vector<RecoveryDialog::Line> lines;
   for (const LeftRecoveryCopy& copy : left) lines.push_back(LineFor(copy.Entry));
-  RecoveryDialog dialog(lines, [&](int index) {
-    if (DiscardLeftRecoveryCopy(left[index])) return true;
-    ShowError(MainWindow::tr("The recovery copy %1 could not be removed.")
-                  .arg(QFileInfo(left[index].Entry.CopyPath).fileName()),
-              &window);
-    return false;
-  }, &window);
+  RecoveryDialog dialog(
+      lines,
+      [&](int index) {
+        if (DiscardLeftRecoveryCopy(left[index])) return true;
+        ShowError(MainWindow::tr("The recovery copy %1 could not be removed.")
+                      .arg(QFileInfo(left[index].Entry.CopyPath).fileName()),
+                  &window);
+        return false;
+      },
+      &window);
   dialog.exec();
   if (dialog.ChosenLine() >= 0) Recover(window, left[dialog.ChosenLine()]);
   // The locks of the copies kept go with `left`: a later start offers them.

@@ -55,8 +55,8 @@ ExitStatus ListRecoveryCopiesCommand(std::ostream& out, std::ostream& err) {
   for (const RecoveryEntry& entry : entries) {
     out << TabSafe(Local(entry.CopyPath)) << '\t';
     if (!entry.Info) {
-      out << '\t' << (entry.InUse ? "running" : "left") << '\t'
-          << Tr("cannot be read: ") << entry.Problem.toStdString() << '\n';
+      out << '\t' << (entry.InUse ? "running" : "left") << '\t' << Tr("cannot be read: ")
+          << entry.Problem.toStdString() << '\n';
       continue;
     }
     const QDateTime when = QDateTime::fromMSecsSinceEpoch(entry.Info->ChangedAt);

@@ -106,9 +106,8 @@ void SortEntries(std::vector<LeftRecoveryCopy>& copies) {
 QStringList CopyPaths(const QString& folder) {
   const QDir dir(folder);
   QStringList paths;
-  for (const QString& name :
-       dir.entryList({QStringLiteral("*") + QLatin1String(kRecoveryCopySuffix)}, QDir::Files,
-                     QDir::Name))
+  for (const QString& name : dir.entryList(
+           {QStringLiteral("*") + QLatin1String(kRecoveryCopySuffix)}, QDir::Files, QDir::Name))
     paths.append(dir.filePath(name));
   return paths;
 }
@@ -147,15 +146,16 @@ std::vector<LeftRecoveryCopy> ClaimLeftRecoveryCopies(const QString& folder) {
 }
 
 bool DiscardLeftRecoveryCopy(LeftRecoveryCopy& left) {
-  const bool removed = QFile::remove(left.Entry.CopyPath) || !QFileInfo::exists(left.Entry.CopyPath);
+  const bool removed =
+      QFile::remove(left.Entry.CopyPath) || !QFileInfo::exists(left.Entry.CopyPath);
   if (left.Lock) left.Lock->Release(removed);
   return removed;
 }
 
 QString RecoveryDocumentName(const RecoveryInfo& info) {
   if (info.OriginalPath.empty()) return QStringLiteral("Untitled");
-  const QString name = QFileInfo(QFile::decodeName(QByteArray::fromStdString(info.OriginalPath)))
-                           .fileName();
+  const QString name =
+      QFileInfo(QFile::decodeName(QByteArray::fromStdString(info.OriginalPath))).fileName();
   const int dot = name.indexOf(QLatin1Char('.'));
   return name.left(dot < 0 ? name.size() : dot);
 }
