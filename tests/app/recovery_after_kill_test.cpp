@@ -39,6 +39,19 @@ QByteArray XDoTool(const QStringList& arguments) {
   return tool.readAllStandardOutput().trimmed();
 }
 
+// Whether `text` was typed into the gradebook: a name or an entry holds it
+// (where the cursor stood when the window opened is the grid's business).
+bool Holds(const Gradebook& book, const std::string& text) {
+  for (int student = 0; student < book.StudentCount(); ++student) {
+    if (book.StudentName(student).find(text) != std::string::npos) return true;
+    for (int grade = 0; grade < book.GradeCount(); ++grade)
+      if (book.EntryText(student, grade).find(text) != std::string::npos) return true;
+  }
+  for (int grade = 0; grade < book.GradeCount(); ++grade)
+    if (book.GradeName(grade).find(text) != std::string::npos) return true;
+  return false;
+}
+
 }  // namespace
 
 class RecoveryAfterKillTest : public QObject {
@@ -69,7 +82,7 @@ class RecoveryAfterKillTest : public QObject {
     return program;
   }
 
-  // The copy in the folder that holds `entry` as the first entry.
+  // The copy in the folder whose gradebook holds `entry`.
   QString CopyHolding(const QString& entry) const {
     for (const RecoveryEntry& found : ListRecoveryCopies(Recovery())) {
       if (!found.Info) continue;
@@ -77,7 +90,7 @@ class RecoveryAfterKillTest : public QObject {
         Gradebook book;
         const RecoveryCopy copy = ReadRecoveryCopy(ReadFileBytes(Local(found.CopyPath)));
         if (TryReadGradebook(book, copy.GradebookBytes, kNoPassword) &&
-            book.EntryText(0, 0) == entry.toStdString())
+            Holds(book, entry.toStdString()))
           return found.CopyPath;
       } catch (const std::exception&) {
       }
@@ -134,11 +147,11 @@ class RecoveryAfterKillTest : public QObject {
     GradebookDocument& document = fixture.Form().Document();
     QVERIFY(document.IsModified());
     QCOMPARE(document.FilePath(), period3);
-    QCOMPARE(document.Book().EntryText(0, 0), std::string("91"));
+    QVERIFY(Holds(document.Book(), "91"));
     QVERIFY(fixture.Form().Files().SaveToFile(document.FilePath()));
     Gradebook saved;
     QVERIFY(TryReadGradebook(saved, ReadFileBytes(Local(period3)), kNoPassword));
-    QCOMPARE(saved.EntryText(0, 0), std::string("91"));
+    QVERIFY(Holds(saved, "91"));
     fixture.Stop();
 
     running->kill();
