@@ -16,6 +16,7 @@
 #include "entries.h"
 #include "file_io.h"
 #include "gradebook_file.h"
+#include "printable_text.h"
 #include "recover_command.h"
 #include "report_command.h"
 #include "text_encoding.h"
@@ -116,7 +117,7 @@ const CliCommand kCommands[] = {
          "the gradebook shows letters, and the entries of curved grades with their\n"
          "curve. One row a line, from the averages row to the last student; cells are\n"
          "separated by one tab, and a tab or line break inside a cell is printed as a\n"
-         "blank.\n"),
+         "blank, any other control character as its code (\\x1b for ESC).\n"),
      0, RunShow},
     {"convert", "IN OUT", 2,
      QT_TRANSLATE_NOOP("QuillmarkCli", "write a gradebook of version 2.0 or 1.0 as version 2.0"),
@@ -159,7 +160,9 @@ const CliCommand kCommands[] = {
          "                               a number from 1); default: every student\n"
          "  --school NAME                the school name of the gradebook report\n"
          "When there is nothing to print (no student, or no grade for the progress\n"
-         "report), no file is written and the status is 3.\n"),
+         "report), no file is written and the status is 3. OUT is replaced only once\n"
+         "it is completely written; when writing fails, the old file stays and the\n"
+         "status is 1. A device or a pipe (-o /dev/stdout) is written through.\n"),
      ReportOptions | OutputOption, RunReport},
     {"chart", "FILE", 1,
      QT_TRANSLATE_NOOP("QuillmarkCli",
@@ -288,8 +291,9 @@ ExitStatus RunShow(RunContext& context, std::span<const std::string> arguments) 
   std::string line;
   const auto printLine = [&](const std::string& average, const std::string& name,
                              const auto& cell) {
-    line = TabSafe(average) + '\t' + TabSafe(name);
-    for (int grade = 0; grade < book.GradeCount(); ++grade) line += '\t' + TabSafe(cell(grade));
+    line = PrintableField(average) + '\t' + PrintableField(name);
+    for (int grade = 0; grade < book.GradeCount(); ++grade)
+      line += '\t' + PrintableField(cell(grade));
     context.Out() << line << '\n';
   };
   printLine(book.AveragesHeading(), book.GradesMeanText(),
@@ -316,9 +320,9 @@ ExitStatus RunConvert(RunContext& context, std::span<const std::string> argument
   const FileCharset charset = context.Options.ToCharset.value_or(context.Options.Charset);
   if (const std::optional<LetterClash> clash = FindLetterClash(book, charset)) {
     context.Err() << kTool << ": " << arguments[0] << ": "
-                  << Tr("the letters \u201c%1\u201d and ", clash->FirstText)
-                  << Tr("\u201c%1\u201d would both read ", clash->SecondText)
-                  << Tr("\u201c%1\u201d in ", clash->Saved) << charset.Name()
+                  << Tr("the letters \u201c%1\u201d and ", PrintableField(clash->FirstText))
+                  << Tr("\u201c%1\u201d would both read ", PrintableField(clash->SecondText))
+                  << Tr("\u201c%1\u201d in ", PrintableField(clash->Saved)) << charset.Name()
                   << Tr(", and the averages would change; nothing written\n");
     return ExitStatus::FileError;
   }
@@ -329,7 +333,8 @@ ExitStatus RunConvert(RunContext& context, std::span<const std::string> argument
                     << Tr("%1 cannot keep this text; nothing written (--lossy writes it "
                           "changed):\n",
                           charset.Name())
-                    << DescribeTextLosses(book, losses, kLossesListed, TranslateTextLoss);
+                    << PrintableLines(
+                           DescribeTextLosses(book, losses, kLossesListed, TranslateTextLoss));
       return ExitStatus::FileError;
     }
   }
@@ -523,13 +528,6 @@ std::optional<std::string> ParseArguments(const std::vector<std::string>& argume
 }
 
 }  // namespace
-
-std::string TabSafe(const std::string& text) {
-  std::string result = text;
-  for (char& c : result)
-    if (c == '\t' || c == '\n' || c == '\r') c = ' ';
-  return result;
-}
 
 ExitStatus RunQuillmarkCli(const std::vector<std::string>& arguments, CliEnvironment& environment) {
   RunContext context{environment, {}};

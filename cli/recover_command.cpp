@@ -11,6 +11,7 @@
 #include "byte_stream.h"
 #include "cli.h"
 #include "file_io.h"
+#include "printable_text.h"
 #include "recovery_copy.h"
 #include "recovery_folder.h"
 
@@ -53,7 +54,7 @@ ExitStatus ListRecoveryCopiesCommand(std::ostream& out, std::ostream& err) {
     return ExitStatus::Success;
   }
   for (const RecoveryEntry& entry : entries) {
-    out << TabSafe(Local(entry.CopyPath)) << '\t';
+    out << PrintableField(Local(entry.CopyPath)) << '\t';
     if (!entry.Info) {
       out << '\t' << (entry.InUse ? "running" : "left") << '\t' << Tr("cannot be read: ")
           << entry.Problem.toStdString() << '\n';
@@ -62,8 +63,8 @@ ExitStatus ListRecoveryCopiesCommand(std::ostream& out, std::ostream& err) {
     const QDateTime when = QDateTime::fromMSecsSinceEpoch(entry.Info->ChangedAt);
     out << when.toString(Qt::ISODate).toStdString() << '\t' << (entry.InUse ? "running" : "left")
         << '\t'
-        << TabSafe(entry.Info->OriginalPath.empty() ? std::string("Untitled")
-                                                    : entry.Info->OriginalPath)
+        << PrintableField(entry.Info->OriginalPath.empty() ? std::string("Untitled")
+                                                           : entry.Info->OriginalPath)
         << '\n';
   }
   out.flush();
