@@ -126,8 +126,9 @@ void GradebookDocument::Undo() {
   EndTyping();
   if (!history_.canUndo()) return;
   const auto* step = static_cast<const UndoStep*>(history_.command(history_.index() - 1));
-  const CellPlace place = step->Place();
   history_.undo();
+  // Read after the undo: a move's record is back where it came from only then.
+  const CellPlace place = step->Place();
   emit contentChanged();
   emit stepReplayed(place.Col, place.Row);
 }

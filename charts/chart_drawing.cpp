@@ -69,7 +69,7 @@ ValueScale MakeScale(const ChartContent& content) {
       }
   if (low == high) return {};  // nothing but zeros: 0 to 1
   constexpr double kLargest = std::numeric_limits<double>::max();
-  // Halves of each end cannot overflow; the smallest normal double keeps a
+  // A fifth of each end cannot overflow; the smallest normal double keeps a
   // range of tiny subnormal values from a step of 0.
   const double raw = std::max(high / 5 - low / 5, std::numeric_limits<double>::min());
   const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));

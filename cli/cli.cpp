@@ -156,6 +156,8 @@ const CliCommand kCommands[] = {
          "                               how the gradebook report prints entries\n"
          "  --print-student names|ids    the gradebook report's student column\n"
          "  --omit-empty-grades          leave out the grades after the last entry\n"
+         "  --entries-as-typed           entries as typed; by default as the program\n"
+         "                               shows them, a grade's curve added\n"
          "  --student NAME|N             the progress report of one student (a name, or\n"
          "                               a number from 1); default: every student\n"
          "  --school NAME                the school name of the gradebook report\n"
@@ -443,6 +445,8 @@ bool ParseReportOption(const std::string& name, Value& value, CliOptions& option
     text(report.PrintGrade);
   } else if (name == "--omit-empty-grades") {
     report.OmitTrailingEmptyGrades = true;
+  } else if (name == "--entries-as-typed") {
+    report.EntriesAsTyped = true;
   } else if (name == "--student") {
     std::string student;
     text(student);

@@ -40,7 +40,7 @@ while IFS='|' read -r typed expected; do
 done <<'CASES'
 |chart check convert help report show
 s|show
---|--charset --data --help --histogram --horizontal --initials --letter-stats --lossy --omit-empty-grades --omit-zeros --orientation --output --password --password-stdin --print-grade --print-student --school --single-letter --size --student --to-charset --type
+--|--charset --data --entries-as-typed --help --histogram --horizontal --initials --letter-stats --lossy --omit-empty-grades --omit-zeros --orientation --output --password --password-stdin --print-grade --print-student --school --single-letter --size --student --to-charset --type
 show --|--charset --help --omit-zeros --password --password-stdin
 convert a.gbd --|--charset --help --lossy --omit-zeros --password --password-stdin --to-charset
 report --o|--omit-empty-grades --omit-zeros --orientation --output
