@@ -24,6 +24,7 @@
 #include "check_commands.h"
 #include "clipboard_commands.h"
 #include "display_options.h"
+#include "exchange_commands.h"
 #include "file_commands.h"
 #include "grade_grid_controller.h"
 #include "gradebook_document.h"
@@ -108,6 +109,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   studentGrade_ = new StudentGradeCommands(*document_, *gridController_, actions_, this);
   sorts_ = new SortCommands(*document_, *gridController_, actions_, this);
   clipboard_ = new ClipboardCommands(*document_, *gridController_, actions_, this);
+  exchange_ = new ExchangeCommands(*document_, *gridController_, actions_, this);
   prints_ = new PrintCommands(*document_, *gridController_, actions_, this);
   charts_ = new ChartCommands(*document_, *gridController_, actions_, this);
   undos_ = new UndoCommands(*document_, *gridController_, actions_, this);
@@ -167,6 +169,11 @@ void MainWindow::CreateActions() {
        HelpContext::Password, false},
       {&actions_.Print, QT_TR_NOOP("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P),
        HelpContext::Print, false},
+      {&actions_.Export, QT_TR_NOOP("Expor&t..."), QKeySequence(), HelpContext::Export, true},
+      {&actions_.ImportScores, QT_TR_NOOP("Import Sc&ores..."), QKeySequence(),
+       HelpContext::ImportScores, true},
+      {&actions_.ImportStudents, QT_TR_NOOP("Import Stu&dents..."), QKeySequence(),
+       HelpContext::ImportStudents, true},
       {&actions_.Exit, QT_TR_NOOP("E&xit"), QKeySequence(Qt::ALT | Qt::Key_X), HelpContext::Exit,
        true},
       {&actions_.Undo, QT_TR_NOOP("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), HelpContext::Undo,
@@ -349,6 +356,10 @@ void MainWindow::CreateMenus() {
   menus_.FileMenu->addAction(actions_.SaveAs);
   menus_.FileMenu->addAction(actions_.Password);
   menus_.FileMenu->addAction(actions_.Print);
+  menus_.FileMenu->addSeparator();
+  menus_.FileMenu->addAction(actions_.Export);
+  menus_.FileMenu->addAction(actions_.ImportScores);
+  menus_.FileMenu->addAction(actions_.ImportStudents);
   menus_.FileMenu->addSeparator();
   menus_.FileMenu->addAction(actions_.Exit);
 

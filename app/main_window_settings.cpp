@@ -7,6 +7,7 @@
 
 #include "display_font.h"
 #include "display_options.h"
+#include "exchange_commands.h"
 #include "file_commands.h"
 #include "grade_grid_controller.h"
 #include "gradebook_document.h"
@@ -37,12 +38,15 @@ ProgramSettings MainWindow::KeptSettings() const {
   settings.FontName = DisplayFontName(display.Font);
   settings.FontSize = DisplayFontSize(display.Font);
   settings.RecoveryMinutes = recovery_->IntervalMinutes();
+  settings.ExportIdHeading = exchange_->IdHeading();
+  settings.ExportAverageHeading = exchange_->AverageHeading();
   return settings;
 }
 
 void MainWindow::TakeSettings(const ProgramSettings& settings) {
   if (settings.WindowState == kWindowMaximized) MaximizeOnActivate();
   files_->SetRecentFiles(settings.RecentFiles);
+  exchange_->SetHeadings(settings.ExportIdHeading, settings.ExportAverageHeading);
   ApplyHints(settings.ShowHints);
   ApplyFlatToolbars(settings.FlatToolbars);
   ApplyTableLook(settings.Tables2D);

@@ -14,6 +14,7 @@
 #include "chart_command.h"
 #include "check_command.h"
 #include "entries.h"
+#include "exchange_command.h"
 #include "file_io.h"
 #include "gradebook_file.h"
 #include "printable_text.h"
@@ -45,7 +46,9 @@ enum OptionGroup : unsigned {
   ChartOptions = 1u << 1,    // the chart window's choices
   ConvertOptions = 1u << 2,  // --to-charset, --lossy
   OutputOption = 1u << 3,    // -o, --output
-  RecoverOptions = 1u << 4,  // --list
+  ExportOptions = 1u << 4,   // the export's choices
+  ImportOptions = 1u << 5,   // the import's choices
+  RecoverOptions = 1u << 6,  // --list
 };
 
 // What the command line says when a command is given a group it does not take,
@@ -63,7 +66,15 @@ const OptionGroupRefusal kOptionGroupRefusals[] = {
      QT_TRANSLATE_NOOP("QuillmarkCli", "--to-charset and --lossy belong to the convert command")},
     {RecoverOptions, QT_TRANSLATE_NOOP("QuillmarkCli", "--list belongs to the recover command")},
     {OutputOption,
-     QT_TRANSLATE_NOOP("QuillmarkCli", "-o belongs to the chart, report and recover commands")},
+     QT_TRANSLATE_NOOP("QuillmarkCli",
+                       "-o belongs to the chart, report, export, import and recover commands")},
+    {ExportOptions,
+     QT_TRANSLATE_NOOP("QuillmarkCli", "the export options belong to the export command")},
+    {ImportOptions,
+     QT_TRANSLATE_NOOP(
+         "QuillmarkCli",
+         "the import options belong to the import-scores and import-students commands")},
+    {RecoverOptions, QT_TRANSLATE_NOOP("QuillmarkCli", "--list belongs to the recover command")},
 };
 
 // The options of a command line.
@@ -74,6 +85,9 @@ struct CliOptions {
   bool Help = false;
   ReportCommandOptions Report;
   ChartCommandOptions Chart;
+  ExportCommandOptions Export;
+  ImportCommandOptions Import;
+  std::optional<std::string> Output;     // -o: where a command writes
   FileCharset Charset;                   // --charset: files are read in it
   std::optional<FileCharset> ToCharset;  // --to-charset: convert writes in it
   bool Lossy = false;                    // --lossy: convert even so
@@ -105,6 +119,9 @@ ExitStatus RunHelp(RunContext& context, std::span<const std::string> arguments);
 ExitStatus RunReport(RunContext& context, std::span<const std::string> arguments);
 ExitStatus RunChart(RunContext& context, std::span<const std::string> arguments);
 ExitStatus RunCheck(RunContext& context, std::span<const std::string> arguments);
+ExitStatus RunExport(RunContext& context, std::span<const std::string> arguments);
+ExitStatus RunImportScores(RunContext& context, std::span<const std::string> arguments);
+ExitStatus RunImportStudents(RunContext& context, std::span<const std::string> arguments);
 ExitStatus RunRecover(RunContext& context, std::span<const std::string> arguments);
 
 const CliCommand kCommands[] = {
@@ -173,6 +190,16 @@ const CliCommand kCommands[] = {
     {"check", "FILE", 1,
      QT_TRANSLATE_NOOP("QuillmarkCli", "list the gradebook's invalid entries and other problems"),
      kCheckCommandHelp, 0, RunCheck},
+    {"export", "FILE -o OUT.csv", 1,
+     QT_TRANSLATE_NOOP("QuillmarkCli",
+                       "write the final grades or the whole gradebook as CSV or .xlsx"),
+     kExportCommandHelp, ExportOptions | OutputOption, RunExport},
+    {"import-scores", "FILE SCORES.csv --grade NAME", 2,
+     QT_TRANSLATE_NOOP("QuillmarkCli", "read a CSV file of scores into a grade of the gradebook"),
+     kImportScoresCommandHelp, ImportOptions | OutputOption, RunImportScores},
+    {"import-students", "FILE LIST.csv", 2,
+     QT_TRANSLATE_NOOP("QuillmarkCli", "read a class list from a CSV file into the gradebook"),
+     kImportStudentsCommandHelp, ImportOptions | OutputOption, RunImportStudents},
     {"recover", "--list | COPY -o OUT.gbd", -1,
      QT_TRANSLATE_NOOP("QuillmarkCli",
                        "list the recovery copies, or write one out as a gradebook file"),
@@ -316,22 +343,23 @@ std::string TranslateTextLoss(const char* english) {
 // How many changed texts convert lists before "and N more".
 constexpr size_t kLossesListed = 20;
 
-ExitStatus RunConvert(RunContext& context, std::span<const std::string> arguments) {
-  Gradebook book;
-  if (const auto failure = OpenGradebook(context, arguments[0], book)) return *failure;
-  const FileCharset charset = context.Options.ToCharset.value_or(context.Options.Charset);
+// Saves `book` (read from `source`) to `path` in `charset`, as convert and
+// the imports do: text the set cannot keep is listed and nothing is written,
+// unless `lossy`; letters that would become one are refused even then.
+ExitStatus SaveBook(RunContext& context, const Gradebook& book, const std::string& source,
+                    const std::string& path, const FileCharset& charset, bool lossy) {
   if (const std::optional<LetterClash> clash = FindLetterClash(book, charset)) {
-    context.Err() << kTool << ": " << arguments[0] << ": "
+    context.Err() << kTool << ": " << source << ": "
                   << Tr("the letters \u201c%1\u201d and ", PrintableField(clash->FirstText))
                   << Tr("\u201c%1\u201d would both read ", PrintableField(clash->SecondText))
                   << Tr("\u201c%1\u201d in ", PrintableField(clash->Saved)) << charset.Name()
                   << Tr(", and the averages would change; nothing written\n");
     return ExitStatus::FileError;
   }
-  if (!context.Options.Lossy) {
+  if (!lossy) {
     const std::vector<TextLoss> losses = FindTextLosses(book, charset);
     if (!losses.empty()) {
-      context.Err() << kTool << ": " << arguments[0] << ": "
+      context.Err() << kTool << ": " << source << ": "
                     << Tr("%1 cannot keep this text; nothing written (--lossy writes it "
                           "changed):\n",
                           charset.Name())
@@ -341,12 +369,52 @@ ExitStatus RunConvert(RunContext& context, std::span<const std::string> argument
     }
   }
   try {
-    SaveFileAtomically(arguments[1], WriteGradebook(book, charset));
+    SaveFileAtomically(path, WriteGradebook(book, charset));
   } catch (const FileWriteError& error) {
     context.Err() << kTool << ": " << error.what() << "\n";
     return ExitStatus::FileError;
   }
   return ExitStatus::Success;
+}
+
+ExitStatus RunConvert(RunContext& context, std::span<const std::string> arguments) {
+  Gradebook book;
+  if (const auto failure = OpenGradebook(context, arguments[0], book)) return *failure;
+  const FileCharset charset = context.Options.ToCharset.value_or(context.Options.Charset);
+  return SaveBook(context, book, arguments[0], arguments[1], charset, context.Options.Lossy);
+}
+
+// What the import commands share: the gradebook opened, the file read and
+// imported by `import`, the gradebook saved.
+template <class Import>
+ExitStatus RunImport(RunContext& context, std::span<const std::string> arguments,
+                     const Import& import) {
+  Gradebook book;
+  if (const auto failure = OpenGradebook(context, arguments[0], book)) return *failure;
+  std::string bytes;
+  try {
+    bytes = ReadFileBytes(arguments[1]);
+  } catch (const FileAccessError& error) {
+    context.Err() << kTool << ": " << error.what() << "\n";
+    return ExitStatus::FileError;
+  }
+  if (const auto failure =
+          import(book, arguments[1], bytes, context.Options.Import, context.Out(), context.Err()))
+    return *failure;
+  RefreshAverages(book);
+  return SaveBook(context, book, arguments[0], context.Options.Output.value_or(arguments[0]),
+                  context.Options.Charset, false);
+}
+
+ExitStatus RunImportScores(RunContext& context, std::span<const std::string> arguments) {
+  if (!context.Options.Import.Grade)
+    return UsageError(context, Tr("import-scores needs the grade (--grade NAME)"),
+                      FindCommand("import-scores"));
+  return RunImport(context, arguments, ImportScoresIntoBook);
+}
+
+ExitStatus RunImportStudents(RunContext& context, std::span<const std::string> arguments) {
+  return RunImport(context, arguments, ImportStudentsIntoBook);
 }
 
 ExitStatus RunReport(RunContext& context, std::span<const std::string> arguments) {
@@ -383,6 +451,15 @@ ExitStatus RunCheck(RunContext& context, std::span<const std::string> arguments)
   Gradebook book;
   if (const auto failure = OpenGradebook(context, arguments[0], book)) return *failure;
   return RunCheckCommand(book, context.Options.Charset, context.Out());
+}
+
+ExitStatus RunExport(RunContext& context, std::span<const std::string> arguments) {
+  if (context.Options.Export.Output.empty())
+    return UsageError(context, Tr("export needs the output file (-o OUT.csv)"),
+                      FindCommand("export"));
+  Gradebook book;
+  if (const auto failure = OpenGradebook(context, arguments[0], book)) return *failure;
+  return RunExportCommand(book, context.Options.Export, context.Err());
 }
 
 ExitStatus RunRecover(RunContext& context, std::span<const std::string> arguments) {
@@ -517,8 +594,15 @@ std::optional<std::string> ParseArguments(const std::vector<std::string>& argume
     } else if (name == "-o" || name == "--output") {
       const std::optional<std::string> output = value();
       if (!output) return name + Tr(" needs a value");
-      options.Report.Output = options.Chart.Output = *output;
+      options.Report.Output = options.Chart.Output = options.Export.Output = *output;
+      options.Output = output;
       options.GroupsGiven |= OutputOption;
+    } else if (const auto imported = ParseImportOption(name, value, options.Import)) {
+      if (!imported->empty()) return *imported;
+      options.GroupsGiven |= ImportOptions;
+    } else if (const auto exported = ParseExportOption(name, value, options.Export)) {
+      if (!exported->empty()) return *exported;
+      options.GroupsGiven |= ExportOptions;
     } else if (const auto chart = ParseChartOption(name, value, options.Chart)) {
       if (!chart->empty()) return *chart;
       options.GroupsGiven |= ChartOptions;

@@ -43,6 +43,9 @@ enum class HelpContext : int {
   GradeProperties = 60,
   Undo = 690,
   Redo = 691,
+  Export = 692,
+  ImportScores = 693,
+  ImportStudents = 694,
 
   // The buttons every dialog shares.
   OkButton = 47,

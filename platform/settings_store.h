@@ -33,6 +33,8 @@ inline constexpr SettingKey Statusbar{"View Menu", "Statusbar"};
 inline constexpr SettingKey Averages{"View Menu", "Averages"};
 inline constexpr SettingKey FontName{"Display Font", "Name"};
 inline constexpr SettingKey FontSize{"Display Font", "Size"};
+inline constexpr SettingKey ExportIdHeading{"Export", "ID Heading"};
+inline constexpr SettingKey ExportAverageHeading{"Export", "Average Heading"};
 inline constexpr const char* FileHistory = "File History";
 inline constexpr int FileHistoryLength = 6;
 }  // namespace SettingKeys

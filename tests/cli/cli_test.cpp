@@ -350,7 +350,7 @@ TEST_F(QuillmarkCli, EachCommandRefusesTheOptionsOfOthers) {
   const char* const report = "the report options belong to the report command";
   const char* const chart = "the chart options belong to the chart command";
   const char* const convert = "--to-charset and --lossy belong to the convert command";
-  const char* const output = "-o belongs to the chart, report and recover commands";
+  const char* const output = "-o belongs to the chart, report, export, import and recover commands";
   struct Case {
     std::vector<std::string> arguments;
     const char* refusal;  // nullptr: the option is taken
