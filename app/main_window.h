@@ -105,6 +105,8 @@ class MainWindow : public QMainWindow {
   void ShowNamesMode(bool edit);
   void ShowModified(bool modified);
   void ShowTitle(const QString& documentName);
+  // The set the gradebook is saved in, in the last status panel.
+  void ShowCharset();
   // The Letter Averages check after a gradebook was opened.
   void OnEditNamesMode();
   void OnMoveNamesMode();
@@ -130,7 +132,8 @@ class MainWindow : public QMainWindow {
   RecoveryKeeper* recovery_ = nullptr;
   // The hint of the current cell, shown again after a menu item's hint.
   QString cellHint_;
-  QLabel* statusPanels_[3] = {nullptr, nullptr, nullptr};
+  // Modified, names mode, hints, the file character set.
+  QLabel* statusPanels_[4] = {nullptr, nullptr, nullptr, nullptr};
   bool shownOnce_ = false;
   bool maximizeOnActivate_ = false;
   bool firstActivationDone_ = false;

@@ -29,7 +29,7 @@ ProgramSettings MainWindow::KeptSettings() const {
   settings.ShowHints = display.ShowHints;
   settings.FlatToolbars = display.FlatToolbars;
   settings.Tables2D = display.Tables2D;
-  settings.FileCharacterSet = QString::fromStdString(document_->Charset().Name());
+  settings.FileCharacterSet = QString::fromStdString(document_->ChosenCharset().Name());
   settings.ShowLetters = document_->Book().ShowLetters;
   settings.AllGrades = document_->Book().Settings;
   settings.ShowToolBar = actions_.ShowToolBar->isChecked();
