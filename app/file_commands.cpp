@@ -144,35 +144,48 @@ bool FileCommands::QuerySaveChanges() {
 }
 
 bool FileCommands::OpenFile(const QString& path) {
-  bool loaded = false;
+  const bool loaded =
+      ReadIntoDocument(QFileInfo(path).fileName(),
+                       [&](const PasswordPrompt& prompt, const EncryptedPasswordPrompt& ask) {
+                         return document_.Load(ReadFileBytes(LocalPath(path)), prompt, ask);
+                       });
+  if (loaded) document_.SetFilePath(path);
+  return loaded;
+}
+
+bool FileCommands::OpenRecovered(const QString& copyName, const std::string& gradebookBytes,
+                                 const QString& originalPath) {
+  return ReadIntoDocument(
+      copyName, [&](const PasswordPrompt& prompt, const EncryptedPasswordPrompt& ask) {
+        return document_.LoadRecovered(gradebookBytes, prompt, originalPath, ask);
+      });
+}
+
+bool FileCommands::ReadIntoDocument(const QString& fileName, const ReadWithPrompts& read) {
   try {
-    const std::string data = ReadFileBytes(LocalPath(path));
-    const LoadResult result = document_.Load(
-        data,
-        [this](const std::string& expected) { return askPassword_ && askPassword_(expected); },
-        [this](const PasswordTry& opens) {
-          return askEncryptedPassword_ && askEncryptedPassword_(opens);
-        });
+    const LoadResult result =
+        read([this](const std::string& expected) { return askPassword_ && askPassword_(expected); },
+             [this](const PasswordTry& opens) {
+               return askEncryptedPassword_ && askEncryptedPassword_(opens);
+             });
     if (result == LoadResult::UnknownVersion)
-      ShowError(tr("%1 is not a gradebook file that this version of Quillmark reads.")
-                    .arg(QFileInfo(path).fileName()),
-                parent_);
-    loaded = result == LoadResult::Loaded;
+      ShowError(
+          tr("%1 is not a gradebook file that this version of Quillmark reads.").arg(fileName),
+          parent_);
+    return result == LoadResult::Loaded;
   } catch (const FileReadError& error) {
-    ShowMessage(
-        MessageKind::Error,
-        tr("File Read Error: %1\n%2.")
-            .arg(QFileInfo(path).fileName(),
-                 QCoreApplication::translate("ReadFailure", ReadFailureText(error.Reason()))),
-        MessageButtons::Ok, parent_, tr("File Read Error"));
+    ShowMessage(MessageKind::Error,
+                tr("File Read Error: %1\n%2.")
+                    .arg(fileName, QCoreApplication::translate("ReadFailure",
+                                                               ReadFailureText(error.Reason()))),
+                MessageButtons::Ok, parent_, tr("File Read Error"));
   } catch (const FileAccessError& error) {
     ShowMessage(MessageKind::Error, QString::fromUtf8(error.what()), MessageButtons::Ok, parent_,
                 tr("File Read Error"));
   } catch (const std::exception& error) {
     ShowError(QString::fromUtf8(error.what()), parent_);
   }
-  if (loaded) document_.SetFilePath(path);
-  return loaded;
+  return false;
 }
 
 bool FileCommands::AcceptTextLosses() {
@@ -295,8 +308,7 @@ bool FileCommands::SaveAsChosenFile() {
   QStringList filters;
   QString selected;
   for (const OfferedCharset& set : offered) {
-    filters.append(
-        tr("Grade Book Files, %1 (*.GBD)").arg(DisplayPage::CharsetChoiceText(set)));
+    filters.append(tr("Grade Book Files, %1 (*.GBD)").arg(DisplayPage::CharsetChoiceText(set)));
     if (document_.Charset().Name() == set.Name) selected = filters.last();
   }
   filters.append(tr("All Files (*)"));

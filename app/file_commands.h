@@ -38,6 +38,12 @@ class FileCommands : public QObject {
   // an unknown version leave the open gradebook, its name and its modified
   // state as they were; errors are shown to the user. True when loaded.
   bool OpenFile(const QString& path);
+  // Opens the gradebook of a recovery copy (`copyName` names it in errors) as
+  // the modified gradebook of the teacher's file `originalPath` (empty:
+  // untitled), asking for its password as opening the file would. True when
+  // loaded.
+  bool OpenRecovered(const QString& copyName, const std::string& gradebookBytes,
+                     const QString& originalPath);
   // File › Open with `path` in place of the open dialog: the current cell
   // committed, the save prompt, then OpenFile. For files that the desktop
   // names (the command line, a drop on the window).
@@ -78,6 +84,12 @@ class FileCommands : public QObject {
 
  private:
   void AddToRecentFiles();
+  // A read of a gradebook, given the prompts for both kinds of password.
+  using ReadWithPrompts =
+      std::function<LoadResult(const PasswordPrompt&, const EncryptedPasswordPrompt&)>;
+  // Runs `read` with the password prompts; shows what went wrong. True when
+  // the gradebook was loaded.
+  bool ReadIntoDocument(const QString& fileName, const ReadWithPrompts& read);
   // False when the user would rather not save what the file cannot keep.
   bool AcceptTextLosses();
   // Offers a gradebook protected the older way encryption, once a file in a

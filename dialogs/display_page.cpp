@@ -5,11 +5,14 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 
 #include "font_chooser.h"
 #include "help.h"
+#include "program_settings.h"
 
 namespace {
 
@@ -57,6 +60,24 @@ DisplayPage::DisplayPage(QWidget* parent) : DialogPage<OptionsValues>(parent) {
   charsetChoice_->view()->setAccessibleName(tr("File Character Set"));
   SetHelpContext(charsetChoice_, HelpContext::DisplayPage);
 
+  // The spin box stands where the text has its number.
+  const QStringList recoveryText =
+      tr("Save recovery information every %1 minutes").split(QStringLiteral("%1"));
+  auto* recoveryBefore = new QLabel(recoveryText.value(0).trimmed(), this);
+  auto* recoveryAfter = new QLabel(recoveryText.value(1).trimmed(), this);
+  recoveryMinutesBox_ = new QSpinBox(this);
+  recoveryMinutesBox_->setObjectName(QStringLiteral("RecoveryMinutesBox"));
+  recoveryMinutesBox_->setRange(0, kMostRecoveryMinutes);
+  recoveryMinutesBox_->setAccessibleName(tr("Save recovery information every N minutes"));
+  recoveryMinutesBox_->setAccessibleDescription(tr("0 saves no recovery information"));
+  recoveryBefore->setBuddy(recoveryMinutesBox_);
+  SetHelpContext(recoveryMinutesBox_, HelpContext::DisplayPage);
+  auto* recoveryRow = new QHBoxLayout;
+  recoveryRow->addWidget(recoveryBefore);
+  recoveryRow->addWidget(recoveryMinutesBox_);
+  recoveryRow->addWidget(recoveryAfter);
+  recoveryRow->addStretch(1);
+
   auto* layout = new QGridLayout(this);
   layout->addWidget(flatToolBarBox_, 0, 0, 1, 3);
   layout->addWidget(threeDTableBox_, 1, 0, 1, 3);
@@ -68,7 +89,9 @@ DisplayPage::DisplayPage(QWidget* parent) : DialogPage<OptionsValues>(parent) {
   layout->setRowMinimumHeight(6, 12);
   layout->addWidget(charsetLabel, 7, 0, 1, 3);
   layout->addWidget(charsetChoice_, 8, 0, 1, 2);
-  layout->setRowStretch(9, 1);
+  layout->setRowMinimumHeight(9, 12);
+  layout->addLayout(recoveryRow, 10, 0, 1, 3);
+  layout->setRowStretch(11, 1);
   layout->setColumnStretch(1, 1);
 
   connect(changeButton, &QPushButton::clicked, this, &DisplayPage::OnChangeFont);
@@ -84,6 +107,7 @@ void DisplayPage::LoadFields(const OptionsValues& values) {
   const std::string name =
       FileCharset::FromName(values.FileCharacterSet).value_or(FileCharset()).Name();
   charsetChoice_->setCurrentIndex(charsetChoice_->findData(QString::fromStdString(name)));
+  recoveryMinutesBox_->setValue(values.RecoveryMinutes);
 }
 
 void DisplayPage::StoreFields(OptionsValues& values) const {
@@ -93,6 +117,7 @@ void DisplayPage::StoreFields(OptionsValues& values) const {
   display.ShowHints = showHintsBox_->isChecked();
   display.Font = font_;
   values.FileCharacterSet = charsetChoice_->currentData().toString().toStdString();
+  values.RecoveryMinutes = recoveryMinutesBox_->value();
 }
 
 QString DisplayPage::CharsetChoiceText(const OfferedCharset& offered) {

@@ -21,6 +21,8 @@ const char* ReadFailureText(ReadFailure reason) {
       return "the file asks for more memory or time to unlock than Quillmark allows";
     case ReadFailure::KeyNotDerived:
       return "there is not enough memory to unlock the file";
+    case ReadFailure::NotARecoveryCopy:
+      return "the file is not a recovery copy";
   }
   return "the file is damaged";
 }

@@ -16,6 +16,7 @@ enum class ReadFailure {
   Damaged,              // a value no writer writes (a negative text length)
   UnsafeKeyDerivation,  // an encrypted file asks for more work than the limits
   KeyNotDerived,        // not enough memory to derive an encrypted file's key
+  NotARecoveryCopy,     // a recovery copy was expected
 };
 
 // The reason in plain English words, without a full stop ("the file ends too

@@ -23,6 +23,7 @@ inline constexpr SettingKey ShowHints{"Display Options", "Show Hints"};
 inline constexpr SettingKey FlatToolbars{"Display Options", "Flat Toolbars"};
 inline constexpr SettingKey Tables2D{"Display Options", "2D Tables"};
 inline constexpr SettingKey FileCharacterSet{"Display Options", "File Character Set"};
+inline constexpr SettingKey RecoveryMinutes{"Display Options", "Save Recovery Minutes"};
 inline constexpr SettingKey ShowLetters{"Letters Options", "Show Letters"};
 inline constexpr SettingKey OmitZeros{"All Grades", "Omit Zeros"};
 inline constexpr SettingKey DefaultPoints{"All Grades", "Default Points"};
