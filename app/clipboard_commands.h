@@ -19,7 +19,9 @@ enum class ClipboardFormat { Students, Averages };
 // records under the format's private MIME type (its texts in the file
 // character set, which both copies read from the same settings) and a
 // tab-separated text for other programs; Paste takes the students' block first, then the averages'
-// block, then plain text (a class list from a spreadsheet).
+// block, then plain text (a class list from a spreadsheet). While a cell is
+// being edited, plain text goes into the cell instead, as in any text field.
+// Paste Entries and Copy › Entries carry blocks of cells as plain text.
 class ClipboardCommands : public QObject {
   Q_OBJECT
 
@@ -29,6 +31,14 @@ class ClipboardCommands : public QObject {
 
   void OnCopy(ClipboardFormat format);
   void OnPaste();
+  // Copy › Entries: in the open cell editor its selected text; otherwise the
+  // selected cells as tab-separated text, as the grid shows them.
+  void OnCopyEntries();
+  // Paste Entries: the clipboard's text into the entries from the current
+  // cell right and down, as one step; says how many were pasted and skipped.
+  void OnPasteEntries();
+  // Pastes `text` as Paste Entries does.
+  void PasteEntries(const QString& text);
 
   // The private MIME type of a format.
   static QString MimeType(ClipboardFormat format);
@@ -37,6 +47,10 @@ class ClipboardCommands : public QObject {
   QMimeData* MakeMimeData(ClipboardFormat format) const;
   // Pastes what `data` holds, as Paste does with the clipboard.
   void Paste(const QMimeData& data);
+
+ signals:
+  // What a paste of entries did, for the status bar.
+  void reported(const QString& text);
 
  private:
   GradebookDocument& document_;

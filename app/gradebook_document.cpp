@@ -17,6 +17,7 @@
 #include "undo/insert_step.h"
 #include "undo/move_step.h"
 #include "undo/options_step.h"
+#include "undo/paste_entries_step.h"
 #include "undo/paste_students_step.h"
 #include "undo/properties_step.h"
 #include "undo/remove_step.h"
@@ -392,6 +393,14 @@ void GradebookDocument::SetSortOrders(std::optional<StudentOrder> students,
 }
 
 // ---- Pasting ----
+
+void GradebookDocument::PasteEntries(std::vector<EntryWrite> writes) {
+  std::erase_if(writes, [this](const EntryWrite& write) {
+    return !book_.HasStudent(write.Student) || !book_.HasGrade(write.Grade) ||
+           book_.EntryText(write.Student, write.Grade) == write.Text;
+  });
+  if (!writes.empty()) Push(new PasteEntriesStep(*this, std::move(writes), openGroup_));
+}
 
 PasteResult GradebookDocument::PasteStudents(const std::vector<Student>& records,
                                              const AveragesColumnTexts* averages) {

@@ -59,6 +59,16 @@ DisplayPage::DisplayPage(QWidget* parent) : DialogPage<OptionsValues>(parent) {
   charsetChoice_->view()->setAccessibleName(tr("File Character Set"));
   SetHelpContext(charsetChoice_, HelpContext::DisplayPage);
 
+  auto* keyboardLabel = new QLabel(tr("Keyboard"), this);
+  keyboardChoice_ = new QComboBox(this);
+  keyboardChoice_->setObjectName(QStringLiteral("KeyboardChoice"));
+  keyboardChoice_->addItem(tr("Classic"), static_cast<int>(KeyboardScheme::Classic));
+  keyboardChoice_->addItem(tr("Desktop standard"),
+                           static_cast<int>(KeyboardScheme::DesktopStandard));
+  keyboardLabel->setBuddy(keyboardChoice_);
+  keyboardChoice_->view()->setAccessibleName(tr("Keyboard"));
+  SetHelpContext(keyboardChoice_, HelpContext::DisplayPage);
+
   auto* layout = new QGridLayout(this);
   layout->addWidget(flatToolBarBox_, 0, 0, 1, 3);
   layout->addWidget(threeDTableBox_, 1, 0, 1, 3);
@@ -70,7 +80,10 @@ DisplayPage::DisplayPage(QWidget* parent) : DialogPage<OptionsValues>(parent) {
   layout->setRowMinimumHeight(6, 12);
   layout->addWidget(charsetLabel, 7, 0, 1, 3);
   layout->addWidget(charsetChoice_, 8, 0, 1, 2);
-  layout->setRowStretch(9, 1);
+  layout->setRowMinimumHeight(9, 12);
+  layout->addWidget(keyboardLabel, 10, 0, 1, 3);
+  layout->addWidget(keyboardChoice_, 11, 0, 1, 2);
+  layout->setRowStretch(12, 1);
   layout->setColumnStretch(1, 1);
 
   connect(changeButton, &QPushButton::clicked, this, &DisplayPage::OnChangeFont);
@@ -86,6 +99,7 @@ void DisplayPage::LoadFields(const OptionsValues& values) {
   const std::string name =
       FileCharset::FromName(values.FileCharacterSet).value_or(FileCharset()).Name();
   charsetChoice_->setCurrentIndex(charsetChoice_->findData(QString::fromStdString(name)));
+  keyboardChoice_->setCurrentIndex(keyboardChoice_->findData(static_cast<int>(display.Keyboard)));
 }
 
 void DisplayPage::StoreFields(OptionsValues& values) const {
@@ -95,6 +109,7 @@ void DisplayPage::StoreFields(OptionsValues& values) const {
   display.ShowHints = showHintsBox_->isChecked();
   display.Font = font_;
   values.FileCharacterSet = charsetChoice_->currentData().toString().toStdString();
+  display.Keyboard = static_cast<KeyboardScheme>(keyboardChoice_->currentData().toInt());
 }
 
 QString DisplayPage::FontName(const QFont& font) {

@@ -11,7 +11,7 @@ class QLabel;
 
 // The options dialog's "Display" page: flat tool bars, three-dimensional
 // tables, tool-tips, the display font, chosen with "Change" and applied only
-// by the dialog's OK, and the character set of the files.
+// by the dialog's OK, the character set of the files and the keyboard.
 class DisplayPage : public DialogPage<OptionsValues> {
   Q_OBJECT
 
@@ -37,4 +37,5 @@ class DisplayPage : public DialogPage<OptionsValues> {
   QLabel* fontPanel_;
   QFont font_;
   QComboBox* charsetChoice_;
+  QComboBox* keyboardChoice_;
 };

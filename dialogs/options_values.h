@@ -19,6 +19,8 @@ struct DisplayValues {
   bool ShowHints = true;
   // The display font in force; the dialog offers only its family and size.
   QFont Font;
+  // The keys of the commands and of the grid's Tab and Enter.
+  KeyboardScheme Keyboard = KeyboardScheme::Classic;
 };
 
 // A category cell to open the "Categories" page on: the category's index and

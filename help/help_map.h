@@ -43,6 +43,8 @@ enum class HelpContext : int {
   GradeProperties = 60,
   Undo = 690,
   Redo = 691,
+  CopyEntries = 692,
+  PasteEntries = 693,
 
   // The buttons every dialog shares.
   OkButton = 47,
