@@ -518,13 +518,14 @@ void GradeGridController::FitRowHeight() {
   const int height = WantedRowHeight();
   if (grid_.DefaultRowHeight() == height) return;
   const bool editing = grid_.HasOption(GridOption::Editing);
+  const bool shown = grid_.EditorMode();
   grid_.SetOption(GridOption::Editing, false);
   grid_.HideEditor();
   grid_.SetDefaultRowHeight(height);
-  if (editing) {
-    grid_.SetOption(GridOption::Editing, true);
-    grid_.ShowEditor();
-  }
+  if (editing) grid_.SetOption(GridOption::Editing, true);
+  // An editor the teacher had not opened stays closed.
+  if (editing && shown) grid_.ShowEditor();
+  if (!shown) grid_.HideEditor();
   if (!averagesShown_) grid_.SetRowHeight(0, 0);
 }
 

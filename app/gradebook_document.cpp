@@ -396,7 +396,8 @@ void GradebookDocument::SetSortOrders(std::optional<StudentOrder> students,
 
 void GradebookDocument::PasteEntries(std::vector<EntryWrite> writes) {
   std::erase_if(writes, [this](const EntryWrite& write) {
-    return !book_.HasStudent(write.Student) || !book_.HasGrade(write.Grade) ||
+    return write.Student < 0 || write.Student >= book_.StudentCount() || write.Grade < 0 ||
+           write.Grade >= book_.GradeCount() ||
            book_.EntryText(write.Student, write.Grade) == write.Text;
   });
   if (!writes.empty()) Push(new PasteEntriesStep(*this, std::move(writes), openGroup_));

@@ -467,10 +467,10 @@ void MainWindow::ShowGridPopup(QWidget* source, const QPoint& pos) {
   // The deletions are offered where they apply: on a student's row, on a
   // grade's column.
   const Gradebook& book = document_->Book();
-  actions_.PopupDeleteStudent->setVisible(
-      book.HasStudent(GradeGridController::StudentOfRow(grid_->Row())));
-  actions_.PopupDeleteGrade->setVisible(
-      book.HasGrade(GradeGridController::GradeOfColumn(grid_->Col())));
+  const int student = GradeGridController::StudentOfRow(grid_->Row());
+  const int grade = GradeGridController::GradeOfColumn(grid_->Col());
+  actions_.PopupDeleteStudent->setVisible(student >= 0 && student < book.StudentCount());
+  actions_.PopupDeleteGrade->setVisible(grade >= 0 && grade < book.GradeCount());
   menus_.GridPopup->popup(origin->mapToGlobal(pos));
 }
 

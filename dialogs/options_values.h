@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "gradebook.h"
+#include "keyboard_scheme.h"
 #include "text_encoding.h"
 
 // The pages of the options dialog, in the order the dialog shows them.

@@ -33,7 +33,7 @@ EntryPastePlan PlanEntryPaste(const Gradebook& book, int firstStudent, int first
         ++plan.SkippedAverages;
       } else if (student == -1 || grade == -1) {
         ++plan.SkippedNames;
-      } else if (!book.HasStudent(student) || !book.HasGrade(grade)) {
+      } else if (student >= book.StudentCount() || grade >= book.GradeCount()) {
         ++plan.SkippedBeyond;
       } else if (const Grade* record = book.GradeAt(grade); record && record->Curve) {
         ++plan.SkippedCurved;
