@@ -383,7 +383,13 @@ void StringGrid::mousePressEvent(QMouseEvent* event) {
     return;
   }
   selecting_ = true;
-  MoveCurrent(col, row, true, event->modifiers() & Qt::ShiftModifier);
+  const bool extend = event->modifiers() & Qt::ShiftModifier;
+  if (!MoveCurrent(col, row, true, extend)) return;
+  // A click on the current cell opens an editor that was closed (Escape).
+  if (!extend && editorHidden_) {
+    editorHidden_ = false;
+    UpdateEditor();
+  }
   if (editor_->isVisible()) editor_->setFocus(Qt::MouseFocusReason);
 }
 
