@@ -389,6 +389,7 @@ void StringGrid::mousePressEvent(QMouseEvent* event) {
   if (!extend && editorHidden_) {
     editorHidden_ = false;
     UpdateEditor();
+    if (editor_->isVisible()) editor_->selectAll();
   }
   if (editor_->isVisible()) editor_->setFocus(Qt::MouseFocusReason);
 }

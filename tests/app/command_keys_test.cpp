@@ -13,6 +13,7 @@
 
 #include "class_bytes.h"
 #include "command_keys.h"
+#include "grade_grid_controller.h"
 #include "gradebook_document.h"
 #include "main_window.h"
 #include "string_grid.h"
@@ -84,10 +85,12 @@ class CommandKeysTest : public QObject {
     QCOMPARE(
         Form().Document().Load(ClassBytes({{"Ann", "", "80"}, {"Bob", "", "70"}}), kNoPassword),
         LoadResult::Loaded);
-    // Two students and two grades, the current cell an entry: every command
-    // with a key is enabled.
+    // Two students and two grades, a step each way, the current cell an
+    // entry: every command with a key is enabled.
     Form().Document().SetCellText(3, 1, "Quiz 2");
     Form().GridController().CommitCurrentCell();
+    Form().Document().SetCellText(2, 2, "81");
+    Form().Document().Undo();  // one step to undo, one to redo
     Grid().SetCurrentCell(2, 3);
   }
   void cleanup() { window_.Stop(); }

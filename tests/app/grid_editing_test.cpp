@@ -254,7 +254,7 @@ class GridEditingTest : public QObject {
     QCOMPARE(Grid().Selection(), QRect(QPoint(2, 2), QPoint(3, 2)));
     Actions().CopyEntries->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("80\t75\n"));  // curved
-    Press(Qt::Key_Down);
+    Press(Qt::Key_Left);
     QVERIFY(!Grid().HasRange());
     QVERIFY(Grid().EditorMode());
   }
@@ -309,12 +309,14 @@ class GridEditingTest : public QObject {
     const int widened = Grid().ColWidth(2);
     QVERIFY(widened > fitted && widened != fitted + 60);
 
-    QTest::mousePress(Grid().viewport(), Qt::LeftButton, {}, edge);
-    QMouseEvent narrower(QEvent::MouseMove, QPointF(edge - QPoint(20, 0)),
-                         Grid().viewport()->mapToGlobal(QPointF(edge - QPoint(20, 0))),
+    const QRect wide = Grid().CellRect(2, 0);
+    const QPoint wideEdge(wide.right() + 1, wide.center().y());
+    QTest::mousePress(Grid().viewport(), Qt::LeftButton, {}, wideEdge);
+    QMouseEvent narrower(QEvent::MouseMove, QPointF(wideEdge - QPoint(20, 0)),
+                         Grid().viewport()->mapToGlobal(QPointF(wideEdge - QPoint(20, 0))),
                          Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(Grid().viewport(), &narrower);
-    QTest::mouseRelease(Grid().viewport(), Qt::LeftButton, {}, edge - QPoint(20, 0));
+    QTest::mouseRelease(Grid().viewport(), Qt::LeftButton, {}, wideEdge - QPoint(20, 0));
     QVERIFY(Grid().ColWidth(2) < widened);
     const QRect widenedHeader = Grid().CellRect(2, 0);
     QTest::mouseDClick(Grid().viewport(), Qt::LeftButton, {},
