@@ -14,6 +14,7 @@
 #include "gradebook_table.h"
 #include "undo/all_grades_step.h"
 #include "undo/edit_cell_step.h"
+#include "undo/import_scores_step.h"
 #include "undo/insert_step.h"
 #include "undo/move_step.h"
 #include "undo/options_step.h"
@@ -126,8 +127,9 @@ void GradebookDocument::Undo() {
   EndTyping();
   if (!history_.canUndo()) return;
   const auto* step = static_cast<const UndoStep*>(history_.command(history_.index() - 1));
-  const CellPlace place = step->Place();
   history_.undo();
+  // Read after the undo: a move's record is back where it came from only then.
+  const CellPlace place = step->Place();
   emit stepReplayed(place.Col, place.Row);
 }
 
@@ -406,7 +408,26 @@ void GradebookDocument::PasteEntries(std::vector<EntryWrite> writes) {
 PasteResult GradebookDocument::PasteStudents(const std::vector<Student>& records,
                                              const AveragesColumnTexts* averages) {
   const PasteResult result = ::PasteStudents(book_, records, averages);
-  if (result.Changed()) Push(new PasteStudentsStep(*this, result, openGroup_));
+  if (result.Changed())
+    Push(new PasteStudentsStep(*this, result, PasteStudentsStep::tr("Paste Students"), openGroup_));
+  return result;
+}
+
+PasteResult GradebookDocument::ImportStudents(const std::vector<Student>& records) {
+  const PasteResult result = ::PasteStudents(book_, records, nullptr);
+  if (result.Changed())
+    Push(
+        new PasteStudentsStep(*this, result, PasteStudentsStep::tr("Import Students"), openGroup_));
+  return result;
+}
+
+// ---- Importing ----
+
+ScoreImportResult GradebookDocument::ImportScores(const ScoreImportPlan& plan,
+                                                  const ScoreImportChoice& choice,
+                                                  const std::string& newGradeName) {
+  ScoreImportResult result = ::ImportScores(book_, plan, choice, newGradeName);
+  if (result.Changed()) Push(new ImportScoresStep(*this, result, openGroup_));
   return result;
 }
 

@@ -13,6 +13,7 @@
 #include "gradebook_file.h"
 #include "paste_entries.h"
 #include "paste_students.h"
+#include "score_import.h"
 #include "sort_order.h"
 #include "text_encoding.h"
 
@@ -160,6 +161,18 @@ class GradebookDocument : public QObject {
   void PasteEntries(std::vector<EntryWrite> writes);
   PasteResult PasteStudents(const std::vector<Student>& records,
                             const AveragesColumnTexts* averages);
+
+  // ---- Importing ----
+
+  // Writes the scores of `plan` into the chosen grade, or into a new grade
+  // named `newGradeName` at the end (see the model's ImportScores): one step,
+  // every average recomputed, the sort orders as they are. Nothing to write
+  // is no step.
+  ScoreImportResult ImportScores(const ScoreImportPlan& plan, const ScoreImportChoice& choice,
+                                 const std::string& newGradeName);
+  // A class list read from a file, brought in as Paste brings students (no
+  // averages): one step named "Import Students" when anyone was added.
+  PasteResult ImportStudents(const std::vector<Student>& records);
 
   // ---- Document values ----
 

@@ -15,6 +15,9 @@ struct MainActions {
   QAction* SaveAs = nullptr;
   QAction* Password = nullptr;
   QAction* Print = nullptr;
+  QAction* Export = nullptr;
+  QAction* ImportScores = nullptr;
+  QAction* ImportStudents = nullptr;
   QAction* Exit = nullptr;
 
   QAction* Undo = nullptr;  // named after the step: "Undo Delete Student "Ann""

@@ -25,6 +25,7 @@
 #include "clipboard_commands.h"
 #include "command_keys.h"
 #include "display_options.h"
+#include "exchange_commands.h"
 #include "file_commands.h"
 #include "grade_grid_controller.h"
 #include "gradebook_document.h"
@@ -110,6 +111,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   clipboard_ = new ClipboardCommands(*document_, *gridController_, actions_, this);
   connect(clipboard_, &ClipboardCommands::reported, this,
           [this](const QString& text) { statusPanels_[2]->setText(text); });
+  exchange_ = new ExchangeCommands(*document_, *gridController_, actions_, this);
   prints_ = new PrintCommands(*document_, *gridController_, actions_, this);
   charts_ = new ChartCommands(*document_, *gridController_, actions_, this);
   undos_ = new UndoCommands(*document_, *gridController_, actions_, this);
@@ -160,6 +162,10 @@ void MainWindow::CreateActions() {
       {&actions_.SaveAs, QT_TR_NOOP("Save &As..."), HelpContext::SaveAs, true},
       {&actions_.Password, QT_TR_NOOP("Pass&word..."), HelpContext::Password, false},
       {&actions_.Print, QT_TR_NOOP("&Print..."), HelpContext::Print, false},
+      {&actions_.Export, QT_TR_NOOP("Expor&t..."), HelpContext::Export, true},
+      {&actions_.ImportScores, QT_TR_NOOP("Import Sc&ores..."), HelpContext::ImportScores, true},
+      {&actions_.ImportStudents, QT_TR_NOOP("Import Stu&dents..."), HelpContext::ImportStudents,
+       true},
       {&actions_.Exit, QT_TR_NOOP("E&xit"), HelpContext::Exit, true},
       {&actions_.Undo, QT_TR_NOOP("&Undo"), HelpContext::Undo, false},
       {&actions_.Redo, QT_TR_NOOP("&Redo"), HelpContext::Redo, false},
@@ -321,6 +327,10 @@ void MainWindow::CreateMenus() {
   menus_.FileMenu->addAction(actions_.SaveAs);
   menus_.FileMenu->addAction(actions_.Password);
   menus_.FileMenu->addAction(actions_.Print);
+  menus_.FileMenu->addSeparator();
+  menus_.FileMenu->addAction(actions_.Export);
+  menus_.FileMenu->addAction(actions_.ImportScores);
+  menus_.FileMenu->addAction(actions_.ImportStudents);
   menus_.FileMenu->addSeparator();
   menus_.FileMenu->addAction(actions_.Exit);
 

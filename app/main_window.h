@@ -10,6 +10,7 @@
 class ClipboardCommands;
 class ChartCommands;
 class CheckCommands;
+class ExchangeCommands;
 class FileCommands;
 class GradebookDocument;
 class GradeGridController;
@@ -58,6 +59,7 @@ class MainWindow : public QMainWindow {
   PrintCommands& Prints() const { return *prints_; }
   SortCommands& Sorts() const { return *sorts_; }
   ClipboardCommands& Clipboard() const { return *clipboard_; }
+  ExchangeCommands& Exchange() const { return *exchange_; }
   ChartCommands& Charts() const { return *charts_; }
   CheckCommands& Checks() const { return *checks_; }
   UndoCommands& Undos() const { return *undos_; }
@@ -124,6 +126,7 @@ class MainWindow : public QMainWindow {
   PrintCommands* prints_ = nullptr;
   SortCommands* sorts_ = nullptr;
   ClipboardCommands* clipboard_ = nullptr;
+  ExchangeCommands* exchange_ = nullptr;
   ChartCommands* charts_ = nullptr;
   CheckCommands* checks_ = nullptr;
   UndoCommands* undos_ = nullptr;

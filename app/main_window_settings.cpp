@@ -10,6 +10,7 @@
 #include "command_keys.h"
 #include "display_font.h"
 #include "display_options.h"
+#include "exchange_commands.h"
 #include "file_commands.h"
 #include "grade_grid_controller.h"
 #include "gradebook_document.h"
@@ -40,6 +41,8 @@ ProgramSettings MainWindow::KeptSettings() const {
   settings.ShowAverages = actions_.ShowAverages->isChecked();
   settings.FontName = DisplayFontName(display.Font);
   settings.FontSize = DisplayFontSize(display.Font);
+  settings.ExportIdHeading = exchange_->IdHeading();
+  settings.ExportAverageHeading = exchange_->AverageHeading();
   return settings;
 }
 
@@ -47,6 +50,7 @@ void MainWindow::TakeSettings(const ProgramSettings& settings) {
   TakeGeometry(settings.WindowGeometry);
   if (settings.WindowState == kWindowMaximized) MaximizeOnActivate();
   files_->SetRecentFiles(settings.RecentFiles);
+  exchange_->SetHeadings(settings.ExportIdHeading, settings.ExportAverageHeading);
   ApplyHints(settings.ShowHints);
   ApplyFlatToolbars(settings.FlatToolbars);
   ApplyTableLook(settings.Tables2D);

@@ -110,7 +110,7 @@ void PrintCommands::Run(const PrintDialogValues& values) {
     case ReportKind::Gradebook:
       static_cast<GradebookPrintable&>(printable).report.SetSource(
           book, {values.Landscape, values.OmitGradebookGrades, values.Grades, values.StudentIds,
-                 QString()});
+                 values.EntriesAsTyped, QString()});
       break;
     case ReportKind::Criteria:
       static_cast<CriteriaPrintable&>(printable).report.SetSource(book);
@@ -119,6 +119,7 @@ void PrintCommands::Run(const PrintDialogValues& values) {
       ProgressReportOptions options;
       options.OmitTrailingEmptyGrades = values.OmitProgressGrades;
       options.AllStudents = values.AllStudents;
+      options.EntriesAsTyped = values.EntriesAsTyped;
       if (values.Student >= 0) options.Student = values.Student;
       static_cast<ProgressPrintable&>(printable).report.SetSource(book, options);
       break;

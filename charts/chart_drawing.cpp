@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -34,11 +36,25 @@ QFont ScaledFont(const ChartContent& content, ChartFontUse use, double factor, b
 }
 
 // The value axis: from a round number at or below the lowest value (and 0)
-// to one at or above the highest, in round steps.
+// to one at or above the highest, in round steps. The ticks are counted as
+// multiples of the step rather than stepped to, and the step is found from a
+// fifth of each end, so any finite values (near the limits of a double too)
+// give a handful of ticks: no step is too small to move a huge value, and no
+// end lies beyond the largest double.
 struct ValueScale {
   double Low = 0;
   double High = 1;
   double Step = 1;
+  double FirstMultiple = 0;  // the lowest tick is FirstMultiple * Step
+  int TickCount = 2;
+
+  // The ticks from Low upwards; a multiple beyond the largest double is left out.
+  std::vector<double> Ticks() const {
+    std::vector<double> ticks;
+    for (int i = 0; i < TickCount; ++i)
+      if (const double v = (FirstMultiple + i) * Step; std::isfinite(v)) ticks.push_back(v);
+    return ticks;
+  }
 };
 
 ValueScale MakeScale(const ChartContent& content) {
@@ -51,13 +67,25 @@ ValueScale MakeScale(const ChartContent& content) {
         high = std::max(high, v);
         whole = whole && v == std::floor(v);
       }
-  if (high - low <= 0 || !std::isfinite(high - low)) high = low + 1;
-  const double raw = (high - low) / 5;
+  if (low == high) return {};  // nothing but zeros: 0 to 1
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  // A fifth of each end cannot overflow; the smallest normal double keeps a
+  // range of tiny subnormal values from a step of 0.
+  const double raw = std::max(high / 5 - low / 5, std::numeric_limits<double>::min());
   const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
   const double r = raw / magnitude;
   double step = (r <= 1 ? 1 : r <= 2 ? 2 : r <= 2.5 ? 2.5 : r <= 5 ? 5 : 10) * magnitude;
   if (whole) step = std::max(1.0, std::round(step));
-  return {std::floor(low / step) * step, std::ceil(high / step) * step, step};
+  // The step is at least a fifth of the range, so these are a few multiples.
+  const double first = std::floor(low / step);
+  const double last = std::ceil(high / step);
+  ValueScale scale;
+  scale.Step = step;
+  scale.FirstMultiple = first;
+  scale.Low = std::max(first * step, -kLargest);
+  scale.High = std::min(last * step, kLargest);
+  scale.TickCount = static_cast<int>(std::clamp(last - first + 1, 2.0, 16.0));
+  return scale;
 }
 
 QString TickText(double value, double step) {
@@ -78,7 +106,9 @@ struct Geometry {
   double ValuePos(double v) const {
     if (!std::isfinite(v)) v = 0;
     v = std::clamp(v, Scale.Low, Scale.High);
-    const double t = (v - Scale.Low) / (Scale.High - Scale.Low);
+    // In halves, so a scale from near the lowest double to near the highest
+    // does not overflow.
+    const double t = (v / 2 - Scale.Low / 2) / (Scale.High / 2 - Scale.Low / 2);
     return Horizontal ? Plot.left() + t * Plot.width() : Plot.bottom() - t * Plot.height();
   }
   double BaseValue() const { return std::clamp(0.0, Scale.Low, Scale.High); }
@@ -128,7 +158,7 @@ void DrawWallsAndGrid(QPainter& painter, const Geometry& g, double depth) {
     painter.drawPolygon(QPolygonF({a, a + back, b + back, b}));
   }
   painter.setPen(QPen(kGridColor, 1));
-  for (double v = g.Scale.Low; v <= g.Scale.High + g.Scale.Step * 1e-6; v += g.Scale.Step) {
+  for (const double v : g.Scale.Ticks()) {
     const double p = g.ValuePos(v);
     const QPointF from = g.Horizontal ? QPointF(p, g.Plot.bottom()) : QPointF(g.Plot.left(), p);
     const QPointF to = g.Horizontal ? QPointF(p, g.Plot.top()) : QPointF(g.Plot.right(), p);
@@ -150,7 +180,7 @@ void DrawAxes(QPainter& painter, const Geometry& g, const QFont& font) {
                                 : QLineF(g.Plot.bottomLeft(), g.Plot.topLeft()));
   painter.setFont(font);
   const QFontMetricsF metrics(font, painter.device());
-  for (double v = g.Scale.Low; v <= g.Scale.High + g.Scale.Step * 1e-6; v += g.Scale.Step) {
+  for (const double v : g.Scale.Ticks()) {
     const QString text = TickText(v, g.Scale.Step);
     const double p = g.ValuePos(v);
     if (g.Horizontal) {
@@ -293,7 +323,7 @@ void DrawChart(QPainter& painter, const QRectF& area, const ChartContent& conten
   g.Horizontal = content.Horizontal && IsBarType(content.Type);
   // Room for the tick texts on the value axis and the point labels beside it.
   double tickWidth = 0;
-  for (double v = g.Scale.Low; v <= g.Scale.High + g.Scale.Step * 1e-6; v += g.Scale.Step)
+  for (const double v : g.Scale.Ticks())
     tickWidth = std::max(tickWidth, labelMetrics.horizontalAdvance(TickText(v, g.Scale.Step)));
   double labelRoom = 0;
   if (g.Horizontal) {

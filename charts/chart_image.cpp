@@ -2,13 +2,15 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <cmath>
 
+#include "byte_stream.h"
 #include "chart_drawing.h"
+#include "file_io.h"
 
 namespace {
 
@@ -56,8 +58,12 @@ QString WriteChartImage(const ChartContent& content, QSize size, int dotsPerInch
   const bool png = path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
   const QByteArray bytes =
       png ? PngBytes(content, size, dotsPerInch) : SvgBytes(content, size, dotsPerInch);
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-    return Tr("The chart image could not be written to %1: %2").arg(path, file.errorString());
+  try {
+    SaveFileAtomically(QFile::encodeName(path).toStdString(),
+                       std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+  } catch (const FileWriteError& error) {
+    return Tr("The chart image could not be written to %1: %2")
+        .arg(path, QString::fromLocal8Bit(error.what()));
+  }
   return {};
 }

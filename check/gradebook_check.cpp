@@ -1,10 +1,12 @@
 #include "gradebook_check.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "averages.h"
 #include "entries.h"
 #include "gradebook.h"
+#include "typed_values.h"
 
 namespace {
 
@@ -28,6 +30,13 @@ const char* WhyNotAveraged(const Grade& grade, EntryKind kind, double value) {
   return nullptr;
 }
 
+// A bound of a range in full ("1000", where FormatNumber gives "1E3").
+std::string RangeText(double bound) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", bound);
+  return text;
+}
+
 class Checker {
  public:
   Checker(const Gradebook& book, const FileCharset& charset, const TranslateFn& translate)
@@ -39,6 +48,7 @@ class Checker {
     if (book_.GradeCount() > 0 && book_.StudentCount() > 0) CheckEntries();
     CheckAverages();
     if (!book_.Categories.Empty()) CheckCategories();
+    CheckLetterTables();
     CheckTexts();
     return std::move(report_);
   }
@@ -122,6 +132,10 @@ class Checker {
       if (IsBlank(category.Name))
         Add(Severity::Warning, {ProblemKind::CategoryCell, i, kCategoryNameColumn},
             "Category in row %d is blank", {i + 1});
+      else if (const int earlier = EarlierCategoryOfName(i); earlier >= 0)
+        Add(Severity::Warning, {ProblemKind::CategoryCell, i, kCategoryNameColumn},
+            "Categories in rows %d and %d are both named \"%s\"",
+            {earlier + 1, i + 1, category.Name});
       if (category.Percent == 0)
         Add(Severity::Warning, {ProblemKind::CategoryCell, i, kCategoryPercentColumn},
             "Percent of grade for category \"%s\" is zero", {category.Name});
@@ -135,6 +149,50 @@ class Checker {
       if (category.DropLowest && share.Count >= 2 && share.UnequalWeights)
         Add(Severity::Warning, {ProblemKind::Category, i, 0},
             "Weights are not equal dropping this lowest in category \"%s\"", {category.Name});
+    }
+  }
+
+  // The category before `index` whose name reads the same, or -1.
+  int EarlierCategoryOfName(int index) const {
+    const CategoryList& categories = book_.Categories;
+    const std::string key = NormalizeKey(categories.Item(index).Name);
+    for (int i = 0; i < index; ++i)
+      if (NormalizeKey(categories.Item(i).Name) == key) return i;
+    return -1;
+  }
+
+  // What the letters page refuses, where a file or a category file brought
+  // it in: numbers no average can be, and entries only one of which counts.
+  void CheckLetterTables() {
+    const std::string lowest = RangeText(kPercentRange.Lowest);
+    const std::string highest = RangeText(kPercentRange.Highest);
+    for (const bool numbersFirst : {false, true}) {
+      const LetterTable& table = numbersFirst ? book_.NumberToLetter : book_.LetterToNumber;
+      const int subTarget = numbersFirst ? 1 : 0;
+      for (int i = 0; i < table.Count(); ++i) {
+        const double value = table.ValueAt(i);
+        if (value >= kPercentRange.Lowest && value <= kPercentRange.Highest) continue;
+        Add(Severity::Warning, {ProblemKind::Letters, i, subTarget},
+            numbersFirst ? "The number %s of letter \"%s\" in Numbers to Letters is outside "
+                           "the range %s to %s"
+                         : "Letter \"%s\" in Letters to Numbers stands for %s, outside the range "
+                           "%s to %s",
+            numbersFirst
+                ? std::vector<ProblemArgument>{table.ValueText(i), table.Text(i), lowest, highest}
+                : std::vector<ProblemArgument>{table.Text(i), table.ValueText(i), lowest, highest});
+      }
+      for (const auto& [earlier, later] : EntriesReadingTheSame(table, numbersFirst)) {
+        if (numbersFirst)
+          Add(Severity::Warning, {ProblemKind::Letters, later, subTarget},
+              "Letters \"%s\" and \"%s\" in Numbers to Letters start at the same number %s; "
+              "only one of them is given",
+              {table.Text(earlier), table.Text(later), table.ValueText(later)});
+        else
+          Add(Severity::Warning, {ProblemKind::Letters, later, subTarget},
+              "Letters \"%s\" and \"%s\" in Letters to Numbers read as the same letter; only "
+              "one of them counts",
+              {table.Text(earlier), table.Text(later)});
+      }
     }
   }
 

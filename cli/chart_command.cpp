@@ -77,7 +77,9 @@ const char* const kChartCommandHelp =
     QT_TRANSLATE_NOOP("QuillmarkCli",
                       "Charts the gradebook FILE as the chart window does and writes the chart to\n"
                       "OUT (an SVG drawing, or a PNG image for a name ending in .png); prints the\n"
-                      "statistics line (count, mean, standard deviation) on standard output.\n\n"
+                      "statistics line (count, mean, standard deviation) on standard output.\n"
+                      "OUT is replaced only once it is completely written; when writing fails,\n"
+                      "the old file stays and the status is 1.\n\n"
                       "Chart options:\n"
                       "  --data WHAT           grades (the class averages, the default), students\n"
                       "                        (the student averages), grade:N or student:N (one\n"

@@ -7,6 +7,7 @@
 
 #include "gradebook.h"
 #include "gradebook_check.h"
+#include "printable_text.h"
 
 const char* const kCheckCommandHelp = QT_TRANSLATE_NOOP(
     "QuillmarkCli",
@@ -24,13 +25,6 @@ std::string Translate(const char* context, const char* text) {
   return QCoreApplication::translate(context, text).toStdString();
 }
 
-// A line break inside a name would start a line of its own.
-std::string OneLine(std::string text) {
-  for (char& c : text)
-    if (c == '\t' || c == '\n' || c == '\r') c = ' ';
-  return text;
-}
-
 }  // namespace
 
 ExitStatus RunCheckCommand(const Gradebook& book, const FileCharset& charset, std::ostream& out) {
@@ -39,7 +33,8 @@ ExitStatus RunCheckCommand(const Gradebook& book, const FileCharset& charset, st
   for (const Problem& problem : report.Problems) {
     const char* severity = problem.Level == Severity::Error ? "Error" : "Warning";
     out << Translate("GradebookCheck", severity) << '\t'
-        << OneLine(FormatProblem(Translate("GradebookCheck", problem.Format), problem.Arguments))
+        << PrintableField(
+               FormatProblem(Translate("GradebookCheck", problem.Format), problem.Arguments))
         << '\n';
   }
   const std::pair<const char*, int> counters[] = {{"Errors", report.ErrorCount},

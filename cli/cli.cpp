@@ -14,8 +14,10 @@
 #include "chart_command.h"
 #include "check_command.h"
 #include "entries.h"
+#include "exchange_command.h"
 #include "file_io.h"
 #include "gradebook_file.h"
+#include "printable_text.h"
 #include "report_command.h"
 #include "text_encoding.h"
 #include "text_losses.h"
@@ -43,6 +45,8 @@ enum OptionGroup : unsigned {
   ChartOptions = 1u << 1,    // the chart window's choices
   ConvertOptions = 1u << 2,  // --to-charset, --lossy
   OutputOption = 1u << 3,    // -o, --output
+  ExportOptions = 1u << 4,   // the export's choices
+  ImportOptions = 1u << 5,   // the import's choices
 };
 
 // What the command line says when a command is given a group it does not take,
@@ -59,7 +63,14 @@ const OptionGroupRefusal kOptionGroupRefusals[] = {
     {ConvertOptions,
      QT_TRANSLATE_NOOP("QuillmarkCli", "--to-charset and --lossy belong to the convert command")},
     {OutputOption,
-     QT_TRANSLATE_NOOP("QuillmarkCli", "-o belongs to the chart and report commands")},
+     QT_TRANSLATE_NOOP("QuillmarkCli",
+                       "-o belongs to the chart, report, export and import commands")},
+    {ExportOptions,
+     QT_TRANSLATE_NOOP("QuillmarkCli", "the export options belong to the export command")},
+    {ImportOptions,
+     QT_TRANSLATE_NOOP(
+         "QuillmarkCli",
+         "the import options belong to the import-scores and import-students commands")},
 };
 
 // The options of a command line.
@@ -70,6 +81,9 @@ struct CliOptions {
   bool Help = false;
   ReportCommandOptions Report;
   ChartCommandOptions Chart;
+  ExportCommandOptions Export;
+  ImportCommandOptions Import;
+  std::optional<std::string> Output;     // -o: where a command writes
   FileCharset Charset;                   // --charset: files are read in it
   std::optional<FileCharset> ToCharset;  // --to-charset: convert writes in it
   bool Lossy = false;                    // --lossy: convert even so
@@ -100,6 +114,9 @@ ExitStatus RunHelp(RunContext& context, std::span<const std::string> arguments);
 ExitStatus RunReport(RunContext& context, std::span<const std::string> arguments);
 ExitStatus RunChart(RunContext& context, std::span<const std::string> arguments);
 ExitStatus RunCheck(RunContext& context, std::span<const std::string> arguments);
+ExitStatus RunExport(RunContext& context, std::span<const std::string> arguments);
+ExitStatus RunImportScores(RunContext& context, std::span<const std::string> arguments);
+ExitStatus RunImportStudents(RunContext& context, std::span<const std::string> arguments);
 
 const CliCommand kCommands[] = {
     {"show", "FILE", 1,
@@ -111,7 +128,7 @@ const CliCommand kCommands[] = {
          "the gradebook shows letters, and the entries of curved grades with their\n"
          "curve. One row a line, from the averages row to the last student; cells are\n"
          "separated by one tab, and a tab or line break inside a cell is printed as a\n"
-         "blank.\n"),
+         "blank, any other control character as its code (\\x1b for ESC).\n"),
      0, RunShow},
     {"convert", "IN OUT", 2,
      QT_TRANSLATE_NOOP("QuillmarkCli", "write a gradebook of version 2.0 or 1.0 as version 2.0"),
@@ -150,11 +167,15 @@ const CliCommand kCommands[] = {
          "                               how the gradebook report prints entries\n"
          "  --print-student names|ids    the gradebook report's student column\n"
          "  --omit-empty-grades          leave out the grades after the last entry\n"
+         "  --entries-as-typed           entries as typed; by default as the program\n"
+         "                               shows them, a grade's curve added\n"
          "  --student NAME|N             the progress report of one student (a name, or\n"
          "                               a number from 1); default: every student\n"
          "  --school NAME                the school name of the gradebook report\n"
          "When there is nothing to print (no student, or no grade for the progress\n"
-         "report), no file is written and the status is 3.\n"),
+         "report), no file is written and the status is 3. OUT is replaced only once\n"
+         "it is completely written; when writing fails, the old file stays and the\n"
+         "status is 1. A device or a pipe (-o /dev/stdout) is written through.\n"),
      ReportOptions | OutputOption, RunReport},
     {"chart", "FILE", 1,
      QT_TRANSLATE_NOOP("QuillmarkCli",
@@ -163,6 +184,16 @@ const CliCommand kCommands[] = {
     {"check", "FILE", 1,
      QT_TRANSLATE_NOOP("QuillmarkCli", "list the gradebook's invalid entries and other problems"),
      kCheckCommandHelp, 0, RunCheck},
+    {"export", "FILE -o OUT.csv", 1,
+     QT_TRANSLATE_NOOP("QuillmarkCli",
+                       "write the final grades or the whole gradebook as CSV or .xlsx"),
+     kExportCommandHelp, ExportOptions | OutputOption, RunExport},
+    {"import-scores", "FILE SCORES.csv --grade NAME", 2,
+     QT_TRANSLATE_NOOP("QuillmarkCli", "read a CSV file of scores into a grade of the gradebook"),
+     kImportScoresCommandHelp, ImportOptions | OutputOption, RunImportScores},
+    {"import-students", "FILE LIST.csv", 2,
+     QT_TRANSLATE_NOOP("QuillmarkCli", "read a class list from a CSV file into the gradebook"),
+     kImportStudentsCommandHelp, ImportOptions | OutputOption, RunImportStudents},
     {"help", "[COMMAND]", -1,
      QT_TRANSLATE_NOOP("QuillmarkCli", "show this help, or the help of one command"),
      QT_TRANSLATE_NOOP("QuillmarkCli", "Shows the tool's help, or the help of COMMAND.\n"), 0,
@@ -279,8 +310,9 @@ ExitStatus RunShow(RunContext& context, std::span<const std::string> arguments) 
   std::string line;
   const auto printLine = [&](const std::string& average, const std::string& name,
                              const auto& cell) {
-    line = TabSafe(average) + '\t' + TabSafe(name);
-    for (int grade = 0; grade < book.GradeCount(); ++grade) line += '\t' + TabSafe(cell(grade));
+    line = PrintableField(average) + '\t' + PrintableField(name);
+    for (int grade = 0; grade < book.GradeCount(); ++grade)
+      line += '\t' + PrintableField(cell(grade));
     context.Out() << line << '\n';
   };
   printLine(book.AveragesHeading(), book.GradesMeanText(),
@@ -301,36 +333,78 @@ std::string TranslateTextLoss(const char* english) {
 // How many changed texts convert lists before "and N more".
 constexpr size_t kLossesListed = 20;
 
-ExitStatus RunConvert(RunContext& context, std::span<const std::string> arguments) {
-  Gradebook book;
-  if (const auto failure = OpenGradebook(context, arguments[0], book)) return *failure;
-  const FileCharset charset = context.Options.ToCharset.value_or(context.Options.Charset);
+// Saves `book` (read from `source`) to `path` in `charset`, as convert and
+// the imports do: text the set cannot keep is listed and nothing is written,
+// unless `lossy`; letters that would become one are refused even then.
+ExitStatus SaveBook(RunContext& context, const Gradebook& book, const std::string& source,
+                    const std::string& path, const FileCharset& charset, bool lossy) {
   if (const std::optional<LetterClash> clash = FindLetterClash(book, charset)) {
-    context.Err() << kTool << ": " << arguments[0] << ": "
-                  << Tr("the letters \u201c%1\u201d and ", clash->FirstText)
-                  << Tr("\u201c%1\u201d would both read ", clash->SecondText)
-                  << Tr("\u201c%1\u201d in ", clash->Saved) << charset.Name()
+    context.Err() << kTool << ": " << source << ": "
+                  << Tr("the letters \u201c%1\u201d and ", PrintableField(clash->FirstText))
+                  << Tr("\u201c%1\u201d would both read ", PrintableField(clash->SecondText))
+                  << Tr("\u201c%1\u201d in ", PrintableField(clash->Saved)) << charset.Name()
                   << Tr(", and the averages would change; nothing written\n");
     return ExitStatus::FileError;
   }
-  if (!context.Options.Lossy) {
+  if (!lossy) {
     const std::vector<TextLoss> losses = FindTextLosses(book, charset);
     if (!losses.empty()) {
-      context.Err() << kTool << ": " << arguments[0] << ": "
+      context.Err() << kTool << ": " << source << ": "
                     << Tr("%1 cannot keep this text; nothing written (--lossy writes it "
                           "changed):\n",
                           charset.Name())
-                    << DescribeTextLosses(book, losses, kLossesListed, TranslateTextLoss);
+                    << PrintableLines(
+                           DescribeTextLosses(book, losses, kLossesListed, TranslateTextLoss));
       return ExitStatus::FileError;
     }
   }
   try {
-    SaveFileAtomically(arguments[1], WriteGradebook(book, charset));
+    SaveFileAtomically(path, WriteGradebook(book, charset));
   } catch (const FileWriteError& error) {
     context.Err() << kTool << ": " << error.what() << "\n";
     return ExitStatus::FileError;
   }
   return ExitStatus::Success;
+}
+
+ExitStatus RunConvert(RunContext& context, std::span<const std::string> arguments) {
+  Gradebook book;
+  if (const auto failure = OpenGradebook(context, arguments[0], book)) return *failure;
+  const FileCharset charset = context.Options.ToCharset.value_or(context.Options.Charset);
+  return SaveBook(context, book, arguments[0], arguments[1], charset, context.Options.Lossy);
+}
+
+// What the import commands share: the gradebook opened, the file read and
+// imported by `import`, the gradebook saved.
+template <class Import>
+ExitStatus RunImport(RunContext& context, std::span<const std::string> arguments,
+                     const Import& import) {
+  Gradebook book;
+  if (const auto failure = OpenGradebook(context, arguments[0], book)) return *failure;
+  std::string bytes;
+  try {
+    bytes = ReadFileBytes(arguments[1]);
+  } catch (const FileAccessError& error) {
+    context.Err() << kTool << ": " << error.what() << "\n";
+    return ExitStatus::FileError;
+  }
+  if (const auto failure =
+          import(book, arguments[1], bytes, context.Options.Import, context.Out(), context.Err()))
+    return *failure;
+  RefreshAverages(book);
+  return SaveBook(context, book, arguments[0], context.Options.Output.value_or(arguments[0]),
+                  context.Options.Charset, false);
+}
+
+ExitStatus RunImportScores(RunContext& context, std::span<const std::string> arguments) {
+  if (!context.Options.Import.Grade)
+    return UsageError(context, Tr("import-scores needs the grade (--grade NAME)"),
+                      FindCommand("import-scores"));
+  return RunImport(context, arguments, ImportScoresIntoBook);
+}
+
+ExitStatus RunImportStudents(RunContext& context, std::span<const std::string> arguments) {
+  return RunImport(context, arguments, ImportStudentsIntoBook);
 }
 
 ExitStatus RunReport(RunContext& context, std::span<const std::string> arguments) {
@@ -367,6 +441,15 @@ ExitStatus RunCheck(RunContext& context, std::span<const std::string> arguments)
   Gradebook book;
   if (const auto failure = OpenGradebook(context, arguments[0], book)) return *failure;
   return RunCheckCommand(book, context.Options.Charset, context.Out());
+}
+
+ExitStatus RunExport(RunContext& context, std::span<const std::string> arguments) {
+  if (context.Options.Export.Output.empty())
+    return UsageError(context, Tr("export needs the output file (-o OUT.csv)"),
+                      FindCommand("export"));
+  Gradebook book;
+  if (const auto failure = OpenGradebook(context, arguments[0], book)) return *failure;
+  return RunExportCommand(book, context.Options.Export, context.Err());
 }
 
 ExitStatus RunHelp(RunContext& context, std::span<const std::string> arguments) {
@@ -415,6 +498,8 @@ bool ParseReportOption(const std::string& name, Value& value, CliOptions& option
     text(report.PrintGrade);
   } else if (name == "--omit-empty-grades") {
     report.OmitTrailingEmptyGrades = true;
+  } else if (name == "--entries-as-typed") {
+    report.EntriesAsTyped = true;
   } else if (name == "--student") {
     std::string student;
     text(student);
@@ -482,8 +567,15 @@ std::optional<std::string> ParseArguments(const std::vector<std::string>& argume
     } else if (name == "-o" || name == "--output") {
       const std::optional<std::string> output = value();
       if (!output) return name + Tr(" needs a value");
-      options.Report.Output = options.Chart.Output = *output;
+      options.Report.Output = options.Chart.Output = options.Export.Output = *output;
+      options.Output = output;
       options.GroupsGiven |= OutputOption;
+    } else if (const auto imported = ParseImportOption(name, value, options.Import)) {
+      if (!imported->empty()) return *imported;
+      options.GroupsGiven |= ImportOptions;
+    } else if (const auto exported = ParseExportOption(name, value, options.Export)) {
+      if (!exported->empty()) return *exported;
+      options.GroupsGiven |= ExportOptions;
     } else if (const auto chart = ParseChartOption(name, value, options.Chart)) {
       if (!chart->empty()) return *chart;
       options.GroupsGiven |= ChartOptions;
@@ -497,13 +589,6 @@ std::optional<std::string> ParseArguments(const std::vector<std::string>& argume
 }
 
 }  // namespace
-
-std::string TabSafe(const std::string& text) {
-  std::string result = text;
-  for (char& c : result)
-    if (c == '\t' || c == '\n' || c == '\r') c = ' ';
-  return result;
-}
 
 ExitStatus RunQuillmarkCli(const std::vector<std::string>& arguments, CliEnvironment& environment) {
   RunContext context{environment, {}};

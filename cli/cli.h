@@ -29,7 +29,3 @@ struct CliEnvironment {
 // Runs the tool on its arguments (without the program name); returns the
 // exit status.
 ExitStatus RunQuillmarkCli(const std::vector<std::string>& arguments, CliEnvironment& environment);
-
-// A cell as one field of a tab-separated line: tabs and line breaks become
-// blanks.
-std::string TabSafe(const std::string& text);

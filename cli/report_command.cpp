@@ -69,8 +69,9 @@ ReportWriteResult WriteReportFile(const std::string& kind, const Gradebook& book
       return ReportWriteResult::BadOptions;
     }
     GradebookReport report;
-    report.SetSource(book, {options.Landscape, options.OmitTrailingEmptyGrades, *grades,
-                            options.StudentIds, QString::fromStdString(options.School)});
+    report.SetSource(
+        book, {options.Landscape, options.OmitTrailingEmptyGrades, *grades, options.StudentIds,
+               options.EntriesAsTyped, QString::fromStdString(options.School)});
     pages = LayOutReport(report.Engine());
     title = ReportTitle("Gradebook");
   } else if (kind == "criteria") {
@@ -81,6 +82,7 @@ ReportWriteResult WriteReportFile(const std::string& kind, const Gradebook& book
   } else if (kind == "progress") {
     ProgressReportOptions progress;
     progress.OmitTrailingEmptyGrades = options.OmitTrailingEmptyGrades;
+    progress.EntriesAsTyped = options.EntriesAsTyped;
     progress.AllStudents = !options.Student;
     if (options.Student) {
       progress.Student = FindStudent(book, *options.Student);

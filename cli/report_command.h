@@ -13,6 +13,7 @@ struct ReportCommandOptions {
   bool OmitTrailingEmptyGrades = false;
   std::string PrintGrade = "exact";  // exact, numbers, letters, both
   bool StudentIds = false;
+  bool EntriesAsTyped = false;         // otherwise as shown, a curve added
   std::optional<std::string> Student;  // the progress report's student: a name or a number from 1
   std::string School;
 };

@@ -25,8 +25,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QM_HOMEPAGE_URL})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The tool bar's and the window's SVG icons are drawn by plugins that no
-# library of the program links, so dpkg-shlibdeps cannot find them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
+# library of the program links, so dpkg-shlibdeps cannot find them. The CSV
+# reader and writer (libcsv) and the workbook writer (libxlsxwriter) are
+# named as well, so that the exchange of grades is never left out.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, libcsv3, libxlsxwriter4")
 # Reports name Arial, which Liberation Sans stands in for with the same metrics.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "bash-completion")

@@ -7,6 +7,7 @@
 
 #include "entries.h"
 #include "help.h"
+#include "typed_values.h"
 
 namespace {
 
@@ -15,9 +16,11 @@ QString NumberText(double x) {
 }
 
 // The boxes show three significant digits: a default the user left alone
-// keeps its exact value.
+// keeps its exact value, and so does one the field cannot take.
 void ReadDefault(const QLineEdit* edit, double& value) {
-  if (edit->text() != NumberText(value)) value = ParseNumberOrZero(edit->text().toStdString());
+  if (edit->text() == NumberText(value)) return;
+  const TypedNumber number = ReadTypedNumber(edit->text().toStdString(), kPointsRange);
+  if (number.Fault == ValueFault::None) value = number.Value;
 }
 
 }  // namespace
@@ -56,6 +59,8 @@ void AllGradesPage::LoadFields(const GradeValues& values) {
   const AllGradesValues& all = values.AllGrades;
   defaultPointsEdit_->setText(NumberText(all.DefaultPoints));
   defaultWeightEdit_->setText(NumberText(all.DefaultWeight));
+  loadedPoints_ = defaultPointsEdit_->text();
+  loadedWeight_ = defaultWeightEdit_->text();
   omitZerosBox_->setChecked(all.OmitZeros);
   pointsAreWeightsBox_->setChecked(all.PointsAreWeights);
 }
@@ -66,6 +71,15 @@ void AllGradesPage::StoreFields(GradeValues& values) const {
   ReadDefault(defaultWeightEdit_, all.DefaultWeight);
   all.OmitZeros = omitZerosBox_->isChecked();
   all.PointsAreWeights = pointsAreWeightsBox_->isChecked();
+}
+
+std::optional<FieldProblem> AllGradesPage::FindProblem() const {
+  if (defaultPointsEdit_->text() != loadedPoints_)
+    if (auto problem = NumberFieldProblem(defaultPointsEdit_, tr("Default Points"), kPointsRange))
+      return problem;
+  if (defaultWeightEdit_->text() != loadedWeight_)
+    return NumberFieldProblem(defaultWeightEdit_, tr("Default Weight"), kPointsRange);
+  return std::nullopt;
 }
 
 bool AllGradesPage::PointsAreWeightsTicked() const {

@@ -16,6 +16,8 @@ class AllGradesPage : public DialogPage<GradeValues> {
 
   void LoadFields(const GradeValues& values) override;
   void StoreFields(GradeValues& values) const override;
+  // A default typed that is not a number from 0 to 10000.
+  std::optional<FieldProblem> FindProblem() const override;
 
   // Whether "Points are weights" is ticked now, before OK.
   bool PointsAreWeightsTicked() const;
@@ -25,4 +27,7 @@ class AllGradesPage : public DialogPage<GradeValues> {
   QLineEdit* defaultWeightEdit_;
   QCheckBox* omitZerosBox_;
   QCheckBox* pointsAreWeightsBox_;
+  // The boxes' texts as loaded: a default left alone is never refused.
+  QString loadedPoints_;
+  QString loadedWeight_;
 };

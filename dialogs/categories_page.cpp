@@ -18,6 +18,7 @@
 #include "message_box.h"
 #include "page_tool_bar.h"
 #include "string_grid.h"
+#include "typed_values.h"
 
 namespace {
 
@@ -114,6 +115,12 @@ void CategoriesPage::LoadFields(const OptionsValues& values) {
 
 void CategoriesPage::StoreFields(OptionsValues& values) const {
   values.Categories = GridCategories();
+}
+
+std::optional<FieldProblem> CategoriesPage::FindProblem() const {
+  const std::optional<GridFault> fault = FindCategoryGridFault(*grid_->Table());
+  if (!fault) return std::nullopt;
+  return GridFieldProblem(grid_, tr("Categories"), *fault, kPercentRange);
 }
 
 std::vector<std::string> CategoriesPage::CategoryChoices() const {

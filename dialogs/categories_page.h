@@ -27,6 +27,9 @@ class CategoriesPage : public DialogPage<OptionsValues> {
   // Every row but the header and the last one, as typed: a blank name is a
   // category, a percent that is not a number is 0, "Yes" drops the lowest.
   void StoreFields(OptionsValues& values) const override;
+  // A row without a name, a percent that is not a number from 0 to 1000, or
+  // a name already taken (see FindCategoryGridFault).
+  std::optional<FieldProblem> FindProblem() const override;
 
   // The category names the "Weights" page offers: every row's name, the last
   // (empty) row's only when it holds more than blanks.

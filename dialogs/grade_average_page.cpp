@@ -30,7 +30,12 @@ void GradeAveragePage::StoreFields(GradeValues& values) const {
   CopyGradeSettings(values.Properties, editor_->StoreGrade());
 }
 
+std::optional<FieldProblem> GradeAveragePage::FindProblem() const {
+  return editor_->FindProblem();
+}
+
 void GradeAveragePage::ShowFields(bool pointsAreWeights) {
+  editor_->SetPointsAreWeights(pointsAreWeights);
   editor_->SetFieldsVisible(!pointsAreWeights, hasCategories_);
 }
 

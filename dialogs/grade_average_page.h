@@ -18,9 +18,13 @@ class GradeAveragePage : public DialogPage<GradeValues> {
   // Reads the panel as values.AllGrades.PointsAreWeights says: store the
   // "All Grades" page first.
   void StoreFields(GradeValues& values) const override;
+  // A number typed into the panel that the grade cannot take; the weight
+  // only while it is shown (see ShowFields).
+  std::optional<FieldProblem> FindProblem() const override;
 
   // Shows the weight field unless points serve as weights, and the category
-  // field when the gradebook has categories.
+  // field when the gradebook has categories. The panel takes the weight from
+  // the box only while it is shown.
   void ShowFields(bool pointsAreWeights);
   // Puts the dialog's name field on this page.
   void HoldNameEdit(QWidget* nameEdit);

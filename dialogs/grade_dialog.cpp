@@ -81,6 +81,22 @@ void GradeDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
 }
 
+void GradeDialog::done(int result) {
+  if (result == Accepted) {
+    // The weight counts only while "Points are weights" is not ticked.
+    averagePage_->ShowFields(allGradesPage_->PointsAreWeightsTicked());
+    for (DialogPage<GradeValues>* page :
+         std::initializer_list<DialogPage<GradeValues>*>{averagePage_, allGradesPage_}) {
+      if (const std::optional<FieldProblem> problem = page->FindProblem()) {
+        pages_->setCurrentWidget(page);
+        ShowFieldProblem(*problem, this);
+        return;
+      }
+    }
+  }
+  QDialog::done(result);
+}
+
 void GradeDialog::OnPageChanged() {
   QWidget* page = pages_->currentWidget();
   if (page == averagePage_) {

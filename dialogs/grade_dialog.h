@@ -28,6 +28,9 @@ class GradeDialog : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // OK is refused, with the field named, while a page holds a value it
+  // cannot take.
+  void done(int result) override;
 
  private:
   void OnPageChanged();

@@ -14,6 +14,7 @@
 #include "entries.h"
 #include "gradebook.h"
 #include "help.h"
+#include "typed_values.h"
 
 namespace {
 
@@ -28,8 +29,12 @@ QString NumberText(double x) {
   return QString::fromStdString(FormatNumber(x));
 }
 
-double NumberOf(const QLineEdit* edit) {
-  return ParseNumberOrZero(edit->text().toStdString());
+// The number typed into `edit`, unless the user left the box as it was shown
+// or typed something the field cannot take: then `value` stays.
+void ReadNumber(const QLineEdit* edit, NumberRange range, double& value) {
+  if (edit->text() == NumberText(value)) return;
+  const TypedNumber number = ReadTypedNumber(edit->text().toStdString(), range);
+  if (number.Fault == ValueFault::None) value = number.Value;
 }
 
 }  // namespace
@@ -122,8 +127,12 @@ void GradeEditorPanel::SetFieldsVisible(bool showWeight, bool showCategory) {
 void GradeEditorPanel::SetCategoryNames(const std::vector<std::string>& names) {
   const bool wasLoading = loading_;
   loading_ = true;
+  const int chosen = categoryCombo_->currentIndex();
   categoryCombo_->clear();
   for (const std::string& name : names) categoryCombo_->addItem(QString::fromStdString(name));
+  // The choice stays while it is still offered (the panel is not reloaded
+  // over a number the user must mend first).
+  categoryCombo_->setCurrentIndex(chosen < categoryCombo_->count() ? chosen : -1);
   loading_ = wasLoading;
 }
 
@@ -148,20 +157,39 @@ const Grade& GradeEditorPanel::StoreGrade() {
     Grade& g = workingGrade_;
     // The boxes show three significant digits: a number whose text the user
     // left alone keeps its exact value (1234 points are shown as "1.23E3").
-    const auto read = [](const QLineEdit* edit, double& value) {
-      if (edit->text() != NumberText(value)) value = NumberOf(edit);
-    };
-    read(pointsEdit_, g.Points);
+    ReadNumber(pointsEdit_, kPointsRange, g.Points);
     // While points serve as weights the weight field shows the points: keep
     // the grade's own weight.
-    if (!pointsAreWeights_) read(weightEdit_, g.Weight);
+    if (!pointsAreWeights_) ReadNumber(weightEdit_, kPointsRange, g.Weight);
     g.ExtraCredit = extraCreditBox_->isChecked();
     g.CategoryIndex = std::max(categoryCombo_->currentIndex(), 0);
     g.OmitClassAverage = omitAverageBox_->isChecked();
-    read(curveAmountEdit_, g.CurveAmount);
+    ReadNumber(curveAmountEdit_, kCurveRange, g.CurveAmount);
     g.Curve = curveBox_->isChecked();
   }
   return workingGrade_;
+}
+
+std::optional<FieldProblem> GradeEditorPanel::FindProblem() const {
+  if (!edited_) return std::nullopt;
+  const Grade& g = workingGrade_;
+  struct Field {
+    QLineEdit* Edit;
+    double Loaded;
+    QString Name;
+    NumberRange Range;
+    bool Stored;
+  };
+  const Field fields[] = {
+      {pointsEdit_, g.Points, tr("Points"), kPointsRange, true},
+      {weightEdit_, g.Weight, tr("Weight"), kPointsRange, !pointsAreWeights_},
+      {curveAmountEdit_, g.CurveAmount, tr("Curve amount"), kCurveRange, true},
+  };
+  for (const Field& field : fields) {
+    if (!field.Stored || field.Edit->text() == NumberText(field.Loaded)) continue;
+    if (auto problem = NumberFieldProblem(field.Edit, field.Name, field.Range)) return problem;
+  }
+  return std::nullopt;
 }
 
 void GradeEditorPanel::ClearFields() {

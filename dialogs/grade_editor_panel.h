@@ -4,6 +4,9 @@
 #include <vector>
 
 #include <QFrame>
+#include <optional>
+
+#include "field_problem.h"
 
 #include "records.h"
 
@@ -41,6 +44,10 @@ class GradeEditorPanel : public QFrame {
   // The working grade, with the controls written into it when the user has
   // changed any of them since LoadGrade. Copy what you need out of it at once.
   const Grade& StoreGrade();
+  // A number the user typed that the grade cannot take: points and weight
+  // from 0 to 10000, a curve amount from -10000 to 10000. A text left as
+  // LoadGrade showed it is never one.
+  std::optional<FieldProblem> FindProblem() const;
   // Empties the points and weight and unselects the category; not an edit.
   void ClearFields();
 

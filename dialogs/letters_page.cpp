@@ -16,6 +16,7 @@
 #include "message_box.h"
 #include "page_tool_bar.h"
 #include "string_grid.h"
+#include "typed_values.h"
 
 namespace {
 
@@ -112,6 +113,18 @@ void LettersPage::StoreFields(OptionsValues& values) const {
   values.LetterToNumber = Read(lettersToNumbers_);
   values.NumberToLetter = Read(numbersToLetters_);
   values.ShowLetters = showButton_->isChecked();
+}
+
+std::optional<FieldProblem> LettersPage::FindProblem() const {
+  const std::pair<StringGrid*, QString> grids[] = {
+      {lettersToNumbers_, tr("Letters to Numbers")},
+      {numbersToLetters_, tr("Numbers to Letters")},
+  };
+  for (const auto& [grid, caption] : grids)
+    if (const std::optional<GridFault> fault =
+            FindLetterGridFault(*grid->Table(), NumbersFirst(grid)))
+      return GridFieldProblem(grid, caption, *fault, kPercentRange);
+  return std::nullopt;
 }
 
 void LettersPage::SetRowHeight(int height) {

@@ -22,6 +22,9 @@ class LettersPage : public DialogPage<OptionsValues> {
   // Both tables as the grids hold them, each sorted as the program keeps it
   // (letters alphabetically ignoring case, numbers from the largest).
   void StoreFields(OptionsValues& values) const override;
+  // The first row of either grid that cannot be kept as typed (see
+  // FindLetterGridFault), the left-hand grid first.
+  std::optional<FieldProblem> FindProblem() const override;
 
   void SetRowHeight(int height);
   // The letters-to-numbers grid takes the focus.

@@ -95,6 +95,21 @@ OptionsValues OptionsDialog::StoreFields() const {
   return values;
 }
 
+void OptionsDialog::done(int result) {
+  if (result == Accepted) {
+    DialogPage<OptionsValues>* pages[] = {categoriesPage_, weightsPage_, lettersPage_,
+                                          descriptionPage_, displayPage_};
+    for (DialogPage<OptionsValues>* page : pages) {
+      if (const std::optional<FieldProblem> problem = page->FindProblem()) {
+        pages_->setCurrentWidget(page);
+        ShowFieldProblem(*problem, this);
+        return;
+      }
+    }
+  }
+  QDialog::done(result);
+}
+
 OptionsPage OptionsDialog::CurrentPage() const {
   return static_cast<OptionsPage>(pages_->currentIndex());
 }

@@ -35,6 +35,9 @@ class OptionsDialog : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // OK is refused, with the field named and the cursor on it, while a page
+  // holds a value it cannot keep as typed.
+  void done(int result) override;
 
  private:
   void OnPageChanged();

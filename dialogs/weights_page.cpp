@@ -69,12 +69,22 @@ void WeightsPage::StoreFields(OptionsValues& values) const {
   values.PointsAreWeights = pointsAreWeightsButton_->isChecked();
 }
 
+std::optional<FieldProblem> WeightsPage::FindProblem() const {
+  std::optional<FieldProblem> problem = editor_->FindProblem();
+  if (problem && current_ >= 0)
+    problem->Message = tr("Grade \"%1\", %2")
+                           .arg(QString::fromStdString(grades_[current_].Name), problem->Message);
+  return problem;
+}
+
 void WeightsPage::Refresh() {
-  KeepCurrentGrade();
+  // A number the user must mend stays in its box: the panel is not refilled.
+  const bool mending = editor_->FindProblem().has_value();
+  if (!mending) KeepCurrentGrade();
   FillCategoryChoices();
   const bool hasCategories = categoryChoices_ && !categoryChoices_().empty();
   editor_->SetFieldsVisible(!pointsAreWeightsButton_->isChecked(), hasCategories);
-  ShowCurrentGrade();
+  if (!mending) ShowCurrentGrade();
 }
 
 void WeightsPage::FocusGradeChoice() {
@@ -107,6 +117,16 @@ void WeightsPage::Renumber(const std::function<int(int)>& newIndex) {
 }
 
 void WeightsPage::OnGradeChosen(int index) {
+  if (index != current_ && current_ >= 0) {
+    if (const std::optional<FieldProblem> problem = FindProblem()) {
+      {
+        const QSignalBlocker block(gradeChoice_);
+        gradeChoice_->setCurrentIndex(current_);
+      }
+      ShowFieldProblem(*problem, this);
+      return;
+    }
+  }
   KeepCurrentGrade();
   current_ = index;
   ShowCurrentGrade();

@@ -32,6 +32,9 @@ class WeightsPage : public DialogPage<OptionsValues> {
 
   void LoadFields(const OptionsValues& values) override;
   void StoreFields(OptionsValues& values) const override;
+  // A number typed for the grade shown that it cannot take; another grade is
+  // not chosen while there is one.
+  std::optional<FieldProblem> FindProblem() const override;
 
   // Brings the panel in step with the categories and the switch: keeps the
   // shown grade's edits, offers the categories, shows or hides the weight and

@@ -43,8 +43,11 @@ enum class HelpContext : int {
   GradeProperties = 60,
   Undo = 690,
   Redo = 691,
-  CopyEntries = 692,
-  PasteEntries = 693,
+  Export = 692,
+  ImportScores = 693,
+  ImportStudents = 694,
+  CopyEntries = 695,
+  PasteEntries = 696,
 
   // The buttons every dialog shares.
   OkButton = 47,

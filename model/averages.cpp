@@ -326,8 +326,12 @@ ShareResult ComputeShares(const Gradebook& book) {
     const double w = book.EffectiveWeight(*g);
     // A grade of weight 0 or less never counts, so it carries no share.
     if (cat.WeightSum == 0 || result.TotalPercent == 0 || !(w > 0)) continue;
-    result.Shares[static_cast<size_t>(grade)] =
-        w * categories.CategoryAt(slot).Percent / (cat.WeightSum * result.TotalPercent);
+    const double percent = categories.CategoryAt(slot).Percent;
+    double share = w * percent / (cat.WeightSum * result.TotalPercent);
+    // Products beyond a double (huge weights or percents) are taken apart;
+    // what is still not a number has no share, as such a sum has no average.
+    if (!std::isfinite(share)) share = (w / cat.WeightSum) * (percent / result.TotalPercent);
+    result.Shares[static_cast<size_t>(grade)] = std::isfinite(share) ? share : 0;
   }
   return result;
 }

@@ -79,6 +79,18 @@ int CreateTemporary(const std::string& folder, const std::string& name, std::str
   return -1;
 }
 
+// Writes every byte to `fd`; 0, or the error that stopped it.
+int WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t count = ::write(fd, bytes.data(), bytes.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return errno;
+    if (count == 0) return EIO;  // nothing taken: never loop on it
+    bytes.remove_prefix(static_cast<size_t>(count));
+  }
+  return 0;
+}
+
 // Writes `bytes` over the existing file itself, for a folder that takes no
 // temporary file: the owner, the permissions and any hard links stay. The
 // bytes are complete in memory before the file is touched; a failure once
@@ -95,21 +107,43 @@ void WriteInPlace(const std::string& path, const std::string& target, std::strin
                          ". Its folder takes no temporary file, so it was being written in "
                          "place and may now be incomplete: save it again, or elsewhere.");
   };
-  const off_t size = static_cast<off_t>(bytes.size());
-  while (!bytes.empty()) {
-    const ssize_t count = ::write(fd, bytes.data(), bytes.size());
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      fail(errno);
-    }
-    bytes.remove_prefix(static_cast<size_t>(count));
-  }
-  if (::ftruncate(fd, size) != 0) fail(errno);
+  if (const int error = WriteAll(fd, bytes)) fail(error);
+  if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) fail(errno);
   if (::fsync(fd) != 0) fail(errno);
   if (::close(fd) != 0) {
     const int error = errno;
     throw FileWriteError("Could not save \"" + path + "\": " + Reason(error) + ".");
   }
+}
+
+// Writes `bytes` into a character device or a pipe, which has no contents to
+// keep and cannot be renamed over. A pipe is opened without waiting, so one
+// that no program reads is refused instead of blocking; the writes then wait
+// for the reader as usual.
+void WriteThrough(const std::string& path, const std::string& target, std::string_view bytes) {
+  const auto fail = [&path](int error, bool pipe) {
+    throw FileWriteError(
+        "Could not write \"" + path + "\": " +
+        (pipe && error == ENXIO ? std::string("no program reads from this pipe") : Reason(error)) +
+        ".");
+  };
+  const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  struct stat opened {};
+  if (fd < 0) {
+    const int error = errno;
+    fail(error, ::stat(target.c_str(), &opened) == 0 && S_ISFIFO(opened.st_mode));
+  }
+  const auto failOpen = [&](int error) {
+    ::close(fd);
+    fail(error, S_ISFIFO(opened.st_mode));
+  };
+  // What was opened must still be a device or a pipe, not a file put there since.
+  if (::fstat(fd, &opened) != 0) failOpen(errno);
+  if (!S_ISCHR(opened.st_mode) && !S_ISFIFO(opened.st_mode)) failOpen(EEXIST);
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) failOpen(errno);
+  if (const int error = WriteAll(fd, bytes)) failOpen(error);
+  if (::close(fd) != 0) fail(errno, false);
 }
 
 }  // namespace
@@ -143,9 +177,11 @@ void SaveFileAtomically(const std::string& path, std::string_view bytes) {
   };
   const std::string target = ResolveTarget(path);
   // Only a regular file is ever replaced: renaming over a folder, a device or
-  // a pipe would destroy something that is not a gradebook.
+  // a pipe would destroy something that is not an output of ours.
   struct stat existing {};
   const bool exists = ::stat(target.c_str(), &existing) == 0;
+  if (exists && (S_ISCHR(existing.st_mode) || S_ISFIFO(existing.st_mode)))
+    return WriteThrough(path, target, bytes);
   if (exists && !S_ISREG(existing.st_mode))
     throw FileWriteError("Could not save \"" + path +
                          "\": it is not a regular file. Nothing was changed.");
@@ -161,14 +197,7 @@ void SaveFileAtomically(const std::string& path, std::string_view bytes) {
   }
   TemporaryFile temp(fd, tempPath);
   if (exists) ::fchmod(fd, existing.st_mode & 07777);
-  while (!bytes.empty()) {
-    const ssize_t count = ::write(fd, bytes.data(), bytes.size());
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      fail(errno);
-    }
-    bytes.remove_prefix(static_cast<size_t>(count));
-  }
+  if (const int error = WriteAll(fd, bytes)) fail(error);
   if (::fsync(fd) != 0) fail(errno);
   if (!temp.Close()) fail(errno);
   if (::rename(temp.Path().c_str(), target.c_str()) != 0) fail(errno);

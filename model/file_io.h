@@ -23,6 +23,14 @@ std::string ReadFileBytes(const std::string& path);
 // link is followed and stays a link. Where the folder takes no temporary file
 // (no right to create one) but the existing file may be written, the bytes
 // are written over it in place: owner, permissions and hard links stay.
-// Throws FileWriteError with a message for the user, after removing the
-// temporary file.
+//
+// This is the one rule of every output (gradebooks, data files, reports,
+// charts, exports): only a regular file is ever replaced. A character device
+// or a pipe (`/dev/null`, `/dev/stdout`, a named pipe) is written through in
+// place, since it holds no old contents to keep; a pipe no program reads is
+// refused at once instead of waiting. Anything else (a folder, a block
+// device, a socket) is refused and left alone.
+// Every write, the flush and the final rename are checked. Throws
+// FileWriteError with a message for the user, after removing the temporary
+// file.
 void SaveFileAtomically(const std::string& path, std::string_view bytes);

@@ -38,6 +38,9 @@ ProgramSettings ReadSettings(const SettingsStore& store, const ProgramSettings& 
   s.ShowAverages = store.ReadBool(SettingKeys::Averages, current.ShowAverages);
   s.FontName = store.ReadString(SettingKeys::FontName, current.FontName);
   s.FontSize = store.ReadInteger(SettingKeys::FontSize, current.FontSize);
+  s.ExportIdHeading = store.ReadString(SettingKeys::ExportIdHeading, current.ExportIdHeading);
+  s.ExportAverageHeading =
+      store.ReadString(SettingKeys::ExportAverageHeading, current.ExportAverageHeading);
   return s;
 }
 
@@ -71,6 +74,8 @@ void WriteSettings(SettingsStore& store, const ProgramSettings& s) {
   store.WriteBool(SettingKeys::Averages, s.ShowAverages);
   store.WriteInteger(SettingKeys::FontSize, s.FontSize);
   store.WriteString(SettingKeys::FontName, s.FontName);
+  store.WriteString(SettingKeys::ExportIdHeading, s.ExportIdHeading);
+  store.WriteString(SettingKeys::ExportAverageHeading, s.ExportAverageHeading);
 }
 
 namespace {

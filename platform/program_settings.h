@@ -36,6 +36,10 @@ struct ProgramSettings {
   // The display font; an empty name is the desktop's own font.
   QString FontName;
   int FontSize = 0;
+  // The export's headings of the ID and average columns, as the school's
+  // learning platform expects them; empty: the program's own words.
+  QString ExportIdHeading;
+  QString ExportAverageHeading;
 };
 
 inline constexpr int kWindowNormal = 0;
@@ -53,7 +57,7 @@ ProgramSettings ReadSettings(const SettingsStore& store, const ProgramSettings& 
 ProgramSettings ReadStartupIni(const QString& path, const ProgramSettings& current);
 // Writes every value (the recent files replace the stored list) in a fixed
 // order: window, recent files, display (the file character set last),
-// letters, grade defaults, View menu, font.
+// letters, grade defaults, View menu, font, the export's headings.
 void WriteSettings(SettingsStore& store, const ProgramSettings& settings);
 
 // Where the settings live: the user's own store (QSettings for "Corvane" /

@@ -1,9 +1,15 @@
 #include "settings_store.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryDir>
+#include <string_view>
 
+#include "byte_stream.h"
 #include "entries.h"
+#include "file_io.h"
 
 namespace {
 
@@ -17,14 +23,31 @@ QString FilePathKey(int k) {
 
 }  // namespace
 
-SettingsStore::SettingsStore()
-    : settings_(
-          std::make_unique<QSettings>(QStringLiteral("Corvane"), QStringLiteral("Quillmark"))) {}
+SettingsStore::SettingsStore() {
+  // The user's store is an INI file on this platform; staged as any other.
+  Stage(QSettings(QStringLiteral("Corvane"), QStringLiteral("Quillmark")).fileName());
+}
 
-SettingsStore::SettingsStore(const QString& iniFile)
-    : settings_(std::make_unique<QSettings>(iniFile, QSettings::IniFormat)) {}
+SettingsStore::SettingsStore(const QString& iniFile) {
+  Stage(iniFile);
+}
 
-SettingsStore::~SettingsStore() = default;
+void SettingsStore::Stage(const QString& file) {
+  file_ = file;
+  staging_ = std::make_unique<QTemporaryDir>();
+  const QString staged = staging_->filePath(QStringLiteral("settings.ini"));
+  if (!staging_->isValid() || (QFile::exists(file) && !QFile::copy(file, staged))) {
+    staging_.reset();  // no room for a copy: QSettings writes the file itself
+    settings_ = std::make_unique<QSettings>(file, QSettings::IniFormat);
+    return;
+  }
+  settings_ = std::make_unique<QSettings>(staged, QSettings::IniFormat);
+}
+
+SettingsStore::~SettingsStore() {
+  // As QSettings does, what was written and not yet synced is kept.
+  if (unsynced_) Sync();
+}
 
 bool SettingsStore::HasStoredSettings() const {
   return !settings_->allKeys().isEmpty();
@@ -59,6 +82,7 @@ double SettingsStore::ReadNumber(const SettingKey& key, double current) const {
 
 void SettingsStore::WriteString(const SettingKey& key, const QString& value) {
   settings_->setValue(KeyPath(key), value);
+  unsynced_ = true;
 }
 
 void SettingsStore::WriteInteger(const SettingKey& key, int value) {
@@ -84,6 +108,7 @@ QStringList SettingsStore::ReadFileHistory() const {
 
 void SettingsStore::WriteFileHistory(const QStringList& paths) {
   settings_->remove(QString::fromUtf8(SettingKeys::FileHistory));
+  unsynced_ = true;
   const int count = std::min<int>(static_cast<int>(paths.size()), SettingKeys::FileHistoryLength);
   for (int k = 1; k <= count; ++k) settings_->setValue(FilePathKey(k), paths[k - 1]);
 }
@@ -104,5 +129,35 @@ void SettingsStore::WriteModelSettings(const ModelSettings& settings) {
 
 bool SettingsStore::Sync() {
   settings_->sync();
-  return settings_->status() == QSettings::NoError;
+  if (settings_->status() != QSettings::NoError) return false;
+  if (!staging_) {
+    unsynced_ = false;
+    return true;
+  }
+  // Every value must read back from the staged bytes before they may replace
+  // the file. They are read from a copy of a name not used before, since
+  // QSettings answers a file it has open from its own cache.
+  QFile staged(settings_->fileName());
+  if (!staged.open(QIODevice::ReadOnly)) return false;
+  const QByteArray bytes = staged.readAll();
+  const std::string_view view(bytes.constData(), static_cast<size_t>(bytes.size()));
+  const QString check = staging_->filePath(QStringLiteral("check-%1.ini").arg(++checks_));
+  try {
+    SaveFileAtomically(QFile::encodeName(check).toStdString(), view);
+    bool same = true;
+    {
+      const QSettings readBack(check, QSettings::IniFormat);
+      const QStringList keys = settings_->allKeys();
+      same = readBack.allKeys().size() == keys.size();
+      for (const QString& key : keys) same = same && readBack.value(key) == settings_->value(key);
+    }
+    QFile::remove(check);
+    if (!same) return false;
+    QDir().mkpath(QFileInfo(file_).absolutePath());
+    SaveFileAtomically(QFile::encodeName(file_).toStdString(), view);
+  } catch (const FileWriteError&) {
+    return false;
+  }
+  unsynced_ = false;
+  return true;
 }

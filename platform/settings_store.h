@@ -8,6 +8,7 @@
 #include "gradebook.h"
 
 class QSettings;
+class QTemporaryDir;
 
 // One stored value: the section (a group) and the value's name.
 struct SettingKey {
@@ -38,6 +39,8 @@ inline constexpr SettingKey Statusbar{"View Menu", "Statusbar"};
 inline constexpr SettingKey Averages{"View Menu", "Averages"};
 inline constexpr SettingKey FontName{"Display Font", "Name"};
 inline constexpr SettingKey FontSize{"Display Font", "Size"};
+inline constexpr SettingKey ExportIdHeading{"Export", "ID Heading"};
+inline constexpr SettingKey ExportAverageHeading{"Export", "Average Heading"};
 inline constexpr const char* FileHistory = "File History";
 inline constexpr int FileHistoryLength = 6;
 }  // namespace SettingKeys
@@ -84,9 +87,20 @@ class SettingsStore {
   ModelSettings ReadModelSettings(const ModelSettings& current) const;
   void WriteModelSettings(const ModelSettings& settings);
 
-  // Writes pending changes to disk; false when that failed.
+  // Writes pending changes to disk; false when that failed, and then the
+  // file on disk is as it was.
   bool Sync();
 
  private:
+  // The values are read and written in a copy of the file in a folder of the
+  // store's own, which Sync reads back whole before it saves it over the
+  // file (SaveFileAtomically): QSettings replaces a file through QSaveFile,
+  // whose last flush can fail unnoticed on a full disk.
+  void Stage(const QString& file);
+
+  QString file_;
+  bool unsynced_ = false;
+  int checks_ = 0;  // read-back copies made, each under a name of its own
+  std::unique_ptr<QTemporaryDir> staging_;
   std::unique_ptr<QSettings> settings_;
 };

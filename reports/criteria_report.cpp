@@ -17,6 +17,7 @@ constexpr double kLabelTop = 1.69;
 constexpr double kGap = 0.5;  // between a cut text and the next column
 constexpr double kExtraCreditHeight = 8.5;
 constexpr double kDropLowestHeight = 11.6;
+constexpr double kDroppedHeight = 11.6;
 
 // Where the labels of one half of the category table stand.
 struct HalfColumns {
@@ -93,6 +94,7 @@ void CriteriaReport::BuildBands() {
   weight_ = AddCentredLabel(detail, 110.07, kLabelTop, 17.14);
   points_ = AddCentredLabel(detail, 135.47, kLabelTop, 15.45);
   percent_ = AddCentredLabel(detail, 154.31, kLabelTop, 18.63);
+  percent_->SetShrinkToFit(true);
 
   Band& footer = report_.PageFooter();
   footer.SetHeight(0);
@@ -107,6 +109,14 @@ void CriteriaReport::BuildBands() {
       Tr("* When dropping the lowest grade in a category with unequal weights, percent of grade "
          "values are estimated                      based on the lowest weighted grade"));
   note->SetWordWrap(true);
+  // Without it a parent adds up the column of a drop-the-lowest category and
+  // finds more than its percent.
+  droppedNote_ = footer.AddChild(kDroppedHeight);
+  auto* dropped = droppedNote_->Add<ReportLabel>(
+      QRectF(3.39, kLabelTop, 172.93, 8.68),
+      Tr("Drop Lowest - Each student's lowest grade of such a category is dropped, so the "
+         "percents of grade of its grades add up to more than the category's percent."));
+  dropped->SetWordWrap(true);
 }
 
 void CriteriaReport::OnBeforePrint() {
@@ -118,10 +128,17 @@ void CriteriaReport::OnBeforePrint() {
   classNumber_->SetText(FromModel(book.ClassNumber));
   shares_ = ComputeShares(book);
   extraCreditNote_->SetEnabled(shares_.HasExtraCredit);
+  bool dropsLowest = false;
+  for (int i = 0; i < book.Categories.Count(); ++i)
+    dropsLowest = dropsLowest || book.Categories.Item(i).DropLowest;
+  droppedNote_->SetEnabled(dropsLowest);
   report_.Title().RemoveChildren();
+  // Without categories there is no category table, head included.
+  report_.Title().SetEnabled(book.Categories.Count() > 0);
   AddCategoryRows();
   extraCreditNote_->SetHeight(extraCreditNote_->IsEnabled() ? kExtraCreditHeight : 0);
   dropLowestNote_->SetHeight(dropLowestNote_->IsEnabled() ? kDropLowestHeight : 0);
+  droppedNote_->SetHeight(droppedNote_->IsEnabled() ? kDroppedHeight : 0);
 }
 
 void CriteriaReport::AddCategoryRows() {
@@ -147,8 +164,9 @@ void CriteriaReport::AddCategoryRows() {
     AddAutoLabel(band, half.Entered, kLabelTop, FromModel(FormatNumber(category.Percent)), false,
                  half.Share - half.Entered - kGap);
     if (right && IsBlank(category.Name)) return;
+    // As wide as its text: it may reach to where "Yes" stands.
     AddAutoLabel(band, half.Share, kLabelTop, share(category), false,
-                 half.DropLowest - half.Share - kGap);
+                 half.DropLowest + kYesIndent - half.Share - kGap);
     AddAutoLabel(band, half.DropLowest + kYesIndent, kLabelTop, dropLowest(index), false,
                  half.End - half.DropLowest - kYesIndent - kGap);
   };

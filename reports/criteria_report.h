@@ -39,6 +39,7 @@ class CriteriaReport {
   ReportLabel* percent_ = nullptr;
   Band* extraCreditNote_ = nullptr;
   Band* dropLowestNote_ = nullptr;
+  Band* droppedNote_ = nullptr;  // a category drops its lowest grade
 
   int grade_ = 0;  // the next grade line, from 0
 };

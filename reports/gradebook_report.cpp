@@ -74,6 +74,7 @@ void GradebookReport::BuildBands() {
   name_->SetAlignment(Qt::AlignRight);
   detail.Add<ReportShape>(QRectF(37.25, 0, kCellWidth, kDetailHeight), ShapeKind::Rectangle, 2);
   average_ = AddCentredLabel(detail, 37.31, 1.59, 15.35);
+  average_->SetShrinkToFit(true);
 
   for (int k = 0; k < kSlots; ++k) {
     const double left = kSlotLeft + k * kSlotPitch;
@@ -84,6 +85,7 @@ void GradebookReport::BuildBands() {
                                                QString(), bold);
     slot.Cell = detail.Add<ReportShape>(QRectF(left, 0, kCellWidth, kDetailHeight));
     slot.Entry = AddCentredLabel(detail, left + 0.05, 1.59, 15.35);
+    slot.Entry->SetShrinkToFit(true);
   }
 }
 
@@ -162,9 +164,11 @@ bool GradebookReport::NextRecord() {
     const int grade = firstGrade_ + k;
     if (grade > lastGrade_) continue;
     const Grade* record = book.GradeAt(grade);
-    slot.Entry->SetText(FromModel(
-        PrintedEntry(book.EntryText(student, grade), record ? record->Points : Grade().Points,
-                     options_.Grades, book.LetterToNumber, book.NumberToLetter)));
+    const std::string entry = options_.EntriesAsTyped ? book.EntryText(student, grade)
+                                                      : book.ShownEntryText(student, grade);
+    slot.Entry->SetText(
+        FromModel(PrintedEntry(entry, record ? record->Points : Grade().Points, options_.Grades,
+                               book.LetterToNumber, book.NumberToLetter)));
   }
   if (options_.StudentIds) {
     const Student* record = book.StudentAt(student);

@@ -13,7 +13,10 @@ struct GradebookReportOptions {
   bool OmitTrailingEmptyGrades = false;  // grades after the last one with any entry
   PrintGrade Grades = PrintGrade::AsEntered;
   bool StudentIds = false;  // IDs instead of names
-  QString SchoolName;       // the "School" caption is hidden when blank
+  // Entries as typed; otherwise as the window shows them (a curve added), so
+  // that they average to the class average printed above them.
+  bool EntriesAsTyped = false;
+  QString SchoolName;  // the "School" caption is hidden when blank
 };
 
 // The gradebook as a ruled table: a class average line and a line per

@@ -57,6 +57,10 @@ PrintDialog::PrintDialog(QWidget* parent) : QDialog(parent) {
   previewBox_ = new QCheckBox(tr("Preview"), this);
   previewBox_->setObjectName(QStringLiteral("PreviewBox"));
   SetHelpContext(previewBox_, HelpContext::Preview);
+  // Entries print as the window shows them (a curve added) unless ticked.
+  entriesAsTypedBox_ = new QCheckBox(tr("Entries as typed"), this);
+  entriesAsTypedBox_->setObjectName(QStringLiteral("EntriesAsTypedBox"));
+  SetHelpContext(entriesAsTypedBox_, HelpContext::PrintGrade);
   orientationGroup_ =
       RadioGroup(this, tr("Orientation"),
                  {{tr("Portrait"), "PortraitButton"}, {tr("Landscape"), "LandscapeButton"}},
@@ -142,6 +146,7 @@ PrintDialog::PrintDialog(QWidget* parent) : QDialog(parent) {
   auto* left = new QVBoxLayout;
   left->addWidget(reportTypeBox);
   left->addWidget(previewBox_);
+  left->addWidget(entriesAsTypedBox_);
   left->addWidget(orientationGroup_);
   left->addStretch();
   auto* top = new QHBoxLayout;
@@ -172,12 +177,14 @@ void PrintDialog::OnReportTypeChanged() {
   if (kind < 0) return;
   reportPages_->setCurrentIndex(kind);
   orientationGroup_->setVisible(kind == static_cast<int>(ReportKind::Gradebook));
+  entriesAsTypedBox_->setVisible(kind != static_cast<int>(ReportKind::Criteria));
 }
 
 void PrintDialog::LoadFields(const PrintDialogValues& values, const QStringList& students) {
   reportType_->button(static_cast<int>(values.Kind))->setChecked(true);
   OnReportTypeChanged();
   previewBox_->setChecked(values.Preview);
+  entriesAsTypedBox_->setChecked(values.EntriesAsTyped);
   orientation_->button(values.Landscape ? 1 : 0)->setChecked(true);
   omitGradesBox_->setChecked(values.OmitGradebookGrades);
   printGrade_->button(static_cast<int>(values.Grades))->setChecked(true);
@@ -194,6 +201,7 @@ PrintDialogValues PrintDialog::StoreFields() const {
   PrintDialogValues values;
   values.Kind = static_cast<ReportKind>(reportType_->checkedId());
   values.Preview = previewBox_->isChecked();
+  values.EntriesAsTyped = entriesAsTypedBox_->isChecked();
   values.Landscape = orientation_->checkedId() == 1;
   values.OmitGradebookGrades = omitGradesBox_->isChecked();
   values.Grades = static_cast<PrintGrade>(printGrade_->checkedId());

@@ -20,6 +20,8 @@ struct PrintDialogValues {
   ReportKind Kind = ReportKind::Gradebook;
   bool Preview = false;
   bool Landscape = false;
+  // Gradebook and progress reports: entries as typed instead of as shown.
+  bool EntriesAsTyped = false;
   bool OmitGradebookGrades = false;
   PrintGrade Grades = PrintGrade::AsEntered;
   bool StudentIds = false;
@@ -52,6 +54,7 @@ class PrintDialog : public QDialog {
 
   QButtonGroup* reportType_ = nullptr;
   QCheckBox* previewBox_ = nullptr;
+  QCheckBox* entriesAsTypedBox_ = nullptr;
   QGroupBox* orientationGroup_ = nullptr;
   QButtonGroup* orientation_ = nullptr;
   QStackedWidget* reportPages_ = nullptr;

@@ -11,13 +11,10 @@ std::string PrintedEntry(std::string_view entry, double points, PrintGrade rule,
   std::string number;
   std::string letter;
   if (kind == EntryKind::Number) {
+    // Under 0 points a number is an invalid entry: it prints as typed.
+    if (points == 0) return std::string(entry);
     number = FormatNumber(value);
-    // The letter is that of the percentage, which needs the grade's points.
-    if (points == 0) {
-      if (rule != PrintGrade::NumbersOnly) return std::string(entry);
-    } else {
-      letter = numberToLetter.LetterFor(value * 100 / points);
-    }
+    letter = numberToLetter.LetterFor(value * 100 / points);
   } else if (kind == EntryKind::Letter) {
     letter = std::string(entry);
     number = FormatNumber(value * points / 100);

@@ -11,7 +11,6 @@ enum class PrintGrade { AsEntered, NumbersOnly, LettersOnly, NumbersAndLetters }
 // The entry as printed under `rule` for a grade of `points`: unchanged for
 // "exactly as entered" and for blank and invalid entries; otherwise as its
 // number of points, its letter, or both joined by "=" (42.5=B). A number
-// entry has no letter on a grade of 0 points; it then prints unchanged where
-// a letter is asked for.
+// entry under a grade of 0 points is invalid, and prints unchanged.
 std::string PrintedEntry(std::string_view entry, double points, PrintGrade rule,
                          const LetterTable& letterToNumber, const LetterTable& numberToLetter);

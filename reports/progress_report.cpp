@@ -52,6 +52,7 @@ void ProgressReport::BuildBands() {
   detail.SetFrame(BandFrameSide::All);
   gradeName_ = AddAutoLabel(detail, 1.69, 1.69, QString(), false, 37.25 - 1.69 - 0.5);
   entry_ = AddCentredLabel(detail, 37.25, 1.69, 17.99);
+  entry_->SetShrinkToFit(true);
 }
 
 void ProgressReport::SetSource(const Gradebook& book, const ProgressReportOptions& options) {
@@ -108,7 +109,8 @@ bool ProgressReport::NextRecord() {
     report_.NewColumn();
   }
   gradeName_->SetText(FromModel(book.GradeName(grade_)));
-  entry_->SetText(FromModel(book.EntryText(studentIndex_, grade_)));
+  entry_->SetText(FromModel(options_.EntriesAsTyped ? book.EntryText(studentIndex_, grade_)
+                                                    : book.ShownEntryText(studentIndex_, grade_)));
   ++grade_;
   return true;
 }

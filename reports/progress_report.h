@@ -10,6 +10,8 @@ struct ProgressReportOptions {
   bool OmitTrailingEmptyGrades = false;
   bool AllStudents = true;
   std::optional<int> Student;  // the student of "Selected"; none: nothing to print
+  // Entries as typed; otherwise as the window shows them (a curve added).
+  bool EntriesAsTyped = false;
 };
 
 // For one student or each in turn, every grade with the student's entry as

@@ -11,6 +11,13 @@ ReportLabel* AddAutoLabel(Band& band, double left, double top, const QString& te
   return label;
 }
 
+QString FromModel(const std::string& text) {
+  QString line = QString::fromStdString(text);
+  for (QChar& c : line)
+    if (c == u'\t' || c == u'\n' || c == u'\r') c = u' ';
+  return line;
+}
+
 ReportLabel* AddCentredLabel(Band& band, double left, double top, double width, const QString& text,
                              bool bold) {
   ReportFont font;

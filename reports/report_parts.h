@@ -16,7 +16,6 @@ ReportLabel* AddAutoLabel(Band& band, double left, double top, const QString& te
 ReportLabel* AddCentredLabel(Band& band, double left, double top, double width,
                              const QString& text = QString(), bool bold = false);
 
-// Text of the model (UTF-8) for a label.
-inline QString FromModel(const std::string& text) {
-  return QString::fromStdString(text);
-}
+// Text of the model (UTF-8) for a one-line label: a tab or line break inside
+// it prints as a blank, as quillmark-cli show prints it.
+QString FromModel(const std::string& text);

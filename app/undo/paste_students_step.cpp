@@ -5,8 +5,8 @@
 #include "gradebook_document.h"
 
 PasteStudentsStep::PasteStudentsStep(GradebookDocument& document, const PasteResult& result,
-                                     QUndoCommand* parent)
-    : UndoStep(document, tr("Paste Students"), parent),
+                                     const QString& name, QUndoCommand* parent)
+    : UndoStep(document, name, parent),
       firstRow_(document.Book().LastStudentRow() - result.AddedStudents + 1),
       addedRows_(result.AddedStudents),
       averagesCol_(result.AveragesColumn) {

@@ -17,7 +17,9 @@ class PasteStudentsStep : public UndoStep {
   Q_DECLARE_TR_FUNCTIONS(PasteStudentsStep)
 
  public:
-  PasteStudentsStep(GradebookDocument& document, const PasteResult& result, QUndoCommand* parent);
+  // `name` is the step's name ("Paste Students", "Import Students").
+  PasteStudentsStep(GradebookDocument& document, const PasteResult& result, const QString& name,
+                    QUndoCommand* parent);
   ~PasteStudentsStep() override;
 
   void redo() override;

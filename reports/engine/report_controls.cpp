@@ -62,10 +62,19 @@ void ReportLabel::AddTo(ReportPage& page, QPointF bandMm, TextMeasure& measure) 
       width = measure.WidthMm(font_, shown);
     }
     box.setWidth(width);
-  } else {
-    shown = measure.Elided(font_, text_, box.width());
+    AddLine(page, box, box.top(), shown, font_, alignment_, measure);
+    return;
   }
-  AddLine(page, box, box.top(), shown, font_, alignment_, measure);
+  ReportFont font = font_;
+  if (shrinkToFit_) {
+    // With a note after it the word needs room for the ellipsis too.
+    QString firstWord = text_.section(QLatin1Char(' '), 0, 0);
+    if (firstWord.size() < text_.size()) firstWord += QChar(0x2026);
+    while (font.PointSize > kSmallestShrunkPoints && measure.WidthMm(font, firstWord) > box.width())
+      font.PointSize = std::max(kSmallestShrunkPoints, font.PointSize - 0.5);
+  }
+  AddLine(page, box, box.top(), measure.Elided(font, text_, box.width()), font, alignment_,
+          measure);
 }
 
 RotatedLabel::RotatedLabel(const QRectF& boxMm, const QString& text, ReportFont font)

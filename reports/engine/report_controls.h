@@ -57,6 +57,11 @@ class ReportLabel : public ReportControl {
   void SetMaxWidth(double widthMm) { maxWidth_ = widthMm; }
   bool WordWrap() const { return wordWrap_; }
   void SetWordWrap(bool wordWrap) { wordWrap_ = wordWrap; }
+  // A text whose first word is wider than the box is printed smaller, down
+  // to kSmallestShrunkPoints, so that the word (an average with its letter,
+  // an entry) is never cut; only what follows it (a note) may be.
+  void SetShrinkToFit(bool shrink) { shrinkToFit_ = shrink; }
+  static constexpr double kSmallestShrunkPoints = 5;
 
   void AddTo(ReportPage& page, QPointF bandMm, TextMeasure& measure) const override;
 
@@ -67,6 +72,7 @@ class ReportLabel : public ReportControl {
   bool autoSize_ = false;
   double maxWidth_ = 0;
   bool wordWrap_ = false;
+  bool shrinkToFit_ = false;
 };
 
 // A line of text turned by 90 degrees counter-clockwise, reading upwards from

@@ -1,6 +1,8 @@
 #include "report_painter.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QHash>
@@ -9,7 +11,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRawFont>
-#include <QSaveFile>
 #include <QTextLayout>
 #include <algorithm>
 #include <deque>
@@ -19,6 +20,8 @@
 #include <malloc.h>
 #endif
 
+#include "byte_stream.h"
+#include "file_io.h"
 #include "report_units.h"
 
 namespace {
@@ -303,30 +306,33 @@ bool DrawReportPages(QPagedPaintDevice& device, const std::vector<ReportPage>& p
 
 bool WriteReportPdf(const std::vector<ReportPage>& pages, const QString& path, const QString& title,
                     QString* error) {
-  // Written beside the target and renamed over it only when complete.
-  QSaveFile file(path);
-  if (pages.empty() || !file.open(QIODevice::WriteOnly)) {
-    if (error)
-      *error = pages.empty()
-                   ? QCoreApplication::translate("ReportPainter", "There is nothing to print.")
-                   : file.errorString();
+  if (pages.empty()) {
+    if (error) *error = QCoreApplication::translate("ReportPainter", "There is nothing to print.");
     return false;
   }
+  // Drawn whole in memory, then saved by the one rule of every output: a
+  // file is replaced only once every byte is on disk, a device or pipe is
+  // written through, and any failure is reported.
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
   bool drawn = false;
   {
-    QPdfWriter writer(&file);
+    QPdfWriter writer(&buffer);
     writer.setResolution(kPdfDotsPerInch);
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("Quillmark"));
     drawn = DrawReportPages(writer, pages);
   }
   if (!drawn) {
-    file.cancelWriting();
     if (error) *error = QCoreApplication::translate("ReportPainter", "The PDF could not be drawn.");
     return false;
   }
-  if (!file.commit()) {
-    if (error) *error = file.errorString();
+  try {
+    const QByteArray& bytes = buffer.data();
+    SaveFileAtomically(QFile::encodeName(path).toStdString(),
+                       std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+  } catch (const FileWriteError& failure) {
+    if (error) *error = QString::fromLocal8Bit(failure.what());
     return false;
   }
   return true;

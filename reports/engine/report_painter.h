@@ -19,7 +19,8 @@ void DrawReportPage(QPainter& painter, const ReportPage& page, double pixelsPerM
 // could not be painted on.
 bool DrawReportPages(QPagedPaintDevice& device, const std::vector<ReportPage>& pages);
 
-// Writes the pages as a PDF file (fonts embedded). On failure returns false
-// and, when `error` is given, says why.
+// Writes the pages as a PDF file (fonts embedded), saved by the rule of every
+// output (SaveFileAtomically): an existing file survives any failure. On
+// failure returns false and, when `error` is given, says why.
 bool WriteReportPdf(const std::vector<ReportPage>& pages, const QString& path, const QString& title,
                     QString* error = nullptr);

@@ -241,6 +241,25 @@ class MainWindowTest : public QObject {
     QCOMPARE(Current(), QPoint(1, 2));
   }
 
+  // In Move Names mode the last column is a grade's: an entry typed there is
+  // kept and the cell can be left.
+  void anEntryInTheLastGradeOfMoveNamesModeIsKept() {
+    TypeClass({"Ann"}, {"Q1", "Q2"});
+    Press(Qt::Key_T, Qt::ControlModifier);
+    QCOMPARE(Grid().ColCount(), 4);
+    Click(3, 2);
+    Type(QStringLiteral("90"));
+    // An answer ready for a refusal, so that one fails the test, not blocks it.
+    MessageBoxHook::QueueAnswer(MessageButton::Ok);
+    Click(2, 2);
+    const QList<ShownMessage> shown = MessageBoxHook::Shown();
+    MessageBoxHook::Reset();
+    QVERIFY(shown.isEmpty());
+    QCOMPARE(Current(), QPoint(2, 2));
+    QCOMPARE(Cell(3, 2), QStringLiteral("90"));
+    QCOMPARE(Grid().ColCount(), 4);
+  }
+
   void togglingTheNamesMode() {
     // No grade yet: nothing happens.
     TypeClass({"Ann"}, {});

@@ -207,6 +207,27 @@ class UndoWindowTest : public QObject {
     QVERIFY(Actions().SortStudentsByName->isChecked());
   }
 
+  // An undone move puts the cursor where the student or grade returned to;
+  // a redone one, where it went.
+  void anUndoneMoveTakesTheCursorBack() {
+    TypeClass({"Ann", "Bob", "Cy"}, {"Q1", "Q2"});
+    Press(Qt::Key_T, Qt::ControlModifier);
+    Form().Document().MoveStudent(2, 4);
+    Click(3, 3);
+    Actions().Undo->trigger();
+    QCOMPARE(Cell(1, 2), QStringLiteral("Ann"));
+    QCOMPARE(Current(), QPoint(3, 2));
+    Actions().Redo->trigger();
+    QCOMPARE(Cell(1, 4), QStringLiteral("Ann"));
+    QCOMPARE(Current(), QPoint(3, 4));
+
+    Form().Document().MoveGrade(3, 2);
+    Click(2, 3);
+    Actions().Undo->trigger();
+    QCOMPARE(Cell(3, 1), QStringLiteral("Q2"));
+    QCOMPARE(Current(), QPoint(3, 3));
+  }
+
   // A switch of the names mode undone puts the grid back in the other mode.
   void theNamesModeComesBack() {
     TypeClass({"Ann"}, {"Q1"});

@@ -4,11 +4,15 @@
 #include <utility>
 #include <vector>
 
+#include "averages.h"
+#include "book_builder.h"
 #include "chart_histogram.h"
 #include "chart_items.h"
 #include "chart_series.h"
+#include "chart_source.h"
 #include "chart_statistics.h"
 #include "chart_types.h"
+#include "gradebook.h"
 
 namespace {
 
@@ -281,6 +285,65 @@ TEST(ChartTypeForName, TheTypeTable) {
       {"Area", ChartType::Area},    {"None", ChartType::None},    {"HLC", ChartType::HighLowClose},
       {"line", ChartType::None},    {"", ChartType::None}};
   for (const auto& [name, type] : cases) EXPECT_EQ(ChartTypeForName(name), type) << name;
+}
+
+// A class of three: Test (50 points), Bonus (extra credit, 10 points) and
+// Homework (weight 0); S3's invalid Test entry leaves S3 without an average.
+class CollectChartDataTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FillBook(book_, {G{.Points = 50}, G{.Points = 10, .ExtraCredit = true}, G{.Weight = 0}},
+             {{"40", "5", "70"}, {"45", "10", "A"}, {"x", "", "60"}});
+    book_.SetGradeName(0, "Test");
+    book_.SetGradeName(1, "Bonus");
+    book_.SetGradeName(2, "Homework");
+    book_.LetterToNumber.Add("A", 95);
+    RefreshAverages(book_);
+    MakeShortLabels(book_);
+  }
+
+  // The short labels the chart shows.
+  std::string Student(int student) const { return book_.StudentAt(student)->Abbreviation; }
+  std::string Grade(int grade) const { return book_.GradeAt(grade)->Abbreviation; }
+
+  ChartData Collect(ChartDataType type, int item) const {
+    return CollectChartData(book_, ChartChoice{type, item});
+  }
+
+  Gradebook book_;
+};
+
+TEST_F(CollectChartDataTest, OneGradeGivesEachCountedEntryAsAPercent) {
+  const ChartData test = Collect(ChartDataType::Grade, 1);
+  EXPECT_FALSE(test.ItemsAreGrades);
+  EXPECT_EQ(test.Items, (ChartItems{{Student(0), 80}, {Student(1), 90}}));
+  // A letter is a percent already.
+  EXPECT_EQ(Collect(ChartDataType::Grade, 3).Items,
+            (ChartItems{{Student(0), 70}, {Student(1), 95}, {Student(2), 60}}));
+  // Extra credit has no class results.
+  EXPECT_TRUE(Collect(ChartDataType::Grade, 2).Items.empty());
+}
+
+TEST_F(CollectChartDataTest, OneStudentGivesTheEntriesOfGradesThatCount) {
+  const ChartData first = Collect(ChartDataType::Student, 1);
+  EXPECT_TRUE(first.ItemsAreGrades);
+  EXPECT_EQ(first.Items, (ChartItems{{Grade(0), 80}, {Grade(1), 50}}));
+  EXPECT_EQ(Collect(ChartDataType::Student, 3).Items, (ChartItems{}));
+}
+
+TEST_F(CollectChartDataTest, AllOfThemGiveTheirAverages) {
+  const ChartData grades = Collect(ChartDataType::Grade, 0);
+  EXPECT_TRUE(grades.ItemsAreGrades);
+  EXPECT_EQ(grades.Items, (ChartItems{{Grade(0), 85}, {Grade(2), 75}}));
+  const ChartData students = Collect(ChartDataType::Student, 0);
+  EXPECT_FALSE(students.ItemsAreGrades);
+  EXPECT_EQ(Labels(students.Items), (std::vector<std::string>{Student(0), Student(1)}));
+}
+
+// A choice past the last grade or student charts nothing.
+TEST_F(CollectChartDataTest, AChoiceOutsideTheClassIsEmpty) {
+  for (const ChartDataType type : {ChartDataType::Grade, ChartDataType::Student})
+    for (const int item : {4, -1}) EXPECT_TRUE(Collect(type, item).Items.empty()) << item;
 }
 
 }  // namespace

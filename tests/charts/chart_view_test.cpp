@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <cmath>
+#include <limits>
 
 #include "chart_drawing.h"
 #include "chart_image.h"
@@ -63,6 +65,7 @@ class ChartViewTest : public QObject {
   void BarsAreAsLongAsTheirValues();
   void EveryTypeDrawsItsPoints_data();
   void EveryTypeDrawsItsPoints();
+  void AnyFiniteValuesDrawAnAxis();
   void AChartWithoutPointsShowsOnlyItsTitles();
   void ManyPointsThinTheirLabels();
   void WritesWhatIsShownAsSvgOrPng();
@@ -140,24 +143,45 @@ void ChartViewTest::FontSizeAppliesToTheChosenText() {
 void ChartViewTest::BarsAreAsLongAsTheirValues_data() {
   QTest::addColumn<int>("type");
   QTest::addColumn<bool>("horizontal");
-  QTest::newRow("2D bar") << int(ChartType::Bar2D) << false;
-  QTest::newRow("3D bar") << int(ChartType::Bar3D) << false;
-  QTest::newRow("2D bar, horizontal") << int(ChartType::Bar2D) << true;
-  QTest::newRow("3D bar, horizontal") << int(ChartType::Bar3D) << true;
+  QTest::addColumn<double>("first");
+  QTest::addColumn<double>("second");
+  const struct {
+    const char* name;
+    double first, second;
+  } values[] = {
+      {"", 10, 5},
+      // Near the limits of a double: the axis must still find its few ticks.
+      {", huge", 1.6e308, 0.8e308},
+      {", largest", std::numeric_limits<double>::max(), std::numeric_limits<double>::max() / 2},
+      {", both signs", -std::numeric_limits<double>::max(), 0.5e308},
+      {", small", 2e-300, 1e-300},
+  };
+  for (const auto& v : values) {
+    const auto row = [&](const char* type) { return QByteArray(type) + v.name; };
+    QTest::newRow(row("2D bar")) << int(ChartType::Bar2D) << false << v.first << v.second;
+    QTest::newRow(row("3D bar")) << int(ChartType::Bar3D) << false << v.first << v.second;
+    QTest::newRow(row("2D bar, horizontal"))
+        << int(ChartType::Bar2D) << true << v.first << v.second;
+    QTest::newRow(row("3D bar, horizontal"))
+        << int(ChartType::Bar3D) << true << v.first << v.second;
+  }
 }
 
-// The first bar stands for twice the value of the second: its front face
-// covers about twice the pixels.
+// The first bar stands for twice the value of the second (in size): its front
+// face covers about twice the pixels.
 void ChartViewTest::BarsAreAsLongAsTheirValues() {
   QFETCH(int, type);
   QFETCH(bool, horizontal);
-  const QImage image = Draw(TwoPoints(ChartType(type), horizontal, 10, 5));
+  QFETCH(double, first);
+  QFETCH(double, second);
+  const QImage image = Draw(TwoPoints(ChartType(type), horizontal, first, second));
   Keep(image, QString("bars-%1").arg(QTest::currentDataTag()).replace(' ', '_'));
-  const int first = CountPixels(image, kFirstColour);
-  const int second = CountPixels(image, kSecondColour);
-  QVERIFY2(second > 100, qPrintable(QString::number(second)));
-  QVERIFY2(first > 1.7 * second && first < 2.3 * second,
-           qPrintable(QString("%1 against %2").arg(first).arg(second)));
+  const int firstPixels = CountPixels(image, kFirstColour);
+  const int secondPixels = CountPixels(image, kSecondColour);
+  const double ratio = std::abs(first) / std::abs(second);
+  QVERIFY2(secondPixels > 100, qPrintable(QString::number(secondPixels)));
+  QVERIFY2(firstPixels > 0.85 * ratio * secondPixels && firstPixels < 1.15 * ratio * secondPixels,
+           qPrintable(QString("%1 against %2").arg(firstPixels).arg(secondPixels)));
 }
 
 void ChartViewTest::EveryTypeDrawsItsPoints_data() {
@@ -193,6 +217,23 @@ void ChartViewTest::EveryTypeDrawsItsPoints() {
     }
   // A line is thin; bars and areas colour much more.
   QVERIFY2(coloured > 150, qPrintable(QString::number(coloured)));
+}
+
+// Any finite values give an axis of a few ticks, so drawing ends: a range of
+// one value, values at either limit of a double, subnormal ones.
+void ChartViewTest::AnyFiniteValuesDrawAnAxis() {
+  constexpr double kMax = std::numeric_limits<double>::max();
+  constexpr double kTiny = std::numeric_limits<double>::denorm_min();
+  const std::vector<double> sets[] = {{0, 0},        {42, 42},        {-kMax, -kMax},
+                                      {kMax, -kMax}, {kTiny, 0},      {-kTiny, kTiny},
+                                      {kMax, kTiny}, {1e306, 1.6e306}};
+  for (const ChartType type :
+       {ChartType::Bar2D, ChartType::Bar3D, ChartType::Line, ChartType::Area})
+    for (const std::vector<double>& set : sets) {
+      ChartContent content = TwoPoints(type, type == ChartType::Bar2D, set[0], set[1]);
+      const QImage image = Draw(content);
+      QCOMPARE(image.pixelColor(1, 1), QColor(Qt::white));
+    }
 }
 
 void ChartViewTest::AChartWithoutPointsShowsOnlyItsTitles() {

@@ -150,6 +150,18 @@ const CheckCase kCases[] = {
      {Error("Entry of \"0\" for grade \"G1\" & student \"S1\" is too large to be averaged",
             Cell(0, 0))},
      {1, 0, 1, 0}},
+    // The percentage overflows although the entry itself is finite.
+    {"PercentOfOnePointTooLargeIsBlamedAtTheCell",
+     Entries({G{.Points = 1}}, {{"1e307"}, {"1"}}),
+     {Error("Entry of \"1e307\" for grade \"G1\" & student \"S1\" is too large to be averaged",
+            Cell(0, 0))},
+     {1, 0, 2, 0}},
+    // A letter is a percent already: the curve of a 0-point grade cannot
+    // scale and the averages count the letter as it is.
+    {"LetterUnderACurvedZeroPointGradeIsNoError",
+     Entries({G{.Points = 0, .Curve = true, .CurveAmount = 5}}, {{"A"}}),
+     {},
+     {0, 0, 1, 0}},
     {"AverageTooLargeWithoutABadEntry",
      Entries({G{.Weight = 1e308}, G{.Weight = 1e308}}, {{"1e10", "1e10"}}),
      {Error("The average of student \"S1\" is too large to be computed", StudentAt(0))},
@@ -158,6 +170,15 @@ const CheckCase kCases[] = {
      [](Gradebook& book) {
        FillBook(book, {G{}}, {});
        book.Categories.Add(MakeCategory("All", std::nextafter(100.0, 0.0)));
+     },
+     {Warning("Percent of grade entries do not total 100",
+              CategoryCell(0, kCategoryPercentColumn))},
+     {0, 1, 0, 0}},
+    {"PercentsOver100",
+     [](Gradebook& book) {
+       FillBook(book, {G{}, G{.CategoryIndex = 1}}, {});
+       book.Categories.Add(MakeCategory("Tests", 60));
+       book.Categories.Add(MakeCategory("Quizzes", 50));
      },
      {Warning("Percent of grade entries do not total 100",
               CategoryCell(0, kCategoryPercentColumn))},
@@ -190,6 +211,40 @@ const CheckCase kCases[] = {
      },
      {Warning("Category \"All\" has no grades assigned", WholeCategory(0))},
      {0, 1, 0, 0}},
+    // Values the options dialog refuses, brought in by a file.
+    {"CategoriesNamedAlike",
+     [](Gradebook& book) {
+       FillBook(book, {G{}, G{.CategoryIndex = 1}, G{.CategoryIndex = 2}}, {});
+       book.Categories.Add(MakeCategory("Tests", 50));
+       book.Categories.Add(MakeCategory("Quizzes", 25));
+       book.Categories.Add(MakeCategory(" tests", 25));
+     },
+     {Warning("Categories in rows 1 and 3 are both named \" tests\"",
+              CategoryCell(2, kCategoryNameColumn))},
+     {0, 1, 0, 0}},
+    {"LetterTablesOutOfRangeOrAlike",
+     [](Gradebook& book) {
+       book.NewGradebook();
+       book.LetterToNumber.Add("B", 85);
+       book.LetterToNumber.Add("Q", 1e308);
+       book.LetterToNumber.Add("b", 86);
+       book.NumberToLetter.Add("A", 90);
+       book.NumberToLetter.Add("B", 80);
+       book.NumberToLetter.Add("C", 80);
+       book.NumberToLetter.Add("F", -5);
+     },
+     {Warning("Letter \"Q\" in Letters to Numbers stands for 1E308, outside the range 0 to 1000",
+              {ProblemKind::Letters, 1, 0}),
+      Warning("Letters \"B\" and \"b\" in Letters to Numbers read as the same letter; only one "
+              "of them counts",
+              {ProblemKind::Letters, 2, 0}),
+      Warning("The number -5 of letter \"F\" in Numbers to Letters is outside the range 0 to "
+              "1000",
+              {ProblemKind::Letters, 3, 1}),
+      Warning("Letters \"B\" and \"C\" in Numbers to Letters start at the same number 80; only "
+              "one of them is given",
+              {ProblemKind::Letters, 2, 1})},
+     {0, 4, 0, 0}},
     {"EqualWeightsDropTheLowestQuietly",
      [](Gradebook& book) {
        FillBook(book, {G{}, G{}}, {{"50", "90"}});
@@ -291,6 +346,17 @@ TEST(GradebookCheck, WarnsOfTextTheFileCannotKeep) {
       {ProblemKind::Description, 0, 0});
   EXPECT_THAT(textLines(FileCharset()),
               testing::ElementsAre(category, student, grade, entry, teacher));
+
+  // Each letter table's warning leads to its own table.
+  Gradebook letters;
+  NewBook(letters, false);
+  letters.LetterToNumber.Add("\u2713", 95);
+  letters.NumberToLetter.Add("A", 90);
+  letters.NumberToLetter.Add("\u2714", 80);
+  std::vector<ProblemLocation> places;
+  for (const Problem& p : CheckGradebook(letters).Problems) places.push_back(p.Location);
+  EXPECT_THAT(places, testing::ElementsAre(ProblemLocation{ProblemKind::Letters, 0, 0},
+                                           ProblemLocation{ProblemKind::Letters, 1, 1}));
   EXPECT_THAT(textLines(*FileCharset::FromName("windows-1250")),
               testing::ElementsAre(category, grade, entry));
 }

@@ -1,3 +1,5 @@
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -88,6 +90,31 @@ TEST_F(QuillmarkCli, ShowPrintsTheTableAsTheGridShowsIt) {
             "90\tAnn\t9 late\n"
             "70\tBob the  Builder\t7\n");
   EXPECT_EQ(run.err, "");
+}
+
+// A file's texts cannot steer the terminal: ESC sequences, backspace, NUL and
+// the C1 controls are printed as their codes by show and check alike.
+TEST_F(QuillmarkCli, ShowAndCheckPrintControlCharactersAsCodes) {
+  Gradebook book;
+  NewBook(book, true);
+  AddGrade(book, "Quiz\x1b[2J", 10, 1, 0);
+  // U+009D: the byte 0x9D, which Windows-1252 leaves undefined, read from a file.
+  AddStudent(book, std::string("Ann\bX\0Y\xc2\x9d"
+                               "1m",
+                               11));
+  book.SetEntry(0, 0, "lost\x1b]0;t\x07");
+  const std::string path = Write("controls.gbd", book);
+  const std::string name = "Ann\\x08X\\x00Y\\u009d1m";
+  for (const char* command : {"show", "check"}) {
+    SCOPED_TRACE(command);
+    const RunResult run = Run({command, path});
+    for (const char c : run.out)
+      EXPECT_TRUE(c == '\t' || c == '\n' || static_cast<unsigned char>(c) >= 0x20) << int(c);
+    EXPECT_EQ(run.out.find("\xc2\x9d"), std::string::npos);
+    EXPECT_NE(run.out.find(name), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Quiz\\x1b[2J"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("lost\\x1b]0;t\\x07"), std::string::npos) << run.out;
+  }
 }
 
 TEST_F(QuillmarkCli, ShowRecomputesAveragesWithLettersWhenTheFileSaysSo) {
@@ -321,7 +348,7 @@ TEST_F(QuillmarkCli, EachCommandRefusesTheOptionsOfOthers) {
   const char* const report = "the report options belong to the report command";
   const char* const chart = "the chart options belong to the chart command";
   const char* const convert = "--to-charset and --lossy belong to the convert command";
-  const char* const output = "-o belongs to the chart and report commands";
+  const char* const output = "-o belongs to the chart, report, export and import commands";
   struct Case {
     std::vector<std::string> arguments;
     const char* refusal;  // nullptr: the option is taken
@@ -474,6 +501,81 @@ TEST_F(QuillmarkCli, ChartHistogramWithLetterRanks) {
                              "--initials", "-o", folder_ + "/h.svg"});
   EXPECT_EQ(run.status, ExitStatus::Success) << run.err;
   EXPECT_EQ(run.out, "Count 2, Mean 1 of 2, Std Dev 1\n");
+}
+
+// A grade whose entries are huge but valid numbers: percentages near the
+// largest double, a class average of 1.3E308. Every chart of it ends.
+TEST_F(QuillmarkCli, ChartsOfValuesNearTheLimitsOfADoubleEnd) {
+  Gradebook book;
+  NewBook(book, false);
+  AddGrade(book, "Huge", 1, 1, 0);
+  AddStudent(book, "Ann");
+  AddStudent(book, "Bob");
+  book.SetEntry(0, 0, "1.6e306");
+  book.SetEntry(1, 0, "1e306");
+  book.NumberToLetter.Add("A", 90);
+  book.NumberToLetter.Add("F", 0);
+  const std::string path = Write("huge.gbd", book);
+  ASSERT_EQ(book.ClassAverageText(0), "1.3E308");
+  const std::string out = folder_ + "/huge.svg";
+  for (const char* data : {"grades", "students", "grade:1", "student:1"})
+    for (const char* type : {"2d-bar", "3d-bar", "line", "area"})
+      for (const std::vector<std::string>& flags :
+           std::vector<std::vector<std::string>>{{},
+                                                 {"--horizontal"},
+                                                 {"--histogram", "--letter-stats"},
+                                                 {"--histogram", "--single-letter"}}) {
+        std::vector<std::string> arguments = {"chart",  path, "--data", data,
+                                              "--type", type, "-o",     out};
+        arguments.insert(arguments.end(), flags.begin(), flags.end());
+        const RunResult run = Run(arguments);
+        EXPECT_EQ(run.status, ExitStatus::Success) << data << " " << type << " " << run.err;
+      }
+}
+
+// Reports and charts are saved by the rule of every output: a device is
+// written through and stays a device, and a write that fails (a full device,
+// a file system that takes no more) exits with status 1, keeping the old file
+// and leaving no temporary one.
+TEST_F(QuillmarkCli, ReportAndChartOutputsNeverReplaceADeviceOrHideAFailure) {
+  Gradebook book;
+  MakeSmallGradebook(book);
+  const std::string path = Write("small.gbd", book);
+  const std::vector<std::string> commands[] = {{"report", "gradebook", path, "-o"},
+                                               {"chart", path, "--data", "grades", "-o"}};
+  const auto run = [&](std::vector<std::string> arguments, const std::string& output) {
+    arguments.push_back(output);
+    return Run(arguments);
+  };
+  for (const auto& command : commands) {
+    SCOPED_TRACE(command[0]);
+    EXPECT_EQ(run(command, "/dev/null").status, ExitStatus::Success);
+    struct stat device {};
+    ASSERT_EQ(::stat("/dev/null", &device), 0);
+    EXPECT_TRUE(S_ISCHR(device.st_mode));
+
+    RunResult failed = run(command, "/dev/full");
+    EXPECT_EQ(failed.status, ExitStatus::FileError);
+    EXPECT_NE(failed.err.find("No space left"), std::string::npos) << failed.err;
+
+    // The file-size limit makes the kernel refuse bytes as a full disk does.
+    const std::string old = folder_ + "/old.out";
+    WriteBytes("old.out", "old contents");
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = 200;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    failed = run(command, old);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ::signal(SIGXFSZ, previousHandler);
+    EXPECT_EQ(failed.status, ExitStatus::FileError);
+    EXPECT_NE(failed.err.find("not changed"), std::string::npos) << failed.err;
+    EXPECT_EQ(ReadFileBytes(old), "old contents");
+    EXPECT_EQ(std::system(("test -z \"$(ls -A '" + folder_ + "' | grep '^\\.')\"").c_str()), 0)
+        << "a temporary file was left";
+  }
 }
 
 TEST_F(QuillmarkCli, ChartCommandLineErrors) {

@@ -1,5 +1,8 @@
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 
@@ -89,6 +92,36 @@ TEST_F(SettingsStoreTest, TextsAreReadAsTheProgramReadsThem) {
   EXPECT_TRUE(store.ReadBool(SettingKeys::Statusbar, true));  // unreadable: the default
 }
 
+// A write that fails (the file-size limit refuses bytes as a full disk does)
+// is reported, and the settings file on disk stays as it was.
+TEST_F(SettingsStoreTest, AFailedSyncKeepsTheOldFile) {
+  {
+    SettingsStore store(file_);
+    store.WriteString(SettingKeys::WindowState, "kept");
+    ASSERT_TRUE(store.Sync());
+  }
+  QFile file(file_);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray old = file.readAll();
+  file.close();
+
+  SettingsStore store(file_);
+  store.WriteString(SettingKeys::WindowState, QString(5000, 'x'));
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previousHandler = ::signal(SIGXFSZ, SIG_IGN);
+  rlimit limited = saved;
+  limited.rlim_cur = 1000;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+  const bool synced = store.Sync();
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::signal(SIGXFSZ, previousHandler);
+  EXPECT_FALSE(synced);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), old);
+  EXPECT_EQ(QDir(folder_).entryList(QDir::Files | QDir::Hidden), QStringList{"settings.ini"});
+}
+
 TEST_F(SettingsStoreTest, FileHistoryKeepsExistingFilesInOrder) {
   const QString a = folder_ + "/a.gbd", b = folder_ + "/b.gbd";
   for (const QString& path : {a, b}) {
@@ -98,6 +131,7 @@ TEST_F(SettingsStoreTest, FileHistoryKeepsExistingFilesInOrder) {
   SettingsStore store(file_);
   store.WriteFileHistory({folder_ + "/gone.gbd", b, a, "", b, a, "seventh"});
   EXPECT_EQ(store.ReadFileHistory(), (QStringList{b, a, b, a}));
+  ASSERT_TRUE(store.Sync());
   QSettings raw(file_, QSettings::IniFormat);
   EXPECT_EQ(raw.value("File History/File Path 6").toString(), a);
   EXPECT_FALSE(raw.contains("File History/File Path 7"));

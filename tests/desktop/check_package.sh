@@ -34,8 +34,10 @@ deb=$out/quillmark_${version}_$(dpkg --print-architecture).deb
 [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no Maintainer field"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-# libqt6svg6 holds the plugins that draw the SVG icons: no library links it.
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
+# libqt6svg6 holds the plugins that draw the SVG icons: no library links it;
+# libcsv3 and libxlsxwriter4 carry the exchange of grades (CSV and workbooks).
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libcsv3 \
+  libxlsxwriter4; do
   grep -qF -e ", $library " -e ", $library," <<<", $depends," || fail "Depends lacks $library"
 done
 

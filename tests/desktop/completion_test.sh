@@ -38,9 +38,9 @@ while IFS='|' read -r typed expected; do
     failures=$((failures + 1))
   fi
 done <<'CASES'
-|chart check convert help report show
+|chart check convert export help import-scores import-students report show
 s|show
---|--charset --data --help --histogram --horizontal --initials --letter-stats --lossy --omit-empty-grades --omit-zeros --orientation --output --password --password-stdin --print-grade --print-student --school --single-letter --size --student --to-charset --type
+--|--average-heading --charset --data --entries-as-typed --grade --help --histogram --horizontal --id-column --id-heading --initials --key-column --letter-stats --letters --lossy --name-column --omit-empty-grades --omit-zeros --orientation --output --password --password-stdin --points-row --print-grade --print-student --replace --school --score-column --single-letter --size --student --to-charset --type --whole
 show --|--charset --help --omit-zeros --password --password-stdin
 convert a.gbd --|--charset --help --lossy --omit-zeros --password --password-stdin --to-charset
 report --o|--omit-empty-grades --omit-zeros --orientation --output
@@ -51,9 +51,9 @@ convert --to-charset windows-1252 class.gbd |OLD.GBD class.gbd term1
 --omit-zeros |off on
 --omit-zeros o|off on
 --password |
---password secret |chart check convert help report show
+--password secret |chart check convert export help import-scores import-students report show
 --password-stdin sh|show
-help |chart check convert help report show
+help |chart check convert export help import-scores import-students report show
 help show |
 show |OLD.GBD class.gbd term1
 show class.gbd |
@@ -71,6 +71,9 @@ chart --type |2d-bar 3d-bar area line
 chart --data s|students
 chart --size 400x300 |OLD.GBD class.gbd term1
 chart class.gbd -o |out.svg term1
+export --w|--whole
+import-scores class.gbd |notes.txt term1
+import-students --id-column ID |OLD.GBD class.gbd term1
 CASES
 
 [ "$failures" -eq 0 ] || exit 1

@@ -97,6 +97,10 @@ class OptionsDialogTest : public QObject {
   void letterGridsNewSortDelete();
   void letterFilesRoundTripAndBrokenFile();
 
+  void refusedGridValues_data();
+  void refusedGridValues();
+  void refusedGradeNumbers();
+
   void descriptionAndDisplay();
   void fileCharacterSet();
   void fontChoice();
@@ -576,6 +580,111 @@ void OptionsDialogTest::letterFilesRoundTripAndBrokenFile() {
   Trigger(page, "LoadLettersButton");
   QCOMPARE(MessageBoxHook::LastText(), QStringLiteral("File Read Error"));
   QCOMPARE(page->LettersToNumbersGrid()->CellText(0, 1), QStringLiteral("Z"));
+}
+
+void OptionsDialogTest::refusedGridValues_data() {
+  QTest::addColumn<QString>("grid");
+  QTest::addColumn<int>("col");
+  QTest::addColumn<int>("row");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<int>("page");
+  const int categories = int(OptionsPage::Categories);
+  const int letters = int(OptionsPage::Letters);
+  // The sample: Tests, Homework, Quizzes and the empty row 4; A 95, B 85; 90 A, 80 B.
+  QTest::newRow("percent without a name")
+      << "CategoryGrid" << 1 << 4 << "12"
+      << "Categories, row 4, Category: a category needs a name." << categories;
+  QTest::newRow("percent not a number")
+      << "CategoryGrid" << 1 << 1 << "1.2.3"
+      << "Categories, row 1, Percentage of Grade: \"1.2.3\" is not a number." << categories;
+  QTest::newRow("erased name") << "CategoryGrid" << 0 << 2 << ""
+                               << "Categories, row 2, Category: a category needs a name."
+                               << categories;
+  QTest::newRow("name taken")
+      << "CategoryGrid" << 0 << 3 << "tests"
+      << "Categories, row 3, Category: \"tests\" is already the name of the category in row 1."
+      << categories;
+  QTest::newRow("letter's number not a number")
+      << "LettersToNumbersGrid" << 1 << 2 << "abc"
+      << "Letters to Numbers, row 2, Numbers: \"abc\" is not a number." << letters;
+  QTest::newRow("letter's number beyond an average")
+      << "LettersToNumbersGrid" << 1 << 1 << "1e308"
+      << "Letters to Numbers, row 1, Numbers: 1e308 is outside the range 0 to 1000." << letters;
+  QTest::newRow("letters alike") << "LettersToNumbersGrid" << 0 << 2 << "a "
+                                 << "Letters to Numbers, row 2, Letters: \"a\" reads as the same "
+                                    "letter as \"A\" in row 1; only one of them can count."
+                                 << letters;
+  QTest::newRow("letter like a number")
+      << "LettersToNumbersGrid" << 0 << 2 << "85"
+      << "Letters to Numbers, row 2, Letters: no entry can be typed as \"85\": a letter grade "
+         "begins with a letter and holds no blank."
+      << letters;
+  QTest::newRow("threshold taken")
+      << "NumbersToLettersGrid" << 0 << 2 << "90"
+      << "Numbers to Letters, row 2, Numbers: 90 is already the number in row 1; only one of "
+         "them can count."
+      << letters;
+  QTest::newRow("threshold without letter")
+      << "NumbersToLettersGrid" << 1 << 1 << ""
+      << "Numbers to Letters, row 1, Letters: a letter is needed." << letters;
+}
+
+// OK names the field, shows its page with the cursor in the cell and keeps
+// the dialog open; nothing is stored meanwhile.
+void OptionsDialogTest::refusedGridValues() {
+  QFETCH(QString, grid);
+  QFETCH(int, col);
+  QFETCH(int, row);
+  QFETCH(QString, typed);
+  QFETCH(QString, message);
+  QFETCH(int, page);
+  dialog_->SetCurrentPage(OptionsPage::Description);
+  Show();
+  auto* cells = Child<StringGrid>(dialog_.get(), grid.toLatin1().constData());
+  QVERIFY(cells);
+  cells->SetCellText(col, row, typed);
+  MessageBoxHook::QueueAnswer(MessageButton::Ok);
+  dialog_->accept();
+  QCOMPARE(MessageBoxHook::LastText(), message);
+  QVERIFY(dialog_->isVisible());
+  QCOMPARE(dialog_->result(), int(QDialog::Rejected));
+  QCOMPARE(int(dialog_->CurrentPage()), page);
+  // The cursor on the cell to mend: the name, for a row without one.
+  QCOMPARE(cells->Col(), message.contains(QStringLiteral("needs a name")) ? 0 : col);
+  QCOMPARE(cells->Row(), row);
+}
+
+// A number the grade shown cannot take: OK is refused, and so is choosing
+// another grade, until it is mended.
+void OptionsDialogTest::refusedGradeNumbers() {
+  dialog_->SetCurrentPage(OptionsPage::Weights);
+  Show();
+  auto* points = Child<QLineEdit>(Weights(), "PointsEdit");
+  auto* choice = Child<QComboBox>(Weights(), "GradeChoice");
+  QCOMPARE(choice->currentText(), QStringLiteral("Quiz 2"));
+  points->setText(QStringLiteral("abc"));
+  const QString message = QStringLiteral("Grade \"Quiz 2\", Points: \"abc\" is not a number.");
+  MessageBoxHook::QueueAnswer(MessageButton::Ok);
+  choice->setCurrentIndex(0);
+  QCOMPARE(MessageBoxHook::LastText(), message);
+  QCOMPARE(choice->currentText(), QStringLiteral("Quiz 2"));
+  QCOMPARE(points->text(), QStringLiteral("abc"));
+  // Going to another page and back keeps what was typed.
+  dialog_->SetCurrentPage(OptionsPage::Letters);
+  dialog_->SetCurrentPage(OptionsPage::Weights);
+  QCOMPARE(points->text(), QStringLiteral("abc"));
+  MessageBoxHook::QueueAnswer(MessageButton::Ok);
+  dialog_->SetCurrentPage(OptionsPage::Description);
+  dialog_->accept();
+  QCOMPARE(MessageBoxHook::LastText(), message);
+  QCOMPARE(dialog_->CurrentPage(), OptionsPage::Weights);
+  QVERIFY(dialog_->isVisible());
+  points->setText(QStringLiteral("15"));
+  dialog_->accept();
+  QCOMPARE(dialog_->result(), int(QDialog::Accepted));
+  QCOMPARE(dialog_->StoreFields().Grades[3].Points, 15.0);
+  QCOMPARE(MessageBoxHook::Shown().size(), 2);
 }
 
 void OptionsDialogTest::descriptionAndDisplay() {

@@ -11,6 +11,7 @@
 #include "grade_dialog.h"
 #include "grade_editor_panel.h"
 #include "gradebook.h"
+#include "message_box.h"
 #include "modal_driver.h"
 #include "student_dialog.h"
 
@@ -101,6 +102,8 @@ class PropertyDialogsTest : public QObject {
   void weightTypedBeforePointsAreWeightsNotStored();
   void cancelLeavesEverything();
   void editsComeBack();
+  void refusedValues_data();
+  void refusedValues();
   void pageRule();
   void newGradeShowsDefaults();
 
@@ -138,7 +141,9 @@ void PropertyDialogsTest::gradeBoxEditedOnlyByUser() {
   QTest::keyClicks(Edit(box, "PointsEdit"), "x");
   QVERIFY(box.Edited());
   Edit(box, "PointsEdit")->setText("ten");
-  QCOMPARE(box.StoreGrade().Points, 0.0);  // not a number: 0
+  // Not a number: refused, and never stored as 0.
+  QVERIFY(box.FindProblem());
+  QCOMPARE(box.StoreGrade().Points, 1234.0);
 }
 
 void PropertyDialogsTest::gradeBoxCategoryOutsideList() {
@@ -247,7 +252,7 @@ void PropertyDialogsTest::editsComeBack() {
   dlg.LoadFields(ValuesOf(SampleGrade(), kCategories));
   ModalDriver driver(dlg, [&] {
     Edit(dlg, "NameEdit")->setText("Final exam");
-    Edit(dlg, "PointsEdit")->setText("8O");  // a letter O: not a number
+    Edit(dlg, "PointsEdit")->setText("80");
     Edit(dlg, "WeightEdit")->setText("2.5");
     CategoryCombo(dlg)->setCurrentIndex(2);
     Box(dlg, "CurveBox")->click();
@@ -256,7 +261,7 @@ void PropertyDialogsTest::editsComeBack() {
     NotesEdit(dlg)->setPlainText("one\ntwo\n\nfour");
     Pages(dlg)->setCurrentIndex(2);
     Edit(dlg, "DefaultPointsEdit")->setText("20");
-    Edit(dlg, "DefaultWeightEdit")->setText("abc");
+    Edit(dlg, "DefaultWeightEdit")->setText("0");
     Box(dlg, "OmitZerosBox")->click();
     Button(dlg, "OkButton")->click();
   });
@@ -264,7 +269,7 @@ void PropertyDialogsTest::editsComeBack() {
   const GradeValues stored = dlg.StoreFields();
   const Grade& g = stored.Properties;
   QCOMPARE(g.Name, std::string("Final exam"));
-  QCOMPARE(g.Points, 0.0);
+  QCOMPARE(g.Points, 80.0);
   QCOMPARE(g.Weight, 2.5);
   QCOMPARE(g.CategoryIndex, 2);
   QCOMPARE(g.Curve, false);
@@ -289,6 +294,52 @@ void PropertyDialogsTest::editsComeBack() {
   dlg.exec();
   QCOMPARE(shown, QDate(1970, 4, 11));
   QCOMPARE(page, 0);
+}
+
+void PropertyDialogsTest::refusedValues_data() {
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("page");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("points beyond") << "PointsEdit"
+                                 << "1E308" << 0
+                                 << "Points: 1E308 is outside the range 0 to 10000.";
+  QTest::newRow("negative weight") << "WeightEdit"
+                                   << "-1" << 0 << "Weight: -1 is outside the range 0 to 10000.";
+  QTest::newRow("curve not a number") << "CurveAmountEdit"
+                                      << "abc" << 0 << "Curve amount: \"abc\" is not a number.";
+  QTest::newRow("points empty") << "PointsEdit"
+                                << " " << 0 << "Points: a number is needed.";
+  QTest::newRow("default points empty") << "DefaultPointsEdit"
+                                        << "" << 2 << "Default Points: a number is needed.";
+  QTest::newRow("default weight letter O")
+      << "DefaultWeightEdit"
+      << "8O" << 2 << "Default Weight: \"8O\" is not a number.";
+}
+
+// OK keeps the dialog open, names the field and shows its page; nothing is
+// stored as 0 meanwhile.
+void PropertyDialogsTest::refusedValues() {
+  QFETCH(QString, field);
+  QFETCH(QString, typed);
+  QFETCH(int, page);
+  QFETCH(QString, message);
+  GradeDialog dlg;
+  dlg.LoadFields(ValuesOf(SampleGrade(), kCategories));
+  MessageBoxHook::Reset();
+  MessageBoxHook::QueueAnswer(MessageButton::Ok);
+  ModalDriver driver(dlg, [&] {
+    Pages(dlg)->setCurrentIndex(1);
+    Edit(dlg, field.toLatin1().constData())->setText(typed);
+    Button(dlg, "OkButton")->click();
+    QCOMPARE(MessageBoxHook::LastText(), message);
+    QCOMPARE(Pages(dlg)->currentIndex(), page);
+    QVERIFY(dlg.isVisible());
+    Button(dlg, "CancelButton")->click();
+  });
+  QCOMPARE(dlg.exec(), int(QDialog::Rejected));
+  QCOMPARE(MessageBoxHook::Shown().size(), 1);
+  QCOMPARE(MessageBoxHook::QueuedAnswers(), 0);
 }
 
 void PropertyDialogsTest::pageRule() {

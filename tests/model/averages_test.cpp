@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -392,6 +394,15 @@ TEST(Shares, Cases) {
        {MakeCategory("A", 30), MakeCategory("B", 10), MakeCategory("Empty", 10)},
        {0.6, 0.2}},
       {"percents totalling 0 give no shares", {G{}}, {MakeCategory("A", 0)}, {0}},
+      // Products beyond a double: the share is still what the numbers say.
+      {"huge weights and percents",
+       {G{.Weight = 1e300, .CategoryIndex = 0}, G{.Weight = 1e300, .CategoryIndex = 1}},
+       {MakeCategory("A", 3e300), MakeCategory("B", 1e300)},
+       {0.75, 0.25}},
+      {"weights summing beyond a double have no share",
+       {G{.Weight = 1.7e308}, G{.Weight = 1.7e308}},
+       {MakeCategory("A", std::numeric_limits<double>::max())},
+       {0, 0}},
   };
   for (const auto& c : cases) {
     Gradebook book;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 
 #include "entries.h"
@@ -74,6 +75,36 @@ TEST(TableEntry, FollowsTheLetterTableItIsGiven) {
   EXPECT_EQ(table.Entry(0, 0, value, moved), EntryKind::Letter);
   EXPECT_EQ(value, 95);
   EXPECT_EQ(table.Entry(0, 0, value, letters), EntryKind::Invalid);  // NOLINT: moved from
+}
+
+// A reading remembered before a change of the letter table is not used after
+// it, whatever the change.
+TEST(TableEntry, FollowsEveryChangeOfItsLetterTable) {
+  const std::pair<const char*, std::function<void(LetterTable&)>> changes[] = {
+      {"delete", [](LetterTable& t) { t.Delete(1); }},
+      {"rename", [](LetterTable& t) { t.SetText(1, "C"); }},
+      {"renumber", [](LetterTable& t) { t.SetValueAt(1, 70); }},
+      {"number text", [](LetterTable& t) { t.SetValueText(1, "60"); }},
+      {"add", [](LetterTable& t) { t.Add("b", 50); }},
+      {"clear", [](LetterTable& t) { t.Clear(); }},
+      {"assign", [](LetterTable& t) { t.AssignTable(LetterTable()); }},
+  };
+  for (const auto& [what, change] : changes) {
+    LetterTable letters;
+    letters.Add("A", 95);
+    letters.Add("B", 85);
+    CellTable table(1, 1);
+    table.SetCell(0, 0, "B");
+    double value = 0;
+    ASSERT_EQ(table.Entry(0, 0, value, letters), EntryKind::Letter);
+    change(letters);
+    double expected = 0;
+    const EntryKind kind = ParseEntry("B", expected, letters);
+    EXPECT_EQ(table.Entry(0, 0, value, letters), kind) << what;
+    if (kind == EntryKind::Letter) {
+      EXPECT_EQ(value, expected) << what;
+    }
+  }
 }
 
 }  // namespace

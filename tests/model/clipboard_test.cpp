@@ -199,6 +199,22 @@ TEST(StudentBlock, CopiedAveragesAreComputedAnew) {
   const Student copied = ReadStudentBlock(WriteStudentBlock(book, true)).Students[0];
   EXPECT_TRUE(copied.AverageValid);
   EXPECT_EQ(copied.Average, 80);
+
+  // The validity too: a stale flag either way is not what is sent.
+  book.MutableStudentAt(0)->AverageValid = false;
+  EXPECT_TRUE(ReadStudentBlock(WriteStudentBlock(book, true)).Students[0].AverageValid);
+  book.SetEntry(0, 0, "");
+  book.MutableStudentAt(0)->AverageValid = true;
+  EXPECT_FALSE(ReadStudentBlock(WriteStudentBlock(book, true)).Students[0].AverageValid);
+}
+
+// An average matched by name lands in the first student of that name only.
+TEST(PasteStudents, AnAverageForANameHeldTwiceLandsInTheFirst) {
+  Gradebook book;
+  FillNames(book, {"Ann", "ann"});
+  PasteStudents(book, {Record("ANN", "", true, 90)}, &kAverages);
+  EXPECT_EQ(book.EntryText(0, 1), "90");
+  EXPECT_EQ(book.EntryText(1, 1), "");
 }
 
 TEST(StudentBlock, RefusesMoreStudentsThanItsCountHolds) {
@@ -214,11 +230,11 @@ TEST(StudentBlock, RefusesMoreStudentsThanItsCountHolds) {
 
 TEST(ClipboardText, ListsNamesIdsAndAverages) {
   Gradebook book;
-  FillNames(book, {"Ann", "Bob\tby"});
+  FillNames(book, {"Ann", "Bob\tby", "Cy\rd\ne"});
   book.SetEntry(1, 0, "");  // Bob has no average
   book.MutableStudentAt(0)->ID = "a-1";
-  EXPECT_EQ(StudentsAsText(book, false), "Ann\ta-1\nBob by\t\n");
-  EXPECT_EQ(StudentsAsText(book, true), "Ann\ta-1\t80\nBob by\t\t\n");
+  EXPECT_EQ(StudentsAsText(book, false), "Ann\ta-1\nBob by\t\nCy d e\t\n");
+  EXPECT_EQ(StudentsAsText(book, true), "Ann\ta-1\t80\nBob by\t\t\nCy d e\t\t80\n");
 }
 
 TEST(ClipboardText, ReadsAListWithBlanksDuplicatesAndATrailingEmptyLine) {

@@ -84,6 +84,7 @@ TEST(TextEncoding, CharactersWithoutAFormBecomeQuestionMarks) {
   EXPECT_EQ(western.Encode("a\xC2\x80z"), "a?z");
   // Each byte that is not valid UTF-8 counts as one unknown character.
   EXPECT_EQ(western.Encode("a\xFF\xC3z\xE2\x82"), "a??z??");
+  EXPECT_EQ(western.Encode("a\xC3\xC3z"), "a??z");  // a lead byte cut short by another
   EXPECT_FALSE(western.CanKeep("a\xFFz"));
   EXPECT_EQ(western.SavedForm("Łódź"), "?ód?");
   EXPECT_EQ(Charset("windows-1250").SavedForm("Łódź Yıldız"), "Łódź Y?ld?z");

@@ -8,6 +8,7 @@
 #include "gradebook.h"
 #include "gradebook_file.h"
 #include "records.h"
+#include "text_encoding.h"
 
 using namespace std::string_literals;
 
@@ -313,6 +314,25 @@ TEST(GradebookFile, PasswordWithoutAFormStillOpensItsOwnFile) {
   EXPECT_TRUE(spy.asked.empty());
 }
 
+// A password in the file's own set beyond Windows-1252 is asked for as typed
+// and, once given, opens the file again without asking.
+TEST(GradebookFile, PasswordInTheFilesSetOpensItsFile) {
+  const FileCharset central = FileCharset::FromName("windows-1250").value();
+  Gradebook book;
+  book.Password = "hasło";
+  const std::string data = WriteGradebook(book, central);
+  PromptSpy spy;
+  ASSERT_TRUE(TryReadGradebook(book, data, spy.Prompt(), central));
+  EXPECT_TRUE(spy.asked.empty());
+
+  Gradebook other;
+  ASSERT_TRUE(TryReadGradebook(other, data, spy.Prompt(), central));
+  EXPECT_EQ(spy.asked, std::vector<std::string>{"hasło"});
+  EXPECT_EQ(other.Password, "hasło");
+  ASSERT_TRUE(TryReadGradebook(other, data, spy.Prompt(), central));
+  EXPECT_EQ(spy.asked.size(), 1u);
+}
+
 // The header of a version 2.0 file up to the edit-names flag, with the given
 // grade-column and student-row values.
 std::string Header(int32_t gradeColumn, int32_t studentRow) {
@@ -322,6 +342,19 @@ std::string Header(int32_t gradeColumn, int32_t studentRow) {
   writer.WriteInt32(studentRow);
   writer.WriteFlag(true);
   return writer.TakeBytes();
+}
+
+// The size check counts the fewest bytes a row can take, so the smallest
+// real file passes it: twelve students without names or entries.
+TEST(GradebookFile, NearlyBlankRowsPassTheSizeCheck) {
+  for (const bool editNames : {false, true}) {
+    Gradebook book;
+    NewBook(book, editNames);
+    for (int s = 0; s < 12; ++s) book.AppendStudent("");
+    Gradebook read;
+    ASSERT_TRUE(TryReadGradebook(read, WriteGradebook(book), nullptr)) << editNames;
+    EXPECT_EQ(read.StudentCount(), book.StudentCount());
+  }
 }
 
 TEST(GradebookFile, ImpossibleCountsFailAtOnceAndSayWhy) {

@@ -71,6 +71,10 @@ TEST(ImportVersion1, BuildsTheGradebook) {
   EXPECT_EQ(book.LetterToNumber.ValueAt(1), 85);
   ASSERT_EQ(book.NumberToLetter.Count(), 3);
   EXPECT_EQ(book.NumberToLetter.LetterFor(85), "B");
+  // Ben's letter counts as its number at once, before any save.
+  double value = 0;
+  EXPECT_EQ(book.Entry(1, 0, value), EntryKind::Letter);
+  EXPECT_EQ(value, 85);
 
   // Saved again, it is an ordinary version 2.0 file.
   const std::string saved = WriteGradebook(book);

@@ -159,19 +159,60 @@ TEST_F(SaveFileAtomically_, WriteFailingPartWayLeavesTheOldFile) {
   ::signal(SIGXFSZ, previousHandler);
 }
 
-TEST_F(SaveFileAtomically_, NeverReplacesWhatIsNotARegularFile) {
-  // A link to the kernel's full device: saving must refuse rather than rename
-  // a file over the device.
-  const std::string link = folder_ + "/full.gbd";
-  ASSERT_EQ(::symlink("/dev/full", link.c_str()), 0);
-  struct stat before {};
-  ASSERT_EQ(::stat("/dev/full", &before), 0);
-  EXPECT_THROW(SaveFileAtomically(link, "bytes"), FileWriteError);
-  struct stat after {};
-  ASSERT_EQ(::stat("/dev/full", &after), 0);
-  EXPECT_TRUE(S_ISCHR(after.st_mode));
-  EXPECT_EQ(before.st_rdev, after.st_rdev);
-  EXPECT_EQ(Names(), std::vector<std::string>{"full.gbd"});
+// What is not a regular file is never renamed over: a character device is
+// written through (and a failing one reported), a folder refused. Links lead
+// there as a path given by the user would.
+TEST_F(SaveFileAtomically_, DevicesAreWrittenThroughNeverReplaced) {
+  struct Case {
+    const char* device;
+    bool succeeds;
+  };
+  for (const Case& c : {Case{"/dev/null", true}, Case{"/dev/full", false}}) {
+    SCOPED_TRACE(c.device);
+    const std::string link = folder_ + "/device.out";
+    ASSERT_EQ(::symlink(c.device, link.c_str()), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(c.device, &before), 0);
+    for (const std::string& path : {std::string(c.device), link}) {
+      if (c.succeeds) {
+        EXPECT_NO_THROW(SaveFileAtomically(path, "bytes"));
+      } else {
+        EXPECT_THROW(SaveFileAtomically(path, "bytes"), FileWriteError);
+      }
+    }
+    struct stat after {};
+    ASSERT_EQ(::stat(c.device, &after), 0);
+    EXPECT_TRUE(S_ISCHR(after.st_mode));
+    EXPECT_EQ(before.st_rdev, after.st_rdev);
+    EXPECT_EQ(before.st_ino, after.st_ino);
+    EXPECT_EQ(Names(), std::vector<std::string>{"device.out"});
+    ::unlink(link.c_str());
+  }
+}
+
+// A named pipe gets the bytes in place and stays a pipe; one that no program
+// reads is refused at once rather than waiting for a reader forever.
+TEST_F(SaveFileAtomically_, APipeIsWrittenThroughOrRefusedWithoutReader) {
+  const std::string pipe = folder_ + "/report.pdf";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  try {
+    SaveFileAtomically(pipe, "bytes");
+    FAIL() << "a pipe without a reader was written";
+  } catch (const FileWriteError& error) {
+    EXPECT_NE(std::string(error.what()).find("no program reads"), std::string::npos)
+        << error.what();
+  }
+  const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  const std::string bytes(20000, 'p');  // within the pipe's buffer
+  SaveFileAtomically(pipe, bytes);
+  std::string received(bytes.size() + 1, '\0');
+  EXPECT_EQ(::read(reader, received.data(), received.size()), static_cast<ssize_t>(bytes.size()));
+  ::close(reader);
+  struct stat info {};
+  ASSERT_EQ(::stat(pipe.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  EXPECT_EQ(Names(), std::vector<std::string>{"report.pdf"});
 }
 
 TEST_F(SaveFileAtomically_, MissingFolderOrAFolderAsTarget) {

@@ -15,6 +15,8 @@ TEST(NewGradebook, IsAnEmptyTableInEditNamesMode) {
   Gradebook book;
   book.Teacher = "Ms Field";
   book.Password = "secret";
+  book.ClassName = "History";
+  book.ClassNumber = "H1";
   book.Categories.Add(Category{"Tests", 100, false});
   book.SetPlaceCount(Axis::Grades, 6);
   book.SetPlaceCount(Axis::Students, 7);
@@ -37,6 +39,8 @@ TEST(NewGradebook, IsAnEmptyTableInEditNamesMode) {
   EXPECT_EQ(modeChanges, 1);
   EXPECT_TRUE(book.Categories.Empty());
   EXPECT_EQ(book.Password, "");
+  EXPECT_EQ(book.ClassName, "");
+  EXPECT_EQ(book.ClassNumber, "");
   EXPECT_EQ(book.Teacher, "Ms Field");  // kept
 }
 
@@ -226,6 +230,18 @@ TEST(UserOrder, RecordedWhenTheFirstOtherOrderIsChosen) {
   book.StudentOf(2)->UserOrder = 9;
   book.SetStudentsInUserOrder(false);
   EXPECT_EQ(book.StudentOf(2)->UserOrder, 9);
+}
+
+TEST(UserOrder, RecordedForALoneStudentOrGrade) {
+  Gradebook book;
+  FillBook(book, {G{}}, {{}});
+  book.MutableGradeAt(0)->UserOrder = 9;
+  book.MutableStudentAt(0)->UserOrder = 9;
+  book.GradesInUserOrder = book.StudentsInUserOrder = true;
+  book.SetGradesInUserOrder(false);
+  book.SetStudentsInUserOrder(false);
+  EXPECT_EQ(book.GradeAt(0)->UserOrder, Gradebook::GradeColumn(0));
+  EXPECT_EQ(book.StudentAt(0)->UserOrder, Gradebook::StudentRow(0));
 }
 
 TEST(CategoryList, ItemsAndNames) {

@@ -40,6 +40,34 @@ TEST(NumberForLetter, NormalizedWholeTextsAndTheLastMatchWins) {
                                                   {"a", 96},  {"B-", -1},   {"", -1}};
   for (const auto& [text, value] : cases) EXPECT_EQ(table.NumberForLetter(text), value) << text;
   EXPECT_EQ(LetterTable().NumberForLetter("A"), -1);
+  // Both ends of the alphabet fold to upper case, on either side.
+  const LetterTable ends = Table({{"z", 5}, {"a", 99}, {"Y", 6}});
+  for (const char* letter : {"z", "Z"}) EXPECT_EQ(ends.NumberForLetter(letter), 5) << letter;
+  for (const char* letter : {"a", "A"}) EXPECT_EQ(ends.NumberForLetter(letter), 99) << letter;
+  EXPECT_EQ(ends.NumberForLetter("y"), 6);
+}
+
+// The lookup follows every change of the list: a deleted entry, a renamed
+// one, a sorted list.
+TEST(NumberForLetter, FollowsDeletionsRenamesAndSorts) {
+  LetterTable table = Table({{"Letter", 0}, {"A", 95}, {"B", 85}, {"", 0}});
+  table.Delete(table.Count() - 1);
+  table.Delete(0);
+  EXPECT_EQ(table.NumberForLetter("A"), 95);
+  EXPECT_EQ(table.NumberForLetter("B"), 85);
+  EXPECT_EQ(table.NumberForLetter("Letter"), -1);
+  table.SetText(1, "C");
+  EXPECT_EQ(table.NumberForLetter("B"), -1);
+  EXPECT_EQ(table.NumberForLetter("C"), 85);
+
+  LetterTable sorted = Table({{"B", 85}, {"A", 95}});
+  sorted.SortByLetter();
+  EXPECT_EQ(sorted.NumberForLetter("A"), 95);
+  EXPECT_EQ(sorted.NumberForLetter("B"), 85);
+  LetterTable byNumber = Table({{"B", 85}, {"A", 95}});
+  byNumber.SortDescending();
+  EXPECT_EQ(byNumber.NumberForLetter("A"), 95);
+  EXPECT_EQ(byNumber.NumberForLetter("B"), 85);
 }
 
 TEST(RealList, EntryAccess) {
@@ -49,6 +77,7 @@ TEST(RealList, EntryAccess) {
   EXPECT_EQ(list.ValueAt(0), 0);  // no number counts as 0
   EXPECT_EQ(list.ValueAt(1), 5);
   EXPECT_EQ(list.ValueAt(7), 0);
+  EXPECT_EQ(list.ValueAt(-1), 0);
   list.SetValueAt(0, 2.5);
   EXPECT_EQ(list.ValueText(0), "2.5");
   list.SetValueText(1, "oops");
@@ -65,6 +94,11 @@ TEST(RealList, EntryAccess) {
   list.Clear();
   EXPECT_EQ(list.Count(), 0);
   EXPECT_EQ(copy.Count(), 2);
+
+  // The slot a deleted entry leaves is no entry.
+  copy.Delete(1);
+  EXPECT_EQ(copy.ValueAt(copy.Count()), 0);
+  EXPECT_EQ(copy.ValueText(copy.Count()), "0");
 }
 
 TEST(SortDescending, LargestFirstByExchanges) {
@@ -119,6 +153,13 @@ TEST(LetterGrids, ShowAndLoadBothTables) {
   LetterTable back;
   back.LoadFromGrid(grid, false);
   EXPECT_EQ(back, letters);
+
+  // A shorter table after a longer one: the blank last row holds nothing old.
+  Table({{"A", 95}, {"B", 85}, {"C", 75}}).ShowInGrid(grid, true);
+  Table({{"A", 95}}).ShowInGrid(grid, true);
+  EXPECT_EQ(grid.RowCount(), 3);
+  EXPECT_EQ(grid.Cell(0, 2), "");
+  EXPECT_EQ(grid.Cell(1, 2), "");
 }
 
 TEST(LetterGrids, LoadSkipsRowsBlankInTheFirstColumnAndSorts) {
@@ -132,6 +173,18 @@ TEST(LetterGrids, LoadSkipsRowsBlankInTheFirstColumnAndSorts) {
   letters.Add("old", 1);
   letters.LoadFromGrid(letterGrid, false);
   EXPECT_EQ(Contents(letters), (std::vector<std::pair<std::string, double>>{{"A", 95}, {"b", 85}}));
+
+  // Sorted by letter, each letter keeps its number.
+  CellTable unsorted(2, 3);
+  const char* unsortedRows[][2] = {{"B", "85"}, {"A", "95"}};
+  for (int r = 0; r < 2; ++r) {
+    unsorted.SetCell(0, r + 1, unsortedRows[r][0]);
+    unsorted.SetCell(1, r + 1, unsortedRows[r][1]);
+  }
+  LetterTable sorted;
+  sorted.LoadFromGrid(unsorted, false);
+  EXPECT_EQ(Contents(sorted), (std::vector<std::pair<std::string, double>>{{"A", 95}, {"B", 85}}));
+  EXPECT_EQ(sorted.NumberForLetter("A"), 95);
 
   CellTable numberGrid(2, 5);
   const char* numberRows[][2] = {{"80", "B"}, {"90", "A"}, {"", "D"}, {"x", "E"}};

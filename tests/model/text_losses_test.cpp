@@ -119,6 +119,26 @@ TEST_F(TextLosses, ShortTextsOverTheLimitAreReportedAndNotesAreNot) {
   EXPECT_EQ(losses[0].Saved, std::string(255, 'x'));
 }
 
+// A full text that loses a character is not cut; the list shows 60
+// characters of a text and says "more" only when more are left.
+TEST(TextLossList, AFullTextLosingACharacterShowsItsQuestionMark) {
+  Gradebook book;
+  NewBook(book, false);
+  const std::string x60(60, 'x');
+  book.Teacher = std::string(254, 'x') + "ł";  // 255 characters
+  book.ClassNumber = std::string(59, 'y') + "ł";
+  const std::vector<TextLoss> losses = FindTextLosses(book, FileCharset());
+  ASSERT_EQ(losses.size(), 2u);
+  EXPECT_FALSE(losses[0].Cut);
+  EXPECT_EQ(losses[0].Saved, std::string(254, 'x') + "?");
+  EXPECT_EQ(DescribeTextLosses(book, losses, 2),
+            "the teacher: \u201c" + x60 + "\u2026\u201d will read \u201c" + x60 +
+                "\u2026\u201d\n"
+                "the class number: \u201c" +
+                std::string(59, 'y') + "ł\u201d will read \u201c" + std::string(59, 'y') +
+                "?\u201d\n");
+}
+
 TEST_F(TextLosses, LettersThatWouldBecomeOneAreAClash) {
   struct Case {
     std::vector<std::string> letters;

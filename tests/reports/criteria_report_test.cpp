@@ -72,8 +72,11 @@ class CriteriaReportTest : public QObject {
     FillBook(book, {G{}, G{}}, {{"80", "90"}});
     const RecordedPage page = Run(book)[0];
     QCOMPARE(PercentsOf(page), (QStringList{"50", "50"}));
-    // The grade lines follow the title directly: no category rows.
-    QVERIFY(Near(FindText(page, QStringLiteral("Grade Name"))->TopMm, kTitleTop + 8.47 + 1.69));
+    // The grade lines follow the page header directly: no category table,
+    // not even its head.
+    QVERIFY(Near(FindText(page, QStringLiteral("Grade Name"))->TopMm, kTitleTop + 1.69));
+    QVERIFY(!FindText(page, QStringLiteral("% (entered)")));
+    QVERIFY(!FindText(page, QStringLiteral("Drop Lowest")));
   }
 
   // Weights 1, 2, 3 in a drop-lowest category of 30 percent: 6, 12 and 18
@@ -113,8 +116,27 @@ class CriteriaReportTest : public QObject {
                               "unequal weights, percent of grade values are estimated"));
       QVERIFY(FindText(page, QStringLiteral("based on the lowest weighted grade")));
       QVERIFY(Near(note->XMm, kLeft + 3.39));
-      QVERIFY(Near(note->TopMm, 279.4 - 10 - 11.6 + 1.69));
+      // Above the note that the lowest grade is dropped.
+      QVERIFY(Near(note->TopMm, 279.4 - 10 - 2 * 11.6 + 1.69));
     }
+    // The column of a drop-the-lowest category is not a sum: a note says so.
+    const RecordedText* dropped = nullptr;
+    for (const auto& text : page.Texts)
+      if (text.Text.startsWith(QStringLiteral("Drop Lowest - Each student's lowest grade")))
+        dropped = &text;
+    QVERIFY(dropped && Near(dropped->TopMm, 279.4 - 10 - 11.6 + 1.69));
+  }
+
+  // A share is printed whole, however many digits it has.
+  void SharesNotCut() {
+    Gradebook book;
+    FillBook(book, {G{}, G{.CategoryIndex = 1}, G{.CategoryIndex = 2}}, {});
+    FillCategories(book, {MakeCategory("A", 1), MakeCategory("B", 1), MakeCategory("C", 1)});
+    const RecordedPage page = Run(book)[0];
+    QCOMPARE(CategoryRow(page, 0), (QStringList{"A", "1", "33.3", "C", "1", "33.3"}));
+    QVERIFY(!FindText(page, QStringLiteral("Drop Lowest - Each student's lowest grade of such a "
+                                           "category is dropped, so the percents of grade of its "
+                                           "grades add up to more than the category's percent.")));
   }
 
   // Extra credit: " !" after its percent, and the footnote on every page.

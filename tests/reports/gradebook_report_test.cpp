@@ -66,6 +66,8 @@ class GradebookReportTest : public QObject {
     QTest::newRow("0 points, letters") << "45 late" << 0.0 << letters << "45 late";
     QTest::newRow("0 points, both") << "45" << 0.0 << both << "45";
     QTest::newRow("0 points, numbers") << "45" << 0.0 << numbers << "45";
+    // Such an entry is invalid: as typed, even where only numbers are asked.
+    QTest::newRow("0 points, numbers, note") << "45.04 late" << 0.0 << numbers << "45.04 late";
     QTest::newRow("letter on 0 points") << "B" << 0.0 << both << "0=B";
   }
   void PrintGradeRule() {
@@ -211,6 +213,45 @@ class GradebookReportTest : public QObject {
     GradebookReportOptions options;
     options.StudentIds = true;
     QCOMPARE(NamesOf(Run(book, options)[0]), (QStringList{"Class Average", "ID-7"}));
+  }
+
+  // Entries print as the window shows them, so that they average to the
+  // class average above them; "Entries as typed" prints them raw.
+  void CurvedEntriesAsShown_data() {
+    QTest::addColumn<bool>("asTyped");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("as shown") << false << QStringList{"73", "95 late"};
+    QTest::newRow("as typed") << true << QStringList{"68", "90 late"};
+  }
+  void CurvedEntriesAsShown() {
+    QFETCH(bool, asTyped);
+    QFETCH(QStringList, entries);
+    Gradebook book;
+    FillBook(book, {G{.Curve = true, .CurveAmount = 5}}, {{"68"}, {"90 late"}});
+    FillLetters(book);
+    RefreshAverages(book);
+    GradebookReportOptions options;
+    options.EntriesAsTyped = asTyped;
+    const RecordedPage page = Run(book, options)[0];
+    QVERIFY(FindText(page, QStringLiteral("84")));  // the class average, curved
+    for (const QString& entry : entries) QVERIFY2(FindText(page, entry), qPrintable(entry));
+  }
+
+  // A tab prints as a blank; an entry or average too wide for its cell is
+  // printed smaller, never cut in its first word.
+  void EntriesWholeInTheirCells() {
+    Gradebook book;
+    FillBook(book, {G{}, G{}}, {{"45\tlate", "*1.55E3=Pass+ late again"}});
+    FillLetters(book);
+    RefreshAverages(book);
+    const RecordedPage page = Run(book)[0];
+    QVERIFY(FindText(page, QStringLiteral("45 late")));
+    const RecordedText* wide = nullptr;
+    for (const auto& text : page.Texts)
+      if (text.Text.startsWith(QStringLiteral("*1.55E3=Pass+"))) wide = &text;
+    QVERIFY2(wide, qPrintable(TextsOf(page).join(QLatin1Char('|'))));
+    QVERIFY(wide->PointSize < 10);
+    QVERIFY(wide->WidthMm <= 15.35 + 0.01);
   }
 
   void SchoolShownWhenNotBlank_data() {

@@ -126,15 +126,18 @@ class ProgressReportTest : public QObject {
     QCOMPARE(LinesInColumn(pages[0], 0).size(), lines);
   }
 
+  // Whichever student is selected, the first and the last included.
   void SelectedStudentOnly() {
     Gradebook book;
     FillClass(book, 3, 2);
-    ProgressReportOptions options;
-    options.AllStudents = false;
-    options.Student = 1;
-    const auto pages = Run(book, options);
-    QCOMPARE(pages.size(), size_t(1));
-    QCOMPARE(StudentOf(pages[0]), QStringLiteral("S2"));
+    for (int student = 0; student < 3; ++student) {
+      ProgressReportOptions options;
+      options.AllStudents = false;
+      options.Student = student;
+      const auto pages = Run(book, options);
+      QCOMPARE(pages.size(), size_t(1));
+      QCOMPARE(StudentOf(pages[0]), QStringLiteral("S%1").arg(student + 1));
+    }
   }
 
   // Nothing to print gives no page at all.

@@ -381,6 +381,22 @@ class ReportEngineTest : public QObject {
       QCOMPARE(LineReport(0).TextsOf(pages[i]), LineReport(0).TextsOf(all[i]));
   }
 
+  // Details that fill the last page exactly end the run on that page.
+  void AnExactlyFullLastPageIsTheLast() {
+    const PageSetup setup;
+    const double half = (setup.PaperMm().height() - setup.TopMm - setup.BottomMm) / 2;
+    LineReport whole(4, half);
+    QCOMPARE(LayOutReport(whole.report).size(), size_t(2));
+    LineReport stepped(4, half);
+    ReportLayouter layouter(stepped.report);
+    layouter.LayOutPages(1);
+    QCOMPARE(layouter.CompletedPages(), 1);
+    layouter.Finish();
+    QCOMPARE(layouter.CompletedPages(), 2);
+    QCOMPARE(FindText(RecordOne(layouter.Pages().back()), QStringLiteral("Line 4")) != nullptr,
+             true);
+  }
+
   void ImagesAreStretchedToTheirBoxes() {
     Report report;
     report.Page().Orientation = QPageLayout::Landscape;

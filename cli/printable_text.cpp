@@ -1,0 +1,39 @@
+#include "printable_text.h"
+
+#include <algorithm>
+#include <cstdio>
+
+std::string PrintableField(std::string_view text) {
+  std::string result;
+  result.reserve(text.size());
+  char code[8];
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte == '\t' || byte == '\n' || byte == '\r') {
+      result += ' ';
+    } else if (byte < 0x20 || byte == 0x7f) {
+      std::snprintf(code, sizeof code, "\\x%02x", byte);
+      result += code;
+    } else if (byte == 0xc2 && i + 1 < text.size() &&
+               static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+               static_cast<unsigned char>(text[i + 1]) <= 0x9f) {
+      // U+0080 to U+009F in UTF-8: terminals obey several (U+009B starts a sequence).
+      std::snprintf(code, sizeof code, "\\u%04x", static_cast<unsigned char>(text[++i]));
+      result += code;
+    } else {
+      result += text[i];
+    }
+  }
+  return result;
+}
+
+std::string PrintableLines(std::string_view text) {
+  std::string result;
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    result += PrintableField(text.substr(start, end - start));
+    if (end < text.size()) result += '\n';
+    start = end + 1;
+  }
+  return result;
+}

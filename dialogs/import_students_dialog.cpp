@@ -1,0 +1,134 @@
+#include "import_students_dialog.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <unordered_set>
+#include <vector>
+
+#include "dialog_parts.h"
+#include "entries.h"
+#include "gradebook.h"
+#include "help.h"
+
+ImportStudentsDialog::ImportStudentsDialog(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("ImportStudentsDialog"));
+  setWindowTitle(tr("Import Students"));
+  SetHelpContext(this, HelpContext::ImportStudents);
+
+  nameColumnChoice_ = new QComboBox(this);
+  nameColumnChoice_->setObjectName(QStringLiteral("NameColumnChoice"));
+  idColumnChoice_ = new QComboBox(this);
+  idColumnChoice_->setObjectName(QStringLiteral("IdColumnChoice"));
+  auto* form = new QFormLayout;
+  form->addRow(tr("&Name column:"), nameColumnChoice_);
+  form->addRow(tr("&ID column:"), idColumnChoice_);
+
+  previewTable_ = new QTableWidget(0, 4, this);
+  previewTable_->setObjectName(QStringLiteral("PreviewTable"));
+  previewTable_->setAccessibleName(tr("Preview"));
+  previewTable_->setHorizontalHeaderLabels({tr("Line"), tr("Name"), tr("ID"), tr("What happens")});
+  previewTable_->verticalHeader()->hide();
+  previewTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  previewTable_->horizontalHeader()->setStretchLastSection(true);
+  summaryLabel_ = new QLabel(this);
+  summaryLabel_->setObjectName(QStringLiteral("SummaryLabel"));
+  summaryLabel_->setWordWrap(true);
+
+  const DialogButtons buttons = MakeDialogButtons(this, HelpContext::ImportStudents);
+  okButton_ = buttons.Ok;
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addWidget(previewTable_, 1);
+  layout->addWidget(summaryLabel_);
+  layout->addLayout(buttons.Row);
+  resize(560, 440);
+
+  for (QComboBox* choice : {nameColumnChoice_, idColumnChoice_})
+    connect(choice, &QComboBox::currentIndexChanged, this, &ImportStudentsDialog::Preview);
+}
+
+void ImportStudentsDialog::Load(const Gradebook& book, CsvFile file) {
+  book_ = &book;
+  file_ = std::move(file);
+  const QSignalBlocker blockName(nameColumnChoice_);
+  const QSignalBlocker blockId(idColumnChoice_);
+  nameColumnChoice_->clear();
+  idColumnChoice_->clear();
+  idColumnChoice_->addItem(tr("(none)"));
+  int idColumn = 0;
+  for (const std::string& heading : file_.Header) {
+    const QString text = QString::fromStdString(heading);
+    nameColumnChoice_->addItem(text);
+    idColumnChoice_->addItem(text);
+    if (idColumn == 0 && NormalizeKey(heading).find("ID") != std::string::npos)
+      idColumn = idColumnChoice_->count() - 1;
+  }
+  idColumnChoice_->setCurrentIndex(idColumn);
+  if (idColumn == 1 && file_.Header.size() > 1) nameColumnChoice_->setCurrentIndex(1);
+  Preview();
+}
+
+void ImportStudentsDialog::Preview() {
+  if (book_ == nullptr) return;
+  RosterChoice choice;
+  choice.NameColumn = nameColumnChoice_->currentIndex();
+  choice.IdColumn = idColumnChoice_->currentIndex() - 1;
+  previewTable_->setRowCount(0);
+  try {
+    plan_ = PlanRosterImport(*book_, file_, choice);
+  } catch (const CsvError& error) {
+    plan_ = RosterPlan();
+    summaryLabel_->setText(
+        QString::fromStdString(DescribeCsvError(
+            error,
+            [](const char* english) {
+              return QCoreApplication::translate("CsvError", english).toStdString();
+            })) +
+        tr(": nothing can be imported from this file."));
+    okButton_->setEnabled(false);
+    return;
+  }
+  std::unordered_set<std::string> names;
+  for (int student = 0; student < book_->StudentCount(); ++student)
+    names.insert(NormalizeKey(book_->StudentName(student)));
+  struct Shown {
+    int Line;
+    QString Name;
+    QString Id;
+    bool New;
+  };
+  std::vector<Shown> shown;
+  int added = 0;
+  for (size_t k = 0; k < plan_.Records.size(); ++k) {
+    const Student& record = plan_.Records[k];
+    const bool isNew = !record.ID.empty() || !names.count(NormalizeKey(record.Name));
+    added += isNew ? 1 : 0;
+    shown.push_back({plan_.Lines[k], QString::fromStdString(record.Name),
+                     QString::fromStdString(record.ID), isNew});
+  }
+  for (const CsvRecord& record : file_.Records)
+    for (const int line : plan_.KnownLines)
+      if (record.Line == line)
+        shown.push_back({line, QString::fromStdString(record.Fields[choice.NameColumn]),
+                         QString::fromStdString(record.Fields[choice.IdColumn]), false});
+  std::sort(shown.begin(), shown.end(),
+            [](const Shown& a, const Shown& b) { return a.Line < b.Line; });
+  previewTable_->setRowCount(static_cast<int>(shown.size()));
+  for (int row = 0; row < static_cast<int>(shown.size()); ++row) {
+    const QString texts[] = {QString::number(shown[row].Line), shown[row].Name, shown[row].Id,
+                             shown[row].New ? tr("New student") : tr("Already in the gradebook")};
+    for (int col = 0; col < 4; ++col)
+      previewTable_->setItem(row, col, new QTableWidgetItem(texts[col]));
+  }
+  previewTable_->resizeColumnsToContents();
+  summaryLabel_->setText(tr("%n new student(s)", nullptr, added) + QStringLiteral("."));
+  okButton_->setEnabled(added > 0);
+}
