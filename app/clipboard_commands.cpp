@@ -34,9 +34,11 @@ ClipboardCommands::ClipboardCommands(GradebookDocument& document, GradeGridContr
     action->setEnabled(true);
 }
 
-QString ClipboardCommands::MimeType(ClipboardFormat format) {
-  return format == ClipboardFormat::Students ? QStringLiteral("application/x-quillmark-student")
-                                             : QStringLiteral("application/x-quillmark-average");
+QString ClipboardCommands::MimeType(ClipboardFormat format, bool utf8) {
+  const QString type = format == ClipboardFormat::Students
+                           ? QStringLiteral("application/x-quillmark-student")
+                           : QStringLiteral("application/x-quillmark-average");
+  return utf8 ? type + QStringLiteral("-utf8") : type;
 }
 
 QMimeData* ClipboardCommands::MakeMimeData(ClipboardFormat format) const {
@@ -44,8 +46,10 @@ QMimeData* ClipboardCommands::MakeMimeData(ClipboardFormat format) const {
   if (book.StudentCount() == 0) return nullptr;
   const bool averages = format == ClipboardFormat::Averages;
   auto data = std::make_unique<QMimeData>();
-  data->setData(MimeType(format),
-                QByteArray::fromStdString(WriteStudentBlock(book, averages, document_.Charset())));
+  data->setData(MimeType(format, true),
+                QByteArray::fromStdString(WriteStudentBlock(book, averages, FileCharset::Utf8())));
+  data->setData(MimeType(format), QByteArray::fromStdString(WriteStudentBlock(
+                                      book, averages, document_.SingleByteCharset())));
   data->setText(QString::fromStdString(StudentsAsText(book, averages)));
   return data.release();
 }
@@ -71,8 +75,9 @@ void ClipboardCommands::OnPaste() {
   if (!data) return;
   // The gradebook's own blocks are always students; other text goes into a
   // cell being edited.
-  const bool block = data->hasFormat(MimeType(ClipboardFormat::Students)) ||
-                     data->hasFormat(MimeType(ClipboardFormat::Averages));
+  bool block = false;
+  for (const ClipboardFormat format : {ClipboardFormat::Students, ClipboardFormat::Averages})
+    for (const bool utf8 : {false, true}) block = block || data->hasFormat(MimeType(format, utf8));
   if (QLineEdit* editor = grid_.OpenEditor(); editor && !block) {
     editor->paste();
     return;
@@ -117,13 +122,23 @@ void ClipboardCommands::PasteEntries(const QString& text) {
 }
 
 void ClipboardCommands::Paste(const QMimeData& data) {
-  const QString students = MimeType(ClipboardFormat::Students);
-  const QString averages = MimeType(ClipboardFormat::Averages);
-  if (data.hasFormat(students) || data.hasFormat(averages)) {
+  // The first format held, in this order, and the set its block is in.
+  struct Offered {
+    ClipboardFormat Format;
+    bool Utf8;
+  };
+  constexpr Offered kPreferred[] = {{ClipboardFormat::Students, true},
+                                    {ClipboardFormat::Students, false},
+                                    {ClipboardFormat::Averages, true},
+                                    {ClipboardFormat::Averages, false}};
+  for (const Offered& offered : kPreferred) {
+    const QString type = MimeType(offered.Format, offered.Utf8);
+    if (!data.hasFormat(type)) continue;
     grid_.CommitCurrentCell();
-    const bool withAverages = !data.hasFormat(students);
-    const StudentBlock block = ReadStudentBlock(
-        data.data(withAverages ? averages : students).toStdString(), document_.Charset());
+    const bool withAverages = offered.Format == ClipboardFormat::Averages;
+    const StudentBlock block =
+        ReadStudentBlock(data.data(type).toStdString(),
+                         offered.Utf8 ? FileCharset::Utf8() : document_.SingleByteCharset());
     const AveragesColumnTexts column{tr("Averages").toStdString(),
                                      tr("Pasted Averages").toStdString()};
     // The records before a cut stay, marked modified like any other paste.

@@ -16,12 +16,15 @@ enum class ClipboardFormat { Students, Averages };
 // Edit › Copy › Students and Averages, and Edit › Paste: a gradebook's
 // students carried to another gradebook through the system clipboard, also
 // between two running copies of the program. Copy puts the block of student
-// records under the format's private MIME type (its texts in the file
-// character set, which both copies read from the same settings) and a
-// tab-separated text for other programs; Paste takes the students' block first, then the averages'
-// block, then plain text (a class list from a spreadsheet). While a cell is
-// being edited, plain text goes into the cell instead, as in any text field.
-// Paste Entries and Copy › Entries carry blocks of cells as plain text.
+// records twice: in UTF-8 under the format's own UTF-8 MIME type, which keeps
+// every name, and under the format's MIME type in the single-byte file
+// character set that older copies read; beside them a tab-separated text for
+// other programs. Paste takes the students' block first (UTF-8 before the
+// single-byte one), then the averages' block likewise, then plain text (a
+// class list from a spreadsheet).
+// While a cell is being edited, plain text goes into the cell instead, as in
+// any text field. Paste Entries and Copy › Entries carry blocks of cells as
+// plain text.
 class ClipboardCommands : public QObject {
   Q_OBJECT
 
@@ -40,8 +43,9 @@ class ClipboardCommands : public QObject {
   // Pastes `text` as Paste Entries does.
   void PasteEntries(const QString& text);
 
-  // The private MIME type of a format.
-  static QString MimeType(ClipboardFormat format);
+  // The private MIME type of a format: its block in the single-byte set, or
+  // in UTF-8.
+  static QString MimeType(ClipboardFormat format, bool utf8 = false);
   // What Copy puts on the clipboard for this gradebook; nullptr when it has
   // no students.
   QMimeData* MakeMimeData(ClipboardFormat format) const;

@@ -8,10 +8,13 @@
 #include <QMenu>
 #include <QWidget>
 
+#include <algorithm>
+
 #include <exception>
 #include <optional>
 #include <vector>
 
+#include "display_page.h"
 #include "file_chooser.h"
 #include "file_io.h"
 #include "grade_grid_controller.h"
@@ -26,10 +29,6 @@ namespace {
 
 QString OpenFilter() {
   return FilterFromPairs(FileCommands::tr("Grade Book Files|*.gbd|All Files (*.*)|*.*"));
-}
-
-QString SaveFilter() {
-  return FilterFromPairs(FileCommands::tr("Grade Book Files|*.GBD|All Files (*.*)|*.*"));
 }
 
 std::string LocalPath(const QString& path) {
@@ -128,10 +127,8 @@ bool FileCommands::QuerySaveChanges() {
   if (answer == MessageButton::No) return true;
   if (answer != MessageButton::Yes) return false;
   if (!document_.IsUntitled()) return SaveToFile(document_.FilePath());
-  const QString path =
-      ChooseSaveFile(parent_, tr("Save As"), SaveFilter(), QString(), QStringLiteral("gbd"));
   // A failed save keeps the changes: the caller must not drop them.
-  return !path.isEmpty() && SaveToFile(path);
+  return SaveAsChosenFile();
 }
 
 bool FileCommands::OpenFile(const QString& path) {
@@ -182,11 +179,25 @@ bool FileCommands::AcceptTextLosses() {
   if (losses.empty()) return true;
   const QString changes =
       QString::fromStdString(DescribeTextLosses(book, losses, kLossesShown, TranslateTextLoss));
-  return ShowMessage(MessageKind::Warning,
-                     tr("Some text cannot be kept as it is in a file of the character set %1:\n\n"
-                        "%2\nChoose OK to save anyway, or Cancel to save nothing.")
-                         .arg(charsetName, changes),
-                     MessageButtons::OkCancel, parent_) == MessageButton::Ok;
+  // Letters the set has no place for are kept by UTF-8; a text cut for its
+  // length would be cut there too.
+  const bool lettersLost = std::any_of(losses.begin(), losses.end(), [&](const TextLoss& loss) {
+    return !FileCharset::Utf8().CanKeep(loss.Text) || charset.SavedForm(loss.Text) != loss.Text;
+  });
+  const bool offerUtf8 = lettersLost && !charset.IsUtf8();
+  const MessageButton answer =
+      ShowMessage(MessageKind::Warning,
+                  tr("Some text cannot be kept as it is in a file of the character set %1:\n\n"
+                     "%2\nChoose OK to save anyway, or Cancel to save nothing.")
+                      .arg(charsetName, changes),
+                  MessageButtons::OkCancel, parent_, QString(),
+                  offerUtf8 ? tr("Save in UTF-8 instead") : QString());
+  if (answer != MessageButton::Other) return answer == MessageButton::Ok;
+  const FileCharset before = charset;
+  document_.SetGradebookCharset(FileCharset::Utf8());
+  if (AcceptTextLosses()) return true;
+  document_.SetGradebookCharset(before);  // Cancel changes nothing
+  return false;
 }
 
 bool FileCommands::SaveToFile(const QString& path) {
@@ -232,9 +243,31 @@ void FileCommands::OnSave() {
 
 void FileCommands::OnSaveAs() {
   grid_.CommitCurrentCell();
-  const QString path =
-      ChooseSaveFile(parent_, tr("Save As"), SaveFilter(), QString(), QStringLiteral("gbd"));
-  if (!path.isEmpty()) SaveToFile(path);
+  SaveAsChosenFile();
+}
+
+bool FileCommands::SaveAsChosenFile() {
+  // A file type for each character set, the gradebook's own chosen at first:
+  // the teacher picks the set with the type.
+  const std::vector<OfferedCharset>& offered = FileCharset::Offered();
+  QStringList filters;
+  QString selected;
+  for (const OfferedCharset& set : offered) {
+    filters.append(
+        tr("Grade Book Files, %1 (*.GBD)").arg(DisplayPage::CharsetChoiceText(set)));
+    if (document_.Charset().Name() == set.Name) selected = filters.last();
+  }
+  filters.append(tr("All Files (*)"));
+  const QString path = ChooseSaveFile(parent_, tr("Save As"), filters.join(QStringLiteral(";;")),
+                                      QString(), QStringLiteral("gbd"), &selected);
+  if (path.isEmpty()) return false;
+  const FileCharset before = document_.Charset();
+  const qsizetype chosen = filters.indexOf(selected);
+  if (chosen >= 0 && chosen < static_cast<qsizetype>(offered.size()))
+    document_.SetGradebookCharset(FileCharset::FromName(offered[chosen].Name).value());
+  if (SaveToFile(path)) return true;
+  document_.SetGradebookCharset(before);
+  return false;
 }
 
 void FileCommands::OnExit() {

@@ -46,6 +46,9 @@ class FileCommands : public QObject {
   // to the user and leaves the modified state and the title as they were.
   // True when written.
   bool SaveToFile(const QString& path);
+  // Save As: the file and its character set chosen, then saved; false when
+  // cancelled or not saved (the gradebook's set stays as it was).
+  bool SaveAsChosenFile();
 
   // Recently used gradebooks, most recent first; at most kMaxRecentFiles.
   const QStringList& RecentFiles() const { return recentFiles_; }

@@ -12,6 +12,7 @@
 #include "grade_values.h"
 #include "gradebook_check.h"
 #include "gradebook_table.h"
+#include "name_collation.h"
 #include "undo/all_grades_step.h"
 #include "undo/edit_cell_step.h"
 #include "undo/import_scores_step.h"
@@ -168,17 +169,35 @@ void GradebookDocument::ForgetHistory() {
 
 // ---- The whole gradebook ----
 
+void GradebookDocument::SetFileCharset(const FileCharset& charset) {
+  chosenCharset_ = charset;
+  SetGradebookCharset(charset);
+}
+
+void GradebookDocument::SetGradebookCharset(const FileCharset& charset) {
+  if (charset_ == charset) return;
+  charset_ = charset;
+  emit charsetChanged();
+}
+
+FileCharset GradebookDocument::SingleByteCharset() const {
+  return charset_.IsUtf8() ? chosenCharset_.SingleByteSet() : charset_;
+}
+
 void GradebookDocument::New() {
   ForgetHistory();
   book_.NewGradebook();
+  SetGradebookCharset(chosenCharset_);
   emit bookReplaced();
   emit showLettersChanged(book_.ShowLetters);
   SetFilePath(Untitled());
 }
 
 LoadResult GradebookDocument::Load(std::string_view data, const PasswordPrompt& prompt) {
-  const LoadResult result = ReadGradebook(book_, data, prompt, charset_);
+  FileCharset readIn;
+  const LoadResult result = ReadGradebook(book_, data, prompt, chosenCharset_, &readIn);
   if (result != LoadResult::Loaded) return result;
+  SetGradebookCharset(readIn);
   // The steps belong to the gradebook read over.
   ForgetHistory();
   ::RefreshAverages(book_);
@@ -345,7 +364,7 @@ void GradebookDocument::MoveGrade(int from, int to) {
 namespace {
 
 std::vector<int> SortedAlong(const Gradebook& book, StudentOrder order) {
-  return SortedStudents(book, order);
+  return SortedStudents(book, order, LocaleNameCompare());
 }
 
 std::vector<int> SortedAlong(const Gradebook& book, GradeOrder order) {

@@ -57,10 +57,20 @@ class GradebookDocument : public QObject {
   // one). True: changed outside the history; modified until the next save.
   void SetModified(bool modified);
   void SetFilePath(const QString& path);
-  // The character set that files are read and written in (the "File
-  // Character Set" setting; Windows-1252 until told).
+  // The character set the open gradebook is saved in: the one its file was
+  // read in (UTF-8 when every text of it is), else the one chosen.
   const FileCharset& Charset() const { return charset_; }
-  void SetFileCharset(const FileCharset& charset) { charset_ = charset; }
+  // The "File Character Set" setting (Windows-1252 until told): new
+  // gradebooks are saved in it, and files that are not UTF-8 read in it.
+  const FileCharset& ChosenCharset() const { return chosenCharset_; }
+  // The setting; the open gradebook takes it too (the teacher chose it).
+  void SetFileCharset(const FileCharset& charset);
+  // The set the open gradebook is saved in from now on (Save As, or "Save in
+  // UTF-8 instead"); the setting stays.
+  void SetGradebookCharset(const FileCharset& charset);
+  // The set of the clipboard block that older copies of the program read:
+  // the gradebook's, or the chosen single-byte set when that is UTF-8.
+  FileCharset SingleByteCharset() const;
 
   // ---- Undo ----
 
@@ -82,7 +92,9 @@ class GradebookDocument : public QObject {
 
   // An empty gradebook in Edit Names mode, untitled and unmodified.
   void New();
-  // Reads a gradebook file's bytes, in Charset(), into the open gradebook. Only a whole
+  // Reads a gradebook file's bytes into the open gradebook: as UTF-8 when
+  // every text is, else in ChosenCharset(); Charset() becomes the set read
+  // in. Only a whole
   // read replaces it (then unmodified; the caller sets the path); a read
   // error throws and leaves everything as it was, like the other results.
   LoadResult Load(std::string_view data, const PasswordPrompt& prompt);
@@ -229,6 +241,8 @@ class GradebookDocument : public QObject {
   void showLettersChanged(bool on);
   void modifiedChanged(bool modified);
   void fileNameChanged(const QString& documentName);
+  // Charset() changed.
+  void charsetChanged();
   // A step was undone or redone: the cell to make current and show (-1 keeps
   // the current column or row).
   void stepReplayed(int col, int row);
@@ -255,6 +269,7 @@ class GradebookDocument : public QObject {
   std::optional<StudentOrder> studentSortOrder_ = StudentOrder::UserInput;
   std::optional<GradeOrder> gradeSortOrder_ = GradeOrder::UserInput;
   FileCharset charset_;
+  FileCharset chosenCharset_;
   QUndoStack history_;
   UndoStep* openGroup_ = nullptr;
   int groupDepth_ = 0;

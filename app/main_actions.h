@@ -46,6 +46,7 @@ struct MainActions {
   QAction* SortStudentsByName = nullptr;
   QAction* SortStudentsByAverage = nullptr;
   QAction* SortStudentsById = nullptr;
+  QAction* SortStudentsByLastName = nullptr;
   QAction* SortGradesByUserInput = nullptr;
   QAction* SortGradesByName = nullptr;
   QAction* SortGradesByDate = nullptr;

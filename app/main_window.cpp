@@ -135,6 +135,7 @@ void MainWindow::FollowDocument() {
   connect(document_, &GradebookDocument::modifiedChanged, this, &MainWindow::ShowModified);
   connect(document_, &GradebookDocument::fileNameChanged, this, &MainWindow::ShowTitle);
   connect(document_, &GradebookDocument::namesModeChanged, this, &MainWindow::ShowNamesMode);
+  connect(document_, &GradebookDocument::charsetChanged, this, &MainWindow::ShowCharset);
   connect(document_, &GradebookDocument::showLettersChanged, this,
           [this](bool on) { actions_.ShowLetterAverages->setChecked(on); });
   connect(gridController_, &GradeGridController::hintChanged, this, [this](const QString& hint) {
@@ -144,7 +145,7 @@ void MainWindow::FollowDocument() {
 }
 
 QLabel* MainWindow::StatusPanel(int index) const {
-  return (index >= 0 && index < 3) ? statusPanels_[index] : nullptr;
+  return (index >= 0 && index < 4) ? statusPanels_[index] : nullptr;
 }
 
 void MainWindow::CreateActions() {
@@ -194,6 +195,7 @@ void MainWindow::CreateActions() {
       {&actions_.SortStudentsByName, QT_TR_NOOP("by Name"), HelpContext::None, false},
       {&actions_.SortStudentsByAverage, QT_TR_NOOP("by Average"), HelpContext::None, false},
       {&actions_.SortStudentsById, QT_TR_NOOP("by ID"), HelpContext::None, false},
+      {&actions_.SortStudentsByLastName, QT_TR_NOOP("by Last Name"), HelpContext::None, false},
       {&actions_.SortGradesByUserInput, QT_TR_NOOP("by User Input"), HelpContext::None, false},
       {&actions_.SortGradesByName, QT_TR_NOOP("by Name"), HelpContext::None, false},
       {&actions_.SortGradesByDate, QT_TR_NOOP("by Date"), HelpContext::None, false},
@@ -273,16 +275,18 @@ void MainWindow::CreateActions() {
        {actions_.EditNamesMode, actions_.MoveNamesMode, actions_.ShowToolBar,
         actions_.ShowStatusBar, actions_.ShowAverages, actions_.ShowLetterAverages,
         actions_.SortStudentsByUserInput, actions_.SortStudentsByName,
-        actions_.SortStudentsByAverage, actions_.SortStudentsById, actions_.SortGradesByUserInput,
-        actions_.SortGradesByName, actions_.SortGradesByDate, actions_.SortGradesByCategory})
+        actions_.SortStudentsByAverage, actions_.SortStudentsById, actions_.SortStudentsByLastName,
+        actions_.SortGradesByUserInput, actions_.SortGradesByName, actions_.SortGradesByDate,
+        actions_.SortGradesByCategory})
     a->setCheckable(true);
   auto* namesGroup = new QActionGroup(this);
   namesGroup->addAction(actions_.EditNamesMode);
   namesGroup->addAction(actions_.MoveNamesMode);
   actions_.EditNamesMode->setChecked(true);
   auto* studentSort = new QActionGroup(this);
-  for (QAction* a : {actions_.SortStudentsByUserInput, actions_.SortStudentsByName,
-                     actions_.SortStudentsByAverage, actions_.SortStudentsById})
+  for (QAction* a :
+       {actions_.SortStudentsByUserInput, actions_.SortStudentsByName,
+        actions_.SortStudentsByLastName, actions_.SortStudentsByAverage, actions_.SortStudentsById})
     studentSort->addAction(a);
   studentSort->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
   auto* gradeSort = new QActionGroup(this);
@@ -372,8 +376,8 @@ void MainWindow::CreateMenus() {
   menus_.ViewMenu->addSeparator();
   menus_.SortStudentsMenu = menus_.ViewMenu->addMenu(tr("Sort Students"));
   menus_.SortStudentsMenu->addActions({actions_.SortStudentsByUserInput,
-                                       actions_.SortStudentsByName, actions_.SortStudentsByAverage,
-                                       actions_.SortStudentsById});
+                                       actions_.SortStudentsByName, actions_.SortStudentsByLastName,
+                                       actions_.SortStudentsByAverage, actions_.SortStudentsById});
   menus_.SortGradesMenu = menus_.ViewMenu->addMenu(tr("Sort Grades"));
   menus_.SortGradesMenu->addActions({actions_.SortGradesByUserInput, actions_.SortGradesByName,
                                      actions_.SortGradesByDate, actions_.SortGradesByCategory});
@@ -487,18 +491,23 @@ void MainWindow::ShowGridPopup(QWidget* source, const QPoint& pos) {
 void MainWindow::CreateStatusBar() {
   QStatusBar* bar = statusBar();
   bar->setSizeGripEnabled(true);
-  const int widths[3] = {75, 85, 50};
-  for (int i = 0; i < 3; ++i) {
+  const int widths[4] = {75, 85, 50, 50};
+  for (int i = 0; i < 4; ++i) {
     auto* panel = new QLabel(bar);
     panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Sunken);
     panel->setAlignment(i < 2 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
     panel->setMinimumWidth(widths[i]);
-    bar->addWidget(panel, i == 2 ? 1 : 0);
+    if (i < 3)
+      bar->addWidget(panel, i == 2 ? 1 : 0);
+    else
+      bar->addPermanentWidget(panel);
     statusPanels_[i] = panel;
   }
+  statusPanels_[3]->setToolTip(tr("The character set this gradebook is saved in"));
   FitStatusBar();
+  ShowCharset();
 }
 
 void MainWindow::FitStatusBar() {
@@ -634,6 +643,11 @@ void MainWindow::OnAbout() {
 
 void MainWindow::ShowModified(bool modified) {
   StatusPanel(0)->setText(modified ? tr("Modified") : QString());
+}
+
+void MainWindow::ShowCharset() {
+  const FileCharset& charset = document_->Charset();
+  StatusPanel(3)->setText(charset.IsUtf8() ? tr("UTF-8") : QString::fromStdString(charset.Name()));
 }
 
 void MainWindow::ShowTitle(const QString& documentName) {

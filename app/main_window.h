@@ -109,6 +109,8 @@ class MainWindow : public QMainWindow {
   void ShowNamesMode(bool edit);
   void ShowModified(bool modified);
   void ShowTitle(const QString& documentName);
+  // The set the gradebook is saved in, in the last status panel.
+  void ShowCharset();
   // The Letter Averages check after a gradebook was opened.
   void OnEditNamesMode();
   void OnMoveNamesMode();
@@ -133,7 +135,8 @@ class MainWindow : public QMainWindow {
   OptionsCommands* options_ = nullptr;
   // The hint of the current cell, shown again after a menu item's hint.
   QString cellHint_;
-  QLabel* statusPanels_[3] = {nullptr, nullptr, nullptr};
+  // Modified, names mode, hints, the file character set.
+  QLabel* statusPanels_[4] = {nullptr, nullptr, nullptr, nullptr};
   bool shownOnce_ = false;
   bool maximizeOnActivate_ = false;
   bool firstActivationDone_ = false;

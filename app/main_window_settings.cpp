@@ -33,7 +33,7 @@ ProgramSettings MainWindow::KeptSettings() const {
   settings.FlatToolbars = display.FlatToolbars;
   settings.Tables2D = display.Tables2D;
   settings.Keyboard = display.Keyboard;
-  settings.FileCharacterSet = QString::fromStdString(document_->Charset().Name());
+  settings.FileCharacterSet = QString::fromStdString(document_->ChosenCharset().Name());
   settings.ShowLetters = document_->Book().ShowLetters;
   settings.AllGrades = document_->Book().Settings;
   settings.ShowToolBar = actions_.ShowToolBar->isChecked();

@@ -49,7 +49,9 @@ bool OptionsCommands::Open(OptionsPage page, CategoryCell target) {
   const OptionsValues values = dialog->StoreFields();
   const DisplayValues before = CurrentDisplayValues();
   document_.ApplyOptions(values);
-  if (const std::optional<FileCharset> charset = FileCharset::FromName(values.FileCharacterSet))
+  // A gradebook read in UTF-8 stays so unless the teacher chose another set.
+  if (const std::optional<FileCharset> charset = FileCharset::FromName(values.FileCharacterSet);
+      charset && *charset != document_.ChosenCharset())
     document_.SetFileCharset(*charset);
   ApplyChangedDisplay(before, values.Display);
   emit settingsChanged();
@@ -64,7 +66,7 @@ OptionsValues OptionsCommands::CurrentValues(CategoryCell target) const {
   const int current = grid_.CurrentCol() - Gradebook::GradeColumn(0);
   values.CurrentGrade = current >= 0 && current < book.GradeCount() ? current : -1;
   values.Display = CurrentDisplayValues();
-  values.FileCharacterSet = document_.Charset().Name();
+  values.FileCharacterSet = document_.ChosenCharset().Name();
   values.Target = target;
   return values;
 }

@@ -12,16 +12,19 @@ SortCommands::SortCommands(GradebookDocument& document, GradeGridController& gri
       document_(document),
       grid_(grid),
       studentItems_{actions.SortStudentsByUserInput, actions.SortStudentsByName,
-                    actions.SortStudentsByAverage, actions.SortStudentsById},
+                    actions.SortStudentsByAverage, actions.SortStudentsById,
+                    actions.SortStudentsByLastName},
       gradeItems_{actions.SortGradesByUserInput, actions.SortGradesByName, actions.SortGradesByDate,
                   actions.SortGradesByCategory} {
   setObjectName(QStringLiteral("SortCommands"));
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < 5; ++i) {
     connect(studentItems_[i], &QAction::triggered, this,
             [this, i] { OnSortStudents(static_cast<StudentOrder>(i)); });
+    studentItems_[i]->setEnabled(true);
+  }
+  for (int i = 0; i < 4; ++i) {
     connect(gradeItems_[i], &QAction::triggered, this,
             [this, i] { OnSortGrades(static_cast<GradeOrder>(i)); });
-    studentItems_[i]->setEnabled(true);
     gradeItems_[i]->setEnabled(true);
   }
   connect(&document_, &GradebookDocument::sortOrderChanged, this, &SortCommands::ShowSortOrder);
@@ -44,8 +47,7 @@ void SortCommands::OnSortGrades(GradeOrder order) {
 void SortCommands::ShowSortOrder() {
   const std::optional<StudentOrder> students = document_.StudentSortOrder();
   const std::optional<GradeOrder> grades = document_.GradeSortOrder();
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < 5; ++i)
     studentItems_[i]->setChecked(students && static_cast<int>(*students) == i);
-    gradeItems_[i]->setChecked(grades && static_cast<int>(*grades) == i);
-  }
+  for (int i = 0; i < 4; ++i) gradeItems_[i]->setChecked(grades && static_cast<int>(*grades) == i);
 }

@@ -27,6 +27,6 @@ class SortCommands : public QObject {
 
   GradebookDocument& document_;
   GradeGridController& grid_;
-  QAction* studentItems_[4];  // by StudentOrder
+  QAction* studentItems_[5];  // by StudentOrder
   QAction* gradeItems_[4];    // by GradeOrder
 };

@@ -47,6 +47,7 @@ enum OptionGroup : unsigned {
   OutputOption = 1u << 3,    // -o, --output
   ExportOptions = 1u << 4,   // the export's choices
   ImportOptions = 1u << 5,   // the import's choices
+  VerboseOption = 1u << 6,   // -v, --verbose
 };
 
 // What the command line says when a command is given a group it does not take,
@@ -71,6 +72,7 @@ const OptionGroupRefusal kOptionGroupRefusals[] = {
      QT_TRANSLATE_NOOP(
          "QuillmarkCli",
          "the import options belong to the import-scores and import-students commands")},
+    {VerboseOption, QT_TRANSLATE_NOOP("QuillmarkCli", "--verbose belongs to the show command")},
 };
 
 // The options of a command line.
@@ -87,12 +89,14 @@ struct CliOptions {
   FileCharset Charset;                   // --charset: files are read in it
   std::optional<FileCharset> ToCharset;  // --to-charset: convert writes in it
   bool Lossy = false;                    // --lossy: convert even so
+  bool Verbose = false;                  // --verbose: show tells the set read in
   unsigned GroupsGiven = 0;              // the OptionGroups on the command line
 };
 
 struct RunContext {
   CliEnvironment& Environment;
   CliOptions Options;
+  FileCharset ReadIn;  // the set the gradebook opened was read in
   std::ostream& Out() { return Environment.Out; }
   std::ostream& Err() { return Environment.Err; }
 };
@@ -128,8 +132,11 @@ const CliCommand kCommands[] = {
          "the gradebook shows letters, and the entries of curved grades with their\n"
          "curve. One row a line, from the averages row to the last student; cells are\n"
          "separated by one tab, and a tab or line break inside a cell is printed as a\n"
-         "blank, any other control character as its code (\\x1b for ESC).\n"),
-     0, RunShow},
+         "blank, any other control character as its code (\\x1b for ESC).\n"
+         "Options of this command:\n"
+         "  -v, --verbose         first tell, on the error output, the character set the\n"
+         "                        file was read in\n"),
+     VerboseOption, RunShow},
     {"convert", "IN OUT", 2,
      QT_TRANSLATE_NOOP("QuillmarkCli", "write a gradebook of version 2.0 or 1.0 as version 2.0"),
      QT_TRANSLATE_NOOP(
@@ -139,14 +146,15 @@ const CliCommand kCommands[] = {
          "OUT is replaced only once the whole file is written; when anything fails,\n"
          "nothing is written. A file that the program has just saved converts to the\n"
          "same bytes.\n"
-         "The file is read in the character set of --charset and written in that of\n"
-         "--to-charset (default: the same). Text that the output's character set cannot\n"
+         "A file whose texts are all UTF-8 is read as UTF-8, any other in the character\n"
+         "set of --charset; it is written in that of --to-charset (default: the set it\n"
+         "was read in). Text that the output's character set cannot\n"
          "keep, or that is longer than the file keeps, is listed and nothing is written\n"
          "(status 1), unless --lossy is given: then each such character becomes \"?\"\n"
          "and long texts are cut. Two letters of the letter table that would become the\n"
          "same letter are refused even with --lossy, since the averages would change.\n"
          "Options of this command:\n"
-         "  --to-charset NAME     the character set to write (default: --charset)\n"
+         "  --to-charset NAME     the character set to write (default: the one read in)\n"
          "  --lossy               write even when text changes\n"),
      ConvertOptions, RunConvert},
     {"report", "KIND FILE -o OUT.pdf", 2,
@@ -216,9 +224,10 @@ const char* const kOptionsHelp = QT_TRANSLATE_NOOP(
     "  --omit-zeros on|off   leave zero entries out of the class averages (default:\n"
     "                        the program's setting)\n"
     "  --charset NAME        the character set of the gradebook files: windows-1252,\n"
-    "                        windows-1250, windows-1251, windows-1253, windows-1254\n"
-    "                        or windows-1257 (default: the program's setting, at\n"
-    "                        first windows-1252)\n"
+    "                        windows-1250, windows-1251, windows-1253, windows-1254,\n"
+    "                        windows-1257 or utf-8 (default: the program's setting,\n"
+    "                        at first windows-1252). A file whose texts are all\n"
+    "                        UTF-8 is read as UTF-8 whatever the set\n"
     "  -h, --help            show the help (of the command, after one)\n");
 
 void PrintToolHelp(std::ostream& out) {
@@ -270,12 +279,16 @@ std::optional<ExitStatus> OpenGradebook(RunContext& context, const std::string& 
   bool wrongPassword = false;
   const PasswordPrompt prompt = [&](const std::string& expected) {
     if (!password) return false;
-    wrongPassword = context.Options.Charset.SavedForm(*password, 255) != expected;
+    // `expected` is read as UTF-8 or in the single-byte set: the password
+    // as either would keep it.
+    const FileCharset& charset = context.Options.Charset;
+    wrongPassword = FileCharset::Utf8().SavedForm(*password, 255) != expected &&
+                    charset.SingleByteSet().SavedForm(*password, 255) != expected;
     return !wrongPassword;
   };
   LoadResult result;
   try {
-    result = ReadGradebook(book, data, prompt, context.Options.Charset);
+    result = ReadGradebook(book, data, prompt, context.Options.Charset, &context.ReadIn);
   } catch (const FileReadError& error) {
     context.Err()
         << kTool << ": " << path << ": " << error.what() << ": "
@@ -305,6 +318,9 @@ std::optional<ExitStatus> OpenGradebook(RunContext& context, const std::string& 
 ExitStatus RunShow(RunContext& context, std::span<const std::string> arguments) {
   Gradebook book;
   if (const auto failure = OpenGradebook(context, arguments[0], book)) return *failure;
+  if (context.Options.Verbose)
+    context.Err() << kTool << ": " << arguments[0] << ": "
+                  << Tr("read in %1\n", context.ReadIn.Name());
   // The table as the grid shows it: the class averages, the names of the
   // grades, then one line per student.
   std::string line;
@@ -370,7 +386,7 @@ ExitStatus SaveBook(RunContext& context, const Gradebook& book, const std::strin
 ExitStatus RunConvert(RunContext& context, std::span<const std::string> arguments) {
   Gradebook book;
   if (const auto failure = OpenGradebook(context, arguments[0], book)) return *failure;
-  const FileCharset charset = context.Options.ToCharset.value_or(context.Options.Charset);
+  const FileCharset charset = context.Options.ToCharset.value_or(context.ReadIn);
   return SaveBook(context, book, arguments[0], arguments[1], charset, context.Options.Lossy);
 }
 
@@ -393,7 +409,7 @@ ExitStatus RunImport(RunContext& context, std::span<const std::string> arguments
     return *failure;
   RefreshAverages(book);
   return SaveBook(context, book, arguments[0], context.Options.Output.value_or(arguments[0]),
-                  context.Options.Charset, false);
+                  context.ReadIn, false);
 }
 
 ExitStatus RunImportScores(RunContext& context, std::span<const std::string> arguments) {
@@ -440,7 +456,7 @@ ExitStatus RunChart(RunContext& context, std::span<const std::string> arguments)
 ExitStatus RunCheck(RunContext& context, std::span<const std::string> arguments) {
   Gradebook book;
   if (const auto failure = OpenGradebook(context, arguments[0], book)) return *failure;
-  return RunCheckCommand(book, context.Options.Charset, context.Out());
+  return RunCheckCommand(book, context.ReadIn, context.Out());
 }
 
 ExitStatus RunExport(RunContext& context, std::span<const std::string> arguments) {
@@ -561,6 +577,9 @@ std::optional<std::string> ParseArguments(const std::vector<std::string>& argume
         options.ToCharset = charset;
         options.GroupsGiven |= ConvertOptions;
       }
+    } else if (name == "-v" || name == "--verbose") {
+      options.Verbose = true;
+      options.GroupsGiven |= VerboseOption;
     } else if (name == "--lossy") {
       options.Lossy = true;
       options.GroupsGiven |= ConvertOptions;
@@ -591,7 +610,7 @@ std::optional<std::string> ParseArguments(const std::vector<std::string>& argume
 }  // namespace
 
 ExitStatus RunQuillmarkCli(const std::vector<std::string>& arguments, CliEnvironment& environment) {
-  RunContext context{environment, {}};
+  RunContext context{environment, {}, {}};
   context.Options.Charset = environment.Charset;
   std::vector<std::string> words;
   const std::optional<std::string> error = ParseArguments(arguments, context.Options, words);

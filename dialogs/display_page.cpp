@@ -52,9 +52,7 @@ DisplayPage::DisplayPage(QWidget* parent) : DialogPage<OptionsValues>(parent) {
   charsetChoice_ = new QComboBox(this);
   charsetChoice_->setObjectName(QStringLiteral("FileCharacterSetChoice"));
   for (const OfferedCharset& offered : FileCharset::Offered())
-    charsetChoice_->addItem(
-        tr("%1 (%2)").arg(tr(offered.Description), QString::fromLatin1(offered.Name)),
-        QString::fromLatin1(offered.Name));
+    charsetChoice_->addItem(CharsetChoiceText(offered), QString::fromLatin1(offered.Name));
   charsetLabel->setBuddy(charsetChoice_);
   charsetChoice_->view()->setAccessibleName(tr("File Character Set"));
   SetHelpContext(charsetChoice_, HelpContext::DisplayPage);
@@ -110,6 +108,13 @@ void DisplayPage::StoreFields(OptionsValues& values) const {
   display.Font = font_;
   values.FileCharacterSet = charsetChoice_->currentData().toString().toStdString();
   display.Keyboard = static_cast<KeyboardScheme>(keyboardChoice_->currentData().toInt());
+}
+
+QString DisplayPage::CharsetChoiceText(const OfferedCharset& offered) {
+  // UTF-8's description names it already.
+  if (FileCharset::FromName(offered.Name).value_or(FileCharset()).IsUtf8())
+    return tr(offered.Description);
+  return tr("%1 (%2)").arg(tr(offered.Description), QString::fromLatin1(offered.Name));
 }
 
 QString DisplayPage::FontName(const QFont& font) {

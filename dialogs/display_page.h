@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text_encoding.h"
+
 #include <QFont>
 
 #include "dialog_page.h"
@@ -25,6 +27,9 @@ class DisplayPage : public DialogPage<OptionsValues> {
 
   // The font's name and size as the panel shows them ("Liberation Sans 10 Points").
   static QString FontName(const QFont& font);
+  // A file character set as the teacher chooses it ("Central European
+  // (windows-1250)", "UTF-8 (every language)").
+  static QString CharsetChoiceText(const OfferedCharset& offered);
 
   void OnChangeFont();
 

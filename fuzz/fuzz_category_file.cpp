@@ -12,14 +12,15 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   CategoryList categories;
+  FileCharset readIn;  // saved in it again, as the program does
   try {
-    LoadCategoryFile(bytes, categories);
+    readIn = LoadCategoryFile(bytes, categories);
   } catch (const FileReadError&) {
     return 0;
   }
-  const std::string saved = SaveCategoryFile(categories);
+  const std::string saved = SaveCategoryFile(categories, readIn);
   CategoryList again;
-  LoadCategoryFile(saved, again);  // what was saved must load
-  if (SaveCategoryFile(again) != saved) std::abort();
+  const FileCharset set = LoadCategoryFile(saved, again);  // what was saved must load
+  if (SaveCategoryFile(again, set) != saved) std::abort();
   return 0;
 }

@@ -17,9 +17,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const PasswordPrompt accept = [](const std::string&) { return true; };
+  // Saved in the set it was read in (UTF-8 when every text is), as the window does.
+  FileCharset readIn;
   Gradebook book;
   try {
-    if (!TryReadGradebook(book, bytes, accept)) return 0;
+    if (ReadGradebook(book, bytes, accept, {}, &readIn) != LoadResult::Loaded) return 0;
   } catch (const FileReadError&) {
     return 0;
   }
@@ -34,15 +36,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   std::string saved;
   try {
-    saved = WriteGradebook(book);
+    saved = WriteGradebook(book, readIn);
   } catch (const FileWriteError&) {
     return 0;
   }
   const auto reopen = [&accept](const std::string& file) {
     Gradebook again;
-    if (!TryReadGradebook(again, file, accept)) std::abort();
+    FileCharset set;
+    if (ReadGradebook(again, file, accept, {}, &set) != LoadResult::Loaded) std::abort();
     RefreshAverages(again);
-    return WriteGradebook(again);
+    return WriteGradebook(again, set);
   };
   const std::string second = reopen(saved);
   if (reopen(second) != second) std::abort();

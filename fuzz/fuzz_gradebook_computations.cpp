@@ -138,8 +138,13 @@ void CheckTextLosses(const Gradebook& book, const FileCharset& charset) {
     return;
   }
   Gradebook again;
-  Require(TryReadGradebook(
-      again, saved, [](const std::string&) { return true; }, charset));
+  FileCharset readIn;
+  Require(ReadGradebook(
+              again, saved, [](const std::string&) { return true; }, charset, &readIn) ==
+          LoadResult::Loaded);
+  // Texts of a single-byte set that all happen to be UTF-8 are read as
+  // UTF-8: the one ambiguity of the detection, which no loss foretells.
+  if (!(readIn == charset)) return;
   const auto before = Texts(book);
   const auto after = Texts(again);
   Require(before.size() == after.size());

@@ -13,17 +13,18 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   LetterTable letters, thresholds;
+  FileCharset readIn;  // saved in it again, as the program does
   try {
-    LoadLetterTables(bytes, letters, thresholds);
+    readIn = LoadLetterTables(bytes, letters, thresholds);
   } catch (const FileReadError&) {
     return 0;
   }
   const auto reopen = [](const std::string& file) {
     LetterTable a, b;
-    LoadLetterTables(file, a, b);
-    return SaveLetterTables(a, b);
+    const FileCharset set = LoadLetterTables(file, a, b);
+    return SaveLetterTables(a, b, set);
   };
-  const std::string second = reopen(SaveLetterTables(letters, thresholds));
+  const std::string second = reopen(SaveLetterTables(letters, thresholds, readIn));
   if (reopen(second) != second) std::abort();
   return 0;
 }

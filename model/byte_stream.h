@@ -42,13 +42,17 @@ class FileWriteError : public std::runtime_error {
 // Reads little-endian fields from bytes held in memory. Every read checks the
 // bytes that remain first and throws FileReadError when the data ends early,
 // so a count read from a file can be checked with Require() before anything
-// is allocated for it. Its texts are in `charset`.
+// is allocated for it. Its texts are read by its TextDecoder: in one set, or
+// detecting UTF-8 (see ReadDetecting).
 class ByteReader {
  public:
   explicit ByteReader(std::string_view data, FileCharset charset = {})
-      : data_(data), charset_(charset) {}
+      : data_(data), decoder_(charset) {}
+  ByteReader(std::string_view data, TextDecoder decoder) : data_(data), decoder_(decoder) {}
 
-  const FileCharset& Charset() const { return charset_; }
+  // The program's text of a file text's bytes.
+  std::string DecodeText(std::string_view bytes) { return decoder_.Decode(bytes); }
+  const TextDecoder& Decoder() const { return decoder_; }
 
   size_t Remaining() const { return data_.size() - pos_; }
   bool AtEnd() const { return pos_ == data_.size(); }
@@ -75,8 +79,25 @@ class ByteReader {
  private:
   std::string_view data_;
   size_t pos_ = 0;
-  FileCharset charset_;
+  TextDecoder decoder_;
 };
+
+// Runs `read(reader)` over `data` with a reader that detects UTF-8 (see
+// TextDecoder) and, when a text shows the file is not UTF-8 after all, once
+// more with a reader fixed to the single-byte set; `read` must start afresh
+// each time. Returns the set the texts were read in.
+template <typename Read>
+FileCharset ReadDetecting(std::string_view data, const FileCharset& setting, Read&& read) {
+  try {
+    ByteReader reader(data, TextDecoder::Detecting(setting));
+    read(reader);
+    return reader.Decoder().ReadIn();
+  } catch (const NotUtf8AfterAll&) {
+    ByteReader reader(data, TextDecoder(setting.SingleByteSet()));
+    read(reader);
+    return reader.Decoder().ReadIn();
+  }
+}
 
 // Appends little-endian fields to a byte buffer; its texts go in `charset`.
 class ByteWriter {

@@ -9,10 +9,11 @@ std::string SaveCategoryFile(const CategoryList& categories, FileCharset charset
   return writer.TakeBytes();
 }
 
-void LoadCategoryFile(std::string_view data, CategoryList& categories, FileCharset charset) {
-  ByteReader reader(data, charset);
+FileCharset LoadCategoryFile(std::string_view data, CategoryList& categories, FileCharset charset) {
   CategoryList read;
-  ReadFromStream(reader, read);
+  const FileCharset readIn =
+      ReadDetecting(data, charset, [&](ByteReader& reader) { ReadFromStream(reader, read); });
   categories.Clear();
   for (int i = 0; i < read.Count(); ++i) categories.Add(std::move(read.Item(i)));
+  return readIn;
 }

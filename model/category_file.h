@@ -11,5 +11,7 @@ class CategoryList;
 // texts in `charset`.
 std::string SaveCategoryFile(const CategoryList& categories, FileCharset charset = {});
 // Replaces the categories only when the whole block was read; throws
-// FileReadError, leaving `categories` as it was, otherwise.
-void LoadCategoryFile(std::string_view data, CategoryList& categories, FileCharset charset = {});
+// FileReadError, leaving `categories` as it was, otherwise. Texts that are
+// all UTF-8 are read so, any others in `charset`; returns the set read in.
+FileCharset LoadCategoryFile(std::string_view data, CategoryList& categories,
+                             FileCharset charset = {});

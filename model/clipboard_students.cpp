@@ -29,18 +29,20 @@ std::string WriteStudentBlock(const Gradebook& book, bool computeAverages,
 
 StudentBlock ReadStudentBlock(std::string_view data, const FileCharset& charset) {
   StudentBlock block;
-  ByteReader reader(data, charset);
-  try {
-    const int16_t count = reader.ReadInt16();
-    // At most 32766 records, each read before the next is made: a block that
-    // claims more than it holds ends at its last whole record.
-    for (int i = 1; i < count; ++i) {
-      Student student;
-      ReadStudentWithAverage(reader, student);
-      block.Students.push_back(std::move(student));
+  ReadDetecting(data, charset, [&](ByteReader& reader) {
+    block = StudentBlock();
+    try {
+      const int16_t count = reader.ReadInt16();
+      // At most 32766 records, each read before the next is made: a block
+      // that claims more than it holds ends at its last whole record.
+      for (int i = 1; i < count; ++i) {
+        Student student;
+        ReadStudentWithAverage(reader, student);
+        block.Students.push_back(std::move(student));
+      }
+    } catch (const FileReadError&) {
+      block.CutShort = true;
     }
-  } catch (const FileReadError&) {
-    block.CutShort = true;
-  }
+  });
   return block;
 }

@@ -10,9 +10,9 @@
 class Gradebook;
 
 // The clipboard block of students: a signed 16-bit count (students + 1), then
-// one student record with average per student, in row order. Its texts are
-// in the file character set, as in a gradebook file: both ends of a copy and
-// paste read the same setting.
+// one student record with average per student, in row order. The program
+// puts it on the clipboard twice: in UTF-8, which keeps every name, and in
+// the file character set, as older copies of the program read it.
 
 // The most students one block can hold: the count must fit 16 signed bits.
 inline constexpr int kMaxClipboardStudents = 32766;
@@ -31,4 +31,7 @@ struct StudentBlock {
   bool CutShort = false;
 };
 // Reads every record of a block; bytes after the last record are ignored.
+// Texts that are all UTF-8 are read so (the program's own UTF-8 block, or a
+// block of an older copy set to UTF-8), any others in `charset`'s
+// single-byte set.
 StudentBlock ReadStudentBlock(std::string_view data, const FileCharset& charset = {});

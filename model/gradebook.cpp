@@ -5,7 +5,9 @@
 #include <unordered_set>
 #include <utility>
 #include "averages.h"
+#include "character_classes.h"
 #include "gradebook_table.h"
+#include "text_encoding.h"
 
 // ---- CategoryList ----
 
@@ -429,18 +431,11 @@ void CopyStudent(Student& destination, const Student& source) {
 
 namespace {
 
-bool IsAsciiAlnum(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-}
-
-// Bytes of the UTF-8 character that starts `text`: a label's first
-// character is a whole character, whatever the script of the name.
+// Bytes of the letter that starts `text` (a whole UTF-8 character with its
+// combining marks): a label's first character is a whole letter, whatever
+// the script of the name.
 size_t FirstCharLength(const std::string& text) {
-  if (text.empty()) return 0;
-  size_t length = 1;
-  while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
-    ++length;
-  return length;
+  return LetterLength(text, 0);
 }
 
 // The label with `candidate` as its second character; a label of fewer than
@@ -482,14 +477,21 @@ void Abbreviate(const std::vector<std::pair<Record*, const std::string*>>& recor
 
 std::string MakeAbbreviation(const std::string& name) {
   const size_t first = FirstCharLength(name);
-  std::string label = name.substr(0, first);
-  for (size_t i = std::max<size_t>(first, 1); i < name.size(); ++i) {
-    if (IsAsciiAlnum(name[i]) && !IsAsciiAlnum(name[i - 1])) {
-      label += name[i];
-      break;
+  bool afterLetter = !name.empty() && IsLetterOrDigit(Utf8CharacterAt(name, 0).CodePoint);
+  for (size_t at = first; at < name.size();) {
+    const Utf8Character character = Utf8CharacterAt(name, at);
+    // A combining mark is part of the letter before it, never a gap.
+    if (IsCombiningMark(character.CodePoint)) {
+      at += character.Length;
+      continue;
     }
+    const bool letter = IsLetterOrDigit(character.CodePoint);
+    if (letter && !afterLetter)
+      return name.substr(0, first) + name.substr(at, LetterLength(name, at));
+    afterLetter = letter;
+    at += character.Length;
   }
-  return label;
+  return name.substr(0, first);
 }
 
 char AbbreviationChar(int i) {

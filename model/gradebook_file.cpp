@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "gradebook.h"
+#include "gradebook_table.h"
 #include "import_version1.h"
 #include "records_io.h"
 #include "stream_blocks.h"
-#include "gradebook_table.h"
 
 namespace {
 
@@ -118,9 +118,7 @@ void TakeOver(Gradebook& book, Gradebook& fresh) {
 }  // namespace
 
 std::string EncodePassword(std::string_view password, FileCharset charset) {
-  std::string bytes = charset.Encode(password);
-  if (bytes.size() > kShortStringLimit) bytes.resize(kShortStringLimit);
-  return Complement(bytes);
+  return Complement(charset.Encode(password, kShortStringLimit));
 }
 
 std::string DecodePassword(std::string_view storedField, FileCharset charset) {
@@ -173,37 +171,30 @@ std::string WriteGradebook(const Gradebook& book, FileCharset charset) {
   return writer.TakeBytes();
 }
 
-bool CheckFilePassword(Gradebook& book, std::string_view storedField, const PasswordPrompt& prompt,
-                       FileCharset charset) {
+namespace {
+
+// The password step on the stored field, decoded by the reader (whose set
+// may still be undecided).
+bool CheckPassword(Gradebook& book, std::string_view storedField, const PasswordPrompt& prompt,
+                   ByteReader& reader) {
   if (storedField.empty()) {
     book.Password.clear();
     return true;
   }
-  const std::string expected = DecodePassword(storedField, charset);
+  const std::string expected = reader.DecodeText(Complement(storedField));
   // Compare with the password as the file keeps it, so a password that the
   // file had to cut or change still opens the file it was saved with.
-  if (expected == charset.SavedForm(book.Password, kShortStringLimit)) return true;
+  if (expected == reader.Decoder().ReadIn().SavedForm(book.Password, kShortStringLimit))
+    return true;
   if (!prompt || !prompt(expected)) return false;
   book.Password = expected;
   return true;
 }
 
-LoadResult ReadGradebook(Gradebook& book, std::string_view data, const PasswordPrompt& prompt,
-                         FileCharset charset) {
-  ByteReader reader(data, charset);
+LoadResult ReadInto(Gradebook& fresh, ByteReader& reader, const PasswordPrompt& prompt) {
   const std::string_view storedPassword = ReadShortBytes(reader);
   const std::string_view version = ReadShortBytes(reader);
-
-  Gradebook fresh;
-  fresh.Settings = book.Settings;
-  fresh.Password = book.Password;
-  fresh.PointsAreWeights = book.PointsAreWeights;
-  fresh.ShowLetters = book.ShowLetters;
-  fresh.GradesInUserOrder = book.GradesInUserOrder;
-  fresh.StudentsInUserOrder = book.StudentsInUserOrder;
-
-  if (!CheckFilePassword(fresh, storedPassword, prompt, charset))
-    return LoadResult::PasswordRefused;
+  if (!CheckPassword(fresh, storedPassword, prompt, reader)) return LoadResult::PasswordRefused;
   if (version == kVersion2) {
     ReadVersion2(reader, fresh);
   } else if (version == kVersion1) {
@@ -213,7 +204,41 @@ LoadResult ReadGradebook(Gradebook& book, std::string_view data, const PasswordP
   } else {
     return LoadResult::UnknownVersion;
   }
-  TakeOver(book, fresh);
+  return LoadResult::Loaded;
+}
+
+}  // namespace
+
+bool CheckFilePassword(Gradebook& book, std::string_view storedField, const PasswordPrompt& prompt,
+                       FileCharset charset) {
+  ByteReader reader({}, charset);
+  return CheckPassword(book, storedField, prompt, reader);
+}
+
+LoadResult ReadGradebook(Gradebook& book, std::string_view data, const PasswordPrompt& prompt,
+                         FileCharset charset, FileCharset* readIn) {
+  // A second reading (the file was not UTF-8 after all) asks no password
+  // the user has given already.
+  bool given = false;
+  const PasswordPrompt askOnce = [&](const std::string& expected) {
+    given = given || (prompt && prompt(expected));
+    return given;
+  };
+  std::unique_ptr<Gradebook> fresh;
+  LoadResult result = LoadResult::Loaded;
+  const FileCharset used = ReadDetecting(data, charset, [&](ByteReader& reader) {
+    fresh = std::make_unique<Gradebook>();
+    fresh->Settings = book.Settings;
+    fresh->Password = book.Password;
+    fresh->PointsAreWeights = book.PointsAreWeights;
+    fresh->ShowLetters = book.ShowLetters;
+    fresh->GradesInUserOrder = book.GradesInUserOrder;
+    fresh->StudentsInUserOrder = book.StudentsInUserOrder;
+    result = ReadInto(*fresh, reader, askOnce);
+  });
+  if (result != LoadResult::Loaded) return result;
+  TakeOver(book, *fresh);
+  if (readIn) *readIn = used;
   return LoadResult::Loaded;
 }
 

@@ -36,9 +36,11 @@ std::string WriteGradebook(const Gradebook& book, FileCharset charset = {});
 // was. On success SetNamesMode has run (so OnModeChange fired); the caller
 // recomputes the averages (RefreshAverages). `book.Settings` and the flags
 // that a short file lacks (fields 15 to 19) keep their values.
-// Texts are read in `charset`.
+// A file whose texts are all valid UTF-8, one at least beyond ASCII, is read
+// as UTF-8; any other in `charset` (its single-byte set when that is UTF-8).
+// `readIn`, when given, receives the set the file was read in.
 LoadResult ReadGradebook(Gradebook& book, std::string_view data, const PasswordPrompt& prompt,
-                         FileCharset charset = {});
+                         FileCharset charset = {}, FileCharset* readIn = nullptr);
 // The same, as "did it load".
 bool TryReadGradebook(Gradebook& book, std::string_view data, const PasswordPrompt& prompt,
                       FileCharset charset = {});
@@ -46,7 +48,7 @@ bool TryReadGradebook(Gradebook& book, std::string_view data, const PasswordProm
 // The password step of loading, on the stored (complemented) field: an empty
 // field clears book.Password; the password already in book.Password opens
 // without asking; otherwise `prompt` decides, and book.Password becomes the
-// file's password when it agrees. The field is in `charset`.
+// file's password when it agrees. The field is in `charset`, as written.
 bool CheckFilePassword(Gradebook& book, std::string_view storedField, const PasswordPrompt& prompt,
                        FileCharset charset = {});
 

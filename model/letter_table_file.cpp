@@ -13,12 +13,14 @@ std::string SaveLetterTables(const LetterTable& letterToNumber, const LetterTabl
   return writer.TakeBytes();
 }
 
-void LoadLetterTables(std::string_view data, LetterTable& letterToNumber,
-                      LetterTable& numberToLetter, FileCharset charset) {
-  ByteReader reader(data, charset);
+FileCharset LoadLetterTables(std::string_view data, LetterTable& letterToNumber,
+                             LetterTable& numberToLetter, FileCharset charset) {
   LetterTable letters, thresholds;
-  ReadFromStream(reader, letters);
-  ReadFromStream(reader, thresholds);
+  const FileCharset readIn = ReadDetecting(data, charset, [&](ByteReader& reader) {
+    ReadFromStream(reader, letters);
+    ReadFromStream(reader, thresholds);
+  });
   letterToNumber = std::move(letters);
   numberToLetter = std::move(thresholds);
+  return readIn;
 }

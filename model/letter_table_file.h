@@ -13,6 +13,7 @@ class LetterTable;
 std::string SaveLetterTables(const LetterTable& letterToNumber, const LetterTable& numberToLetter,
                              FileCharset charset = {});
 // Replaces both tables only when both were read whole; throws FileReadError,
-// leaving them as they were, otherwise.
-void LoadLetterTables(std::string_view data, LetterTable& letterToNumber,
-                      LetterTable& numberToLetter, FileCharset charset = {});
+// leaving them as they were, otherwise. Texts that are all UTF-8 are read
+// so, any others in `charset`; returns the set read in.
+FileCharset LoadLetterTables(std::string_view data, LetterTable& letterToNumber,
+                             LetterTable& numberToLetter, FileCharset charset = {});

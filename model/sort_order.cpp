@@ -36,7 +36,28 @@ std::vector<int> DescendingRanks(const std::vector<Key>& keys) {
   return Ranks(keys, [](const Key& a, const Key& b) { return b < a; });
 }
 
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+int CompareBytes(std::string_view a, std::string_view b) {
+  return a.compare(b);
+}
+
 }  // namespace
+
+NameParts SplitLastName(std::string_view name) {
+  name = Trimmed(name);
+  size_t blank = name.size();
+  while (blank > 0 && !IsBlank(name[blank - 1])) --blank;
+  return {name.substr(blank), Trimmed(name.substr(0, blank))};
+}
 
 std::vector<int> ExchangeSortOrder(const std::vector<int>& ranks) {
   const int n = static_cast<int>(ranks.size());
@@ -61,7 +82,9 @@ bool IsIdentityOrder(const std::vector<int>& order) {
   return true;
 }
 
-std::vector<int> SortedStudents(const Gradebook& book, StudentOrder order) {
+std::vector<int> SortedStudents(const Gradebook& book, StudentOrder order,
+                                const NameCompare& compareNames) {
+  const NameCompare& compare = compareNames ? compareNames : NameCompare(CompareBytes);
   const int count = book.StudentCount();
   static const Student kBlank;
   auto record = [&](int i) -> const Student& {
@@ -76,12 +99,26 @@ std::vector<int> SortedStudents(const Gradebook& book, StudentOrder order) {
       ranks = AscendingRanks(keys);
       break;
     }
-    case StudentOrder::Name:
+    case StudentOrder::Name: {
+      std::vector<std::string_view> keys(count);
+      for (int i = 0; i < count; ++i) keys[i] = book.StudentName(i);
+      ranks =
+          Ranks(keys, [&](std::string_view a, std::string_view b) { return compare(a, b) < 0; });
+      break;
+    }
+    case StudentOrder::LastName: {
+      std::vector<NameParts> keys(count);
+      for (int i = 0; i < count; ++i) keys[i] = SplitLastName(book.StudentName(i));
+      ranks = Ranks(keys, [&](const NameParts& a, const NameParts& b) {
+        const int last = compare(a.Last, b.Last);
+        return last < 0 || (last == 0 && compare(a.Rest, b.Rest) < 0);
+      });
+      break;
+    }
     case StudentOrder::Id: {
       // Byte order of UTF-8 is the order of the characters' code points.
       std::vector<std::string_view> keys(count);
-      for (int i = 0; i < count; ++i)
-        keys[i] = order == StudentOrder::Name ? book.StudentName(i) : record(i).ID;
+      for (int i = 0; i < count; ++i) keys[i] = record(i).ID;
       ranks = AscendingRanks(keys);
       break;
     }

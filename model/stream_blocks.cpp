@@ -4,11 +4,11 @@
 #include <limits>
 
 void WriteShortString(ByteWriter& writer, std::string_view text) {
-  WriteShortBytes(writer, writer.Charset().Encode(text));
+  WriteShortBytes(writer, writer.Charset().Encode(text, kShortStringLimit));
 }
 
 std::string ReadShortString(ByteReader& reader) {
-  return reader.Charset().Decode(ReadShortBytes(reader));
+  return reader.DecodeText(ReadShortBytes(reader));
 }
 
 void WriteShortBytes(ByteWriter& writer, std::string_view bytes) {
@@ -33,7 +33,7 @@ void WriteLongString(ByteWriter& writer, std::string_view text) {
 std::string ReadLongString(ByteReader& reader) {
   const int32_t length = reader.ReadInt32();
   if (length < 0) throw FileReadError(ReadFailure::Damaged);
-  return reader.Charset().Decode(reader.ReadBytes(static_cast<size_t>(length)));
+  return reader.DecodeText(reader.ReadBytes(static_cast<size_t>(length)));
 }
 
 void WriteStringList(ByteWriter& writer, const std::vector<std::string>& list) {

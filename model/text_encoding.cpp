@@ -14,6 +14,7 @@ struct CharsetTables {
   std::string Name;
   std::array<std::string, 256> Characters;
   std::vector<std::pair<unsigned, char>> Bytes;  // sorted by code point
+  bool Utf8 = false;                             // no tables: the file's bytes are the program's
 };
 
 namespace {
@@ -22,7 +23,10 @@ const std::vector<OfferedCharset> kOffered = {
     {"windows-1252", "Western European"}, {"windows-1250", "Central European"},
     {"windows-1251", "Cyrillic"},         {"windows-1253", "Greek"},
     {"windows-1254", "Turkish"},          {"windows-1257", "Baltic"},
+    {"utf-8", "UTF-8 (every language)"},
 };
+
+constexpr std::string_view kUtf8Name = "utf-8";
 
 bool IsAscii(std::string_view text) {
   return std::all_of(text.begin(), text.end(),
@@ -116,7 +120,13 @@ CharsetTables BuildTables(const char* name) {
 const std::vector<CharsetTables>& AllTables() {
   static const std::vector<CharsetTables> all = [] {
     std::vector<CharsetTables> tables;
-    for (const OfferedCharset& offered : kOffered) tables.push_back(BuildTables(offered.Name));
+    for (const OfferedCharset& offered : kOffered) {
+      if (std::string_view(offered.Name) == kUtf8Name) {
+        tables.push_back({offered.Name, {}, {}, true});
+      } else {
+        tables.push_back(BuildTables(offered.Name));
+      }
+    }
     return tables;
   }();
   return all;
@@ -128,8 +138,33 @@ std::string Lower(std::string_view text) {
   return result;
 }
 
+// Copies the well-formed characters of `bytes` into `out` and puts
+// `replacement` for each byte that is not part of one; false when it had to.
+bool CopyUtf8(std::string_view bytes, std::string_view replacement, std::string& out) {
+  out.clear();
+  out.reserve(bytes.size());
+  bool valid = true;
+  const auto* text = reinterpret_cast<const unsigned char*>(bytes.data());
+  size_t left = bytes.size();
+  while (left > 0) {
+    unsigned codePoint = 0;
+    size_t length = DecodeUtf8(text, left, codePoint);
+    if (length > 0) {
+      out.append(reinterpret_cast<const char*>(text), length);
+    } else {
+      length = 1;
+      valid = false;
+      out += replacement;
+    }
+    text += length;
+    left -= length;
+  }
+  return valid;
+}
+
 // Encodes `utf8` into `out`; returns false when a character had to become "?".
 bool EncodeInto(const CharsetTables& tables, std::string_view utf8, std::string& out) {
+  if (tables.Utf8) return CopyUtf8(utf8, "?", out);
   out.clear();
   out.reserve(utf8.size());
   bool kept = true;
@@ -167,6 +202,7 @@ FileCharset::FileCharset() : tables_(&AllTables().front()) {}
 std::optional<FileCharset> FileCharset::FromName(std::string_view name) {
   std::string wanted = Lower(name);
   if (wanted.starts_with("cp")) wanted = "windows-" + wanted.substr(2);
+  if (wanted == "utf8") wanted = kUtf8Name;
   for (const CharsetTables& tables : AllTables())
     if (tables.Name == wanted) return FileCharset(&tables);
   return std::nullopt;
@@ -176,8 +212,20 @@ const std::vector<OfferedCharset>& FileCharset::Offered() {
   return kOffered;
 }
 
+FileCharset FileCharset::Utf8() {
+  return FileCharset(&AllTables().back());
+}
+
 const std::string& FileCharset::Name() const {
   return tables_->Name;
+}
+
+bool FileCharset::IsUtf8() const {
+  return tables_->Utf8;
+}
+
+FileCharset FileCharset::SingleByteSet() const {
+  return IsUtf8() ? FileCharset() : *this;
 }
 
 std::string FileCharset::Encode(std::string_view utf8) const {
@@ -187,9 +235,24 @@ std::string FileCharset::Encode(std::string_view utf8) const {
   return bytes;
 }
 
+std::string FileCharset::Encode(std::string_view utf8, size_t maxBytes) const {
+  std::string bytes = Encode(utf8);
+  if (bytes.size() <= maxBytes) return bytes;
+  size_t cut = maxBytes;
+  // Never inside a character: back to the first byte of the one cut.
+  if (IsUtf8())
+    while (cut > 0 && (static_cast<unsigned char>(bytes[cut]) & 0xC0) == 0x80) --cut;
+  bytes.resize(cut);
+  return bytes;
+}
+
 std::string FileCharset::Decode(std::string_view bytes) const {
   if (IsAscii(bytes)) return std::string(bytes);
   std::string result;
+  if (IsUtf8()) {
+    CopyUtf8(bytes, "\uFFFD", result);
+    return result;
+  }
   result.reserve(bytes.size() * 2);
   for (const char byte : bytes) {
     const auto value = static_cast<unsigned char>(byte);
@@ -201,14 +264,63 @@ std::string FileCharset::Decode(std::string_view bytes) const {
   return result;
 }
 
-std::string FileCharset::SavedForm(std::string_view utf8, size_t maxChars) const {
-  std::string bytes = Encode(utf8);
-  if (bytes.size() > maxChars) bytes.resize(maxChars);
-  return Decode(bytes);
+std::string FileCharset::SavedForm(std::string_view utf8, size_t maxBytes) const {
+  return Decode(Encode(utf8, maxBytes));
 }
 
 bool FileCharset::CanKeep(std::string_view utf8) const {
   if (IsAscii(utf8)) return true;
   std::string bytes;
   return EncodeInto(*tables_, utf8, bytes);
+}
+
+bool IsValidUtf8(std::string_view bytes) {
+  const auto* text = reinterpret_cast<const unsigned char*>(bytes.data());
+  size_t left = bytes.size();
+  while (left > 0) {
+    unsigned codePoint = 0;
+    const size_t length = DecodeUtf8(text, left, codePoint);
+    if (length == 0) return false;
+    text += length;
+    left -= length;
+  }
+  return true;
+}
+
+Utf8Character Utf8CharacterAt(std::string_view text, size_t at) {
+  Utf8Character character;
+  character.Length = DecodeUtf8(reinterpret_cast<const unsigned char*>(text.data()) + at,
+                                text.size() - at, character.CodePoint);
+  if (character.Length == 0) character = {0xFFFD, 1};
+  return character;
+}
+
+TextDecoder TextDecoder::Detecting(FileCharset setting) {
+  TextDecoder decoder(setting.SingleByteSet());
+  decoder.setting_ = setting;
+  decoder.state_ = State::Undecided;
+  return decoder;
+}
+
+std::string TextDecoder::Decode(std::string_view bytes) {
+  if (state_ == State::Fixed || IsAscii(bytes)) return charset_.Decode(bytes);
+  if (IsValidUtf8(bytes)) {
+    state_ = State::Utf8;
+    return std::string(bytes);
+  }
+  if (state_ == State::Utf8) throw NotUtf8AfterAll();
+  state_ = State::Fixed;
+  return charset_.Decode(bytes);
+}
+
+FileCharset TextDecoder::ReadIn() const {
+  switch (state_) {
+    case State::Fixed:
+      return charset_;
+    case State::Undecided:
+      return setting_;
+    case State::Utf8:
+      break;
+  }
+  return FileCharset::Utf8();
 }

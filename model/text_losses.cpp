@@ -11,6 +11,12 @@ namespace {
 
 constexpr size_t kNoLimit = std::string::npos;
 
+size_t CharacterCount(std::string_view utf8) {
+  size_t count = 0;
+  for (const char c : utf8) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return count;
+}
+
 class LossFinder {
  public:
   LossFinder(const FileCharset& charset, std::vector<TextLoss>& losses)
@@ -23,7 +29,8 @@ class LossFinder {
     std::string saved = charset_.SavedForm(text, limit);
     if (saved == text) return;
     const bool cut = limit != kNoLimit && charset_.Encode(text).size() > limit;
-    losses_.push_back({field, student, grade, item, text, std::move(saved), cut});
+    const size_t kept = cut ? CharacterCount(saved) : 0;
+    losses_.push_back({field, student, grade, item, text, std::move(saved), cut, kept});
   }
 
  private:
@@ -170,12 +177,16 @@ std::string DescribeTextLosses(const Gradebook& book, const std::vector<TextLoss
     std::string line;
     if (loss.Field == TextField::Password)
       line = tr("%1 cannot be kept as typed and will change");
-    else if (loss.Cut)
+    else if (loss.Cut && loss.KeptCharacters == kShortStringLimit)
       line = tr("%1: \u201c%2\u201d will be cut to 255 characters");
+    else if (loss.Cut)
+      line =
+          tr("%1: \u201c%2\u201d will be cut to %4 characters (a file keeps 255 bytes of "
+             "it, and UTF-8 takes two to four bytes for a character beyond ASCII)");
     else
       line = tr("%1: \u201c%2\u201d will read \u201c%3\u201d");
     result += Fill(line, {DescribeTextPlace(book, loss, translate), Shown(loss.Text),
-                          Shown(loss.Saved)}) +
+                          Shown(loss.Saved), std::to_string(loss.KeptCharacters)}) +
               "\n";
   }
   if (losses.size() > limit)

@@ -11,7 +11,8 @@ class Gradebook;
 
 // The texts of a gradebook that saving in a character set would change: a
 // character the set has no byte for becomes "?", and a short text (every
-// text but notes) keeps at most 255 characters. Nothing is changed silently:
+// text but notes) keeps at most 255 bytes: 255 characters of a single-byte
+// set, fewer of UTF-8 beyond ASCII (cut between characters). Nothing is changed silently:
 // the callers show these before they write.
 
 // Where a text lies.
@@ -37,9 +38,10 @@ struct TextLoss {
   int Student = -1;
   int Grade = -1;
   int Item = -1;
-  std::string Text;   // as the program holds it
-  std::string Saved;  // as it reads after saving
-  bool Cut = false;   // over 255 characters
+  std::string Text;           // as the program holds it
+  std::string Saved;          // as it reads after saving
+  bool Cut = false;           // over 255 bytes in the set
+  size_t KeptCharacters = 0;  // when cut: the characters that remain
 };
 
 // Every text that would read differently after saving `book` in `charset`,

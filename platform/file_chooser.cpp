@@ -7,8 +7,13 @@
 
 namespace {
 
-QQueue<QString>& Queue() {
-  static QQueue<QString> queue;
+struct Answer {
+  QString Path;
+  QString SelectedFilter;  // empty: the one chosen at first stays
+};
+
+QQueue<Answer>& Queue() {
+  static QQueue<Answer> queue;
   return queue;
 }
 
@@ -18,10 +23,13 @@ QList<ShownFileDialog>& Record() {
 }
 
 bool Answered(bool save, const QString& title, const QString& filter, const QString& folder,
-              QString* path) {
+              QString* path, QString* selectedFilter = nullptr) {
   if (Queue().isEmpty()) return false;
-  Record().append(ShownFileDialog{save, title, filter, folder});
-  *path = Queue().dequeue();
+  Record().append(
+      ShownFileDialog{save, title, filter, folder, selectedFilter ? *selectedFilter : QString()});
+  const Answer answer = Queue().dequeue();
+  *path = answer.Path;
+  if (selectedFilter && !answer.SelectedFilter.isEmpty()) *selectedFilter = answer.SelectedFilter;
   return true;
 }
 
@@ -62,20 +70,24 @@ QString ChooseOpenFile(QWidget* parent, const QString& title, const QString& fil
 }
 
 QString ChooseSaveFile(QWidget* parent, const QString& title, const QString& filter,
-                       const QString& folder, const QString& defaultSuffix) {
+                       const QString& folder, const QString& defaultSuffix,
+                       QString* selectedFilter) {
   QString path;
-  if (Answered(true, title, filter, folder, &path)) return path;
+  if (Answered(true, title, filter, folder, &path, selectedFilter)) return path;
   QFileDialog dialog(parent, title, folder, filter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(defaultSuffix);
-  return Run(dialog);
+  if (selectedFilter && !selectedFilter->isEmpty()) dialog.selectNameFilter(*selectedFilter);
+  path = Run(dialog);
+  if (selectedFilter) *selectedFilter = dialog.selectedNameFilter();
+  return path;
 }
 
 namespace FileChooserHook {
 
-void QueuePath(const QString& path) {
-  Queue().enqueue(path);
+void QueuePath(const QString& path, const QString& selectedFilter) {
+  Queue().enqueue(Answer{path, selectedFilter});
 }
 
 int QueuedPaths() {

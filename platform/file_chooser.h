@@ -23,8 +23,11 @@ QString ChooseOpenFile(QWidget* parent, const QString& title, const QString& fil
 // Asks for a file to save to. A name typed without an extension gets
 // `defaultSuffix` (no dot); an existing file is overwritten only after the user
 // agreed. Returns the chosen path, or an empty text when the user cancelled.
+// `selectedFilter`, when given, is the filter chosen at first and receives
+// the one the user chose.
 QString ChooseSaveFile(QWidget* parent, const QString& title, const QString& filter,
-                       const QString& folder = QString(), const QString& defaultSuffix = QString());
+                       const QString& folder = QString(), const QString& defaultSuffix = QString(),
+                       QString* selectedFilter = nullptr);
 
 // What a dialog was asked to show when the hook answered it.
 struct ShownFileDialog {
@@ -32,12 +35,14 @@ struct ShownFileDialog {
   QString title;
   QString filter;
   QString folder;
+  QString selectedFilter;  // the filter chosen at first
 };
 
 // Test hook: while paths are queued, each dialog takes the next one at once
 // (an empty path means "cancelled") instead of showing itself, and is recorded.
+// A save dialog also takes the filter queued with the path, when one is.
 namespace FileChooserHook {
-void QueuePath(const QString& path);
+void QueuePath(const QString& path, const QString& selectedFilter = QString());
 int QueuedPaths();
 const QList<ShownFileDialog>& Shown();
 void Reset();

@@ -88,10 +88,10 @@ MessageButton FromStandard(int button) {
 }  // namespace
 
 MessageButton ShowMessage(MessageKind kind, const QString& text, MessageButtons buttons,
-                          QWidget* parent, const QString& title) {
+                          QWidget* parent, const QString& title, const QString& otherButton) {
   const QString shownTitle = title.isEmpty() ? DefaultTitle(kind) : title;
   if (!Queue().isEmpty()) {
-    Record().append(ShownMessage{kind, shownTitle, text, buttons});
+    Record().append(ShownMessage{kind, shownTitle, text, buttons, otherButton});
     return Queue().dequeue();
   }
   const ButtonSet set = ButtonsFor(buttons);
@@ -100,7 +100,10 @@ MessageButton ShowMessage(MessageKind kind, const QString& text, MessageButtons 
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(set.defaultButton);
   if (set.escapeButton != QMessageBox::NoButton) box.setEscapeButton(set.escapeButton);
+  QAbstractButton* other =
+      otherButton.isEmpty() ? nullptr : box.addButton(otherButton, QMessageBox::AcceptRole);
   box.exec();
+  if (other && box.clickedButton() == other) return MessageButton::Other;
   return FromStandard(box.standardButton(box.clickedButton()));
 }
 

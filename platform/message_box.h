@@ -12,17 +12,19 @@ enum class MessageKind { Information, Warning, Error, Confirmation };
 
 // The button the user pressed; None when the box was closed some other way
 // than by a button (which only happens when it offers no Cancel).
-enum class MessageButton { None, Ok, Cancel, Yes, No, Retry };
+// Other: the caller's own button (see ShowMessage).
+enum class MessageButton { None, Ok, Cancel, Yes, No, Retry, Other };
 
 // The sets of buttons a box may offer. The first button is the default one;
 // Escape gives Cancel where the set has one.
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 
 // Shows a modal box and returns the button pressed. An empty title gives the
-// kind's own title ("Information", "Warning", "Error", "Confirm").
+// kind's own title ("Information", "Warning", "Error", "Confirm"). A
+// non-empty `otherButton` adds a button with that caption, which answers Other.
 MessageButton ShowMessage(MessageKind kind, const QString& text,
                           MessageButtons buttons = MessageButtons::Ok, QWidget* parent = nullptr,
-                          const QString& title = QString());
+                          const QString& title = QString(), const QString& otherButton = QString());
 
 // Shorthands for the common boxes.
 void ShowInformation(const QString& text, QWidget* parent = nullptr);
@@ -38,6 +40,7 @@ struct ShownMessage {
   QString title;  // as shown, after the kind's default was applied
   QString text;
   MessageButtons buttons = MessageButtons::Ok;
+  QString otherButton;
 };
 
 // Test hook: while answers are queued, each box takes the next answer at once

@@ -169,22 +169,22 @@ class ClipboardTest : public QObject {
     QVERIFY(Document().IsModified());
   }
 
-  // The private block holds its texts in the file character set, as a file
-  // does: a Polish name survives a copy and paste between two gradebooks
-  // under Central European; under Western European it reads as it would
-  // after saving, while the text for other programs keeps it whole.
-  void theBlockKeepsWhatTheFileCharacterSetKeeps_data() {
+  // The UTF-8 block keeps every name, whatever the file character set; the
+  // block older copies read holds it as a file of the set would (under
+  // Western European as it would read after saving), and the text for other
+  // programs keeps it whole.
+  void theBlockKeepsEveryName_data() {
     QTest::addColumn<QString>("charset");
-    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("olderBlock");
     QTest::newRow("central european") << "windows-1250"
                                       << "Łukasz Dąbrowski";
     QTest::newRow("western european") << "windows-1252"
                                       << "?ukasz D?browski";
   }
 
-  void theBlockKeepsWhatTheFileCharacterSetKeeps() {
+  void theBlockKeepsEveryName() {
     QFETCH(QString, charset);
-    QFETCH(QString, pasted);
+    QFETCH(QString, olderBlock);
     const FileCharset set = FileCharset::FromName(charset.toStdString()).value();
     Document().SetFileCharset(set);
     Open({{"Ann", "", "80"}});
@@ -192,10 +192,17 @@ class ClipboardTest : public QObject {
     Document().ResetTable();
     Form().Actions().CopyStudents->trigger();
     QCOMPARE(Clipboard().text(), QStringLiteral("Łukasz Dąbrowski\t\n"));
+    const QByteArray older =
+        Clipboard().mimeData()->data(ClipboardCommands::MimeType(ClipboardFormat::Students));
 
     Open({{"Bea", "", "70"}});
     Form().Actions().Paste->trigger();
-    QCOMPARE(Names(), (QStringList{"Bea", pasted}));
+    QCOMPARE(Names(), (QStringList{"Bea", "Łukasz Dąbrowski"}));
+
+    Open({{"Bea", "", "70"}});
+    SetClipboard(ClipboardCommands::MimeType(ClipboardFormat::Students), older);
+    Form().Actions().Paste->trigger();
+    QCOMPARE(Names(), (QStringList{"Bea", olderBlock}));
   }
 
   // The students before the cut stay, and are kept like any other paste.

@@ -1,6 +1,7 @@
 // The document alone: what each change does to the gradebook, whether it
 // marks it modified, and what it announces, so that every view can rely on
 // the signals instead of being told by the command.
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -112,7 +113,12 @@ class GradebookDocumentTest : public QObject {
   }
 
  private slots:
-  void init() { document_ = std::make_unique<GradebookDocument>(); }
+  void init() {
+    // Names sort in the language of the default locale: the C locale's is
+    // the order of the characters' codes.
+    QLocale::setDefault(QLocale::c());
+    document_ = std::make_unique<GradebookDocument>();
+  }
   void cleanup() { document_.reset(); }
 
   // Which changes mark the gradebook modified and what each announces.
@@ -307,6 +313,31 @@ class GradebookDocumentTest : public QObject {
       Document().MoveGrade(3, 0);
     });
     QVERIFY(heard.isEmpty());
+  }
+
+  // Names in the order of the teacher's language, by name and by last name;
+  // a sort is undone like the others.
+  void sortingFollowsTheLanguage() {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    GradebookDocument& d = Document();
+    Open();
+    const QStringList names{"Zoë Ørsted", "Marta Nowak", "Łukasz Dąbrowski", "Yıldız Çelik",
+                            "Lena Adams", "carl Brown",  "Émile Zola"};
+    for (int i = 0; i < names.size(); ++i) d.SetCellText(1, 2 + i, names[i].toStdString());
+    d.Sort(StudentOrder::Name);
+    QCOMPARE(Names(d, true),
+             (QStringList{"carl Brown", "Émile Zola", "Lena Adams", "Łukasz Dąbrowski",
+                          "Marta Nowak", "Yıldız Çelik", "Zoë Ørsted", ""}));
+    d.Sort(StudentOrder::LastName);
+    QCOMPARE(d.StudentSortOrder(), std::optional(StudentOrder::LastName));
+    QCOMPARE(Names(d, true),
+             (QStringList{"Lena Adams", "carl Brown", "Yıldız Çelik", "Łukasz Dąbrowski",
+                          "Marta Nowak", "Zoë Ørsted", "Émile Zola", ""}));
+    d.Undo();
+    QCOMPARE(d.StudentSortOrder(), std::optional(StudentOrder::Name));
+    QCOMPARE(Names(d, true).first(), QStringLiteral("carl Brown"));
+    d.Sort(StudentOrder::UserInput);
+    QCOMPARE(Names(d, true), names + QStringList{""});
   }
 
   // Leaving the user's order records it; By User Input brings it back.

@@ -720,6 +720,45 @@ class MainWindowTest : public QObject {
     QCOMPARE(Cell(1, 2), QStringLiteral("Łukasz Dąbrowski"));
   }
 
+  // The save warning offers UTF-8, which keeps every letter; such a file is
+  // read as UTF-8 whatever the setting, and the status bar tells the set.
+  void savingInUtf8InsteadKeepsEveryLetter() {
+    TypeClass({QStringLiteral("Yildiz"), QStringLiteral("Ann")}, {});
+    Form().Document().SetCellText(1, 2, "Yıldız Çelik");
+    Form().Document().SetCellText(1, 3, "Łukasz Dąbrowski");
+    QCOMPARE(Panel(3), QStringLiteral("windows-1252"));
+    const QString path = Path("class.gbd");
+    FileChooserHook::QueuePath(path);
+    MessageBoxHook::QueueAnswer(MessageButton::Other);
+    Form().Actions().SaveAs->trigger();
+    QCOMPARE(MessageBoxHook::Shown().size(), 1);
+    QCOMPARE(MessageBoxHook::Shown().first().otherButton, QStringLiteral("Save in UTF-8 instead"));
+    QVERIFY(!Form().Document().IsModified());
+    QCOMPARE(Panel(3), QStringLiteral("UTF-8"));
+    Form().Files().OnNew();
+    QCOMPARE(Panel(3), QStringLiteral("windows-1252"));
+    QVERIFY(Form().Files().OpenFile(path));
+    QCOMPARE(Cell(1, 2), QStringLiteral("Yıldız Çelik"));
+    QCOMPARE(Cell(1, 3), QStringLiteral("Łukasz Dąbrowski"));
+    QCOMPARE(Panel(3), QStringLiteral("UTF-8"));
+
+    // Save As offers a file type a set, the gradebook's own chosen at first;
+    // a set that cannot keep the names asks, and Cancel keeps UTF-8.
+    MessageBoxHook::Reset();
+    const QString central = Path("central.gbd");
+    FileChooserHook::QueuePath(central, QStringLiteral("Grade Book Files, Central European "
+                                                       "(windows-1250) (*.GBD)"));
+    MessageBoxHook::QueueAnswer(MessageButton::Cancel);
+    Form().Actions().SaveAs->trigger();
+    QVERIFY2(FileChooserHook::Shown().last().selectedFilter.contains(
+                 QStringLiteral("UTF-8 (every language)")),
+             qPrintable(FileChooserHook::Shown().last().selectedFilter));
+    QCOMPARE(MessageBoxHook::Shown().size(), 1);
+    QVERIFY(MessageBoxHook::Shown().first().text.contains(QStringLiteral("windows-1250")));
+    QVERIFY(!QFileInfo::exists(central));
+    QCOMPARE(Panel(3), QStringLiteral("UTF-8"));
+  }
+
   // Two letters that would read the same after saving would change the
   // averages: refused, with nothing written.
   void lettersThatWouldBecomeOneAreRefusedOnSave() {

@@ -274,6 +274,42 @@ TEST_F(QuillmarkCli, ConvertReadsAndWritesInTheCharacterSetsGiven) {
   EXPECT_NE(::access(out.c_str(), F_OK), 0);
 }
 
+// UTF-8 keeps every name; a file read as UTF-8 is written so unless told.
+TEST_F(QuillmarkCli, ConvertToUtf8AndBackGivesTheSameBytes) {
+  const FileCharset central = FileCharset::FromName("windows-1250").value();
+  Gradebook book;
+  MakeSmallGradebook(book);
+  book.SetStudentName(0, "Łukasz Dąbrowski");
+  book.Teacher = "Paweł Źdźbło";
+  RefreshAverages(book);
+  const std::string in = WriteBytes("polish.gbd", WriteGradebook(book, central));
+  const std::string utf8 = folder_ + "/utf8.gbd";
+  const std::string back = folder_ + "/back.gbd";
+
+  RunResult run = Run({"--charset", "windows-1250", "convert", "--to-charset", "utf-8", in, utf8});
+  ASSERT_EQ(run.status, ExitStatus::Success) << run.err;
+  EXPECT_NE(ReadFileBytes(utf8).find("Łukasz Dąbrowski"), std::string::npos);
+  // Whatever --charset says, the UTF-8 file is read as UTF-8 and, without
+  // --to-charset, written as UTF-8 again.
+  run = Run({"show", "--verbose", utf8});
+  EXPECT_NE(run.out.find("Łukasz Dąbrowski"), std::string::npos);
+  EXPECT_NE(run.err.find("read in utf-8"), std::string::npos) << run.err;
+  ASSERT_EQ(Run({"convert", utf8, back}).status, ExitStatus::Success);
+  EXPECT_EQ(ReadFileBytes(back), ReadFileBytes(utf8));
+  EXPECT_NE(Run({"--charset", "windows-1250", "show", "-v", in}).err.find("read in windows-1250"),
+            std::string::npos);
+
+  run = Run({"convert", "--to-charset", "windows-1250", utf8, back});
+  ASSERT_EQ(run.status, ExitStatus::Success) << run.err;
+  EXPECT_EQ(ReadFileBytes(back), ReadFileBytes(in));
+  // A name no single-byte set keeps whole is refused in any of them.
+  book.SetStudentName(0, "Yıldız Łukasz");
+  const std::string mixed = WriteBytes("mixed.gbd", WriteGradebook(book, FileCharset::Utf8()));
+  EXPECT_EQ(Run({"convert", "--to-charset", "windows-1250", mixed, back}).status,
+            ExitStatus::FileError);
+  EXPECT_EQ(Run({"convert", mixed, back}).status, ExitStatus::Success);
+}
+
 TEST_F(QuillmarkCli, ConvertUpgradesVersionOne) {
   const std::string in = WriteBytes("old.gbd", fixtures::Version1File{}.Bytes());
   const std::string out = folder_ + "/new.gbd";
@@ -319,11 +355,14 @@ TEST_F(QuillmarkCli, HelpAndCommandLineErrors) {
       {{"frobnicate"}, ExitStatus::Usage, "", "unknown command 'frobnicate'"},
       {{"show"}, ExitStatus::Usage, "", "show takes FILE"},
       {{"convert", "a"}, ExitStatus::Usage, "", "Try 'quillmark-cli convert --help'"},
-      {{"show", "a", "--verbose"}, ExitStatus::Usage, "", "unknown option '--verbose'"},
+      {{"check", "a", "--verbose"}, ExitStatus::Usage, "", "--verbose belongs to the show command"},
       {{"show", "a", "--password"}, ExitStatus::Usage, "", "--password needs a value"},
       {{"--omit-zeros", "maybe", "show", "a"}, ExitStatus::Usage, "", "on or off"},
       {{"--password", "x", "--password-stdin", "show", "a"}, ExitStatus::Usage, "", "either"},
-      {{"--charset", "utf-8", "show", "a"}, ExitStatus::Usage, "", "unknown character set 'utf-8'"},
+      {{"--charset", "utf-16", "show", "a"},
+       ExitStatus::Usage,
+       "",
+       "unknown character set 'utf-16'"},
       {{"show", "a", "--charset"}, ExitStatus::Usage, "", "--charset needs a value"},
       {{"--lossy", "show", "a"}, ExitStatus::Usage, "", "belong to the convert command"},
       {{"--to-charset", "cp1251", "check", "a"}, ExitStatus::Usage, "", "the convert command"},

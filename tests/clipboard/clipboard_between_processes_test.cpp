@@ -96,42 +96,51 @@ class ClipboardBetweenProcessesTest : public QObject {
     QVERIFY(Document().IsModified());
   }
 
-  // Both copies of the program use the file character set of the settings
-  // they share; the peer is told it.
+  // Both copies of the program share the settings; the peer is told their
+  // file character set and the set it saves the pasted class in. Names the
+  // set cannot keep travel in the UTF-8 block, whatever the set.
   void studentsCopiedHereArePastedThere_data() {
     QTest::addColumn<QString>("charset");
-    QTest::addColumn<QString>("name");
-    QTest::newRow("western european") << "windows-1252"
-                                      << "Zoë Müller";
-    QTest::newRow("central european") << "windows-1250"
-                                      << "Łukasz Dąbrowski";
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("saveIn");
+    QTest::newRow("western european")
+        << "windows-1252" << QStringList{"Zoë Müller"} << "windows-1252";
+    QTest::newRow("central european")
+        << "windows-1250" << QStringList{"Łukasz Dąbrowski"} << "windows-1250";
+    QTest::newRow("every language")
+        << "windows-1252"
+        << QStringList{"Łukasz Dąbrowski", "Zoë Ørsted",     "Yıldız Çelik", "François Lefèvre",
+                       "Νίκος Παπαδάκης",  "Дмитрий Иванов", "דוד לוי"}
+        << "utf-8";
   }
 
   void studentsCopiedHereArePastedThere() {
     QFETCH(QString, charset);
-    QFETCH(QString, name);
+    QFETCH(QStringList, names);
+    QFETCH(QString, saveIn);
     const FileCharset set = FileCharset::FromName(charset.toStdString()).value();
+    const FileCharset savedSet = FileCharset::FromName(saveIn.toStdString()).value();
     Document().SetFileCharset(set);
-    QCOMPARE(
-        Document().Load(
-            ClassBytes({{"Ann", "", "80", "likes maps"}, {name.toStdString(), "z-9", "90"}}, set),
-            kNoPassword),
-        LoadResult::Loaded);
+    std::vector<Pupil> rows = {{"Ann", "", "80", "likes maps"}};
+    for (const QString& name : names) rows.push_back({name.toStdString(), "z-9", "90"});
+    QCOMPARE(Document().Load(ClassBytes(rows, savedSet), kNoPassword), LoadResult::Loaded);
     form_->Actions().CopyStudents->trigger();
     QVERIFY(QGuiApplication::clipboard()->ownsClipboard());
     const QString out = dir_.filePath(QStringLiteral("pasted.gbd"));
-    StartPeer({QStringLiteral("paste"), out, charset});
+    StartPeer({QStringLiteral("paste"), out, charset, saveIn});
     FinishPeer();
     QFile file(out);
     QVERIFY(file.open(QIODevice::ReadOnly));
     Gradebook pasted;
     QCOMPARE(ReadGradebook(pasted, file.readAll().toStdString(), kNoPassword, set),
              LoadResult::Loaded);
-    QCOMPARE(pasted.StudentCount(), 2);
+    QCOMPARE(pasted.StudentCount(), 1 + static_cast<int>(names.size()));
     QCOMPARE(pasted.StudentName(0), std::string("Ann"));
     QCOMPARE(pasted.StudentAt(0)->Notes, std::string("likes maps"));
-    QCOMPARE(pasted.StudentName(1), name.toStdString());
-    QCOMPARE(pasted.StudentAt(1)->ID, std::string("z-9"));
+    for (int i = 0; i < names.size(); ++i) {
+      QCOMPARE(pasted.StudentName(i + 1), names[i].toStdString());
+      QCOMPARE(pasted.StudentAt(i + 1)->ID, std::string("z-9"));
+    }
     QCOMPARE(pasted.GradeCount(), 0);
   }
 

@@ -5,10 +5,11 @@
 //
 //   clipboard_peer copy FILE students|averages
 //   clipboard_peer text TEXT
-//   clipboard_peer paste OUT [CHARSET]
+//   clipboard_peer paste OUT [CHARSET [SAVE-CHARSET]]
 //
 // CHARSET stands for the File Character Set of the settings the program
-// shares with the test (windows-1252 when not given).
+// shares with the test (windows-1252 when not given); SAVE-CHARSET is the
+// set the teacher saves the pasted class in (CHARSET when not given).
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -62,12 +63,17 @@ int main(int argc, char** argv) {
     return ServeClipboard(app);
   }
   if (mode == QLatin1String("paste")) {
-    if (args.size() == 4) {
+    if (args.size() >= 4) {
       const std::optional<FileCharset> charset = FileCharset::FromName(args[3].toStdString());
       if (!charset) return 2;
       form.Document().SetFileCharset(*charset);
     }
     form.Actions().Paste->trigger();
+    if (args.size() == 5) {
+      const std::optional<FileCharset> charset = FileCharset::FromName(args[4].toStdString());
+      if (!charset) return 2;
+      form.Document().SetGradebookCharset(*charset);
+    }
     const bool saved = form.Files().SaveToFile(args[2]);
     form.Document().SetModified(false);
     return saved ? 0 : 4;

@@ -40,12 +40,13 @@ while IFS='|' read -r typed expected; do
 done <<'CASES'
 |chart check convert export help import-scores import-students report show
 s|show
---|--average-heading --charset --data --entries-as-typed --grade --help --histogram --horizontal --id-column --id-heading --initials --key-column --letter-stats --letters --lossy --name-column --omit-empty-grades --omit-zeros --orientation --output --password --password-stdin --points-row --print-grade --print-student --replace --school --score-column --single-letter --size --student --to-charset --type --whole
-show --|--charset --help --omit-zeros --password --password-stdin
+--|--average-heading --charset --data --entries-as-typed --grade --help --histogram --horizontal --id-column --id-heading --initials --key-column --letter-stats --letters --lossy --name-column --omit-empty-grades --omit-zeros --orientation --output --password --password-stdin --points-row --print-grade --print-student --replace --school --score-column --single-letter --size --student --to-charset --type --verbose --whole
+show --|--charset --help --omit-zeros --password --password-stdin --verbose
 convert a.gbd --|--charset --help --lossy --omit-zeros --password --password-stdin --to-charset
 report --o|--omit-empty-grades --omit-zeros --orientation --output
 chart class.gbd --h|--help --histogram --horizontal
 --charset windows-125|windows-1250 windows-1251 windows-1252 windows-1253 windows-1254 windows-1257
+--charset u|utf-8
 --charset windows-1250 c|chart check convert
 convert --to-charset windows-1252 class.gbd |OLD.GBD class.gbd term1
 --omit-zeros |off on

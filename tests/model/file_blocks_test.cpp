@@ -70,6 +70,7 @@ TEST(TextEncoding, EveryByteOfEverySetSurvivesAReadAndAWrite) {
   for (const OfferedCharset& offered : FileCharset::Offered()) {
     const FileCharset charset = Charset(offered.Name);
     EXPECT_EQ(charset.Name(), offered.Name);
+    if (charset.IsUtf8()) continue;  // its files hold UTF-8 text only
     EXPECT_EQ(charset.Encode(charset.Decode(everyByte)), everyByte) << offered.Name;
   }
 }
@@ -94,7 +95,9 @@ TEST(TextEncoding, CharactersWithoutAFormBecomeQuestionMarks) {
 TEST(TextEncoding, NamesAreFoundWhateverTheirSpelling) {
   for (const char* name : {"windows-1250", "WINDOWS-1250", "cp1250", "CP1250"})
     EXPECT_EQ(FileCharset::FromName(name), Charset("windows-1250")) << name;
-  for (const char* name : {"", "utf-8", "windows-1255", "latin1", "cp"})
+  for (const char* name : {"utf-8", "UTF-8", "utf8"})
+    EXPECT_EQ(FileCharset::FromName(name), FileCharset::Utf8()) << name;
+  for (const char* name : {"", "utf-16", "windows-1255", "latin1", "cp"})
     EXPECT_FALSE(FileCharset::FromName(name)) << name;
   EXPECT_EQ(FileCharset(), Charset(FileCharset::kDefaultName));
 }

@@ -300,10 +300,29 @@ TEST(GridRows, DeleteAndAppend) {
 
 TEST(ShortLabels, MakeAbbreviation) {
   const std::pair<const char*, const char*> cases[] = {
-      {"Quiz 1", "Q1"},  {"Test #2", "T2"}, {"final exam", "fe"}, {"Homework", "H"},
-      {"", ""},          {"#1", "#1"},      {"a--b", "ab"},       {"Ö Ärger x", "Ör"},
-      {"  lead", " l"},  {"x y z", "xy"},   {"Ωμέγα", "Ω"},       {"Жанна Ким", "Ж"},
+      {"Quiz 1", "Q1"},
+      {"Test #2", "T2"},
+      {"final exam", "fe"},
+      {"Homework", "H"},
+      {"", ""},
+      {"#1", "#1"},
+      {"a--b", "ab"},
+      {"Ö Ärger x", "ÖÄ"},
+      {"  lead", " l"},
+      {"x y z", "xy"},
+      {"Ωμέγα", "Ω"},
+      {"Жанна Ким", "ЖК"},
       {"Ωμέγα 2", "Ω2"},
+      // Letters beyond ASCII are letters: an accent inside a word is no gap.
+      {"Zoë Ørsted", "ZØ"},
+      {"Tomás Novák", "TN"},
+      {"Ann Lee", "AL"},
+      {"Yıldız Çelik", "YÇ"},
+      {"Tomás Nova\u0301k", "TN"},  // the accent as a combining mark
+      {"E\u0301mile Zola", "E\u0301Z"},
+      {"دانا نور", "دن"},
+      {"Jan «Ó» Nowak", "JÓ"},
+      {"Test № 2", "T2"},
   };
   for (const auto& [name, label] : cases) EXPECT_EQ(MakeAbbreviation(name), label) << name;
 }
@@ -339,7 +358,8 @@ TEST(ShortLabels, UniqueAmongStudents) {
   // Comparison is case-sensitive.
   EXPECT_EQ(StudentLabels({"amy", "Amy"}), (Labels{"a", "A"}));
   // A label's first character is a whole character, even of several bytes.
-  EXPECT_EQ(StudentLabels({"É", "É", "Émile"}), (Labels{"É", "ÉA", "Ém"}));
+  // "Émile" is one word: its label is "É" too, and the third gets "ÉB".
+  EXPECT_EQ(StudentLabels({"É", "É", "Émile"}), (Labels{"É", "ÉA", "ÉB"}));
 }
 
 TEST(ShortLabels, AllLabelsTaken) {

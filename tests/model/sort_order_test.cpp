@@ -89,6 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 StudentOrder::UserInput,
                                 {{"A", "", 0, 4}, {"B", "", 0, -3}, {"C", "", 0, 2}},
                                 {"B", "C", "A"}},
+                    StudentCase{"last names, then the words before them",
+                                StudentOrder::LastName,
+                                {{"Cy Lee"}, {"Bob Adams"}, {" Zed "}, {"Ann Lee"}, {"Al van Lee"}},
+                                {"Bob Adams", "Al van Lee", "Ann Lee", "Cy Lee", " Zed "}},
                     StudentCase{"one student stays", StudentOrder::Name, {{"Zed"}}, {"Zed"}},
                     StudentCase{"no student", StudentOrder::Name, {}, {}}),
     [](const testing::TestParamInfo<StudentCase>& info) {
@@ -97,6 +101,42 @@ INSTANTIATE_TEST_SUITE_P(
         name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
       return name;
     });
+
+TEST(StudentOrderTest, NamesFollowTheComparisonGiven) {
+  // A stand-in for the teacher's language: letter case aside.
+  const NameCompare ignoringCase = [](std::string_view a, std::string_view b) {
+    const auto lower = [](std::string_view text) {
+      std::string result(text);
+      for (char& c : result) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      return result;
+    };
+    return lower(a).compare(lower(b));
+  };
+  Gradebook book;
+  FillStudents(book, {{"Zoe Brown"}, {"adam Cole"}, {"Bob adams"}});
+  EXPECT_EQ(NamesIn(book, SortedStudents(book, StudentOrder::Name, ignoringCase)),
+            (std::vector<std::string>{"adam Cole", "Bob adams", "Zoe Brown"}));
+  EXPECT_EQ(NamesIn(book, SortedStudents(book, StudentOrder::LastName, ignoringCase)),
+            (std::vector<std::string>{"Bob adams", "Zoe Brown", "adam Cole"}));
+  // IDs keep the order of their characters.
+  EXPECT_EQ(NamesIn(book, SortedStudents(book, StudentOrder::Id, ignoringCase)),
+            (std::vector<std::string>{"Zoe Brown", "adam Cole", "Bob adams"}));
+}
+
+TEST(StudentOrderTest, SplitLastName) {
+  struct Case {
+    const char* name;
+    const char* last;
+    const char* rest;
+  };
+  for (const Case& c :
+       {Case{"Ann Lee", "Lee", "Ann"}, Case{"  Ann   van  Lee ", "Lee", "Ann   van"},
+        Case{"Madonna", "Madonna", ""}, Case{"", "", ""}, Case{"Zoë Ørsted", "Ørsted", "Zoë"}}) {
+    const NameParts parts = SplitLastName(c.name);
+    EXPECT_EQ(parts.Last, c.last) << c.name;
+    EXPECT_EQ(parts.Rest, c.rest) << c.name;
+  }
+}
 
 TEST(GradeOrderTest, GivesTheOrderOfEachKey) {
   Gradebook book;
