@@ -132,32 +132,44 @@ bool FileCommands::QuerySaveChanges() {
 }
 
 bool FileCommands::OpenFile(const QString& path) {
-  bool loaded = false;
+  const bool loaded =
+      ReadIntoDocument(QFileInfo(path).fileName(), [&](const PasswordPrompt& prompt) {
+        return document_.Load(ReadFileBytes(LocalPath(path)), prompt);
+      });
+  if (loaded) document_.SetFilePath(path);
+  return loaded;
+}
+
+bool FileCommands::OpenRecovered(const QString& copyName, const std::string& gradebookBytes,
+                                 const QString& originalPath) {
+  return ReadIntoDocument(copyName, [&](const PasswordPrompt& prompt) {
+    return document_.LoadRecovered(gradebookBytes, prompt, originalPath);
+  });
+}
+
+bool FileCommands::ReadIntoDocument(const QString& fileName,
+                                    const std::function<LoadResult(const PasswordPrompt&)>& read) {
   try {
-    const std::string data = ReadFileBytes(LocalPath(path));
-    const LoadResult result = document_.Load(data, [this](const std::string& expected) {
-      return askPassword_ && askPassword_(expected);
-    });
+    const LoadResult result = read(
+        [this](const std::string& expected) { return askPassword_ && askPassword_(expected); });
     if (result == LoadResult::UnknownVersion)
-      ShowError(tr("%1 is not a gradebook file that this version of Quillmark reads.")
-                    .arg(QFileInfo(path).fileName()),
-                parent_);
-    loaded = result == LoadResult::Loaded;
+      ShowError(
+          tr("%1 is not a gradebook file that this version of Quillmark reads.").arg(fileName),
+          parent_);
+    return result == LoadResult::Loaded;
   } catch (const FileReadError& error) {
-    ShowMessage(
-        MessageKind::Error,
-        tr("File Read Error: %1\n%2.")
-            .arg(QFileInfo(path).fileName(),
-                 QCoreApplication::translate("ReadFailure", ReadFailureText(error.Reason()))),
-        MessageButtons::Ok, parent_, tr("File Read Error"));
+    ShowMessage(MessageKind::Error,
+                tr("File Read Error: %1\n%2.")
+                    .arg(fileName, QCoreApplication::translate("ReadFailure",
+                                                               ReadFailureText(error.Reason()))),
+                MessageButtons::Ok, parent_, tr("File Read Error"));
   } catch (const FileAccessError& error) {
     ShowMessage(MessageKind::Error, QString::fromUtf8(error.what()), MessageButtons::Ok, parent_,
                 tr("File Read Error"));
   } catch (const std::exception& error) {
     ShowError(QString::fromUtf8(error.what()), parent_);
   }
-  if (loaded) document_.SetFilePath(path);
-  return loaded;
+  return false;
 }
 
 bool FileCommands::AcceptTextLosses() {

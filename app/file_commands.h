@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "gradebook_file.h"
+
 class GradebookDocument;
 class GradeGridController;
 class PasswordPromptDialog;
@@ -35,6 +37,12 @@ class FileCommands : public QObject {
   // an unknown version leave the open gradebook, its name and its modified
   // state as they were; errors are shown to the user. True when loaded.
   bool OpenFile(const QString& path);
+  // Opens the gradebook of a recovery copy (`copyName` names it in errors) as
+  // the modified gradebook of the teacher's file `originalPath` (empty:
+  // untitled), asking for its password as opening the file would. True when
+  // loaded.
+  bool OpenRecovered(const QString& copyName, const std::string& gradebookBytes,
+                     const QString& originalPath);
   // File › Open with `path` in place of the open dialog: the current cell
   // committed, the save prompt, then OpenFile. For files that the desktop
   // names (the command line, a drop on the window).
@@ -72,6 +80,10 @@ class FileCommands : public QObject {
 
  private:
   void AddToRecentFiles();
+  // Runs `read` with the password prompt; shows what went wrong. True when
+  // the gradebook was loaded.
+  bool ReadIntoDocument(const QString& fileName,
+                        const std::function<LoadResult(const PasswordPrompt&)>& read);
   // False when the user would rather not save what the file cannot keep.
   bool AcceptTextLosses();
 

@@ -117,6 +117,7 @@ void GradebookDocument::Push(UndoStep* step) {
   } else {
     history_.push(step);
   }
+  emit contentChanged();
 }
 
 void GradebookDocument::EndTypingUnlessTyping(const UndoStep* step) {
@@ -131,6 +132,7 @@ void GradebookDocument::Undo() {
   history_.undo();
   // Read after the undo: a move's record is back where it came from only then.
   const CellPlace place = step->Place();
+  emit contentChanged();
   emit stepReplayed(place.Col, place.Row);
 }
 
@@ -138,6 +140,7 @@ void GradebookDocument::Redo() {
   EndTyping();
   if (!history_.canRedo()) return;
   history_.redo();
+  emit contentChanged();
   // Read after the redo: some steps learn where they land only then.
   const auto* step = static_cast<const UndoStep*>(history_.command(history_.index() - 1));
   const CellPlace place = step->Place();
@@ -205,6 +208,15 @@ LoadResult GradebookDocument::Load(std::string_view data, const PasswordPrompt& 
   emit showLettersChanged(book_.ShowLetters);
   SetSortOrders(book_.StudentsInUserOrder ? std::optional(StudentOrder::UserInput) : std::nullopt,
                 book_.GradesInUserOrder ? std::optional(GradeOrder::UserInput) : std::nullopt);
+  return result;
+}
+
+LoadResult GradebookDocument::LoadRecovered(std::string_view data, const PasswordPrompt& prompt,
+                                            const QString& originalPath) {
+  const LoadResult result = Load(data, prompt);
+  if (result != LoadResult::Loaded) return result;
+  SetFilePath(originalPath.isEmpty() ? Untitled() : originalPath);
+  SetModified(true);
   return result;
 }
 
@@ -481,6 +493,7 @@ void GradebookDocument::RefreshShortLabels() {
 void GradebookDocument::SetPassword(const std::string& password) {
   book_.Password = password;
   SetModified(true);
+  emit contentChanged();
 }
 
 void GradebookDocument::RepairCategoryIndices() {

@@ -98,6 +98,11 @@ class GradebookDocument : public QObject {
   // read replaces it (then unmodified; the caller sets the path); a read
   // error throws and leaves everything as it was, like the other results.
   LoadResult Load(std::string_view data, const PasswordPrompt& prompt);
+  // Reads a recovery copy's gradebook as Load does, then gives it the path of
+  // the teacher's file it came from (empty: untitled) and marks it modified,
+  // so that Save writes that file.
+  LoadResult LoadRecovered(std::string_view data, const PasswordPrompt& prompt,
+                           const QString& originalPath);
 
   // ---- Cells ----
 
@@ -240,6 +245,9 @@ class GradebookDocument : public QObject {
   // or a gradebook opened or made new).
   void showLettersChanged(bool on);
   void modifiedChanged(bool modified);
+  // What the file would keep changed: a step done, undone or redone (a
+  // keystroke merged into its cell's step too), or the password.
+  void contentChanged();
   void fileNameChanged(const QString& documentName);
   // Charset() changed.
   void charsetChanged();

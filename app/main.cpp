@@ -31,6 +31,6 @@ int main(int argc, char* argv[]) {
   MainWindow window;
   AcceptDroppedGradebooks(window);
   window.show();
-  if (!commandLine.FileToOpen.isEmpty()) OpenAtStart(window, commandLine.FileToOpen);
+  StartUp(window, commandLine.FileToOpen);
   return app.exec();
 }

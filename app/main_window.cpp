@@ -35,6 +35,7 @@
 #include "password_commands.h"
 #include "print_commands.h"
 #include "program_settings.h"
+#include "recovery_keeper.h"
 #include "sort_commands.h"
 #include "string_grid.h"
 #include "student_grade_commands.h"
@@ -115,7 +116,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   prints_ = new PrintCommands(*document_, *gridController_, actions_, this);
   charts_ = new ChartCommands(*document_, *gridController_, actions_, this);
   undos_ = new UndoCommands(*document_, *gridController_, actions_, this);
-  options_ = new OptionsCommands(*document_, *gridController_, actions_, this);
+  recovery_ = new RecoveryKeeper(*document_, this);
+  connect(recovery_, &RecoveryKeeper::writeFailed, this, [this](const QString& reason) {
+    ShowWarning(tr("Recovery information could not be saved.\n%1").arg(reason), this);
+  });
+  options_ = new OptionsCommands(*document_, *gridController_, *recovery_, actions_, this);
   // What the teacher just set survives a session that ends without a close.
   connect(options_, &OptionsCommands::settingsChanged, this, [this] {
     ApplyKeyboard(CurrentDisplayValues().Keyboard);
@@ -616,6 +621,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
                                 &error))
     ShowWarning(tr("The letter tables could not be kept for the next start.\n%1").arg(error), this);
   SaveSettings();
+  // A normal end: no recovery copy is left behind.
+  recovery_->Finish();
   event->accept();
 }
 

@@ -17,6 +17,7 @@ class GradeGridController;
 class OptionsCommands;
 class PasswordCommands;
 class PrintCommands;
+class RecoveryKeeper;
 class QFontMetrics;
 class SortCommands;
 class QLabel;
@@ -64,6 +65,7 @@ class MainWindow : public QMainWindow {
   CheckCommands& Checks() const { return *checks_; }
   UndoCommands& Undos() const { return *undos_; }
   OptionsCommands& Options() const { return *options_; }
+  RecoveryKeeper& Recovery() const { return *recovery_; }
 
   const MainActions& Actions() const { return actions_; }
   const MainMenus& Menus() const { return menus_; }
@@ -133,6 +135,7 @@ class MainWindow : public QMainWindow {
   CheckCommands* checks_ = nullptr;
   UndoCommands* undos_ = nullptr;
   OptionsCommands* options_ = nullptr;
+  RecoveryKeeper* recovery_ = nullptr;
   // The hint of the current cell, shown again after a menu item's hint.
   QString cellHint_;
   // Modified, names mode, hints, the file character set.

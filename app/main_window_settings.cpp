@@ -17,6 +17,7 @@
 #include "main_window.h"
 #include "message_box.h"
 #include "program_settings.h"
+#include "recovery_keeper.h"
 
 ProgramSettings MainWindow::KeptSettings() const {
   ProgramSettings settings;
@@ -41,6 +42,7 @@ ProgramSettings MainWindow::KeptSettings() const {
   settings.ShowAverages = actions_.ShowAverages->isChecked();
   settings.FontName = DisplayFontName(display.Font);
   settings.FontSize = DisplayFontSize(display.Font);
+  settings.RecoveryMinutes = recovery_->IntervalMinutes();
   settings.ExportIdHeading = exchange_->IdHeading();
   settings.ExportAverageHeading = exchange_->AverageHeading();
   return settings;
@@ -66,6 +68,7 @@ void MainWindow::TakeSettings(const ProgramSettings& settings) {
   statusBar()->setVisible(settings.ShowStatusBar);
   actions_.ShowAverages->setChecked(settings.ShowAverages);
   gridController_->OnShowAverages(settings.ShowAverages);
+  recovery_->SetIntervalMinutes(settings.RecoveryMinutes);
   // Given to the windows at the first activation.
   SetDisplayFont(ResolveDisplayFont(settings.FontName, settings.FontSize));
 }

@@ -5,9 +5,13 @@
 #include "file_commands.h"
 #include "gradebook_drop_filter.h"
 #include "main_window.h"
+#include "recovery_offer.h"
 
-void OpenAtStart(MainWindow& window, const QString& path) {
-  QTimer::singleShot(0, &window, [&window, path] { window.Files().OpenAfterSavePrompt(path); });
+void StartUp(MainWindow& window, const QString& path) {
+  QTimer::singleShot(0, &window, [&window, path] {
+    OfferRecovery(window);
+    if (!path.isEmpty()) window.Files().OpenAfterSavePrompt(path);
+  });
 }
 
 void AcceptDroppedGradebooks(MainWindow& window) {

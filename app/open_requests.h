@@ -10,9 +10,10 @@ class MainWindow;
 // current cell committed, the save prompt, then the open with its password
 // prompt and its error boxes.
 
-// Opens `path` once the window's event loop runs, so that its prompts and
-// error boxes stand over the shown window.
-void OpenAtStart(MainWindow& window, const QString& path);
+// Once the window's event loop runs (so that prompts and error boxes stand
+// over the shown window): first the offer of recovery copies left by programs
+// that did not close normally, then `path` opened when it is not empty.
+void StartUp(MainWindow& window, const QString& path);
 
 // Lets the window open a gradebook file dropped anywhere on it.
 void AcceptDroppedGradebooks(MainWindow& window);

@@ -9,10 +9,17 @@
 #include "gradebook_document.h"
 #include "main_actions.h"
 #include "options_dialog.h"
+#include "recovery_keeper.h"
 
 OptionsCommands::OptionsCommands(GradebookDocument& document, GradeGridController& grid,
-                                 const MainActions& actions, QWidget* parent)
-    : QObject(parent), document_(document), grid_(grid), actions_(actions), parent_(parent) {
+                                 RecoveryKeeper& recovery, const MainActions& actions,
+                                 QWidget* parent)
+    : QObject(parent),
+      document_(document),
+      grid_(grid),
+      recovery_(recovery),
+      actions_(actions),
+      parent_(parent) {
   setObjectName(QStringLiteral("OptionsCommands"));
   const std::pair<QAction*, OptionsPage> commands[] = {
       {actions.OptionsCategories, OptionsPage::Categories},
@@ -54,6 +61,7 @@ bool OptionsCommands::Open(OptionsPage page, CategoryCell target) {
       charset && *charset != document_.ChosenCharset())
     document_.SetFileCharset(*charset);
   ApplyChangedDisplay(before, values.Display);
+  recovery_.SetIntervalMinutes(values.RecoveryMinutes);
   emit settingsChanged();
   return true;
 }
@@ -67,6 +75,7 @@ OptionsValues OptionsCommands::CurrentValues(CategoryCell target) const {
   values.CurrentGrade = current >= 0 && current < book.GradeCount() ? current : -1;
   values.Display = CurrentDisplayValues();
   values.FileCharacterSet = document_.ChosenCharset().Name();
+  values.RecoveryMinutes = recovery_.IntervalMinutes();
   values.Target = target;
   return values;
 }

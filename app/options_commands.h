@@ -7,6 +7,7 @@
 class GradebookDocument;
 class GradeGridController;
 class OptionsDialog;
+class RecoveryKeeper;
 class QWidget;
 struct MainActions;
 
@@ -19,7 +20,7 @@ class OptionsCommands : public QObject {
   Q_OBJECT
 
  public:
-  OptionsCommands(GradebookDocument& document, GradeGridController& grid,
+  OptionsCommands(GradebookDocument& document, GradeGridController& grid, RecoveryKeeper& recovery,
                   const MainActions& actions, QWidget* parent);
 
   // Opens the dialog on `page`; true when it was closed with OK.
@@ -42,6 +43,7 @@ class OptionsCommands : public QObject {
 
   GradebookDocument& document_;
   GradeGridController& grid_;
+  RecoveryKeeper& recovery_;
   const MainActions& actions_;
   QWidget* parent_;
   OptionsDialog* dialog_ = nullptr;

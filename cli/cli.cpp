@@ -18,6 +18,7 @@
 #include "file_io.h"
 #include "gradebook_file.h"
 #include "printable_text.h"
+#include "recover_command.h"
 #include "report_command.h"
 #include "text_encoding.h"
 #include "text_losses.h"
@@ -48,6 +49,7 @@ enum OptionGroup : unsigned {
   ExportOptions = 1u << 4,   // the export's choices
   ImportOptions = 1u << 5,   // the import's choices
   VerboseOption = 1u << 6,   // -v, --verbose
+  RecoverOptions = 1u << 7,  // --list
 };
 
 // What the command line says when a command is given a group it does not take,
@@ -63,9 +65,10 @@ const OptionGroupRefusal kOptionGroupRefusals[] = {
      QT_TRANSLATE_NOOP("QuillmarkCli", "the chart options belong to the chart command")},
     {ConvertOptions,
      QT_TRANSLATE_NOOP("QuillmarkCli", "--to-charset and --lossy belong to the convert command")},
+    {RecoverOptions, QT_TRANSLATE_NOOP("QuillmarkCli", "--list belongs to the recover command")},
     {OutputOption,
      QT_TRANSLATE_NOOP("QuillmarkCli",
-                       "-o belongs to the chart, report, export and import commands")},
+                       "-o belongs to the chart, report, export, import and recover commands")},
     {ExportOptions,
      QT_TRANSLATE_NOOP("QuillmarkCli", "the export options belong to the export command")},
     {ImportOptions,
@@ -73,6 +76,7 @@ const OptionGroupRefusal kOptionGroupRefusals[] = {
          "QuillmarkCli",
          "the import options belong to the import-scores and import-students commands")},
     {VerboseOption, QT_TRANSLATE_NOOP("QuillmarkCli", "--verbose belongs to the show command")},
+    {RecoverOptions, QT_TRANSLATE_NOOP("QuillmarkCli", "--list belongs to the recover command")},
 };
 
 // The options of a command line.
@@ -90,6 +94,7 @@ struct CliOptions {
   std::optional<FileCharset> ToCharset;  // --to-charset: convert writes in it
   bool Lossy = false;                    // --lossy: convert even so
   bool Verbose = false;                  // --verbose: show tells the set read in
+  bool List = false;                     // --list: recover lists the copies
   unsigned GroupsGiven = 0;              // the OptionGroups on the command line
 };
 
@@ -121,6 +126,7 @@ ExitStatus RunCheck(RunContext& context, std::span<const std::string> arguments)
 ExitStatus RunExport(RunContext& context, std::span<const std::string> arguments);
 ExitStatus RunImportScores(RunContext& context, std::span<const std::string> arguments);
 ExitStatus RunImportStudents(RunContext& context, std::span<const std::string> arguments);
+ExitStatus RunRecover(RunContext& context, std::span<const std::string> arguments);
 
 const CliCommand kCommands[] = {
     {"show", "FILE", 1,
@@ -202,6 +208,10 @@ const CliCommand kCommands[] = {
     {"import-students", "FILE LIST.csv", 2,
      QT_TRANSLATE_NOOP("QuillmarkCli", "read a class list from a CSV file into the gradebook"),
      kImportStudentsCommandHelp, ImportOptions | OutputOption, RunImportStudents},
+    {"recover", "--list | COPY -o OUT.gbd", -1,
+     QT_TRANSLATE_NOOP("QuillmarkCli",
+                       "list the recovery copies, or write one out as a gradebook file"),
+     kRecoverCommandHelp, RecoverOptions | OutputOption, RunRecover},
     {"help", "[COMMAND]", -1,
      QT_TRANSLATE_NOOP("QuillmarkCli", "show this help, or the help of one command"),
      QT_TRANSLATE_NOOP("QuillmarkCli", "Shows the tool's help, or the help of COMMAND.\n"), 0,
@@ -468,6 +478,20 @@ ExitStatus RunExport(RunContext& context, std::span<const std::string> arguments
   return RunExportCommand(book, context.Options.Export, context.Err());
 }
 
+ExitStatus RunRecover(RunContext& context, std::span<const std::string> arguments) {
+  const CliCommand* command = FindCommand("recover");
+  if (context.Options.List) {
+    if (!arguments.empty() || !context.Options.Report.Output.empty())
+      return UsageError(context, Tr("recover --list takes no copy and no -o"), command);
+    return ListRecoveryCopiesCommand(context.Out(), context.Err());
+  }
+  if (arguments.size() != 1)
+    return UsageError(context, Tr("recover takes --list, or COPY -o OUT.gbd"), command);
+  if (context.Options.Report.Output.empty())
+    return UsageError(context, Tr("recover needs the output file (-o OUT.gbd)"), command);
+  return WriteOutRecoveryCopy(arguments[0], context.Options.Report.Output, context.Err());
+}
+
 ExitStatus RunHelp(RunContext& context, std::span<const std::string> arguments) {
   if (arguments.empty()) {
     PrintToolHelp(context.Out());
@@ -580,6 +604,9 @@ std::optional<std::string> ParseArguments(const std::vector<std::string>& argume
     } else if (name == "-v" || name == "--verbose") {
       options.Verbose = true;
       options.GroupsGiven |= VerboseOption;
+    } else if (name == "--list") {
+      options.List = true;
+      options.GroupsGiven |= RecoverOptions;
     } else if (name == "--lossy") {
       options.Lossy = true;
       options.GroupsGiven |= ConvertOptions;

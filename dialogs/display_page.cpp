@@ -5,11 +5,14 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 
 #include "font_chooser.h"
 #include "help.h"
+#include "program_settings.h"
 
 namespace {
 
@@ -57,6 +60,23 @@ DisplayPage::DisplayPage(QWidget* parent) : DialogPage<OptionsValues>(parent) {
   charsetChoice_->view()->setAccessibleName(tr("File Character Set"));
   SetHelpContext(charsetChoice_, HelpContext::DisplayPage);
 
+  // The spin box stands where the text has its number.
+  const QStringList recoveryText =
+      tr("Save recovery information every %1 minutes").split(QStringLiteral("%1"));
+  auto* recoveryBefore = new QLabel(recoveryText.value(0).trimmed(), this);
+  auto* recoveryAfter = new QLabel(recoveryText.value(1).trimmed(), this);
+  recoveryMinutesBox_ = new QSpinBox(this);
+  recoveryMinutesBox_->setObjectName(QStringLiteral("RecoveryMinutesBox"));
+  recoveryMinutesBox_->setRange(0, kMostRecoveryMinutes);
+  recoveryMinutesBox_->setAccessibleName(tr("Save recovery information every N minutes"));
+  recoveryMinutesBox_->setAccessibleDescription(tr("0 saves no recovery information"));
+  recoveryBefore->setBuddy(recoveryMinutesBox_);
+  SetHelpContext(recoveryMinutesBox_, HelpContext::DisplayPage);
+  auto* recoveryRow = new QHBoxLayout;
+  recoveryRow->addWidget(recoveryBefore);
+  recoveryRow->addWidget(recoveryMinutesBox_);
+  recoveryRow->addWidget(recoveryAfter);
+  recoveryRow->addStretch(1);
   auto* keyboardLabel = new QLabel(tr("Keyboard"), this);
   keyboardChoice_ = new QComboBox(this);
   keyboardChoice_->setObjectName(QStringLiteral("KeyboardChoice"));
@@ -79,9 +99,11 @@ DisplayPage::DisplayPage(QWidget* parent) : DialogPage<OptionsValues>(parent) {
   layout->addWidget(charsetLabel, 7, 0, 1, 3);
   layout->addWidget(charsetChoice_, 8, 0, 1, 2);
   layout->setRowMinimumHeight(9, 12);
-  layout->addWidget(keyboardLabel, 10, 0, 1, 3);
-  layout->addWidget(keyboardChoice_, 11, 0, 1, 2);
-  layout->setRowStretch(12, 1);
+  layout->addLayout(recoveryRow, 10, 0, 1, 3);
+  layout->setRowMinimumHeight(11, 12);
+  layout->addWidget(keyboardLabel, 12, 0, 1, 3);
+  layout->addWidget(keyboardChoice_, 13, 0, 1, 2);
+  layout->setRowStretch(14, 1);
   layout->setColumnStretch(1, 1);
 
   connect(changeButton, &QPushButton::clicked, this, &DisplayPage::OnChangeFont);
@@ -97,6 +119,7 @@ void DisplayPage::LoadFields(const OptionsValues& values) {
   const std::string name =
       FileCharset::FromName(values.FileCharacterSet).value_or(FileCharset()).Name();
   charsetChoice_->setCurrentIndex(charsetChoice_->findData(QString::fromStdString(name)));
+  recoveryMinutesBox_->setValue(values.RecoveryMinutes);
   keyboardChoice_->setCurrentIndex(keyboardChoice_->findData(static_cast<int>(display.Keyboard)));
 }
 
@@ -107,6 +130,7 @@ void DisplayPage::StoreFields(OptionsValues& values) const {
   display.ShowHints = showHintsBox_->isChecked();
   display.Font = font_;
   values.FileCharacterSet = charsetChoice_->currentData().toString().toStdString();
+  values.RecoveryMinutes = recoveryMinutesBox_->value();
   display.Keyboard = static_cast<KeyboardScheme>(keyboardChoice_->currentData().toInt());
 }
 

@@ -10,10 +10,12 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QSpinBox;
 
 // The options dialog's "Display" page: flat tool bars, three-dimensional
 // tables, tool-tips, the display font, chosen with "Change" and applied only
-// by the dialog's OK, the character set of the files and the keyboard.
+// by the dialog's OK, the character set of the files, the minutes between
+// recovery copies and the keyboard.
 class DisplayPage : public DialogPage<OptionsValues> {
   Q_OBJECT
 
@@ -42,5 +44,6 @@ class DisplayPage : public DialogPage<OptionsValues> {
   QLabel* fontPanel_;
   QFont font_;
   QComboBox* charsetChoice_;
+  QSpinBox* recoveryMinutesBox_;
   QComboBox* keyboardChoice_;
 };

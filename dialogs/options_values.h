@@ -49,6 +49,8 @@ struct OptionsValues : GradebookOptions {
   // The character set files are read and written in, as FileCharset names
   // it; the category and letter files of this dialog use the one loaded.
   std::string FileCharacterSet = FileCharset::kDefaultName;
+  // Minutes between recovery copies; 0: none.
+  int RecoveryMinutes = 2;
 
   // Where the "Categories" page puts its current cell (the gradebook check
   // opens the dialog on a category's cell); not given back.

@@ -17,6 +17,8 @@ const char* ReadFailureText(ReadFailure reason) {
       return "the file is not a gradebook";
     case ReadFailure::Damaged:
       return "the file is damaged";
+    case ReadFailure::NotARecoveryCopy:
+      return "the file is not a recovery copy";
   }
   return "the file is damaged";
 }

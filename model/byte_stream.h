@@ -10,10 +10,11 @@
 
 // Why a file could not be read.
 enum class ReadFailure {
-  EndsEarly,        // the data ends inside a field
-  DeclaresTooMuch,  // a count larger than the data that remains could hold
-  NotAGradebook,    // sizes no gradebook has
-  Damaged,          // a value no writer writes (a negative text length)
+  EndsEarly,         // the data ends inside a field
+  DeclaresTooMuch,   // a count larger than the data that remains could hold
+  NotAGradebook,     // sizes no gradebook has
+  Damaged,           // a value no writer writes (a negative text length)
+  NotARecoveryCopy,  // a recovery copy was expected
 };
 
 // The reason in plain English words, without a full stop ("the file ends too

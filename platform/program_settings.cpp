@@ -38,6 +38,9 @@ ProgramSettings ReadSettings(const SettingsStore& store, const ProgramSettings& 
   s.ShowAverages = store.ReadBool(SettingKeys::Averages, current.ShowAverages);
   s.FontName = store.ReadString(SettingKeys::FontName, current.FontName);
   s.FontSize = store.ReadInteger(SettingKeys::FontSize, current.FontSize);
+  // A number of minutes the options could not set keeps the current one.
+  const int minutes = store.ReadInteger(SettingKeys::RecoveryMinutes, current.RecoveryMinutes);
+  if (minutes >= 0 && minutes <= kMostRecoveryMinutes) s.RecoveryMinutes = minutes;
   s.ExportIdHeading = store.ReadString(SettingKeys::ExportIdHeading, current.ExportIdHeading);
   s.ExportAverageHeading =
       store.ReadString(SettingKeys::ExportAverageHeading, current.ExportAverageHeading);
@@ -74,6 +77,7 @@ void WriteSettings(SettingsStore& store, const ProgramSettings& s) {
   store.WriteBool(SettingKeys::Averages, s.ShowAverages);
   store.WriteInteger(SettingKeys::FontSize, s.FontSize);
   store.WriteString(SettingKeys::FontName, s.FontName);
+  store.WriteInteger(SettingKeys::RecoveryMinutes, s.RecoveryMinutes);
   store.WriteString(SettingKeys::ExportIdHeading, s.ExportIdHeading);
   store.WriteString(SettingKeys::ExportAverageHeading, s.ExportAverageHeading);
 }

@@ -10,6 +10,9 @@
 
 class SettingsStore;
 
+inline constexpr int kDefaultRecoveryMinutes = 2;
+inline constexpr int kMostRecoveryMinutes = 120;
+
 // Everything the program keeps from one run to the next, as plain values.
 struct ProgramSettings {
   // 0 normal, 1 minimized, 2 maximized.
@@ -25,6 +28,9 @@ struct ProgramSettings {
   // The character set of the files ("windows-1252" and the like: one that
   // FileCharset::FromName knows).
   QString FileCharacterSet = QString::fromLatin1(FileCharset::kDefaultName);
+  // Minutes between recovery copies of a gradebook with unsaved changes; 0:
+  // no copies.
+  int RecoveryMinutes = kDefaultRecoveryMinutes;
   // The letter averages of the gradebook open at exit.
   bool ShowLetters = false;
   // Default points and weight of new grades, omit zeros.
@@ -57,7 +63,7 @@ ProgramSettings ReadSettings(const SettingsStore& store, const ProgramSettings& 
 ProgramSettings ReadStartupIni(const QString& path, const ProgramSettings& current);
 // Writes every value (the recent files replace the stored list) in a fixed
 // order: window, recent files, display (the file character set last),
-// letters, grade defaults, View menu, font, the export's headings.
+// letters, grade defaults, View menu, font, the export's headings, recovery.
 void WriteSettings(SettingsStore& store, const ProgramSettings& settings);
 
 // Where the settings live: the user's own store (QSettings for "Corvane" /

@@ -28,6 +28,7 @@ inline constexpr SettingKey ShowHints{"Display Options", "Show Hints"};
 inline constexpr SettingKey FlatToolbars{"Display Options", "Flat Toolbars"};
 inline constexpr SettingKey Tables2D{"Display Options", "2D Tables"};
 inline constexpr SettingKey FileCharacterSet{"Display Options", "File Character Set"};
+inline constexpr SettingKey RecoveryMinutes{"Display Options", "Save Recovery Minutes"};
 // 0 Classic, 1 Desktop standard.
 inline constexpr SettingKey Keyboard{"Display Options", "Keyboard"};
 inline constexpr SettingKey ShowLetters{"Letters Options", "Show Letters"};

@@ -144,7 +144,7 @@ class OpenRequestsTest : public QObject {
     bool asked = false;
     Form().Files().SetAskPassword([&asked](const std::string&) { return !(asked = true); });
     if (errorShown) MessageBoxHook::QueueAnswer(MessageButton::Ok);
-    OpenAtStart(Form(), file);
+    StartUp(Form(), file);
     QCOMPARE(Form().windowTitle(), QStringLiteral("Quillmark - Untitled"));  // not yet
     QTRY_COMPARE(Form().windowTitle(), title);
     QTest::qWait(50);

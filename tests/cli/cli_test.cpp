@@ -20,6 +20,8 @@
 #include "file_io.h"
 #include "gradebook.h"
 #include "gradebook_file.h"
+#include "recovery_copy.h"
+#include "recovery_folder.h"
 #include "text_encoding.h"
 
 namespace {
@@ -387,7 +389,7 @@ TEST_F(QuillmarkCli, EachCommandRefusesTheOptionsOfOthers) {
   const char* const report = "the report options belong to the report command";
   const char* const chart = "the chart options belong to the chart command";
   const char* const convert = "--to-charset and --lossy belong to the convert command";
-  const char* const output = "-o belongs to the chart, report, export and import commands";
+  const char* const output = "-o belongs to the chart, report, export, import and recover commands";
   struct Case {
     std::vector<std::string> arguments;
     const char* refusal;  // nullptr: the option is taken
@@ -641,6 +643,67 @@ TEST_F(QuillmarkCli, ChartCommandLineErrors) {
   EXPECT_EQ(unwritable.status, ExitStatus::FileError);
   EXPECT_TRUE(unwritable.out.empty());
   EXPECT_NE(unwritable.err.find("missing/c.svg"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The recovery copies of the program's folder: listed, and one written out as
+// the gradebook the program would have saved.
+class QuillmarkCliRecover : public QuillmarkCli {
+ protected:
+  void SetUp() override {
+    QuillmarkCli::SetUp();
+    recovery_ = folder_ + "/recovery";
+    ::mkdir(recovery_.c_str(), 0700);
+    UseRecoveryFolder(QString::fromStdString(recovery_));
+  }
+  void TearDown() override {
+    UseRecoveryFolder(QString());
+    QuillmarkCli::TearDown();
+  }
+  std::string recovery_;
+};
+
+TEST_F(QuillmarkCliRecover, ListsCopiesAndWritesOneOut) {
+  Gradebook book;
+  MakeSmallGradebook(book);
+  book.Password = "pw";
+  RefreshAverages(book);
+  const std::string saved = WriteGradebook(book);
+  WriteBytes("recovery/1-a.qmrecovery",
+             WriteRecoveryCopy({"/home/t/Period 3.gbd", 0, "windows-1252"}, saved));
+  WriteBytes("recovery/2-b.qmrecovery", "no copy");
+
+  const RunResult list = Run({"recover", "--list"});
+  EXPECT_EQ(list.status, ExitStatus::Success);
+  EXPECT_NE(list.out.find(recovery_ + "/1-a.qmrecovery\t1970-01-01T"), std::string::npos)
+      << list.out;
+  EXPECT_NE(list.out.find("\tleft\t/home/t/Period 3.gbd\n"), std::string::npos) << list.out;
+  EXPECT_NE(list.out.find("2-b.qmrecovery\t\tleft\tcannot be read: "), std::string::npos)
+      << list.out;
+
+  // By its name in the list; the password stays on the gradebook.
+  const std::string out = folder_ + "/out.gbd";
+  EXPECT_EQ(Run({"recover", "1-a.qmrecovery", "-o", out}).status, ExitStatus::Success);
+  EXPECT_EQ(ReadFileBytes(out), saved);
+  EXPECT_EQ(Run({"show", out}).status, ExitStatus::Password);
+
+  const RunResult unreadable = Run({"recover", recovery_ + "/2-b.qmrecovery", "-o", out});
+  EXPECT_EQ(unreadable.status, ExitStatus::FileError);
+  EXPECT_NE(unreadable.err.find("not a recovery copy"), std::string::npos) << unreadable.err;
+  EXPECT_EQ(ReadFileBytes(out), saved);
+}
+
+TEST_F(QuillmarkCliRecover, RefusesACommandLineItCannotUse) {
+  const std::vector<std::string> lines[] = {
+      {"recover"},
+      {"recover", "1-a.qmrecovery"},
+      {"recover", "--list", "-o", "x.gbd"},
+      {"show", "--list", "x.gbd"},
+  };
+  for (const auto& line : lines) EXPECT_EQ(Run(line).status, ExitStatus::Usage) << line[1];
 }
 
 }  // namespace

@@ -38,9 +38,9 @@ while IFS='|' read -r typed expected; do
     failures=$((failures + 1))
   fi
 done <<'CASES'
-|chart check convert export help import-scores import-students report show
+|chart check convert export help import-scores import-students recover report show
 s|show
---|--average-heading --charset --data --entries-as-typed --grade --help --histogram --horizontal --id-column --id-heading --initials --key-column --letter-stats --letters --lossy --name-column --omit-empty-grades --omit-zeros --orientation --output --password --password-stdin --points-row --print-grade --print-student --replace --school --score-column --single-letter --size --student --to-charset --type --verbose --whole
+--|--average-heading --charset --data --entries-as-typed --grade --help --histogram --horizontal --id-column --id-heading --initials --key-column --letter-stats --letters --list --lossy --name-column --omit-empty-grades --omit-zeros --orientation --output --password --password-stdin --points-row --print-grade --print-student --replace --school --score-column --single-letter --size --student --to-charset --type --verbose --whole
 show --|--charset --help --omit-zeros --password --password-stdin --verbose
 convert a.gbd --|--charset --help --lossy --omit-zeros --password --password-stdin --to-charset
 report --o|--omit-empty-grades --omit-zeros --orientation --output
@@ -52,9 +52,9 @@ convert --to-charset windows-1252 class.gbd |OLD.GBD class.gbd term1
 --omit-zeros |off on
 --omit-zeros o|off on
 --password |
---password secret |chart check convert export help import-scores import-students report show
+--password secret |chart check convert export help import-scores import-students recover report show
 --password-stdin sh|show
-help |chart check convert export help import-scores import-students report show
+help |chart check convert export help import-scores import-students recover report show
 help show |
 show |OLD.GBD class.gbd term1
 show class.gbd |
