@@ -52,9 +52,9 @@ TEST_F(PlanEntryPasteTest, WritesEntryCellsAndCountsTheRest) {
   EXPECT_EQ(plan.Writes[0].Text, "1");
   EXPECT_EQ(plan.Writes[1].Student, 1);
   EXPECT_EQ(plan.Writes[1].Text, "3");
-  EXPECT_EQ(plan.SkippedNames, 2);
+  EXPECT_EQ(plan.SkippedNames, 3);  // the names column, past the last student too
   EXPECT_EQ(plan.SkippedCurved, 2);
-  EXPECT_EQ(plan.SkippedBeyond, 3);
+  EXPECT_EQ(plan.SkippedBeyond, 2);
   EXPECT_EQ(plan.Skipped(), 7);
   EXPECT_EQ(plan.CurvedGrades, std::vector<std::string>{"Test 1"});
 }
