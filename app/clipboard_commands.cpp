@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QWidget>
 
@@ -14,6 +15,8 @@
 #include "gradebook_document.h"
 #include "main_actions.h"
 #include "message_box.h"
+#include "paste_entries.h"
+#include "string_grid.h"
 
 ClipboardCommands::ClipboardCommands(GradebookDocument& document, GradeGridController& grid,
                                      const MainActions& actions, QWidget* parent)
@@ -24,7 +27,10 @@ ClipboardCommands::ClipboardCommands(GradebookDocument& document, GradeGridContr
   connect(actions.CopyAverages, &QAction::triggered, this,
           [this] { OnCopy(ClipboardFormat::Averages); });
   connect(actions.Paste, &QAction::triggered, this, &ClipboardCommands::OnPaste);
-  for (QAction* action : {actions.CopyStudents, actions.CopyAverages, actions.Paste})
+  connect(actions.CopyEntries, &QAction::triggered, this, &ClipboardCommands::OnCopyEntries);
+  connect(actions.PasteEntries, &QAction::triggered, this, &ClipboardCommands::OnPasteEntries);
+  for (QAction* action : {actions.CopyStudents, actions.CopyAverages, actions.CopyEntries,
+                          actions.Paste, actions.PasteEntries})
     action->setEnabled(true);
 }
 
@@ -65,7 +71,54 @@ void ClipboardCommands::OnCopy(ClipboardFormat format) {
 }
 
 void ClipboardCommands::OnPaste() {
-  if (const QMimeData* data = QGuiApplication::clipboard()->mimeData()) Paste(*data);
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (!data) return;
+  // The gradebook's own blocks are always students; other text goes into a
+  // cell being edited.
+  bool block = false;
+  for (const ClipboardFormat format : {ClipboardFormat::Students, ClipboardFormat::Averages})
+    for (const bool utf8 : {false, true}) block = block || data->hasFormat(MimeType(format, utf8));
+  if (QLineEdit* editor = grid_.OpenEditor(); editor && !block) {
+    editor->paste();
+    return;
+  }
+  Paste(*data);
+}
+
+void ClipboardCommands::OnCopyEntries() {
+  if (QLineEdit* editor = grid_.OpenEditor()) {
+    editor->copy();
+    return;
+  }
+  QGuiApplication::clipboard()->setText(grid_.Grid().SelectionText());
+}
+
+void ClipboardCommands::OnPasteEntries() {
+  PasteEntries(QGuiApplication::clipboard()->text());
+}
+
+void ClipboardCommands::PasteEntries(const QString& text) {
+  const TextBlock block = ReadTextBlock(text.toStdString());
+  if (block.empty()) return;
+  grid_.CommitCurrentCell();
+  const int student = GradeGridController::StudentOfRow(grid_.CurrentRow());
+  const int grade = GradeGridController::GradeOfColumn(grid_.CurrentCol());
+  EntryPastePlan plan = PlanEntryPaste(document_.Book(), student, grade, block);
+  const int pasted = static_cast<int>(plan.Writes.size());
+  document_.PasteEntries(std::move(plan.Writes));
+
+  QString report = pasted == 1 ? tr("1 entry pasted") : tr("%1 entries pasted").arg(pasted);
+  if (plan.Skipped() > 0) {
+    QStringList reasons;
+    for (const std::string& name : plan.CurvedGrades)
+      reasons << tr("curved grade \"%1\"").arg(QString::fromStdString(name));
+    if (plan.SkippedNames > 0) reasons << tr("names");
+    if (plan.SkippedAverages > 0) reasons << tr("averages");
+    if (plan.SkippedBeyond > 0) reasons << tr("past the last student or grade");
+    report += tr(", %1 skipped (%2)").arg(plan.Skipped()).arg(reasons.join(QStringLiteral(", ")));
+  }
+  emit reported(report);
+  if (plan.Skipped() > 0) ShowInformation(report, parent_);
 }
 
 void ClipboardCommands::Paste(const QMimeData& data) {

@@ -22,6 +22,9 @@ enum class ClipboardFormat { Students, Averages };
 // other programs. Paste takes the students' block first (UTF-8 before the
 // single-byte one), then the averages' block likewise, then plain text (a
 // class list from a spreadsheet).
+// While a cell is being edited, plain text goes into the cell instead, as in
+// any text field. Paste Entries and Copy › Entries carry blocks of cells as
+// plain text.
 class ClipboardCommands : public QObject {
   Q_OBJECT
 
@@ -31,6 +34,14 @@ class ClipboardCommands : public QObject {
 
   void OnCopy(ClipboardFormat format);
   void OnPaste();
+  // Copy › Entries: in the open cell editor its selected text; otherwise the
+  // selected cells as tab-separated text, as the grid shows them.
+  void OnCopyEntries();
+  // Paste Entries: the clipboard's text into the entries from the current
+  // cell right and down, as one step; says how many were pasted and skipped.
+  void OnPasteEntries();
+  // Pastes `text` as Paste Entries does.
+  void PasteEntries(const QString& text);
 
   // The private MIME type of a format: its block in the single-byte set, or
   // in UTF-8.
@@ -40,6 +51,10 @@ class ClipboardCommands : public QObject {
   QMimeData* MakeMimeData(ClipboardFormat format) const;
   // Pastes what `data` holds, as Paste does with the clipboard.
   void Paste(const QMimeData& data);
+
+ signals:
+  // What a paste of entries did, for the status bar.
+  void reported(const QString& text);
 
  private:
   GradebookDocument& document_;

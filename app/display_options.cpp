@@ -12,6 +12,11 @@ QFont& ChosenFont() {
   return font;
 }
 
+KeyboardScheme& ChosenKeyboard() {
+  static KeyboardScheme scheme = KeyboardScheme::Classic;
+  return scheme;
+}
+
 }  // namespace
 
 void ApplyFlatToolbars(bool flat) {
@@ -41,12 +46,17 @@ QFont DisplayFont() {
   return ChosenFont();
 }
 
+void SetKeyboardScheme(KeyboardScheme scheme) {
+  ChosenKeyboard() = scheme;
+}
+
 DisplayValues CurrentDisplayValues() {
   DisplayValues values;
   values.FlatToolbars = DisplayLook::FlatToolbars();
   values.Tables2D = DisplayLook::FlatTables();
   values.ShowHints = DisplayLook::ShowHints();
   values.Font = ChosenFont();
+  values.Keyboard = ChosenKeyboard();
   return values;
 }
 
@@ -54,6 +64,7 @@ void ApplyChangedDisplay(const DisplayValues& before, const DisplayValues& after
   if (after.FlatToolbars != before.FlatToolbars) ApplyFlatToolbars(after.FlatToolbars);
   if (after.Tables2D != before.Tables2D) ApplyTableLook(after.Tables2D);
   if (after.ShowHints != before.ShowHints) ApplyHints(after.ShowHints);
+  SetKeyboardScheme(after.Keyboard);
   if (DisplayFontName(after.Font) != DisplayFontName(before.Font) ||
       DisplayFontSize(after.Font) != DisplayFontSize(before.Font))
     ApplyDisplayFont(after.Font);

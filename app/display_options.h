@@ -23,8 +23,13 @@ void SetDisplayFont(const QFont& font);
 // The display font chosen last; the desktop's own font until one is set.
 QFont DisplayFont();
 
+// The keyboard in force (kept here, applied by the main window to its
+// commands and grid).
+void SetKeyboardScheme(KeyboardScheme scheme);
+
 // The display options in force, as the options dialog shows them.
 DisplayValues CurrentDisplayValues();
 // Applies what differs between `before` and `after`: each look only when it
-// changed, the font only when its name or its size did.
+// changed, the font only when its name or its size did. The keyboard is kept
+// for the main window, which gives it to its commands (settingsChanged).
 void ApplyChangedDisplay(const DisplayValues& before, const DisplayValues& after);

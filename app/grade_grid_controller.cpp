@@ -39,6 +39,8 @@ GradeGridController::GradeGridController(GradebookDocument& document, StringGrid
   // names modes: the names row and column are the headers.
   grid_.SetHeaderRow(1);
   grid_.SetHeaderCol(1);
+  // The names stay in view while the grades scroll, in both names modes.
+  grid_.SetFrozenCols(2);
 
   grid_.SetOnSelectCell([this](int col, int row) { return CanEnterCell(col, row); });
   // Typing goes to the document, which keeps the text before it as a step.
@@ -61,6 +63,9 @@ GradeGridController::GradeGridController(GradebookDocument& document, StringGrid
   grid_.SetOnColumnDragged([this](int from, int to) { OnGradeColumnMoved(from, to); });
   connect(&grid_, &StringGrid::topLeftChanged, this, &GradeGridController::OnGridScrolled);
   connect(&grid_, &StringGrid::exited, this, &GradeGridController::OnGridFocusLost);
+  connect(&grid_, &StringGrid::columnResized, this, &GradeGridController::OnColumnResized);
+  connect(&grid_, &StringGrid::columnFitRequested, this,
+          &GradeGridController::OnColumnFitRequested);
   grid_.installEventFilter(this);
 
   connect(&document_, &GradebookDocument::bookReplaced, this, &GradeGridController::OnBookReplaced);
@@ -112,6 +117,11 @@ void GradeGridController::MoveCurrentTo(int col, int row) {
   if (row != grid_.Row()) grid_.SetRow(row);
 }
 
+QLineEdit* GradeGridController::OpenEditor() const {
+  QLineEdit* editor = grid_.Editor();
+  return grid_.EditorMode() && grid_.window()->focusWidget() == editor ? editor : nullptr;
+}
+
 bool GradeGridController::GoToCell(int col, int row) {
   return grid_.SetCurrentCell(col, row);
 }
@@ -129,9 +139,16 @@ void GradeGridController::OnBookReplaced() {
   grid_.setUpdatesEnabled(false);
   tidyingSuspended_ = true;
   invalidEntryAllowed_ = true;
+  draggedWidths_.clear();
   grid_.TableChanged();
   ParkSelection();
-  ShowNamesMode(document_.Book().EditNamesMode);
+  const Gradebook& book = document_.Book();
+  ShowNamesMode(book.EditNamesMode);
+  // No name is at risk: the first entry when there is one, else the first
+  // name, and no editor until the teacher types or presses F2.
+  if (book.StudentCount() > 0 && book.GradeCount() > 0)
+    grid_.SetCurrentCell(Gradebook::GradeColumn(0), Gradebook::StudentRow(0));
+  grid_.HideEditor();
   tidyingSuspended_ = false;
   invalidEntryAllowed_ = false;
   AutoSizeColumns();
@@ -229,6 +246,7 @@ void GradeGridController::ParkSelection() {
 
 bool GradeGridController::CommitCurrentCell() {
   document_.EndTyping();
+  grid_.AcceptEdit();
   if (tidyingSuspended_) return true;
   const Gradebook& book = document_.Book();
   const CellTable& table = *grid_.Table();
@@ -328,6 +346,7 @@ bool GradeGridController::OnGridKey(QKeyEvent* event) {
   const int col = grid_.Col();
   const int row = grid_.Row();
   const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+  if (keyboard_ == KeyboardScheme::DesktopStandard) return OnDesktopKey(key, mods);
   if (enter || (key == Qt::Key_Tab && mods == Qt::NoModifier)) {
     CommitCurrentCell();
     // The grid may have grown: a name typed into the trailing row or column
@@ -366,6 +385,29 @@ bool GradeGridController::OnGridKey(QKeyEvent* event) {
   return false;
 }
 
+// The desktop's conventions: Tab and Shift+Tab move right and left, Enter
+// and Shift+Enter down and up; each commits the cell first. At the grid's
+// edge the key does nothing more (Tab never wraps into the names).
+bool GradeGridController::OnDesktopKey(int key, Qt::KeyboardModifiers mods) {
+  const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+  const bool tab = key == Qt::Key_Tab || key == Qt::Key_Backtab;
+  if (!(enter && (mods == Qt::NoModifier || mods == Qt::ShiftModifier)) &&
+      !(tab && (mods == Qt::NoModifier || mods == Qt::ShiftModifier)))
+    return false;
+  const bool back = key == Qt::Key_Backtab || mods == Qt::ShiftModifier;
+  CommitCurrentCell();
+  const int col = grid_.Col();
+  const int row = grid_.Row();
+  if (tab) {
+    const int to = back ? col - 1 : col + 1;
+    if (to >= grid_.FixedCols() && to < grid_.ColCount()) grid_.SetCol(to);
+  } else {
+    const int to = back ? row - 1 : row + 1;
+    if (to >= grid_.FixedRows() && to < grid_.RowCount()) grid_.SetRow(to);
+  }
+  return true;
+}
+
 void GradeGridController::PaintCellOverlay(QPainter& painter, int col, int row, const QRect& rect) {
   const Gradebook& book = document_.Book();
   FitRowHeight();
@@ -395,20 +437,40 @@ bool GradeGridController::CurvedEntry(int col, int row) const {
   return grade && grade->Curve;
 }
 
+// Scrolling never opens an editor the teacher closed (Escape, or a gradebook
+// just opened); the grid keeps an open one on its cell.
 void GradeGridController::OnGridScrolled() {
-  if (grid_.HasOption(GridOption::Editing)) {
-    grid_.ShowEditor();
-  } else {
-    grid_.HideEditor();
-  }
+  if (!grid_.HasOption(GridOption::Editing)) grid_.HideEditor();
 }
 
+// A width the teacher dragged stays while the column's fitted width is what
+// it was at the drag: a text that makes the column fit differently (or the
+// edge's double-click) fits it again.
 void GradeGridController::AutoSizeColumn(int column) {
-  const Gradebook& book = document_.Book();
   if (column == 0 && !averagesShown_) {
     grid_.SetColWidth(0, 0);
     return;
   }
+  const int fitted = FittedWidth(column);
+  const auto dragged = draggedWidths_.find(column);
+  if (dragged != draggedWidths_.end()) {
+    if (dragged->second == fitted) return;
+    draggedWidths_.erase(dragged);
+  }
+  grid_.SetColWidth(column, fitted);
+}
+
+void GradeGridController::OnColumnResized(int column) {
+  draggedWidths_[column] = FittedWidth(column);
+}
+
+void GradeGridController::OnColumnFitRequested(int column) {
+  draggedWidths_.erase(column);
+  AutoSizeColumn(column);
+}
+
+int GradeGridController::FittedWidth(int column) {
+  const Gradebook& book = document_.Book();
   const CellTable& table = *grid_.Table();
   const QFontMetrics metrics = grid_.fontMetrics();
   // Each text is measured once for the whole grid (textWidths_), and texts
@@ -439,7 +501,7 @@ void GradeGridController::AutoSizeColumn(int column) {
           textWidths_.emplace(text, metrics.horizontalAdvance(QString::fromStdString(text))).first;
     width = std::max(width, found->second + 10);
   }
-  grid_.SetColWidth(column, width);
+  return width;
 }
 
 void GradeGridController::AutoSizeColumns() {
@@ -456,13 +518,14 @@ void GradeGridController::FitRowHeight() {
   const int height = WantedRowHeight();
   if (grid_.DefaultRowHeight() == height) return;
   const bool editing = grid_.HasOption(GridOption::Editing);
+  const bool shown = grid_.EditorMode();
   grid_.SetOption(GridOption::Editing, false);
   grid_.HideEditor();
   grid_.SetDefaultRowHeight(height);
-  if (editing) {
-    grid_.SetOption(GridOption::Editing, true);
-    grid_.ShowEditor();
-  }
+  if (editing) grid_.SetOption(GridOption::Editing, true);
+  // An editor the teacher had not opened stays closed.
+  if (editing && shown) grid_.ShowEditor();
+  if (!shown) grid_.HideEditor();
   if (!averagesShown_) grid_.SetRowHeight(0, 0);
 }
 

@@ -5,15 +5,18 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "gradebook.h"
+#include "keyboard_scheme.h"
 
 class GradebookDocument;
 class QEvent;
 class QKeyEvent;
+class QLineEdit;
 class QPainter;
 class QRect;
 class StringGrid;
@@ -49,6 +52,9 @@ class GradeGridController : public QObject {
   // Makes (col, row) current as a click would; false when the rules refuse it.
   bool GoToCell(int col, int row);
 
+  // The cell editor while it is open and has the window's focus (a cell is
+  // being edited); nullptr otherwise.
+  QLineEdit* OpenEditor() const;
   // Commits the current cell; false when it holds an entry that may not stay.
   bool CommitCurrentCell();
   // Switches the names mode (a step of the document's); the grid follows.
@@ -57,6 +63,8 @@ class GradeGridController : public QObject {
   void AutoSizeColumn(int column);
   void AutoSizeColumns();
   void FitRowHeight();
+  // The keyboard Tab and Enter follow.
+  void SetKeyboard(KeyboardScheme scheme) { keyboard_ = scheme; }
   // Editing on or off for the current column: off on a curved grade.
   void SetColumnEditing(int column);
   // The font of the grid changed: rows are measured again.
@@ -80,6 +88,7 @@ class GradeGridController : public QObject {
   bool CanEnterCell(int col, int row);
   void OnCellTextEdited(int col, int row, const QString& text);
   bool OnGridKey(QKeyEvent* event);
+  bool OnDesktopKey(int key, Qt::KeyboardModifiers mods);
   void PaintCellOverlay(QPainter& painter, int col, int row, const QRect& rect);
   void OnGridScrolled();
   void OnGridFocusLost();
@@ -87,6 +96,10 @@ class GradeGridController : public QObject {
   void OnStudentRowMoved(int from, int to);
   void OnGradeColumnMoved(int from, int to);
   void ReportInvalidEntry();
+  // The width that fits the column's widest text (at least the default).
+  int FittedWidth(int column);
+  void OnColumnResized(int column);
+  void OnColumnFitRequested(int column);
   int WantedRowHeight();
   // An entry cell of a curved grade: shown curved, not editable.
   bool CurvedEntry(int col, int row) const;
@@ -103,6 +116,7 @@ class GradeGridController : public QObject {
   GradebookDocument& document_;
   StringGrid& grid_;
   bool averagesShown_ = true;
+  KeyboardScheme keyboard_ = KeyboardScheme::Classic;
   int wantedRowHeight_ = -1;  // -1: measure again
   // The width of each text measured in the grid's font, kept across columns
   // and calls until the font changes: the same numbers and letters recur in
@@ -114,6 +128,8 @@ class GradeGridController : public QObject {
   };
   std::unordered_map<std::string, int, TextHash, std::equal_to<>> textWidths_;
   QFont textWidthsFont_;  // the font textWidths_ were measured in
+  // Columns whose width the teacher dragged, with their fitted width then.
+  std::map<int, int> draggedWidths_;
 
   // Transient flags (never saved):
   // - selectionIgnored_: set only inside ParkSelection; the selection rules

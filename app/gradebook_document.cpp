@@ -19,6 +19,7 @@
 #include "undo/insert_step.h"
 #include "undo/move_step.h"
 #include "undo/options_step.h"
+#include "undo/paste_entries_step.h"
 #include "undo/paste_students_step.h"
 #include "undo/properties_step.h"
 #include "undo/remove_step.h"
@@ -428,6 +429,15 @@ void GradebookDocument::SetSortOrders(std::optional<StudentOrder> students,
 }
 
 // ---- Pasting ----
+
+void GradebookDocument::PasteEntries(std::vector<EntryWrite> writes) {
+  std::erase_if(writes, [this](const EntryWrite& write) {
+    return write.Student < 0 || write.Student >= book_.StudentCount() || write.Grade < 0 ||
+           write.Grade >= book_.GradeCount() ||
+           book_.EntryText(write.Student, write.Grade) == write.Text;
+  });
+  if (!writes.empty()) Push(new PasteEntriesStep(*this, std::move(writes), openGroup_));
+}
 
 PasteResult GradebookDocument::PasteStudents(const std::vector<Student>& records,
                                              const AveragesColumnTexts* averages) {

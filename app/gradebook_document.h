@@ -11,6 +11,7 @@
 
 #include "gradebook.h"
 #include "gradebook_file.h"
+#include "paste_entries.h"
 #include "paste_students.h"
 #include "score_import.h"
 #include "sort_order.h"
@@ -174,6 +175,10 @@ class GradebookDocument : public QObject {
   // column of their averages (see the model's PasteStudents). When anything
   // changed, it is a step and every average is recomputed; the sort orders
   // stay as they are.
+  // Writes a block of entries at once (the model's PlanEntryPaste gives
+  // them), stored as typed: one step, every average recomputed. Writes
+  // outside the class are dropped; nothing that changes nothing is a step.
+  void PasteEntries(std::vector<EntryWrite> writes);
   PasteResult PasteStudents(const std::vector<Student>& records,
                             const AveragesColumnTexts* averages);
 

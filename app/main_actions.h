@@ -24,7 +24,9 @@ struct MainActions {
   QAction* Redo = nullptr;
   QAction* CopyAverages = nullptr;
   QAction* CopyStudents = nullptr;
+  QAction* CopyEntries = nullptr;  // Copy › Entries: the selected cells as text
   QAction* Paste = nullptr;
+  QAction* PasteEntries = nullptr;       // a block of text into the entries
   QAction* DeleteStudent = nullptr;      // Delete › Student
   QAction* DeleteGrade = nullptr;        // Delete › Grade
   QAction* NewStudent = nullptr;         // New › Student...
@@ -71,10 +73,14 @@ struct MainActions {
   QAction* PopupPrint = nullptr;
   QAction* PopupCopyStudents = nullptr;
   QAction* PopupCopyAverages = nullptr;
+  QAction* PopupPaste = nullptr;
+  QAction* PopupPasteEntries = nullptr;
   QAction* PopupNewStudent = nullptr;
   QAction* PopupNewGrade = nullptr;
   QAction* PopupStudentProperties = nullptr;
   QAction* PopupGradeProperties = nullptr;
+  QAction* PopupDeleteStudent = nullptr;  // shown on a student's row only
+  QAction* PopupDeleteGrade = nullptr;    // shown on a grade's column only
   QAction* PopupToggleNamesMode = nullptr;
   QAction* PopupChartStatistics = nullptr;
 };

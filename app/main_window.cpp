@@ -23,6 +23,7 @@
 #include "chart_commands.h"
 #include "check_commands.h"
 #include "clipboard_commands.h"
+#include "command_keys.h"
 #include "display_options.h"
 #include "exchange_commands.h"
 #include "file_commands.h"
@@ -109,6 +110,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   studentGrade_ = new StudentGradeCommands(*document_, *gridController_, actions_, this);
   sorts_ = new SortCommands(*document_, *gridController_, actions_, this);
   clipboard_ = new ClipboardCommands(*document_, *gridController_, actions_, this);
+  connect(clipboard_, &ClipboardCommands::reported, this,
+          [this](const QString& text) { statusPanels_[2]->setText(text); });
   exchange_ = new ExchangeCommands(*document_, *gridController_, actions_, this);
   prints_ = new PrintCommands(*document_, *gridController_, actions_, this);
   charts_ = new ChartCommands(*document_, *gridController_, actions_, this);
@@ -119,7 +122,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   });
   options_ = new OptionsCommands(*document_, *gridController_, *recovery_, actions_, this);
   // What the teacher just set survives a session that ends without a close.
-  connect(options_, &OptionsCommands::settingsChanged, this, &MainWindow::SaveSettings);
+  connect(options_, &OptionsCommands::settingsChanged, this, [this] {
+    ApplyKeyboard(CurrentDisplayValues().Keyboard);
+    SaveSettings();
+  });
   checks_ =
       new CheckCommands(*document_, *gridController_, *studentGrade_, *options_, actions_, this);
   document_->New();
@@ -151,109 +157,78 @@ void MainWindow::CreateActions() {
   struct Item {
     QAction** target;
     const char* text;
-    QKeySequence key;
     HelpContext help;
     bool enabled;
   };
-  // Ctrl+W stands on actions_.Password only: Weights shares the key in the command
-  // table, but a key may open one command, and actions_.Password comes first.
+  // The keys come from the one table of both keyboards (command_keys.cpp).
   const Item items[] = {
-      {&actions_.New, QT_TR_NOOP("&New"), QKeySequence(Qt::CTRL | Qt::Key_N), HelpContext::New,
+      {&actions_.New, QT_TR_NOOP("&New"), HelpContext::New, true},
+      {&actions_.Open, QT_TR_NOOP("&Open..."), HelpContext::Open, true},
+      {&actions_.Save, QT_TR_NOOP("&Save"), HelpContext::Save, true},
+      {&actions_.SaveAs, QT_TR_NOOP("Save &As..."), HelpContext::SaveAs, true},
+      {&actions_.Password, QT_TR_NOOP("Pass&word..."), HelpContext::Password, false},
+      {&actions_.Print, QT_TR_NOOP("&Print..."), HelpContext::Print, false},
+      {&actions_.Export, QT_TR_NOOP("Expor&t..."), HelpContext::Export, true},
+      {&actions_.ImportScores, QT_TR_NOOP("Import Sc&ores..."), HelpContext::ImportScores, true},
+      {&actions_.ImportStudents, QT_TR_NOOP("Import Stu&dents..."), HelpContext::ImportStudents,
        true},
-      {&actions_.Open, QT_TR_NOOP("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O),
-       HelpContext::Open, true},
-      {&actions_.Save, QT_TR_NOOP("&Save"), QKeySequence(Qt::ALT | Qt::Key_S), HelpContext::Save,
+      {&actions_.Exit, QT_TR_NOOP("E&xit"), HelpContext::Exit, true},
+      {&actions_.Undo, QT_TR_NOOP("&Undo"), HelpContext::Undo, false},
+      {&actions_.Redo, QT_TR_NOOP("&Redo"), HelpContext::Redo, false},
+      {&actions_.CopyAverages, QT_TR_NOOP("&Averages"), HelpContext::CopyAverages, false},
+      {&actions_.CopyStudents, QT_TR_NOOP("&Students"), HelpContext::CopyStudents, false},
+      {&actions_.CopyEntries, QT_TR_NOOP("&Entries"), HelpContext::CopyEntries, false},
+      {&actions_.Paste, QT_TR_NOOP("&Paste"), HelpContext::Paste, false},
+      {&actions_.PasteEntries, QT_TR_NOOP("Paste &Entries"), HelpContext::PasteEntries, false},
+      {&actions_.DeleteStudent, QT_TR_NOOP("&Student"), HelpContext::DeleteStudent, false},
+      {&actions_.DeleteGrade, QT_TR_NOOP("&Grade"), HelpContext::DeleteGrade, false},
+      {&actions_.NewStudent, QT_TR_NOOP("Student..."), HelpContext::NewStudent, false},
+      {&actions_.NewGrade, QT_TR_NOOP("Grade..."), HelpContext::NewGrade, false},
+      {&actions_.StudentProperties, QT_TR_NOOP("&Student..."), HelpContext::StudentProperties,
+       false},
+      {&actions_.GradeProperties, QT_TR_NOOP("&Grade..."), HelpContext::GradeProperties, false},
+      {&actions_.ToggleNamesMode, QT_TR_NOOP("&Toggle Edit Mode"), HelpContext::ToggleNamesMode,
        true},
-      {&actions_.SaveAs, QT_TR_NOOP("Save &As..."), QKeySequence(Qt::CTRL | Qt::Key_A),
-       HelpContext::SaveAs, true},
-      {&actions_.Password, QT_TR_NOOP("Pass&word..."), QKeySequence(Qt::CTRL | Qt::Key_W),
-       HelpContext::Password, false},
-      {&actions_.Print, QT_TR_NOOP("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P),
-       HelpContext::Print, false},
-      {&actions_.Export, QT_TR_NOOP("Expor&t..."), QKeySequence(), HelpContext::Export, true},
-      {&actions_.ImportScores, QT_TR_NOOP("Import Sc&ores..."), QKeySequence(),
-       HelpContext::ImportScores, true},
-      {&actions_.ImportStudents, QT_TR_NOOP("Import Stu&dents..."), QKeySequence(),
-       HelpContext::ImportStudents, true},
-      {&actions_.Exit, QT_TR_NOOP("E&xit"), QKeySequence(Qt::ALT | Qt::Key_X), HelpContext::Exit,
+      {&actions_.EditNamesMode, QT_TR_NOOP("&Edit Names"), HelpContext::None, true},
+      {&actions_.MoveNamesMode, QT_TR_NOOP("Move Names"), HelpContext::None, true},
+      {&actions_.CheckGradebook, QT_TR_NOOP("Check Gradebook"), HelpContext::CheckGradebook, false},
+      {&actions_.ShowToolBar, QT_TR_NOOP("&Tool Bar"), HelpContext::None, true},
+      {&actions_.ShowStatusBar, QT_TR_NOOP("&Status Bar"), HelpContext::None, true},
+      {&actions_.ShowAverages, QT_TR_NOOP("&Averages"), HelpContext::None, true},
+      {&actions_.ShowLetterAverages, QT_TR_NOOP("&Letter Averages"), HelpContext::None, true},
+      {&actions_.SortStudentsByUserInput, QT_TR_NOOP("by User Input"), HelpContext::None, false},
+      {&actions_.SortStudentsByName, QT_TR_NOOP("by Name"), HelpContext::None, false},
+      {&actions_.SortStudentsByAverage, QT_TR_NOOP("by Average"), HelpContext::None, false},
+      {&actions_.SortStudentsById, QT_TR_NOOP("by ID"), HelpContext::None, false},
+      {&actions_.SortStudentsByLastName, QT_TR_NOOP("by Last Name"), HelpContext::None, false},
+      {&actions_.SortGradesByUserInput, QT_TR_NOOP("by User Input"), HelpContext::None, false},
+      {&actions_.SortGradesByName, QT_TR_NOOP("by Name"), HelpContext::None, false},
+      {&actions_.SortGradesByDate, QT_TR_NOOP("by Date"), HelpContext::None, false},
+      {&actions_.SortGradesByCategory, QT_TR_NOOP("by Category"), HelpContext::None, false},
+      {&actions_.ChartStatistics, QT_TR_NOOP("Chart/Statistics..."), HelpContext::None, false},
+      {&actions_.OptionsCategories, QT_TR_NOOP("&Categories..."), HelpContext::OptionsCategories,
+       false},
+      {&actions_.OptionsWeights, QT_TR_NOOP("&Weights..."), HelpContext::OptionsWeights, false},
+      {&actions_.OptionsLetters, QT_TR_NOOP("&Letter grades..."), HelpContext::OptionsLetters,
+       false},
+      {&actions_.OptionsDescription, QT_TR_NOOP("&Description..."), HelpContext::OptionsDescription,
+       false},
+      {&actions_.OptionsDisplay, QT_TR_NOOP("Dis&play..."), HelpContext::None, false},
+      {&actions_.HelpTopics, QT_TR_NOOP("Help &Topics"), HelpContext::None, true},
+      {&actions_.HelpContents, QT_TR_NOOP("&Contents"), HelpContext::None, true},
+      {&actions_.HelpKeyboard, QT_TR_NOOP("&Keyboard"), HelpContext::None, true},
+      {&actions_.HowToUseHelp, QT_TR_NOOP("&How to Use Quillmark Help"), HelpContext::None, true},
+      {&actions_.HowToUseHelpWindow, QT_TR_NOOP("How to Use the Help &Window"), HelpContext::None,
        true},
-      {&actions_.Undo, QT_TR_NOOP("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), HelpContext::Undo,
-       false},
-      {&actions_.Redo, QT_TR_NOOP("&Redo"), QKeySequence(Qt::CTRL | Qt::Key_Y), HelpContext::Redo,
-       false},
-      {&actions_.CopyAverages, QT_TR_NOOP("&Averages"), QKeySequence(Qt::ALT | Qt::Key_A),
-       HelpContext::CopyAverages, false},
-      {&actions_.CopyStudents, QT_TR_NOOP("&Students"), QKeySequence(Qt::ALT | Qt::Key_N),
-       HelpContext::CopyStudents, false},
-      {&actions_.Paste, QT_TR_NOOP("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V),
-       HelpContext::Paste, false},
-      {&actions_.DeleteStudent, QT_TR_NOOP("&Student"), QKeySequence(), HelpContext::DeleteStudent,
-       false},
-      {&actions_.DeleteGrade, QT_TR_NOOP("&Grade"), QKeySequence(), HelpContext::DeleteGrade,
-       false},
-      {&actions_.NewStudent, QT_TR_NOOP("Student..."), QKeySequence(), HelpContext::NewStudent,
-       false},
-      {&actions_.NewGrade, QT_TR_NOOP("Grade..."), QKeySequence(), HelpContext::NewGrade, false},
-      {&actions_.StudentProperties, QT_TR_NOOP("&Student..."), QKeySequence(Qt::CTRL | Qt::Key_S),
-       HelpContext::StudentProperties, false},
-      {&actions_.GradeProperties, QT_TR_NOOP("&Grade..."), QKeySequence(Qt::CTRL | Qt::Key_G),
-       HelpContext::GradeProperties, false},
-      {&actions_.ToggleNamesMode, QT_TR_NOOP("&Toggle Edit Mode"),
-       QKeySequence(Qt::CTRL | Qt::Key_T), HelpContext::ToggleNamesMode, true},
-      {&actions_.EditNamesMode, QT_TR_NOOP("&Edit Names"), QKeySequence(), HelpContext::None, true},
-      {&actions_.MoveNamesMode, QT_TR_NOOP("Move Names"), QKeySequence(), HelpContext::None, true},
-      {&actions_.CheckGradebook, QT_TR_NOOP("Check Gradebook"), QKeySequence(Qt::ALT | Qt::Key_C),
-       HelpContext::CheckGradebook, false},
-      {&actions_.ShowToolBar, QT_TR_NOOP("&Tool Bar"), QKeySequence(), HelpContext::None, true},
-      {&actions_.ShowStatusBar, QT_TR_NOOP("&Status Bar"), QKeySequence(), HelpContext::None, true},
-      {&actions_.ShowAverages, QT_TR_NOOP("&Averages"), QKeySequence(), HelpContext::None, true},
-      {&actions_.ShowLetterAverages, QT_TR_NOOP("&Letter Averages"), QKeySequence(),
-       HelpContext::None, true},
-      {&actions_.SortStudentsByUserInput, QT_TR_NOOP("by User Input"), QKeySequence(),
-       HelpContext::None, false},
-      {&actions_.SortStudentsByName, QT_TR_NOOP("by Name"), QKeySequence(), HelpContext::None,
-       false},
-      {&actions_.SortStudentsByAverage, QT_TR_NOOP("by Average"), QKeySequence(), HelpContext::None,
-       false},
-      {&actions_.SortStudentsById, QT_TR_NOOP("by ID"), QKeySequence(), HelpContext::None, false},
-      {&actions_.SortStudentsByLastName, QT_TR_NOOP("by Last Name"), QKeySequence(),
-       HelpContext::None, false},
-      {&actions_.SortGradesByUserInput, QT_TR_NOOP("by User Input"), QKeySequence(),
-       HelpContext::None, false},
-      {&actions_.SortGradesByName, QT_TR_NOOP("by Name"), QKeySequence(), HelpContext::None, false},
-      {&actions_.SortGradesByDate, QT_TR_NOOP("by Date"), QKeySequence(), HelpContext::None, false},
-      {&actions_.SortGradesByCategory, QT_TR_NOOP("by Category"), QKeySequence(), HelpContext::None,
-       false},
-      {&actions_.ChartStatistics, QT_TR_NOOP("Chart/Statistics..."), QKeySequence(),
-       HelpContext::None, false},
-      {&actions_.OptionsCategories, QT_TR_NOOP("&Categories..."),
-       QKeySequence(Qt::CTRL | Qt::Key_5), HelpContext::OptionsCategories, false},
-      {&actions_.OptionsWeights, QT_TR_NOOP("&Weights..."), QKeySequence(),
-       HelpContext::OptionsWeights, false},
-      {&actions_.OptionsLetters, QT_TR_NOOP("&Letter grades..."),
-       QKeySequence(Qt::CTRL | Qt::Key_L), HelpContext::OptionsLetters, false},
-      {&actions_.OptionsDescription, QT_TR_NOOP("&Description..."),
-       QKeySequence(Qt::CTRL | Qt::Key_D), HelpContext::OptionsDescription, false},
-      {&actions_.OptionsDisplay, QT_TR_NOOP("Dis&play..."), QKeySequence(), HelpContext::None,
-       false},
-      {&actions_.HelpTopics, QT_TR_NOOP("Help &Topics"), QKeySequence(), HelpContext::None, true},
-      {&actions_.HelpContents, QT_TR_NOOP("&Contents"), QKeySequence(), HelpContext::None, true},
-      {&actions_.HelpKeyboard, QT_TR_NOOP("&Keyboard"), QKeySequence(), HelpContext::None, true},
-      {&actions_.HowToUseHelp, QT_TR_NOOP("&How to Use Quillmark Help"), QKeySequence(),
-       HelpContext::None, true},
-      {&actions_.HowToUseHelpWindow, QT_TR_NOOP("How to Use the Help &Window"), QKeySequence(),
-       HelpContext::None, true},
-      {&actions_.About, QT_TR_NOOP("&About..."), QKeySequence(), HelpContext::None, true},
+      {&actions_.About, QT_TR_NOOP("&About..."), HelpContext::None, true},
   };
   for (const Item& item : items) {
     auto* action = new QAction(tr(item.text), this);
-    action->setShortcut(item.key);
     action->setEnabled(item.enabled);
     SetHelpContext(action, item.help);
     *item.target = action;
   }
-  actions_.Redo->setShortcuts(
-      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  ApplyCommandKeys(actions_, KeyboardScheme::Classic);
   // The tags of the options commands select the dialog's first page.
   const QList<QAction*> optionItems{actions_.OptionsCategories, actions_.OptionsWeights,
                                     actions_.OptionsLetters, actions_.OptionsDescription,
@@ -376,7 +351,9 @@ void MainWindow::CreateMenus() {
   menus_.CopyMenu = menus_.EditMenu->addMenu(tr("&Copy"));
   menus_.CopyMenu->addAction(actions_.CopyAverages);
   menus_.CopyMenu->addAction(actions_.CopyStudents);
+  menus_.CopyMenu->addAction(actions_.CopyEntries);
   menus_.EditMenu->addAction(actions_.Paste);
+  menus_.EditMenu->addAction(actions_.PasteEntries);
   menus_.DeleteMenu = menus_.EditMenu->addMenu(tr("&Delete"));
   menus_.DeleteMenu->addAction(actions_.DeleteStudent);
   menus_.DeleteMenu->addAction(actions_.DeleteGrade);
@@ -474,12 +451,16 @@ void MainWindow::CreatePopup() {
   menus_.GridPopup->addSeparator();
   actions_.PopupCopyStudents = PopupItem(tr("&Copy Students"), actions_.CopyStudents);
   actions_.PopupCopyAverages = PopupItem(tr("Copy &Averages"), actions_.CopyAverages);
+  actions_.PopupPaste = PopupItem(tr("Past&e"), actions_.Paste);
+  actions_.PopupPasteEntries = PopupItem(tr("Paste Entr&ies"), actions_.PasteEntries);
   menus_.GridPopup->addSeparator();
   actions_.PopupNewStudent = PopupItem(tr("New Stu&dent"), actions_.NewStudent);
   actions_.PopupNewGrade = PopupItem(tr("&New Grade"), actions_.NewGrade);
   actions_.PopupStudentProperties =
       PopupItem(tr("&Student Properties"), actions_.StudentProperties);
   actions_.PopupGradeProperties = PopupItem(tr("&Grade Properties"), actions_.GradeProperties);
+  actions_.PopupDeleteStudent = PopupItem(tr("Delete St&udent"), actions_.DeleteStudent);
+  actions_.PopupDeleteGrade = PopupItem(tr("De&lete Grade"), actions_.DeleteGrade);
   menus_.GridPopup->addSeparator();
   actions_.PopupToggleNamesMode = PopupItem(tr("&Toggle Edit Mode"), actions_.ToggleNamesMode);
   menus_.GridPopup->addSeparator();
@@ -494,8 +475,21 @@ void MainWindow::CreatePopup() {
 }
 
 void MainWindow::ShowGridPopup(QWidget* source, const QPoint& pos) {
-  // The scroll area reports positions in its viewport's coordinates.
+  // The scroll area reports positions in its viewport's coordinates. A right
+  // click outside the selection selects the cell under it first.
   QWidget* origin = source == grid_ ? grid_->viewport() : source;
+  int col = -1;
+  int row = -1;
+  if (source == grid_ && grid_->MouseToCell(pos, col, row) &&
+      !grid_->Selection().contains(col, row))
+    gridController_->GoToCell(col, row);
+  // The deletions are offered where they apply: on a student's row, on a
+  // grade's column.
+  const Gradebook& book = document_->Book();
+  const int student = GradeGridController::StudentOfRow(grid_->Row());
+  const int grade = GradeGridController::GradeOfColumn(grid_->Col());
+  actions_.PopupDeleteStudent->setVisible(student >= 0 && student < book.StudentCount());
+  actions_.PopupDeleteGrade->setVisible(grade >= 0 && grade < book.GradeCount());
   menus_.GridPopup->popup(origin->mapToGlobal(pos));
 }
 

@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QString>
 
+#include "keyboard_scheme.h"
 #include "main_actions.h"
 
 class ClipboardCommands;
@@ -79,6 +80,9 @@ class MainWindow : public QMainWindow {
   ProgramSettings KeptSettings() const;
   // Writes them to the user's settings; a failure is shown.
   void SaveSettings();
+  // The keys of the commands (the menus show them) and of the grid's Tab
+  // and Enter.
+  void ApplyKeyboard(KeyboardScheme scheme);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -98,6 +102,8 @@ class MainWindow : public QMainWindow {
   void OnFirstShow();
   // Puts the settings read at the first showing into effect.
   void TakeSettings(const ProgramSettings& settings);
+  // The kept place and size, when they lie on a screen there is now.
+  void TakeGeometry(const QRect& geometry);
   // The status bar's height and its first two panels measured in the font.
   void FitStatusBar();
   void OnActivated();

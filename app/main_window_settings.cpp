@@ -2,9 +2,12 @@
 // its first showing and what it writes at a normal close and after the
 // options dialog's OK.
 #include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "command_keys.h"
 #include "display_font.h"
 #include "display_options.h"
 #include "exchange_commands.h"
@@ -24,11 +27,13 @@ ProgramSettings MainWindow::KeptSettings() const {
     settings.WindowState = kWindowMaximized;
   else
     settings.WindowState = kWindowNormal;
+  settings.WindowGeometry = normalGeometry();
   settings.RecentFiles = files_->RecentFiles();
   const DisplayValues display = CurrentDisplayValues();
   settings.ShowHints = display.ShowHints;
   settings.FlatToolbars = display.FlatToolbars;
   settings.Tables2D = display.Tables2D;
+  settings.Keyboard = display.Keyboard;
   settings.FileCharacterSet = QString::fromStdString(document_->ChosenCharset().Name());
   settings.ShowLetters = document_->Book().ShowLetters;
   settings.AllGrades = document_->Book().Settings;
@@ -44,12 +49,15 @@ ProgramSettings MainWindow::KeptSettings() const {
 }
 
 void MainWindow::TakeSettings(const ProgramSettings& settings) {
+  TakeGeometry(settings.WindowGeometry);
   if (settings.WindowState == kWindowMaximized) MaximizeOnActivate();
   files_->SetRecentFiles(settings.RecentFiles);
   exchange_->SetHeadings(settings.ExportIdHeading, settings.ExportAverageHeading);
   ApplyHints(settings.ShowHints);
   ApplyFlatToolbars(settings.FlatToolbars);
   ApplyTableLook(settings.Tables2D);
+  SetKeyboardScheme(settings.Keyboard);
+  ApplyKeyboard(settings.Keyboard);
   document_->SetFileCharset(
       FileCharset::FromName(settings.FileCharacterSet.toStdString()).value_or(FileCharset()));
   document_->SetShowLetters(settings.ShowLetters);
@@ -63,6 +71,23 @@ void MainWindow::TakeSettings(const ProgramSettings& settings) {
   recovery_->SetIntervalMinutes(settings.RecoveryMinutes);
   // Given to the windows at the first activation.
   SetDisplayFont(ResolveDisplayFont(settings.FontName, settings.FontSize));
+}
+
+void MainWindow::TakeGeometry(const QRect& geometry) {
+  if (!geometry.isValid()) return;
+  // A screen taken away since (a projector, a second monitor) keeps none.
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QRect area = screen->availableGeometry();
+    if (area.contains(geometry.topLeft()) || area.contains(geometry.center())) {
+      setGeometry(QRect(geometry.topLeft(), geometry.size().boundedTo(area.size())));
+      return;
+    }
+  }
+}
+
+void MainWindow::ApplyKeyboard(KeyboardScheme scheme) {
+  ApplyCommandKeys(actions_, scheme);
+  gridController_->SetKeyboard(scheme);
 }
 
 void MainWindow::SaveSettings() {

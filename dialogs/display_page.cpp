@@ -77,6 +77,15 @@ DisplayPage::DisplayPage(QWidget* parent) : DialogPage<OptionsValues>(parent) {
   recoveryRow->addWidget(recoveryMinutesBox_);
   recoveryRow->addWidget(recoveryAfter);
   recoveryRow->addStretch(1);
+  auto* keyboardLabel = new QLabel(tr("Keyboard"), this);
+  keyboardChoice_ = new QComboBox(this);
+  keyboardChoice_->setObjectName(QStringLiteral("KeyboardChoice"));
+  keyboardChoice_->addItem(tr("Classic"), static_cast<int>(KeyboardScheme::Classic));
+  keyboardChoice_->addItem(tr("Desktop standard"),
+                           static_cast<int>(KeyboardScheme::DesktopStandard));
+  keyboardLabel->setBuddy(keyboardChoice_);
+  keyboardChoice_->view()->setAccessibleName(tr("Keyboard"));
+  SetHelpContext(keyboardChoice_, HelpContext::DisplayPage);
 
   auto* layout = new QGridLayout(this);
   layout->addWidget(flatToolBarBox_, 0, 0, 1, 3);
@@ -91,7 +100,10 @@ DisplayPage::DisplayPage(QWidget* parent) : DialogPage<OptionsValues>(parent) {
   layout->addWidget(charsetChoice_, 8, 0, 1, 2);
   layout->setRowMinimumHeight(9, 12);
   layout->addLayout(recoveryRow, 10, 0, 1, 3);
-  layout->setRowStretch(11, 1);
+  layout->setRowMinimumHeight(11, 12);
+  layout->addWidget(keyboardLabel, 12, 0, 1, 3);
+  layout->addWidget(keyboardChoice_, 13, 0, 1, 2);
+  layout->setRowStretch(14, 1);
   layout->setColumnStretch(1, 1);
 
   connect(changeButton, &QPushButton::clicked, this, &DisplayPage::OnChangeFont);
@@ -108,6 +120,7 @@ void DisplayPage::LoadFields(const OptionsValues& values) {
       FileCharset::FromName(values.FileCharacterSet).value_or(FileCharset()).Name();
   charsetChoice_->setCurrentIndex(charsetChoice_->findData(QString::fromStdString(name)));
   recoveryMinutesBox_->setValue(values.RecoveryMinutes);
+  keyboardChoice_->setCurrentIndex(keyboardChoice_->findData(static_cast<int>(display.Keyboard)));
 }
 
 void DisplayPage::StoreFields(OptionsValues& values) const {
@@ -118,6 +131,7 @@ void DisplayPage::StoreFields(OptionsValues& values) const {
   display.Font = font_;
   values.FileCharacterSet = charsetChoice_->currentData().toString().toStdString();
   values.RecoveryMinutes = recoveryMinutesBox_->value();
+  display.Keyboard = static_cast<KeyboardScheme>(keyboardChoice_->currentData().toInt());
 }
 
 QString DisplayPage::CharsetChoiceText(const OfferedCharset& offered) {

@@ -14,8 +14,8 @@ class QSpinBox;
 
 // The options dialog's "Display" page: flat tool bars, three-dimensional
 // tables, tool-tips, the display font, chosen with "Change" and applied only
-// by the dialog's OK, the character set of the files and the minutes between
-// recovery copies.
+// by the dialog's OK, the character set of the files, the minutes between
+// recovery copies and the keyboard.
 class DisplayPage : public DialogPage<OptionsValues> {
   Q_OBJECT
 
@@ -45,4 +45,5 @@ class DisplayPage : public DialogPage<OptionsValues> {
   QFont font_;
   QComboBox* charsetChoice_;
   QSpinBox* recoveryMinutesBox_;
+  QComboBox* keyboardChoice_;
 };

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "gradebook.h"
+#include "keyboard_scheme.h"
 #include "text_encoding.h"
 
 // The pages of the options dialog, in the order the dialog shows them.
@@ -19,6 +20,8 @@ struct DisplayValues {
   bool ShowHints = true;
   // The display font in force; the dialog offers only its family and size.
   QFont Font;
+  // The keys of the commands and of the grid's Tab and Enter.
+  KeyboardScheme Keyboard = KeyboardScheme::Classic;
 };
 
 // A category cell to open the "Categories" page on: the category's index and

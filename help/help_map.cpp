@@ -26,6 +26,8 @@ constexpr HelpContextEntry kContexts[] = {
     {HelpContext::CopyAverages, "clipboard.html#copy-averages"},
     {HelpContext::CopyStudents, "clipboard.html#copy-students"},
     {HelpContext::Paste, "clipboard.html#paste"},
+    {HelpContext::CopyEntries, "clipboard.html#copy-entries"},
+    {HelpContext::PasteEntries, "clipboard.html#paste-entries"},
     {HelpContext::DeleteStudent, "grid.html#delete-student"},
     {HelpContext::DeleteGrade, "grid.html#delete-grade"},
     {HelpContext::NewStudent, "student_properties.html#new"},

@@ -46,6 +46,8 @@ enum class HelpContext : int {
   Export = 692,
   ImportScores = 693,
   ImportStudents = 694,
+  CopyEntries = 695,
+  PasteEntries = 696,
 
   // The buttons every dialog shares.
   OkButton = 47,

@@ -13,10 +13,20 @@
 ProgramSettings ReadSettings(const SettingsStore& store, const ProgramSettings& current) {
   ProgramSettings s = current;
   s.WindowState = store.ReadInteger(SettingKeys::WindowState, current.WindowState);
+  const QRect geometry(store.ReadInteger(SettingKeys::WindowLeft, 0),
+                       store.ReadInteger(SettingKeys::WindowTop, 0),
+                       store.ReadInteger(SettingKeys::WindowWidth, 0),
+                       store.ReadInteger(SettingKeys::WindowHeight, 0));
+  if (geometry.width() > 0 && geometry.height() > 0) s.WindowGeometry = geometry;
   s.RecentFiles = store.ReadFileHistory();
   s.ShowHints = store.ReadBool(SettingKeys::ShowHints, current.ShowHints);
   s.FlatToolbars = store.ReadBool(SettingKeys::FlatToolbars, current.FlatToolbars);
   s.Tables2D = store.ReadBool(SettingKeys::Tables2D, current.Tables2D);
+  // A keyboard the program does not know keeps the current one.
+  const int keyboard = store.ReadInteger(SettingKeys::Keyboard, static_cast<int>(current.Keyboard));
+  if (keyboard == static_cast<int>(KeyboardScheme::Classic) ||
+      keyboard == static_cast<int>(KeyboardScheme::DesktopStandard))
+    s.Keyboard = static_cast<KeyboardScheme>(keyboard);
   // A set the program does not offer keeps the current one.
   const QString charset = store.ReadString(SettingKeys::FileCharacterSet, current.FileCharacterSet);
   if (const auto known = FileCharset::FromName(charset.toStdString()))
@@ -48,10 +58,17 @@ ProgramSettings ReadStartupIni(const QString& path, const ProgramSettings& curre
 
 void WriteSettings(SettingsStore& store, const ProgramSettings& s) {
   store.WriteInteger(SettingKeys::WindowState, s.WindowState);
+  if (s.WindowGeometry.isValid()) {
+    store.WriteInteger(SettingKeys::WindowLeft, s.WindowGeometry.x());
+    store.WriteInteger(SettingKeys::WindowTop, s.WindowGeometry.y());
+    store.WriteInteger(SettingKeys::WindowWidth, s.WindowGeometry.width());
+    store.WriteInteger(SettingKeys::WindowHeight, s.WindowGeometry.height());
+  }
   store.WriteFileHistory(s.RecentFiles);
   store.WriteBool(SettingKeys::ShowHints, s.ShowHints);
   store.WriteBool(SettingKeys::FlatToolbars, s.FlatToolbars);
   store.WriteBool(SettingKeys::Tables2D, s.Tables2D);
+  store.WriteInteger(SettingKeys::Keyboard, static_cast<int>(s.Keyboard));
   store.WriteString(SettingKeys::FileCharacterSet, s.FileCharacterSet);
   store.WriteBool(SettingKeys::ShowLetters, s.ShowLetters);
   store.WriteModelSettings(s.AllGrades);

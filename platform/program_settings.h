@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
 #include "gradebook.h"
+#include "keyboard_scheme.h"
 #include "text_encoding.h"
 
 class SettingsStore;
@@ -15,11 +17,14 @@ inline constexpr int kMostRecoveryMinutes = 120;
 struct ProgramSettings {
   // 0 normal, 1 minimized, 2 maximized.
   int WindowState = 0;
+  // The window's place and size in normal state; empty when none was kept.
+  QRect WindowGeometry;
   // Most recent first; only files that existed when read.
   QStringList RecentFiles;
   bool ShowHints = true;
   bool FlatToolbars = false;
   bool Tables2D = false;
+  KeyboardScheme Keyboard = KeyboardScheme::Classic;
   // The character set of the files ("windows-1252" and the like: one that
   // FileCharset::FromName knows).
   QString FileCharacterSet = QString::fromLatin1(FileCharset::kDefaultName);

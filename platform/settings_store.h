@@ -19,11 +19,18 @@ struct SettingKey {
 // Every value the program keeps from run to run.
 namespace SettingKeys {
 inline constexpr SettingKey WindowState{"Start Up", "Window State"};
+// The window's place and size when neither maximized nor minimized.
+inline constexpr SettingKey WindowLeft{"Start Up", "Window Left"};
+inline constexpr SettingKey WindowTop{"Start Up", "Window Top"};
+inline constexpr SettingKey WindowWidth{"Start Up", "Window Width"};
+inline constexpr SettingKey WindowHeight{"Start Up", "Window Height"};
 inline constexpr SettingKey ShowHints{"Display Options", "Show Hints"};
 inline constexpr SettingKey FlatToolbars{"Display Options", "Flat Toolbars"};
 inline constexpr SettingKey Tables2D{"Display Options", "2D Tables"};
 inline constexpr SettingKey FileCharacterSet{"Display Options", "File Character Set"};
 inline constexpr SettingKey RecoveryMinutes{"Display Options", "Save Recovery Minutes"};
+// 0 Classic, 1 Desktop standard.
+inline constexpr SettingKey Keyboard{"Display Options", "Keyboard"};
 inline constexpr SettingKey ShowLetters{"Letters Options", "Show Letters"};
 inline constexpr SettingKey OmitZeros{"All Grades", "Omit Zeros"};
 inline constexpr SettingKey DefaultPoints{"All Grades", "Default Points"};

@@ -54,6 +54,7 @@ StringGrid::StringGrid(QWidget* parent) : QAbstractScrollArea(parent) {
   InstallStringGridAccessibleFactory();
   setFocusPolicy(Qt::StrongFocus);
   viewport()->setAutoFillBackground(false);
+  viewport()->setMouseTracking(true);  // the pointer changes over a column's edge
   defaultRowHeight_ = fontMetrics().height() + 4;
   horizontalScrollBar()->setSingleStep(1);
   verticalScrollBar()->setSingleStep(1);
@@ -82,7 +83,7 @@ void StringGrid::TableChanged() {
   SyncSizes();
   if (editor_->isVisible()) {
     const QString text = CellText(col_, row_);
-    if (editor_->text() != text) editor_->setText(text);
+    if (editor_->text() != text) LoadEditorText(text);
   }
   viewport()->update();
   if (AccessibilityReportsWanted()) {
@@ -99,7 +100,7 @@ void StringGrid::TextsChanged() {
   viewport()->update();
   if (editor_->isVisible()) {
     const QString text = CellText(col_, row_);
-    if (editor_->text() != text) editor_->setText(text);
+    if (editor_->text() != text) LoadEditorText(text);
   }
   AnnounceTextChanges();
 }
@@ -136,6 +137,10 @@ void StringGrid::SyncSizes() {
   row_ = std::clamp(row_, std::min(fr, std::max(rowCount_ - 1, 0)), std::max(rowCount_ - 1, 0));
   if (col_ < fc && fc < colCount_) col_ = fc;
   if (row_ < fr && fr < rowCount_) row_ = fr;
+  if (anchorCol_ < fc || anchorCol_ >= colCount_ || anchorRow_ < fr || anchorRow_ >= rowCount_) {
+    anchorCol_ = col_;
+    anchorRow_ = row_;
+  }
   UpdateScrollBars();
   UpdateEditor();
 }
@@ -149,7 +154,7 @@ QString StringGrid::CellText(int col, int row) const {
 void StringGrid::SetCellText(int col, int row, const QString& text) {
   T().SetCell(col, row, text.toStdString());
   if (col == col_ && row == row_ && editor_->isVisible() && editor_->text() != text)
-    editor_->setText(text);
+    LoadEditorText(text);
   InvalidateCell(col, row);
 }
 
@@ -169,6 +174,14 @@ void StringGrid::SetFixedCols(int count) {
   count = std::max(count, 0);
   if (count == fixedCols_) return;
   fixedCols_ = count;
+  SyncSizes();
+  viewport()->update();
+}
+
+void StringGrid::SetFrozenCols(int count) {
+  count = std::max(count, 0);
+  if (count == frozenCols_) return;
+  frozenCols_ = count;
   SyncSizes();
   viewport()->update();
 }
@@ -222,7 +235,7 @@ bool StringGrid::TrySelect(int col, int row) {
 }
 
 // Any cell in range may be made current by the program, except fixed ones.
-bool StringGrid::MoveCurrent(int col, int row, bool checked) {
+bool StringGrid::MoveCurrent(int col, int row, bool checked, bool extend) {
   auto valid = [this](int c, int r) {
     return c >= std::min(fixedCols_, ColCount()) && c < ColCount() &&
            r >= std::min(fixedRows_, RowCount()) && r < RowCount() &&
@@ -236,9 +249,15 @@ bool StringGrid::MoveCurrent(int col, int row, bool checked) {
   if (colCount_ != ColCount() || rowCount_ != RowCount()) SyncSizes();  // the callback may resize
   if (!valid(col, row)) return false;
   const bool changed = col != col_ || row != row_;
+  const bool hadRange = HasRange();
   InvalidateCell(col_, row_);
   col_ = col;
   row_ = row;
+  if (!extend) {
+    anchorCol_ = col_;
+    anchorRow_ = row_;
+  }
+  if (hadRange || HasRange()) viewport()->update();
   if (changed) {
     editorHidden_ = false;
     editorRequested_ = false;
@@ -254,11 +273,38 @@ bool StringGrid::MoveCurrent(int col, int row, bool checked) {
   return true;
 }
 
+QRect StringGrid::Selection() const {
+  return QRect(QPoint(std::min(anchorCol_, col_), std::min(anchorRow_, row_)),
+               QPoint(std::max(anchorCol_, col_), std::max(anchorRow_, row_)));
+}
+
+QString StringGrid::SelectionText() const {
+  const QRect cells = Selection();
+  QString text;
+  for (int row = cells.top(); row <= cells.bottom(); ++row) {
+    for (int col = cells.left(); col <= cells.right(); ++col) {
+      QString shown = DisplayText(col, row);
+      shown.replace(QLatin1Char('\t'), QLatin1Char(' '));
+      shown.replace(QLatin1Char('\r'), QLatin1Char(' '));
+      shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
+      text += shown;
+      text += col < cells.right() ? QLatin1Char('\t') : QLatin1Char('\n');
+    }
+  }
+  return text;
+}
+
 // ---- Scrolling ----
 
 int StringGrid::FixedWidth() const {
   int width = 0;
   for (int c = 0; c < std::min(fixedCols_, ColCount()); ++c) width += Extent(ColWidth(c));
+  return width;
+}
+
+int StringGrid::FrozenWidth() const {
+  int width = 0;
+  for (int c = 0; c < FirstScrollingCol(); ++c) width += Extent(ColWidth(c));
   return width;
 }
 
@@ -271,8 +317,8 @@ int StringGrid::FixedHeight() const {
 // The largest first column that still fills the view, so the last column ends
 // at the right edge when scrolled fully.
 int StringGrid::MaxLeftCol() const {
-  const int fixed = std::min(fixedCols_, ColCount());
-  const int room = viewport()->width() - FixedWidth();
+  const int fixed = FirstScrollingCol();
+  const int room = viewport()->width() - FrozenWidth();
   int used = 0;
   int first = ColCount();
   while (first > fixed) {
@@ -303,7 +349,7 @@ int StringGrid::MaxTopRow() const {
 void StringGrid::UpdateScrollBars() {
   if (updatingScrollBars_) return;
   updatingScrollBars_ = true;
-  const int fc = std::min(fixedCols_, ColCount());
+  const int fc = FirstScrollingCol();
   const int fr = std::min(fixedRows_, RowCount());
   QScrollBar* h = horizontalScrollBar();
   QScrollBar* v = verticalScrollBar();
@@ -318,7 +364,7 @@ void StringGrid::UpdateScrollBars() {
 }
 
 void StringGrid::ReadScrollPosition() {
-  const int left = std::min(fixedCols_, ColCount()) + horizontalScrollBar()->value();
+  const int left = FirstScrollingCol() + horizontalScrollBar()->value();
   const int top = std::min(fixedRows_, RowCount()) + verticalScrollBar()->value();
   if (left == leftCol_ && top == topRow_) return;
   leftCol_ = left;
@@ -348,7 +394,7 @@ void StringGrid::scrollContentsBy(int, int) {
 }
 
 void StringGrid::SetLeftCol(int col) {
-  const int fc = std::min(fixedCols_, ColCount());
+  const int fc = FirstScrollingCol();
   horizontalScrollBar()->setValue(std::max(col, fc) - fc);
 }
 
@@ -358,7 +404,7 @@ void StringGrid::SetTopRow(int row) {
 }
 
 int StringGrid::VisibleColCount() const {
-  const int room = viewport()->width() - FixedWidth();
+  const int room = viewport()->width() - FrozenWidth();
   int used = 0;
   int count = 0;
   for (int c = leftCol_; c < ColCount(); ++c) {
@@ -385,11 +431,11 @@ int StringGrid::VisibleRowCount() const {
 // is wider than the view).
 void StringGrid::ScrollInView(int col, int row) {
   const ScrollBatch batch(this);
-  if (col >= fixedCols_ && col < ColCount()) {
+  if (col >= FirstScrollingCol() && col < ColCount()) {
     if (col < leftCol_) {
       SetLeftCol(col);
     } else {
-      const int room = viewport()->width() - FixedWidth();
+      const int room = viewport()->width() - FrozenWidth();
       int first = col;
       int used = Extent(ColWidth(col));
       while (first > leftCol_ && used + Extent(ColWidth(first - 1)) <= room) {
@@ -474,14 +520,14 @@ void StringGrid::SizesChanged() {
 
 int StringGrid::ColumnX(int col) const {
   if (col < 0 || col >= ColCount()) return -1;
-  const int fixed = std::min(fixedCols_, ColCount());
+  const int fixed = FirstScrollingCol();
   int x = 0;
   if (col < fixed) {
     for (int c = 0; c < col; ++c) x += Extent(ColWidth(c));
     return x;
   }
   if (col < leftCol_) return -1;
-  x = FixedWidth();
+  x = FrozenWidth();
   const int limit = viewport()->width();
   for (int c = leftCol_; c < col; ++c) {
     x += Extent(ColWidth(c));
@@ -530,7 +576,7 @@ QRect StringGrid::CellPlacement(int col, int row) const {
     for (int i = index; i < first; ++i) pos -= extent(i);
     return pos;
   };
-  const int x = start(col, std::min(fixedCols_, ColCount()), leftCol_, FixedWidth(),
+  const int x = start(col, FirstScrollingCol(), leftCol_, FrozenWidth(),
                       [this](int c) { return Extent(ColWidth(c)); });
   const int y = start(row, std::min(fixedRows_, RowCount()), topRow_, FixedHeight(),
                       [this](int r) { return Extent(RowHeight(r)); });
@@ -539,7 +585,7 @@ QRect StringGrid::CellPlacement(int col, int row) const {
 
 std::vector<StringGrid::Span> StringGrid::VisibleCols() const {
   std::vector<Span> spans;
-  const int fixed = std::min(fixedCols_, ColCount());
+  const int fixed = FirstScrollingCol();
   const int limit = viewport()->width();
   int x = 0;
   for (int c = 0; c < fixed && x < limit; ++c) {
@@ -603,6 +649,8 @@ void StringGrid::FollowRowMove(int from, int to) {
   MoveSize(rowHeights_, from, to);
   row_ = FollowMove(row_, from, to);
   editorRow_ = FollowMove(editorRow_, from, to);
+  anchorCol_ = col_;
+  anchorRow_ = row_;
   TableChanged();
 }
 
@@ -619,6 +667,8 @@ void StringGrid::FollowColumnMove(int from, int to) {
   MoveSize(colWidths_, from, to);
   col_ = FollowMove(col_, from, to);
   editorCol_ = FollowMove(editorCol_, from, to);
+  anchorCol_ = col_;
+  anchorRow_ = row_;
   TableChanged();
 }
 
@@ -627,6 +677,8 @@ void StringGrid::FollowRowOrder(int first, const std::vector<int>& order) {
   ReorderSizes(rowHeights_, first, order);
   row_ = FollowOrder(row_, first, order);
   editorRow_ = FollowOrder(editorRow_, first, order);
+  anchorCol_ = col_;
+  anchorRow_ = row_;
   TableChanged();
 }
 
@@ -635,5 +687,7 @@ void StringGrid::FollowColumnOrder(int first, const std::vector<int>& order) {
   ReorderSizes(colWidths_, first, order);
   col_ = FollowOrder(col_, first, order);
   editorCol_ = FollowOrder(editorCol_, first, order);
+  anchorCol_ = col_;
+  anchorRow_ = row_;
   TableChanged();
 }

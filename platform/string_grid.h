@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -114,6 +115,11 @@ class StringGrid : public QAbstractScrollArea {
   int FixedRows() const { return fixedRows_; }
   void SetFixedCols(int count);
   void SetFixedRows(int count);
+  // Columns from the left that stay in view while the others scroll: the
+  // fixed ones always do; frozen ones beyond them are ordinary cells (a
+  // names column that is typed into). 0 (the default): only the fixed.
+  int FrozenCols() const { return frozenCols_; }
+  void SetFrozenCols(int count);
 
   GridOptions Options() const { return options_; }
   void SetOptions(GridOptions options);
@@ -130,6 +136,14 @@ class StringGrid : public QAbstractScrollArea {
   bool SetCurrentCell(int col, int row);
   // Moves without asking the select-cell callback.
   void SetCurrentCellUnchecked(int col, int row);
+  // The selected rectangle of cells, from the anchor (where Shift+arrows or a
+  // drag began) to the current cell; one cell when nothing is extended. The
+  // editor stays closed over a rectangle of more than one cell.
+  QRect Selection() const;
+  bool HasRange() const { return anchorCol_ != col_ || anchorRow_ != row_; }
+  // The selected cells as the grid shows them: one line a row, cells
+  // separated by tabs (tabs and line breaks inside a text become spaces).
+  QString SelectionText() const;
 
   // Scrolling: the first non-fixed column and row shown.
   int LeftCol() const { return leftCol_; }
@@ -202,6 +216,11 @@ class StringGrid : public QAbstractScrollArea {
   // Hides the editor until ShowEditor or the next change of the current cell.
   void HideEditor();
   bool EditorMode() const;  // the editor is shown
+  // The editor's text as it stands becomes the one Escape goes back to: the
+  // host calls it when it commits the cell. Escape while the editor holds
+  // other text puts that text back (through the set-edit-text callback) and
+  // closes the editor; otherwise Escape goes on to the window.
+  void AcceptEdit();
   QLineEdit* Editor() const { return editor_; }
 
   void SetOnSelectCell(SelectCellFn fn) { onSelectCell_ = std::move(fn); }
@@ -228,6 +247,10 @@ class StringGrid : public QAbstractScrollArea {
   // The current cell changed (after the select-cell callback allowed it).
   void currentCellChanged(int col, int row);
   void cellDoubleClicked(int col, int row);
+  // The user dragged the edge of a column's header to a new width (already
+  // set), or double-clicked that edge to have the column fitted.
+  void columnResized(int col);
+  void columnFitRequested(int col);
   // The focus entered the grid (or its editor) from outside, or left both.
   void entered();
   void exited();
@@ -251,6 +274,11 @@ class StringGrid : public QAbstractScrollArea {
     bool rows = true;
     int from = -1;
     int to = -1;
+  };
+  struct Resize {  // a column's header edge being dragged
+    int col = -1;
+    int startX = 0;
+    int startWidth = 0;
   };
   struct Span {  // a shown column or row: index, first pixel, size
     int index;
@@ -277,17 +305,25 @@ class StringGrid : public QAbstractScrollArea {
   int MaxLeftCol() const;
   int MaxTopRow() const;
   int FixedWidth() const;
+  // The columns that do not scroll: the fixed and the frozen ones.
+  int FirstScrollingCol() const { return std::min(std::max(fixedCols_, frozenCols_), ColCount()); }
+  int FrozenWidth() const;
   int FixedHeight() const;
   int ColumnX(int col) const;  // -1 when not shown
   int RowY(int row) const;
   std::vector<Span> VisibleCols() const;
   std::vector<Span> VisibleRows() const;
   bool TrySelect(int col, int row);
-  bool MoveCurrent(int col, int row, bool checked);
+  // The column whose right edge lies under `point` in the fixed rows; -1 if none.
+  int ColumnEdgeAt(const QPoint& point) const;
+  // `extend`: the anchor stays, so the selection grows to (col, row).
+  bool MoveCurrent(int col, int row, bool checked, bool extend = false);
   void ScrollInView(int col, int row);
   void UpdateEditor();
   bool CanShowEditor() const;
   void EditorEdited(const QString& text);
+  void LoadEditorText(const QString& text);
+  bool CancelEdit();
   bool HandleKey(QKeyEvent* event);
   bool HandleEditorKey(QKeyEvent* event);
   void SendHookedKey(QKeyEvent* event);
@@ -308,10 +344,14 @@ class StringGrid : public QAbstractScrollArea {
   int rowCount_ = 0;
   int fixedCols_ = 1;
   int fixedRows_ = 1;
+  int frozenCols_ = 0;
   GridOptions options_ = GridOption::FixedVertLine | GridOption::FixedHorzLine |
                          GridOption::VertLine | GridOption::HorzLine;
   int col_ = 1;
   int row_ = 1;
+  int anchorCol_ = 1;
+  int anchorRow_ = 1;
+  bool selecting_ = false;  // the left button is down on a body cell
   int leftCol_ = 1;
   int topRow_ = 1;
   int defaultColWidth_ = 64;
@@ -322,6 +362,7 @@ class StringGrid : public QAbstractScrollArea {
   bool editorHidden_ = false;     // HideEditor until the next cell
   bool editorRequested_ = false;  // ShowEditor without GridOption::AlwaysShowEditor
   int editorCol_ = -1;            // the cell the editor was last loaded from
+  QString editorOrigin_;          // the text Escape puts back
   int editorRow_ = -1;
   bool hookedKey_ = false;  // a key on its way into the editor after the hook
   bool updatingScrollBars_ = false;
@@ -333,6 +374,7 @@ class StringGrid : public QAbstractScrollArea {
   int headerCol_ = -1;
   bool flat_ = false;
   std::unique_ptr<Drag> drag_;
+  std::unique_ptr<Resize> resize_;
 
   SelectCellFn onSelectCell_;
   SetEditTextFn onSetEditText_;

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "string_grid.h"
 
@@ -17,6 +18,7 @@ bool StringGrid::CanShowEditor() const {
   if (!HasOption(GridOption::AlwaysShowEditor) && !editorRequested_) return false;
   if (col_ < fixedCols_ || row_ < fixedRows_ || col_ >= ColCount() || row_ >= RowCount())
     return false;
+  if (HasRange()) return false;
   return !onCanEditCell_ || onCanEditCell_(col_, row_);
 }
 
@@ -38,7 +40,7 @@ void StringGrid::UpdateEditor() {
   const bool newCell = editorCol_ != col_ || editorRow_ != row_;
   // On another cell the editor starts afresh: its own undo must not bring
   // back what was typed in the cell before.
-  if (newCell || editor_->text() != text) editor_->setText(text);
+  if (newCell || editor_->text() != text) LoadEditorText(text);
   if (newCell) editor_->selectAll();
   editorCol_ = col_;
   editorRow_ = row_;
@@ -68,6 +70,27 @@ void StringGrid::HideEditor() {
 
 bool StringGrid::EditorMode() const {
   return editor_->isVisible();
+}
+
+void StringGrid::LoadEditorText(const QString& text) {
+  editor_->setText(text);
+  editorOrigin_ = text;
+}
+
+void StringGrid::AcceptEdit() {
+  editorOrigin_ = editor_->text();
+}
+
+// Escape: the cell gets back the text it had when the editing began, as if
+// typed, and the editor closes until the next cell, a typed key or F2.
+bool StringGrid::CancelEdit() {
+  if (!editor_->isVisible() || editor_->text() == editorOrigin_) return false;
+  const QString origin = editorOrigin_;
+  editor_->setText(origin);
+  const QPointer<StringGrid> alive(this);
+  EditorEdited(origin);
+  if (alive) HideEditor();
+  return true;
 }
 
 // The cell holds the new text before the host hears of it, unless the host
@@ -120,6 +143,8 @@ bool StringGrid::HandleEditorKey(QKeyEvent* event) {
 bool StringGrid::HandleKey(QKeyEvent* event) {
   if (colCount_ != ColCount() || rowCount_ != RowCount()) SyncSizes();
   const bool ctrl = event->modifiers() & Qt::ControlModifier;
+  // Shift with a move extends the selection from its anchor.
+  bool extend = event->modifiers() & Qt::ShiftModifier;
   const int firstCol = std::min(fixedCols_, ColCount() - 1);
   const int firstRow = std::min(fixedRows_, RowCount() - 1);
   const int lastCol = ColCount() - 1;
@@ -162,6 +187,7 @@ bool StringGrid::HandleKey(QKeyEvent* event) {
       break;
     case Qt::Key_Tab:
     case Qt::Key_Backtab: {
+      extend = false;
       if (!HasOption(GridOption::Tabs)) return false;
       const bool back = event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
       if (!back) {
@@ -188,7 +214,7 @@ bool StringGrid::HandleKey(QKeyEvent* event) {
       return false;
   }
   if (col < firstCol || col > lastCol || row < firstRow || row > lastRow) return true;
-  if (col != col_ || row != row_) SetCurrentCell(col, row);
+  if (col != col_ || row != row_ || (!extend && HasRange())) MoveCurrent(col, row, true, extend);
   return true;
 }
 
@@ -219,6 +245,8 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
   if (!event->text().isEmpty() && event->text().at(0).isPrint() &&
       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
       HasOption(GridOption::Editing)) {
+    // Typing over a selected rectangle types into its current cell.
+    if (HasRange()) MoveCurrent(col_, row_, false);
     editorHidden_ = false;
     editorRequested_ = true;
     UpdateEditor();
@@ -256,6 +284,8 @@ bool StringGrid::eventFilter(QObject* watched, QEvent* event) {
       if (hookedKey_) return false;
       if (onKeyDown_ && onKeyDown_(key)) return true;
       if (!editor_->isVisible()) return true;  // the hook moved on or hid the editor
+      if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && CancelEdit())
+        return true;
       if (HandleEditorKey(key)) return true;
       SendHookedKey(key);
       key->accept();
@@ -321,9 +351,24 @@ void StringGrid::FocusChanged(bool in, Qt::FocusReason reason) {
 
 // ---- Mouse ----
 
+int StringGrid::ColumnEdgeAt(const QPoint& point) const {
+  constexpr int kReach = 3;  // pixels either side of the line
+  if (point.y() < 0 || point.y() >= FixedHeight()) return -1;
+  for (const Span& span : VisibleCols()) {
+    const int edge = span.start + span.size;
+    if (span.size > 0 && std::abs(point.x() - edge) <= kReach) return span.index;
+  }
+  return -1;
+}
+
 void StringGrid::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mousePressEvent(event);
   if (!hasFocus() && !editor_->hasFocus()) setFocus(Qt::MouseFocusReason);
+  if (const int edge = ColumnEdgeAt(event->position().toPoint()); edge >= 0) {
+    resize_ =
+        std::make_unique<Resize>(Resize{edge, event->position().toPoint().x(), ColWidth(edge)});
+    return;
+  }
   int col = -1;
   int row = -1;
   if (!MouseToCell(event->position().toPoint(), col, row)) return;
@@ -337,12 +382,37 @@ void StringGrid::mousePressEvent(QMouseEvent* event) {
     }
     return;
   }
-  SetCurrentCell(col, row);
+  selecting_ = true;
+  const bool extend = event->modifiers() & Qt::ShiftModifier;
+  if (!MoveCurrent(col, row, true, extend)) return;
+  // A click on the current cell opens an editor that was closed (Escape).
+  if (!extend && editorHidden_) {
+    editorHidden_ = false;
+    UpdateEditor();
+    if (editor_->isVisible()) editor_->selectAll();
+  }
   if (editor_->isVisible()) editor_->setFocus(Qt::MouseFocusReason);
 }
 
 void StringGrid::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  if (resize_) {
+    constexpr int kNarrowest = 8;
+    SetColWidth(resize_->col, std::max(kNarrowest, resize_->startWidth + at.x() - resize_->startX));
+    event->accept();
+    return;
+  }
+  // The pointer shows where a column's width can be dragged.
+  if (!drag_ && !selecting_)
+    viewport()->setCursor(ColumnEdgeAt(at) >= 0 ? Qt::SplitHCursor : Qt::ArrowCursor);
   if (!drag_) {
+    // Dragging over body cells selects the rectangle from where it began.
+    int col = -1;
+    int row = -1;
+    if (selecting_ && (event->buttons() & Qt::LeftButton) &&
+        MouseToCell(event->position().toPoint(), col, row) && col >= fixedCols_ &&
+        row >= fixedRows_ && (col != col_ || row != row_))
+      MoveCurrent(col, row, true, true);
     event->accept();
     return;
   }
@@ -353,7 +423,7 @@ void StringGrid::mouseMoveEvent(QMouseEvent* event) {
     if (point.y() < FixedHeight()) SetTopRow(topRow_ - 1);
   } else {
     if (point.x() >= viewport()->width()) SetLeftCol(leftCol_ + 1);
-    if (point.x() < FixedWidth()) SetLeftCol(leftCol_ - 1);
+    if (point.x() < FrozenWidth()) SetLeftCol(leftCol_ - 1);
   }
   int to = drag_->to;
   if (drag_->rows) {
@@ -374,6 +444,14 @@ void StringGrid::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void StringGrid::mouseReleaseEvent(QMouseEvent* event) {
+  selecting_ = false;
+  if (resize_) {
+    const int col = resize_->col;
+    const bool changed = ColWidth(col) != resize_->startWidth;
+    resize_.reset();
+    if (changed) emit columnResized(col);
+    return;
+  }
   if (!drag_) {
     event->setAccepted(event->button() == Qt::LeftButton);
     return;
@@ -395,6 +473,12 @@ void StringGrid::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void StringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    if (const int edge = ColumnEdgeAt(event->position().toPoint()); edge >= 0) {
+      emit columnFitRequested(edge);
+      return;
+    }
+  }
   int col = -1;
   int row = -1;
   if (event->button() == Qt::LeftButton && MouseToCell(event->position().toPoint(), col, row))

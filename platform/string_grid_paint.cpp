@@ -58,6 +58,7 @@ void StringGrid::paintEvent(QPaintEvent* event) {
   const int right = cols.back().start + (cols.back().size > 0 ? cols.back().size : -1);
   const int bottom = rows.back().start + (rows.back().size > 0 ? rows.back().size : -1);
   const bool focused = hasFocus() || editor_->hasFocus();
+  const QRect selection = HasRange() ? Selection() : QRect();
 
   // The fixed bands, with a light top-left and a shadowed bottom-right edge per cell.
   const QColor face = pal.color(QPalette::Button);
@@ -89,6 +90,9 @@ void StringGrid::paintEvent(QPaintEvent* event) {
           darkEdges.append(QLine(rect.left(), rect.bottom(), rect.right(), rect.bottom()));
           darkEdges.append(QLine(rect.right(), rect.top(), rect.right(), rect.bottom()));
         }
+      } else if (selection.contains(cs.index, rs.index) && (cs.index != col_ || rs.index != row_)) {
+        painter.fillRect(rect, Blend(pal.color(QPalette::Base), pal.color(QPalette::Highlight),
+                                     focused ? 0.35 : 0.2));
       } else if (cs.index == col_ && rs.index == row_) {
         state |= GridDrawState::Selected;
         const QColor highlight = pal.color(QPalette::Highlight);

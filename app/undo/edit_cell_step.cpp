@@ -89,8 +89,12 @@ bool EditCellStep::mergeWith(const QUndoCommand* other) {
     return false;
   after_ = next->after_;
   setText(StepText());
-  // Typed and rubbed out again: nothing left to undo.
-  setObsolete(!made_ && after_ == before_);
+  // Typed and rubbed out again (or the typing cancelled): nothing left to
+  // undo, and a student or grade the first key made goes with it.
+  if (after_ == before_) {
+    if (made_) undo();
+    setObsolete(true);
+  }
   return true;
 }
 

@@ -135,10 +135,16 @@ class KeptSettingsTest : public QObject {
     ApplyTableLook(true);
     ApplyHints(false);
     ApplyDisplayFont(QFont(QStringLiteral("Liberation Serif"), 11));
+    SetKeyboardScheme(KeyboardScheme::DesktopStandard);
+    const QRect place(QPoint(40, 30), Form().size() - QSize(60, 40));
+    Form().setGeometry(place);
     Exit();
 
     Start();
     const Gradebook& book = Form().Document().Book();
+    QCOMPARE(Form().geometry(), place);
+    QCOMPARE(CurrentDisplayValues().Keyboard, KeyboardScheme::DesktopStandard);
+    QCOMPARE(Form().Actions().Save->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     QCOMPARE(book.Settings.DefaultPoints, 1230.0);  // kept with three digits
     QCOMPARE(book.Settings.DefaultWeight, 0.5);
     QVERIFY(!book.Settings.OmitZeros);
@@ -154,6 +160,20 @@ class KeptSettingsTest : public QObject {
     QCOMPARE(DisplayFont().family(), QStringLiteral("Liberation Serif"));
     QCOMPARE(DisplayFont().pointSize(), 11);
     QTRY_COMPARE(Form().font().family(), QStringLiteral("Liberation Serif"));
+  }
+
+  // A place on a screen that is gone (a second monitor unplugged) is not
+  // taken: the window opens where a first run opens it.
+  void aPlaceOffEveryScreenIsNotTaken() {
+    Start();
+    const QRect first = Form().geometry();
+    Exit();
+    SettingsStore store(StoreFile());
+    store.WriteInteger(SettingKeys::WindowLeft, 20000);
+    store.WriteInteger(SettingKeys::WindowTop, 20000);
+    store.Sync();
+    Start();
+    QCOMPARE(Form().geometry(), first);
   }
 
   // A font no longer installed, and the old default name, give the desktop's

@@ -543,7 +543,9 @@ class MainWindowTest : public QObject {
     QTest::addColumn<int>("students");
     QTest::addColumn<int>("grades");
     QTest::addColumn<QPoint>("current");
-    QTest::newRow("Edit Names") << true << 2 << 3 << QPoint(1, 2);
+    // The first entry in both modes (a name only when there is no entry).
+    QTest::newRow("Edit Names") << true << 2 << 3 << QPoint(2, 2);
+    QTest::newRow("Edit Names, no grade") << true << 2 << 0 << QPoint(1, 2);
     QTest::newRow("Move Names") << false << 2 << 3 << QPoint(2, 2);
     QTest::newRow("Move Names, empty") << false << 0 << 0 << QPoint(-1, -1);
   }

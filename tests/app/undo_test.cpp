@@ -220,6 +220,9 @@ class UndoTest : public QObject {
          [&](GradebookDocument& d) { d.PasteStudents(pasted, &averages); }, "Paste Students"},
         {"averages pasted for students there already", false,
          [&](GradebookDocument& d) { d.PasteStudents({pasted[0]}, &averages); }, "Paste Students"},
+        {"pasted entries", true,
+         [](GradebookDocument& d) { d.PasteEntries({{0, 0, "1"}, {1, 2, ""}, {2, 1, "x"}}); },
+         "Paste Entries"},
     };
     for (const Case& c : cases) {
       init();
@@ -315,6 +318,16 @@ class UndoTest : public QObject {
     Document().Undo();
     QCOMPARE(Document().Book().PlaceCount(Axis::Students), 6);
     QVERIFY(Document().Book().StudentOf(5) == nullptr);
+
+    // Rubbed out (or the typing taken back with Escape): the student goes with
+    // the step, which leaves nothing behind.
+    Document().Redo();
+    Document().EndTyping();
+    const int steps = History().count();
+    for (const char* text : {"A", "An", "A", ""}) Document().SetCellText(1, 6, text);
+    QCOMPARE(History().count(), steps);
+    QCOMPARE(Document().Book().PlaceCount(Axis::Students), 7);
+    QVERIFY(Document().Book().StudentOf(6) == nullptr);
   }
 
   // Modified means away from the state last saved, in either direction.

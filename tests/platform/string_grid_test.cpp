@@ -60,6 +60,7 @@ class StringGridTest : public QObject {
   void editorReportsEveryKeystroke();
   void editingOffOrRefusedLeavesCellAlone();
   void keyDownHookComesFirst();
+  void escapeTakesBackWhatWasTyped();
   void moveRowAndColumn();
   void dragFixedCellMovesRowOrColumn_data();
   void dragFixedCellMovesRowOrColumn();
@@ -261,13 +262,33 @@ void StringGridTest::keyDownHookComesFirst() {
   QTest::keyClicks(grid_->Editor(), "qa");
   QTest::keyClicks(grid_.get(), "b");
   QCOMPARE(table_->Cell(2, 3), std::string("ab"));
-  // A key the editor leaves unused goes on to the window without a second call.
+  // A key the editor leaves unused goes on to the window without a second
+  // call (Escape, once the host accepted what was typed).
+  grid_->AcceptEdit();
   QTest::keyClick(grid_->Editor(), Qt::Key_Escape);
   QCOMPARE(seen, std::vector<int>({Qt::Key_Return, Qt::Key_Return, Qt::Key_Q, Qt::Key_A, Qt::Key_B,
                                    Qt::Key_Escape}));
   // Tab is not taken by the focus chain.
   QTest::keyClick(grid_->Editor(), Qt::Key_Tab);
   QCOMPARE(grid_->Col(), 3);
+}
+
+// Escape puts back the text the editor began with (as an edit the host
+// hears) and closes the editor; typing opens it again.
+void StringGridTest::escapeTakesBackWhatWasTyped() {
+  table_->Clear();
+  table_->SetCell(2, 2, "80");
+  grid_->SetCurrentCellUnchecked(2, 2);
+  std::vector<QString> edits;
+  grid_->SetOnSetEditText([&](int, int, const QString& text) { edits.push_back(text); });
+  QTest::keyClicks(grid_->Editor(), "7");
+  QTest::keyClick(grid_->Editor(), Qt::Key_Escape);
+  QCOMPARE(table_->Cell(2, 2), std::string("80"));
+  QCOMPARE(edits, std::vector<QString>({"7", "80"}));
+  QVERIFY(!grid_->EditorMode());
+  QTest::keyClicks(grid_.get(), "9");
+  QVERIFY(grid_->EditorMode());
+  QCOMPARE(table_->Cell(2, 2), std::string("9"));
 }
 
 void StringGridTest::moveRowAndColumn() {

@@ -19,4 +19,5 @@ void TemporarySettings::ResetLook() const {
   ApplyTableLook(false);
   ApplyHints(true);
   ApplyDisplayFont(applicationFont_);
+  SetKeyboardScheme(KeyboardScheme::Classic);
 }
