@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "class_bytes.h"
+#include "encrypted_file.h"
 #include "file_commands.h"
 #include "file_io.h"
 #include "gradebook_document.h"
@@ -165,8 +166,14 @@ class RecoveryTest : public QObject {
     QVERIFY(copy.GradebookBytes.find("secret") == std::string::npos);
     Gradebook book;
     QCOMPARE(ReadGradebook(book, copy.GradebookBytes, kNoPassword), LoadResult::PasswordRefused);
-    const PasswordPrompt knows = [](const std::string& expected) { return expected == "secret"; };
-    QCOMPARE(ReadGradebook(book, copy.GradebookBytes, knows), LoadResult::Loaded);
+    // The copy is sealed as the gradebook's file is: only the password opens it.
+    const EncryptedPasswordPrompt knows = [](const PasswordTry& opens) { return opens("secret"); };
+    const EncryptedPasswordPrompt guesses = [](const PasswordTry& opens) { return opens("guess"); };
+    QCOMPARE(ReadGradebook(book, copy.GradebookBytes, kNoPassword, {}, nullptr, guesses),
+             LoadResult::PasswordRefused);
+    QCOMPARE(ReadGradebook(book, copy.GradebookBytes, kNoPassword, {}, nullptr, knows),
+             LoadResult::Loaded);
+    QCOMPARE(book.Protection, PasswordKind::Encrypted);
   }
 
   // Two programs at once (two keepers: each lock is its own, as between

@@ -129,7 +129,7 @@ TEST_F(ProgramSettingsTest, NextRunStartsWhereThisOneEnded) {
 
   // A set the program does not offer (or spelt another way) keeps or finds the known one.
   for (const auto& [stored, expected] :
-       {std::pair{"utf-8", "windows-1250"}, std::pair{"CP1251", "windows-1251"}}) {
+       {std::pair{"koi8-r", "windows-1250"}, std::pair{"CP1251", "windows-1251"}}) {
     raw.setValue("Display Options/File Character Set", stored);
     raw.sync();
     EXPECT_EQ(ReadSettings(SettingsStore(Path("settings.ini")), read).FileCharacterSet, expected)

@@ -195,12 +195,12 @@ class CheckCommandsTest : public QObject {
     QTest::newRow("student without a name")
         << true << "Student name number 3" << Destination{{1, 4}, student, "id3"};
     QTest::newRow("category cell, percent") << true << "Percent of grade entries"
-                                            << Destination{{1, 2}, options, "category 0, column 1"};
+                                            << Destination{{2, 2}, options, "category 0, column 1"};
     QTest::newRow("category cell, name")
-        << true << "Category in row 2" << Destination{{1, 2}, options, "category 1, column 0"};
+        << true << "Category in row 2" << Destination{{2, 2}, options, "category 1, column 0"};
     QTest::newRow("category: nowhere to go")
-        << true << "Category \"\" has no" << Destination{{1, 2}, {}, {}};
-    QTest::newRow("no line chosen") << true << "" << Destination{{1, 2}, {}, {}};
+        << true << "Category \"\" has no" << Destination{{2, 2}, {}, {}};
+    QTest::newRow("no line chosen") << true << "" << Destination{{2, 2}, {}, {}};
     // Move Names: the names are not cells to go to; the dialog is the grade's.
     QTest::newRow("move names, grade without a name")
         << false << "Grade name number 2" << Destination{{2, 2}, grade, "50"};
@@ -230,7 +230,7 @@ class CheckCommandsTest : public QObject {
     QTest::addColumn<QString>("line");
     QTest::addColumn<Destination>("expected");
     QTest::newRow("the teacher") << "The file's character set cannot keep the teacher"
-                                 << Destination{{1, 2}, "Options", "DescriptionPage"};
+                                 << Destination{{2, 2}, "Options", "DescriptionPage"};
     QTest::newRow("a student's ID") << "The file's character set cannot keep the ID of Bob"
                                     << Destination{{2, 3}, "Student Properties", "\u0142"};
     QTest::newRow("an entry") << "The file's character set cannot keep the entry of Bob for Quiz"

@@ -441,7 +441,9 @@ class StudentGradeCommandsTest : public QObject {
     QVERIFY(!open.TimedOut());
     QVERIFY(stayedOpen);
     QCOMPARE(MessageBoxHook::Shown().size(), 1);
-    QCOMPARE(MessageBoxHook::LastText(), QString("Password is incorrect"));
+    // A password set in the program encrypts the file.
+    QCOMPARE(MessageBoxHook::LastText(),
+             QString("The password is wrong, or the file was changed or damaged"));
     QCOMPARE(Column(1).mid(1), (QStringList{"Name", "S1", "S2", ""}));
     QCOMPARE(Cell(2, 3), QString("77"));
     QCOMPARE(Book().Password, std::string("Maple 7"));
