@@ -40,7 +40,7 @@ void DrawPages(Report& report) {
 void DrawReports(const Gradebook& book, uint8_t choice) {
   GradebookReport gradebook;
   gradebook.SetSource(book, {(choice & 1) != 0, (choice & 2) != 0, PrintGrade((choice >> 2) & 3),
-                             (choice & 16) != 0, QStringLiteral("School")});
+                             (choice & 16) != 0, (choice & 32) != 0, QStringLiteral("School")});
   DrawPages(gradebook.Engine());
   CriteriaReport criteria;
   criteria.SetSource(book);
