@@ -81,7 +81,7 @@ void CheckCommands::GoToProblem(const ProblemLocation& problem) {
       if (HasStudent(book, problem.Target)) {
         const int row = Gradebook::StudentRow(problem.Target);
         GoNear(HasGrade(book, 0) ? Gradebook::GradeColumn(0) : 1, row);
-        studentsAndGrades_.EditStudent(row);
+        studentsAndGrades_.EditStudent(row, problem.SubTarget == kStudentNameField);
       }
       break;
     case ProblemKind::CategoryCell:

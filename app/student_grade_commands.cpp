@@ -72,7 +72,7 @@ void StudentGradeCommands::OnStudentProperties() {
   EditStudent(grid_.CurrentRow());
 }
 
-void StudentGradeCommands::EditStudent(int row) {
+void StudentGradeCommands::EditStudent(int row, bool atName) {
   const Gradebook& book = document_.Book();
   const Student* student = book.StudentAt(GradeGridController::StudentOfRow(row));
   if (student == nullptr) {
@@ -84,7 +84,7 @@ void StudentGradeCommands::EditStudent(int row) {
   Student shown;
   CopyStudent(shown, *student);
   shown.Name = book.StudentName(GradeGridController::StudentOfRow(row));
-  dlg.LoadFields(shown, StudentDialog::FirstField::Id);
+  dlg.LoadFields(shown, atName ? StudentDialog::FirstField::Name : StudentDialog::FirstField::Id);
   if (dlg.exec() != QDialog::Accepted) return;
   document_.ApplyStudentProperties(row, dlg.StoreFields());
 }

@@ -31,8 +31,9 @@ class StudentGradeCommands : public QObject {
   // The properties of the current column's grade, or New Grade without one.
   void OnGradeProperties();
   // The properties of the student at table row `row`, or of the grade at
-  // column `col`; New Student or New Grade where there is none.
-  void EditStudent(int row);
+  // column `col`; New Student or New Grade where there is none. The student's
+  // dialog opens with the cursor in the ID, or in the name with `atName`.
+  void EditStudent(int row, bool atName = false);
   void EditGrade(int col);
   void OnDeleteStudent();
   void OnDeleteGrade();

@@ -1,5 +1,6 @@
 #include "gradebook_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -20,13 +21,12 @@ const char* WhyNotAveraged(const Grade& grade, EntryKind kind, double value) {
   double percent = value;
   if (kind == EntryKind::Number) {
     if (!scalable)
-      return "Entry of \"%s\" for grade \"%s\" & student \"%s\" is a number, but the grade has "
-             "0 points";
+      return "Entry of \"%s\" for %s & %s is a number, but the grade has 0 points";
     percent = value * 100 / grade.Points;
   }
   if (grade.Curve && scalable) percent += grade.CurveAmount * 100 / grade.Points;
   if (!std::isfinite(percent))
-    return "Entry of \"%s\" for grade \"%s\" & student \"%s\" is too large to be averaged";
+    return "Entry of \"%s\" for %s & %s is too large to be averaged";
   return nullptr;
 }
 
@@ -57,29 +57,113 @@ class Checker {
   void Add(Severity level, ProblemLocation location, const char* format,
            std::vector<ProblemArgument> arguments = {}) {
     (level == Severity::Error ? report_.ErrorCount : report_.WarningCount) += 1;
-    report_.Problems.push_back({level, location, format, std::move(arguments)});
+    report_.Problems.push_back(
+        {level, location, format, std::move(arguments), DescribePlace(location)});
+  }
+
+  std::string Tr(const char* english) const {
+    return translate_ ? translate_(english) : std::string(english);
+  }
+
+  // The nearest name before grade or student `index` that is not blank, or
+  // nullptr: what places one without a name for the teacher.
+  const std::string* NameBefore(Axis axis, int index) const {
+    for (int i = index - 1; i >= 0; --i) {
+      const std::string& name =
+          axis == Axis::Grades ? book_.GradeName(i) : book_.StudentName(i);
+      if (!IsBlank(name)) return &name;
+    }
+    return nullptr;
+  }
+
+  // 'grade "Quiz 3"', or for a grade without a name where it stands: its
+  // column of the grid and the grade before it with a name.
+  std::string GradePhrase(int grade) const {
+    const std::string& name = book_.GradeName(grade);
+    if (!IsBlank(name)) return FormatProblem(Tr("grade \"%s\""), {name});
+    const int column = Gradebook::GradeColumn(grade);
+    if (const std::string* before = NameBefore(Axis::Grades, grade))
+      return FormatProblem(Tr("the grade in column %d after \"%s\""), {column, *before});
+    return FormatProblem(Tr("the grade in column %d"), {column});
+  }
+
+  std::string StudentPhrase(int student) const {
+    const std::string& name = book_.StudentName(student);
+    if (!IsBlank(name)) return FormatProblem(Tr("student \"%s\""), {name});
+    const int row = Gradebook::StudentRow(student);
+    if (const std::string* before = NameBefore(Axis::Students, student))
+      return FormatProblem(Tr("the student in row %d after \"%s\""), {row, *before});
+    return FormatProblem(Tr("the student in row %d"), {row});
+  }
+
+  // Where Find goes for a problem at `at`, as the main window goes there.
+  std::string DescribePlace(const ProblemLocation& at) const {
+    switch (at.Kind) {
+      case ProblemKind::EntryCell:
+        return FormatProblem(Tr("the entry of %s for %s"),
+                             {StudentPhrase(at.SubTarget), GradePhrase(at.Target)});
+      case ProblemKind::Grade:
+        return FormatProblem(Tr("Grade Properties of %s"), {GradePhrase(at.Target)});
+      case ProblemKind::Student:
+        return FormatProblem(Tr(at.SubTarget == kStudentNameField
+                                    ? "Student Properties of %s, at the name"
+                                    : "Student Properties of %s"),
+                             {StudentPhrase(at.Target)});
+      case ProblemKind::CategoryCell: {
+        static const char* const kColumns[] = {"the name", "the percentage", "drop the lowest"};
+        const int column = std::clamp(at.SubTarget, 0, 2);
+        return FormatProblem(Tr("the Categories page, %s of row %d"),
+                             {Tr(kColumns[column]), at.Target + 1});
+      }
+      case ProblemKind::Category:
+        return Tr("nowhere");
+      case ProblemKind::Description: {
+        static const char* const kFields[] = {"the teacher", "the class name", "the class number"};
+        return FormatProblem(Tr("the Description page, %s"),
+                             {Tr(kFields[std::clamp(at.Target, 0, 2)])});
+      }
+      case ProblemKind::Letters:
+        return FormatProblem(Tr(at.SubTarget == 0 ? "the Letters page, row %d of Letters to Numbers"
+                                                  : "the Letters page, row %d of Numbers to Letters"),
+                             {at.Target + 1});
+      case ProblemKind::Password:
+        return Tr("the Password dialog");
+    }
+    return {};
   }
 
   void CheckGrades() {
     for (int grade = 0; grade < book_.GradeCount(); ++grade) {
       const std::string& name = book_.GradeName(grade);
       const ProblemLocation location{ProblemKind::Grade, grade, 0};
-      if (IsBlank(name))
-        Add(Severity::Warning, location, "Grade name number %d is blank", {grade + 1});
+      if (IsBlank(name)) {
+        const int column = Gradebook::GradeColumn(grade);
+        if (const std::string* before = NameBefore(Axis::Grades, grade))
+          Add(Severity::Warning, location, "The grade in column %d after \"%s\" has no name",
+              {column, *before});
+        else
+          Add(Severity::Warning, location, "The grade in column %d has no name", {column});
+      }
       const Grade* g = book_.GradeAt(grade);
       if (g && !g->ExtraCredit && book_.EffectiveWeight(*g) == 0)
         Add(Severity::Warning, location,
-            book_.PointsAreWeights ? "Points for grade \"%s\" is zero or blank"
-                                   : "Weight for grade \"%s\" is zero or blank",
-            {name});
+            book_.PointsAreWeights ? "Points for %s is zero or blank"
+                                   : "Weight for %s is zero or blank",
+            {GradePhrase(grade)});
     }
   }
 
   void CheckStudents() {
-    for (int student = 0; student < book_.StudentCount(); ++student)
-      if (IsBlank(book_.StudentName(student)))
-        Add(Severity::Warning, {ProblemKind::Student, student, 0},
-            "Student name number %d is blank", {student + 1});
+    for (int student = 0; student < book_.StudentCount(); ++student) {
+      if (!IsBlank(book_.StudentName(student))) continue;
+      const ProblemLocation location{ProblemKind::Student, student, kStudentNameField};
+      const int row = Gradebook::StudentRow(student);
+      if (const std::string* before = NameBefore(Axis::Students, student))
+        Add(Severity::Warning, location, "The student in row %d after \"%s\" has no name",
+            {row, *before});
+      else
+        Add(Severity::Warning, location, "The student in row %d has no name", {row});
+    }
   }
 
   void CheckEntries() {
@@ -94,14 +178,14 @@ class Checker {
         if (kind == EntryKind::Blank) {
           report_.BlankCount += 1;
         } else if (kind == EntryKind::Invalid) {
-          why = "Entry of \"%s\" for grade \"%s\" & student \"%s\" is invalid";
+          why = "Entry of \"%s\" for %s & %s is invalid";
         } else if (g) {
           why = WhyNotAveraged(*g, kind, value);
         }
         if (!why) continue;
         entryError_[static_cast<size_t>(student)] = true;
         Add(Severity::Error, {ProblemKind::EntryCell, grade, student}, why,
-            {book_.EntryText(student, grade), book_.GradeName(grade), book_.StudentName(student)});
+            {book_.EntryText(student, grade), GradePhrase(grade), StudentPhrase(student)});
       }
     }
   }
@@ -115,8 +199,7 @@ class Checker {
       const std::string& average = book_.StudentAverageText(student);
       if (!blamed && !average.empty() && average.front() == '*')
         Add(Severity::Error, {ProblemKind::Student, student, 0},
-            "The average of student \"%s\" is too large to be computed",
-            {book_.StudentName(student)});
+            "The average of %s is too large to be computed", {StudentPhrase(student)});
     }
   }
 
@@ -232,6 +315,7 @@ class Checker {
       case TextField::NumberToLetter:
         return {ProblemKind::Letters, loss.Item, 1};
       case TextField::StudentName:
+        return {ProblemKind::Student, loss.Student, kStudentNameField};
       case TextField::StudentId:
       case TextField::StudentNotes:
         return {ProblemKind::Student, loss.Student, 0};

@@ -35,6 +35,9 @@ enum CategoryColumn : int {
   kCategoryDropColumn = 2
 };
 
+// The field of the student's properties a Student problem puts the cursor in.
+enum StudentField : int { kStudentIdField = 0, kStudentNameField = 1 };
+
 // Grades and students are counted from 0 as the gradebook's face counts them;
 // categories by their index in the list.
 struct ProblemLocation {
@@ -53,6 +56,8 @@ struct Problem {
   // the window translates it before filling in the arguments.
   const char* Format = "";
   std::vector<ProblemArgument> Arguments;
+  // Where Find goes to mend it, in words: "Grade Properties of grade "Quiz 3"".
+  std::string Place;
 };
 
 struct CheckReport {
@@ -69,7 +74,9 @@ int RepairCategoryIndices(Gradebook& book);
 
 // Text that saving in `charset` would change (a character the set has no
 // byte for, a text longer than its field keeps) is a warning naming where it
-// is; `translate` is handed the English words of those places.
+// is. A grade or student is named by its name, or, without one, by where it
+// stands ("the grade in column 4 after "Quiz 2""). `translate` is handed the
+// English words of those names and places.
 CheckReport CheckGradebook(const Gradebook& book, const FileCharset& charset = FileCharset(),
                            const TranslateFn& translate = {});
 

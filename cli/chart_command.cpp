@@ -12,6 +12,7 @@
 #include "chart_series.h"
 #include "chart_source.h"
 #include "gradebook.h"
+#include "printable_text.h"
 
 namespace {
 
@@ -53,6 +54,14 @@ std::optional<ChartChoice> ParseData(const Gradebook& book, const std::string& d
   return ChartChoice{grade ? ChartDataType::Grade : ChartDataType::Student, index};
 }
 
+// A plotted value in full, the shortest text that reads back as the same
+// number, so a script can compare it.
+std::string ValueText(double value) {
+  char text[32];
+  const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+  return error == std::errc() ? std::string(text, end) : std::string();
+}
+
 std::optional<ChartType> ParseType(const std::string& type) {
   if (type == "2d-bar") return ChartType::Bar2D;
   if (type == "3d-bar") return ChartType::Bar3D;
@@ -92,6 +101,9 @@ const char* const kChartCommandHelp =
                       "  --single-letter       with --histogram: one range for each first letter\n"
                       "  --letter-stats        with --histogram: statistics on the letter ranks\n"
                       "  --initials            label the points with short labels or letters\n"
+                      "  --values              after the statistics, print each plotted point a\n"
+                      "                        line: its label as drawn, its value and the name\n"
+                      "                        or letter it stands for, with tabs between\n"
                       "  -o, --output OUT      the file to write (required)\n"
                       "  --size WxH            the picture's size in pixels (default 800x500)\n\n");
 
@@ -107,6 +119,7 @@ std::optional<std::string> ParseChartOption(
   if (name == "--single-letter") return flag(options.SingleLetter);
   if (name == "--letter-stats") return flag(options.LetterStats);
   if (name == "--initials") return flag(options.Initials);
+  if (name == "--values") return flag(options.Values);
   if (name != "--data" && name != "--type" && name != "-o" && name != "--output" &&
       name != "--size")
     return std::nullopt;
@@ -149,6 +162,7 @@ ExitStatus RunChartCommand(Gradebook& book, const ChartCommandOptions& options, 
   const ChartOptions chartOptions{options.Histogram, options.SingleLetter, options.LetterStats};
   MakeShortLabels(book);
   ChartData data = CollectChartData(book, *choice);
+  const bool itemsAreGrades = data.ItemsAreGrades;
   const ChartSeries series =
       BuildChartSeries(std::move(data.Items), LetterRanges(book.NumberToLetter), chartOptions);
 
@@ -165,7 +179,8 @@ ExitStatus RunChartCommand(Gradebook& book, const ChartCommandOptions& options, 
                       : QCoreApplication::translate("ChartWindow", "All Students");
   content.BottomTitle = QString::fromStdString(series.StatisticsText());
   content.Sets.emplace_back();
-  for (const ChartItem& point : ChartPoints(series, options.Initials)) {
+  const std::vector<ChartItem> points = ChartPoints(series, options.Initials);
+  for (const ChartItem& point : points) {
     content.Sets[0].push_back(point.Value);
     content.PointLabels.append(QString::fromStdString(point.Label));
   }
@@ -177,6 +192,15 @@ ExitStatus RunChartCommand(Gradebook& book, const ChartCommandOptions& options, 
     return ExitStatus::FileError;
   }
   out << series.StatisticsText() << '\n';
+  // Each point as drawn, and what it stands for in full: a histogram's letter,
+  // else the student's or grade's name.
+  if (options.Values)
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const std::string& item = series.Plotted()[i].Label;
+      out << PrintableField(points[i].Label) << '\t' << ValueText(points[i].Value) << '\t'
+          << PrintableField(series.Histogram ? item : NameForLabel(book, itemsAreGrades, item))
+          << '\n';
+    }
   out.flush();
   return out ? ExitStatus::Success : ExitStatus::FileError;
 }

@@ -18,6 +18,7 @@ struct ChartCommandOptions {
   bool SingleLetter = false;
   bool LetterStats = false;
   bool Initials = false;
+  bool Values = false;  // print each plotted point after the statistics
   std::string Output;  // OUT.svg or OUT.png
   int Width = 800;
   int Height = 500;
@@ -33,6 +34,8 @@ std::optional<std::string> ParseChartOption(
 extern const char* const kChartCommandHelp;
 
 // Charts the gradebook as the chart window would, writes the picture to the
-// output file and the statistics line to `out`. Returns the exit status.
+// output file and the statistics line to `out`, then with Values each point
+// plotted: its label as drawn, its value and the name or letter it stands
+// for, tab-separated. Returns the exit status.
 ExitStatus RunChartCommand(Gradebook& book, const ChartCommandOptions& options, std::ostream& out,
                            std::ostream& err);

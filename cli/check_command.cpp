@@ -12,8 +12,10 @@
 const char* const kCheckCommandHelp = QT_TRANSLATE_NOOP(
     "QuillmarkCli",
     "Checks the gradebook FILE as the program's Check Gradebook command does and\n"
-    "prints what it finds, one problem a line: \"Error\" or \"Warning\", a tab, and\n"
-    "the message. Invalid entries, and entries or averages that the averages\n"
+    "prints what it finds, one problem a line: \"Error\" or \"Warning\", a tab, the\n"
+    "message, a tab, and the place the window's Find goes to for it (the entry of\n"
+    "a student for a grade, a grade's or student's properties, a page of the\n"
+    "options, or \"nowhere\"). Invalid entries, and entries or averages that the averages\n"
     "cannot use (they show \"*\"), are errors; blank names, zero weights and\n"
     "categories that do not add up are warnings. Four lines follow with the\n"
     "number of errors, warnings, grade entries and blank entries, each a name, a\n"
@@ -35,7 +37,7 @@ ExitStatus RunCheckCommand(const Gradebook& book, const FileCharset& charset, st
     out << Translate("GradebookCheck", severity) << '\t'
         << PrintableField(
                FormatProblem(Translate("GradebookCheck", problem.Format), problem.Arguments))
-        << '\n';
+        << '\t' << PrintableField(problem.Place) << '\n';
   }
   const std::pair<const char*, int> counters[] = {{"Errors", report.ErrorCount},
                                                   {"Warnings", report.WarningCount},

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -20,6 +21,23 @@ constexpr int kDescriptionWidth = 500;
 QString CheckText(const char* text) {
   return QCoreApplication::translate("GradebookCheck", text);
 }
+
+// Measures a wrapped description at the width of its column: the tree asks
+// its delegate for a line's height without a rectangle, and the style wraps
+// only within a valid one.
+class WrappedLineDelegate : public QStyledItemDelegate {
+ public:
+  explicit WrappedLineDelegate(QTreeWidget* list) : QStyledItemDelegate(list), list_(list) {}
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem sized = option;
+    sized.rect = QRect(0, 0, list_->columnWidth(index.column()), QWIDGETSIZE_MAX);
+    return QStyledItemDelegate::sizeHint(sized, index);
+  }
+
+ private:
+  QTreeWidget* list_;
+};
 
 QLabel* MakeReadout(QWidget* parent, const char* name) {
   auto* readout = new QLabel(parent);
@@ -61,11 +79,27 @@ CheckResultsDialog::CheckResultsDialog(QWidget* parent) : QDialog(parent) {
   problemList_->setObjectName("ProblemList");
   problemList_->setAccessibleName(tr("Problems"));
   problemList_->setRootIsDecorated(false);
-  problemList_->setUniformRowHeights(true);
   problemList_->setHeaderLabels({tr("Description"), tr("Severity")});
+  // Descriptions are read whole: they wrap in a column that takes the width
+  // the severity leaves, and the lines grow to hold them.
+  problemList_->setWordWrap(true);
+  problemList_->setTextElideMode(Qt::ElideNone);
+  problemList_->setUniformRowHeights(false);
+  problemList_->setItemDelegate(new WrappedLineDelegate(problemList_));
   problemList_->header()->setStretchLastSection(false);
-  problemList_->setColumnWidth(0, kDescriptionWidth);
-  problemList_->setMinimumWidth(kDescriptionWidth + 120);
+  problemList_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  problemList_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+  problemList_->setMinimumWidth(kDescriptionWidth);
+  // The view keeps each line's height from the width it last had.
+  connect(problemList_->header(), &QHeaderView::sectionResized, problemList_,
+          [this](int column) {
+            if (column == 0) problemList_->doItemsLayout();
+          });
+
+  placeLine_ = new QLabel(this);
+  placeLine_->setObjectName("FindPlace");
+  placeLine_->setWordWrap(true);
+  placeLine_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
   auto* find = new QPushButton(tr("&Find"), this);
   find->setObjectName("FindButton");
@@ -83,6 +117,7 @@ CheckResultsDialog::CheckResultsDialog(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(readouts);
   layout->addWidget(problemList_, 1);
+  layout->addWidget(placeLine_);
   layout->addLayout(buttons);
   resize(kDescriptionWidth + 180, 360);
 
@@ -90,31 +125,51 @@ CheckResultsDialog::CheckResultsDialog(QWidget* parent) : QDialog(parent) {
   connect(close, &QPushButton::clicked, this, &QDialog::reject);
   connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext::CheckResults); });
   connect(problemList_, &QTreeWidget::itemDoubleClicked, this, &CheckResultsDialog::OnDoubleClick);
+  connect(problemList_, &QTreeWidget::itemSelectionChanged, this,
+          &CheckResultsDialog::ShowPlaceOfCurrent);
 }
 
 void CheckResultsDialog::LoadReport(const CheckReport& report) {
   selected_.reset();
   problemList_->clear();
-  locations_.clear();
+  problems_ = report.Problems;
   QList<QTreeWidgetItem*> lines;
-  for (const Problem& problem : report.Problems) {
+  for (const Problem& problem : problems_) {
     const QString description = QString::fromStdString(
         FormatProblem(CheckText(problem.Format).toStdString(), problem.Arguments));
     const QString severity = CheckText(problem.Level == Severity::Error ? "Error" : "Warning");
     lines.append(new QTreeWidgetItem(QStringList{description, severity}));
-    locations_.push_back(problem.Location);
   }
   problemList_->addTopLevelItems(lines);
+  // The first problem is chosen, so Find and the arrows start from it and a
+  // screen reader reads it on opening.
+  if (!lines.isEmpty()) problemList_->setCurrentItem(lines.first());
+  ShowPlaceOfCurrent();
   errorCount_->setNum(report.ErrorCount);
   warningCount_->setNum(report.WarningCount);
   entryCount_->setNum(report.EntryCount);
   blankCount_->setNum(report.BlankCount);
+  setAccessibleDescription(
+      lines.isEmpty() ? tr("No problems found.")
+                      : tr("Errors: %1. Warnings: %2.").arg(report.ErrorCount).arg(report.WarningCount));
+}
+
+void CheckResultsDialog::ShowPlaceOfCurrent() {
+  const QTreeWidgetItem* item = problemList_->currentItem();
+  const int line = problemList_->indexOfTopLevelItem(problemList_->currentItem());
+  if (problems_.empty())
+    placeLine_->setText(tr("No problems found."));
+  else if (line >= 0 && item->isSelected())
+    placeLine_->setText(
+        tr("Find goes to %1.").arg(QString::fromStdString(problems_.at(size_t(line)).Place)));
+  else
+    placeLine_->clear();
 }
 
 void CheckResultsDialog::OnFind() {
   const int line = problemList_->indexOfTopLevelItem(problemList_->currentItem());
   if (line >= 0 && problemList_->currentItem()->isSelected())
-    selected_ = locations_.at(static_cast<size_t>(line));
+    selected_ = problems_.at(static_cast<size_t>(line)).Location;
   accept();
 }
 
@@ -124,17 +179,11 @@ void CheckResultsDialog::OnDoubleClick() {
   OnFind();
 }
 
-void CheckResultsDialog::SizeSeverityColumn() {
-  problemList_->setColumnWidth(
-      1, std::max(problemList_->viewport()->width() - problemList_->columnWidth(0) - 4, 40));
-}
-
 void CheckResultsDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  SizeSeverityColumn();
-}
-
-void CheckResultsDialog::resizeEvent(QResizeEvent* event) {
-  QDialog::resizeEvent(event);
-  SizeSeverityColumn();
+  // A clean check has nothing to choose: Close takes the keys.
+  if (problems_.empty())
+    findChild<QPushButton*>("CloseButton")->setFocus();
+  else
+    problemList_->setFocus();
 }

@@ -11,8 +11,11 @@ class QLabel;
 class QTreeWidget;
 
 // The "Check Results" window: the problems the check found, with their
-// severity, and its four counters. The teacher picks one with Find or a
-// double-click; the opener reads SelectedProblem and goes there.
+// severity, and its four counters. Each description is shown whole, wrapped
+// to the list's width, and the line under the list says where Find goes for
+// the chosen one. The first problem is chosen on opening. The teacher picks
+// one with Find or a double-click; the opener reads SelectedProblem and goes
+// there.
 class CheckResultsDialog : public QDialog {
   Q_OBJECT
 
@@ -26,18 +29,18 @@ class CheckResultsDialog : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void OnFind();
   void OnDoubleClick();
-  void SizeSeverityColumn();
+  void ShowPlaceOfCurrent();
 
   QTreeWidget* problemList_;
   QLabel* errorCount_;
   QLabel* warningCount_;
   QLabel* entryCount_;
   QLabel* blankCount_;
-  std::vector<ProblemLocation> locations_;  // one per line of the list
+  QLabel* placeLine_;
+  std::vector<Problem> problems_;  // one per line of the list
   std::optional<ProblemLocation> selected_;
 };

@@ -50,8 +50,8 @@ ProblemLocation Cell(int grade, int student) {
 ProblemLocation GradeAt(int grade) {
   return {ProblemKind::Grade, grade, 0};
 }
-ProblemLocation StudentAt(int student) {
-  return {ProblemKind::Student, student, 0};
+ProblemLocation StudentAt(int student, int field = kStudentIdField) {
+  return {ProblemKind::Student, student, field};
 }
 ProblemLocation CategoryCell(int category, int column) {
   return {ProblemKind::CategoryCell, category, column};
@@ -107,15 +107,25 @@ const CheckCase kCases[] = {
      [](Gradebook& book) { FillBook(book, kThree, {}); },
      {},
      {0, 0, 0, 0}},
+    // A grade or student without a name is named by where it stands: its
+    // column or row of the grid, after the nearest one with a name.
     {"BlankNames",
      [](Gradebook& book) {
-       FillBook(book, {G{}, G{}}, {{"1", "2"}, {"3", "4"}});
-       book.SetGradeName(1, "  ");
+       FillBook(book, {G{}, G{}, G{.Weight = 0}}, {{"1", "2", "x"}, {"3", "4", "5"}, {"", "", ""}});
+       book.SetGradeName(0, "");
+       book.SetGradeName(2, "  ");
        book.SetStudentName(0, "");
+       book.SetStudentName(2, "");
      },
-     {Warning("Grade name number 2 is blank", GradeAt(1)),
-      Warning("Student name number 1 is blank", StudentAt(0))},
-     {0, 2, 4, 0}},
+     {Warning("The grade in column 2 has no name", GradeAt(0)),
+      Warning("The grade in column 4 after \"G2\" has no name", GradeAt(2)),
+      Warning("Weight for the grade in column 4 after \"G2\" is zero or blank", GradeAt(2)),
+      Warning("The student in row 2 has no name", StudentAt(0, kStudentNameField)),
+      Warning("The student in row 4 after \"S2\" has no name", StudentAt(2, kStudentNameField)),
+      Error("Entry of \"x\" for the grade in column 4 after \"G2\" & the student in row 2 is "
+            "invalid",
+            Cell(2, 0))},
+     {1, 5, 9, 3}},
     {"ZeroWeight",
      Entries({G{.Weight = 0}, G{.Weight = -1}}, {}),
      {Warning("Weight for grade \"G1\" is zero or blank", GradeAt(0))},
@@ -334,7 +344,7 @@ TEST(GradebookCheck, WarnsOfTextTheFileCannotKeep) {
   const Line student = Warning(
       "The file's character set cannot keep the name of student 1: \"\u0141ukasz\" will read "
       "\"?ukasz\"",
-      StudentAt(0));
+      StudentAt(0, kStudentNameField));
   const Line grade = Warning(
       "The file keeps only 255 characters of the name of grade 2: \"" + longName + "\" will be cut",
       GradeAt(1));
@@ -359,6 +369,33 @@ TEST(GradebookCheck, WarnsOfTextTheFileCannotKeep) {
                                            ProblemLocation{ProblemKind::Letters, 1, 1}));
   EXPECT_THAT(textLines(*FileCharset::FromName("windows-1250")),
               testing::ElementsAre(category, grade, entry));
+}
+
+// Each problem says where Find goes to mend it, naming grades and students
+// as the messages do.
+TEST(GradebookCheck, NamesThePlaceFindGoesTo) {
+  Gradebook book;
+  FillBook(book, {G{}, G{.Weight = 0}}, {{"x", "1"}, {"2", "3"}});
+  book.SetStudentName(1, "");
+  book.Categories.Add(MakeCategory("", 50));
+  book.Categories.Add(MakeCategory("Tests", 0));
+  book.LetterToNumber.Add("Q", -1);
+  book.NumberToLetter.Add("A", 1e9);
+  book.Teacher = "\u2713";
+  RefreshAverages(book);
+  std::vector<std::string> places;
+  for (const Problem& p : CheckGradebook(book).Problems) places.push_back(p.Place);
+  EXPECT_THAT(places, testing::ElementsAre(
+                          "Grade Properties of grade \"G2\"",
+                          "Student Properties of the student in row 3 after \"S1\", at the name",
+                          "the entry of student \"S1\" for grade \"G1\"",
+                          "the Categories page, the percentage of row 1",
+                          "the Categories page, the name of row 1",
+                          "the Categories page, the percentage of row 2",
+                          "nowhere",
+                          "the Letters page, row 1 of Letters to Numbers",
+                          "the Letters page, row 1 of Numbers to Letters",
+                          "the Description page, the teacher"));
 }
 
 TEST(GradebookCheck, FormatsPlaceholdersInOrder) {

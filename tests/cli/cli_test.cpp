@@ -553,9 +553,9 @@ TEST_F(QuillmarkCli, ProgramExitStatuses) {
   EXPECT_EQ(status("check '" + Write("invalid.gbd", book) + "'"), 1);
 }
 
-// The check lists its problems as "Error" or "Warning", a tab and the
-// message, then its counters; an Error makes the status 1. A name holding a
-// line break stays on its problem's line.
+// The check lists its problems as "Error" or "Warning", a tab, the message,
+// a tab and where the window's Find goes for it, then its counters; an Error
+// makes the status 1. A name holding a line break stays on its problem's line.
 TEST_F(QuillmarkCli, CheckListsTheProblemsAndFailsOnAnError) {
   Gradebook book;
   MakeSmallGradebook(book);
@@ -566,8 +566,9 @@ TEST_F(QuillmarkCli, CheckListsTheProblemsAndFailsOnAnError) {
   EXPECT_EQ(run.status, ExitStatus::ProblemsFound);
   EXPECT_EQ(run.out,
             "Error\tEntry of \"lost\" for grade \"Quiz\" & student \"Bob the  Builder\" is "
-            "invalid\n"
-            "Warning\tPercent of grade entries do not total 100\n"
+            "invalid\tthe entry of student \"Bob the  Builder\" for grade \"Quiz\"\n"
+            "Warning\tPercent of grade entries do not total 100\tthe Categories page, the "
+            "percentage of row 1\n"
             "Errors\t1\nWarnings\t1\nGrade Entries\t2\nBlank Entries\t0\n");
   EXPECT_EQ(run.err, "");
 
@@ -579,8 +580,9 @@ TEST_F(QuillmarkCli, CheckListsTheProblemsAndFailsOnAnError) {
   run = Run({"check", Write("warning.gbd", book)});
   EXPECT_EQ(run.status, ExitStatus::Success);
   EXPECT_EQ(run.out,
-            "Warning\tWeight for grade \"Quiz\" is zero or blank\n"
-            "Warning\tCategory \"Tests\" has no grades assigned\n"
+            "Warning\tWeight for grade \"Quiz\" is zero or blank\tGrade Properties of grade "
+            "\"Quiz\"\n"
+            "Warning\tCategory \"Tests\" has no grades assigned\tnowhere\n"
             "Errors\t0\nWarnings\t2\nGrade Entries\t2\nBlank Entries\t1\n");
   book.MutableGradeAt(0)->Weight = 1;
   book.MutableGradeAt(0)->Points = 0;
@@ -588,7 +590,7 @@ TEST_F(QuillmarkCli, CheckListsTheProblemsAndFailsOnAnError) {
   EXPECT_EQ(run.status, ExitStatus::ProblemsFound);
   EXPECT_EQ(run.out,
             "Error\tEntry of \"8 late\" for grade \"Quiz\" & student \"Ann\" is a number, but "
-            "the grade has 0 points\n"
+            "the grade has 0 points\tthe entry of student \"Ann\" for grade \"Quiz\"\n"
             "Errors\t1\nWarnings\t0\nGrade Entries\t2\nBlank Entries\t1\n");
 
   // A file that cannot be read is reported as by every command.
@@ -640,6 +642,42 @@ TEST_F(QuillmarkCli, ChartHistogramWithLetterRanks) {
                              "--initials", "-o", folder_ + "/h.svg"});
   EXPECT_EQ(run.status, ExitStatus::Success) << run.err;
   EXPECT_EQ(run.out, "Count 2, Mean 1 of 2, Std Dev 1\n");
+}
+
+// With --values each plotted point follows the statistics: its label as
+// drawn, its value in full and what it stands for (one grade's students, one
+// student's grades, a histogram's letters). One point makes no chart.
+TEST_F(QuillmarkCli, ChartValuesListEveryPlottedPoint) {
+  Gradebook book;
+  MakeSmallGradebook(book);
+  AddGrade(book, "Test", 30, 1, 0);
+  book.SetEntry(0, 1, "20");
+  book.NumberToLetter.Clear();
+  book.NumberToLetter.Add("A", 90);
+  book.NumberToLetter.Add("B", 80);
+  book.NumberToLetter.Add("F", 0);
+  const std::string path = Write("values.gbd", book);
+  const std::string svg = folder_ + "/values.svg";
+  struct Case {
+    std::vector<std::string> Options;
+    std::string Out;
+  };
+  const Case cases[] = {
+      {{"--data", "grade:Quiz"},
+       "Count 2, Mean 80, Std Dev 10\n1\t90\tAnn\n2\t70\tBob the  Builder\n"},
+      {{"--data", "student:Ann", "--initials"},
+       "Count 2, Mean 78.3, Std Dev 11.7\nQ\t90\tQuiz\nT\t66.66666666666667\tTest\n"},
+      {{"--data", "grade:1", "--histogram"},
+       "Count 2, Mean 80, Std Dev 10\n1\t1\tA\n2\t0\tB\n3\t1\tF\n"},
+      {{"--data", "grade:Test"}, "Count 1, Mean 66.7, Std Dev 0\n"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments = {"chart", path, "--values", "-o", svg};
+    arguments.insert(arguments.end(), c.Options.begin(), c.Options.end());
+    const RunResult run = Run(arguments);
+    EXPECT_EQ(run.status, ExitStatus::Success) << run.err;
+    EXPECT_EQ(run.out, c.Out) << c.Options[1];
+  }
 }
 
 // A grade whose entries are huge but valid numbers: percentages near the

@@ -60,8 +60,9 @@ std::string ProblemBookBytes(bool editNames) {
 }
 
 // Where Find led: the current cell, the dialog opened there (its title and
-// what identifies its record: the grade's points, the student's ID, or the
-// category and column of the categories grid's current cell).
+// what identifies its record: the grade's points, the student's ID and the
+// field holding the cursor, or the category and column of the categories
+// grid's current cell).
 struct Destination {
   QPoint cell;
   QString dialog;  // empty: none
@@ -104,7 +105,8 @@ class CheckCommandsTest : public QObject {
       reached.dialog = modal->windowTitle();
       if (auto* points = modal->findChild<QLineEdit*>("PointsEdit"))
         reached.record = points->text();
-      if (auto* id = modal->findChild<QLineEdit*>("IDEdit")) reached.record = id->text();
+      if (auto* id = modal->findChild<QLineEdit*>("IDEdit"))
+        reached.record = id->text() + " in " + modal->focusWidget()->objectName();
       if (auto* pages = modal->findChild<QTabWidget*>("OptionsPages")) {
         auto* grid = modal->findChild<StringGrid*>("CategoryGrid");
         reached.record =
@@ -167,9 +169,9 @@ class CheckCommandsTest : public QObject {
     QVERIFY(Grid().Editor()->hasFocus() || Grid().hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
     QCOMPARE(lines, (QStringList{
-                        "Warning: Grade name number 2 is blank",
+                        "Warning: The grade in column 3 after \"Quiz\" has no name",
                         "Warning: Weight for grade \"Test\" is zero or blank",
-                        "Warning: Student name number 3 is blank",
+                        "Warning: The student in row 4 after \"Bob\" has no name",
                         "Error: Entry of \"zz\" for grade \"Quiz\" & student \"Ann\" is invalid",
                         "Warning: Percent of grade entries do not total 100",
                         "Warning: Category in row 2 is blank",
@@ -191,21 +193,23 @@ class CheckCommandsTest : public QObject {
     QTest::newRow("entry") << true << "Entry of" << Destination{{2, 2}, {}, {}};
     QTest::newRow("grade") << true << "Weight for grade" << Destination{{4, 2}, grade, "100"};
     QTest::newRow("grade without a name")
-        << true << "Grade name number 2" << Destination{{3, 1}, grade, "50"};
+        << true << "The grade in column 3" << Destination{{3, 1}, grade, "50"};
+    // A student's missing name is typed in the name, the rest in the ID.
     QTest::newRow("student without a name")
-        << true << "Student name number 3" << Destination{{1, 4}, student, "id3"};
+        << true << "The student in row 4" << Destination{{1, 4}, student, "id3 in NameEdit"};
     QTest::newRow("category cell, percent") << true << "Percent of grade entries"
                                             << Destination{{2, 2}, options, "category 0, column 1"};
     QTest::newRow("category cell, name")
         << true << "Category in row 2" << Destination{{2, 2}, options, "category 1, column 0"};
     QTest::newRow("category: nowhere to go")
         << true << "Category \"\" has no" << Destination{{2, 2}, {}, {}};
-    QTest::newRow("no line chosen") << true << "" << Destination{{2, 2}, {}, {}};
+    // The first problem is chosen on opening: Find at once goes there.
+    QTest::newRow("Find at once") << true << "" << Destination{{3, 1}, grade, "50"};
     // Move Names: the names are not cells to go to; the dialog is the grade's.
     QTest::newRow("move names, grade without a name")
-        << false << "Grade name number 2" << Destination{{2, 2}, grade, "50"};
+        << false << "The grade in column 3" << Destination{{2, 2}, grade, "50"};
     QTest::newRow("move names, student")
-        << false << "Student name number 3" << Destination{{2, 2}, student, "id3"};
+        << false << "The student in row 4" << Destination{{2, 2}, student, "id3 in NameEdit"};
   }
 
   void findGoesToTheProblem() {
@@ -232,7 +236,10 @@ class CheckCommandsTest : public QObject {
     QTest::newRow("the teacher") << "The file's character set cannot keep the teacher"
                                  << Destination{{2, 2}, "Options", "DescriptionPage"};
     QTest::newRow("a student's ID") << "The file's character set cannot keep the ID of Bob"
-                                    << Destination{{2, 3}, "Student Properties", "\u0142"};
+                                    << Destination{{2, 3}, "Student Properties", "\u0142 in IDEdit"};
+    QTest::newRow("a student's name")
+        << "The file's character set cannot keep the name of student 1"
+        << Destination{{2, 2}, "Student Properties", "id1 in NameEdit"};
     QTest::newRow("an entry") << "The file's character set cannot keep the entry of Bob for Quiz"
                               << Destination{{2, 3}, {}, {}};
   }
@@ -243,6 +250,7 @@ class CheckCommandsTest : public QObject {
     Open(ProblemBookBytes(true));
     Gradebook& book = WritableBook(Form().Document());
     book.Teacher = "Pawe\u0142";
+    book.SetCellText(1, 2, "\u0141ukasz");
     book.StudentOf(3)->ID = "\u0142";
     book.SetCellText(2, 3, "\u2713");
     const Destination reached =
