@@ -20,13 +20,11 @@ const char* WhyNotAveraged(const Grade& grade, EntryKind kind, double value) {
   const bool scalable = grade.Points != 0;
   double percent = value;
   if (kind == EntryKind::Number) {
-    if (!scalable)
-      return "Entry of \"%s\" for %s & %s is a number, but the grade has 0 points";
+    if (!scalable) return "Entry of \"%s\" for %s & %s is a number, but the grade has 0 points";
     percent = value * 100 / grade.Points;
   }
   if (grade.Curve && scalable) percent += grade.CurveAmount * 100 / grade.Points;
-  if (!std::isfinite(percent))
-    return "Entry of \"%s\" for %s & %s is too large to be averaged";
+  if (!std::isfinite(percent)) return "Entry of \"%s\" for %s & %s is too large to be averaged";
   return nullptr;
 }
 
@@ -69,8 +67,7 @@ class Checker {
   // nullptr: what places one without a name for the teacher.
   const std::string* NameBefore(Axis axis, int index) const {
     for (int i = index - 1; i >= 0; --i) {
-      const std::string& name =
-          axis == Axis::Grades ? book_.GradeName(i) : book_.StudentName(i);
+      const std::string& name = axis == Axis::Grades ? book_.GradeName(i) : book_.StudentName(i);
       if (!IsBlank(name)) return &name;
     }
     return nullptr;
@@ -105,12 +102,13 @@ class Checker {
       case ProblemKind::Grade:
         return FormatProblem(Tr("Grade Properties of %s"), {GradePhrase(at.Target)});
       case ProblemKind::Student:
-        return FormatProblem(Tr(at.SubTarget == kStudentNameField
-                                    ? "Student Properties of %s, at the name"
-                                    : "Student Properties of %s"),
-                             {StudentPhrase(at.Target)});
+        return FormatProblem(
+            Tr(at.SubTarget == kStudentNameField ? "Student Properties of %s, at the name"
+                                                 : "Student Properties of %s"),
+            {StudentPhrase(at.Target)});
       case ProblemKind::CategoryCell: {
-        static const char* const kColumns[] = {"the name", "the percentage", "drop the lowest"};
+        static const char* const kColumns[] = {"the name", "the percentage",
+                                               "the drop-the-lowest setting"};
         const int column = std::clamp(at.SubTarget, 0, 2);
         return FormatProblem(Tr("the Categories page, %s of row %d"),
                              {Tr(kColumns[column]), at.Target + 1});
@@ -123,9 +121,10 @@ class Checker {
                              {Tr(kFields[std::clamp(at.Target, 0, 2)])});
       }
       case ProblemKind::Letters:
-        return FormatProblem(Tr(at.SubTarget == 0 ? "the Letters page, row %d of Letters to Numbers"
-                                                  : "the Letters page, row %d of Numbers to Letters"),
-                             {at.Target + 1});
+        return FormatProblem(
+            Tr(at.SubTarget == 0 ? "the Letters page, row %d of Letters to Numbers"
+                                 : "the Letters page, row %d of Numbers to Letters"),
+            {at.Target + 1});
       case ProblemKind::Password:
         return Tr("the Password dialog");
     }

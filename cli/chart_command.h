@@ -19,7 +19,7 @@ struct ChartCommandOptions {
   bool LetterStats = false;
   bool Initials = false;
   bool Values = false;  // print each plotted point after the statistics
-  std::string Output;  // OUT.svg or OUT.png
+  std::string Output;   // OUT.svg or OUT.png
   int Width = 800;
   int Height = 500;
 };

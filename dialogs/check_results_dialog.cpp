@@ -91,10 +91,9 @@ CheckResultsDialog::CheckResultsDialog(QWidget* parent) : QDialog(parent) {
   problemList_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
   problemList_->setMinimumWidth(kDescriptionWidth);
   // The view keeps each line's height from the width it last had.
-  connect(problemList_->header(), &QHeaderView::sectionResized, problemList_,
-          [this](int column) {
-            if (column == 0) problemList_->doItemsLayout();
-          });
+  connect(problemList_->header(), &QHeaderView::sectionResized, problemList_, [this](int column) {
+    if (column == 0) problemList_->doItemsLayout();
+  });
 
   placeLine_ = new QLabel(this);
   placeLine_->setObjectName("FindPlace");
@@ -150,8 +149,9 @@ void CheckResultsDialog::LoadReport(const CheckReport& report) {
   entryCount_->setNum(report.EntryCount);
   blankCount_->setNum(report.BlankCount);
   setAccessibleDescription(
-      lines.isEmpty() ? tr("No problems found.")
-                      : tr("Errors: %1. Warnings: %2.").arg(report.ErrorCount).arg(report.WarningCount));
+      lines.isEmpty()
+          ? tr("No problems found.")
+          : tr("Errors: %1. Warnings: %2.").arg(report.ErrorCount).arg(report.WarningCount));
 }
 
 void CheckResultsDialog::ShowPlaceOfCurrent() {

@@ -385,17 +385,16 @@ TEST(GradebookCheck, NamesThePlaceFindGoesTo) {
   RefreshAverages(book);
   std::vector<std::string> places;
   for (const Problem& p : CheckGradebook(book).Problems) places.push_back(p.Place);
-  EXPECT_THAT(places, testing::ElementsAre(
-                          "Grade Properties of grade \"G2\"",
-                          "Student Properties of the student in row 3 after \"S1\", at the name",
-                          "the entry of student \"S1\" for grade \"G1\"",
-                          "the Categories page, the percentage of row 1",
-                          "the Categories page, the name of row 1",
-                          "the Categories page, the percentage of row 2",
-                          "nowhere",
-                          "the Letters page, row 1 of Letters to Numbers",
-                          "the Letters page, row 1 of Numbers to Letters",
-                          "the Description page, the teacher"));
+  EXPECT_THAT(
+      places,
+      testing::ElementsAre(
+          "Grade Properties of grade \"G2\"",
+          "Student Properties of the student in row 3 after \"S1\", at the name",
+          "the entry of student \"S1\" for grade \"G1\"",
+          "the Categories page, the percentage of row 1", "the Categories page, the name of row 1",
+          "the Categories page, the percentage of row 2", "nowhere",
+          "the Letters page, row 1 of Letters to Numbers",
+          "the Letters page, row 1 of Numbers to Letters", "the Description page, the teacher"));
 }
 
 TEST(GradebookCheck, FormatsPlaceholdersInOrder) {

@@ -235,8 +235,9 @@ class CheckCommandsTest : public QObject {
     QTest::addColumn<Destination>("expected");
     QTest::newRow("the teacher") << "The file's character set cannot keep the teacher"
                                  << Destination{{2, 2}, "Options", "DescriptionPage"};
-    QTest::newRow("a student's ID") << "The file's character set cannot keep the ID of Bob"
-                                    << Destination{{2, 3}, "Student Properties", "\u0142 in IDEdit"};
+    QTest::newRow("a student's ID")
+        << "The file's character set cannot keep the ID of Bob"
+        << Destination{{2, 3}, "Student Properties", "\u0142 in IDEdit"};
     QTest::newRow("a student's name")
         << "The file's character set cannot keep the name of student 1"
         << Destination{{2, 2}, "Student Properties", "id1 in NameEdit"};

@@ -132,16 +132,16 @@ void CheckResultsDialogTest::longDescriptionsWrapWhole() {
   dialog.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dialog));
   auto* list = Child<QTreeWidget>(dialog, "ProblemList");
-  QCOMPARE(list->topLevelItem(2)->text(0), QString::fromStdString(FormatProblem(
-                                                report.Problems[2].Format,
-                                                report.Problems[2].Arguments)));
+  QCOMPARE(list->topLevelItem(2)->text(0),
+           QString::fromStdString(
+               FormatProblem(report.Problems[2].Format, report.Problems[2].Arguments)));
   const auto height = [list](int line) {
     return list->visualItemRect(list->topLevelItem(line)).height();
   };
   const auto linesNeeded = [list] {
-    const QRect bounds = list->fontMetrics().boundingRect(
-        QRect(0, 0, list->columnWidth(0) - 12, 10000), Qt::TextWordWrap,
-        list->topLevelItem(2)->text(0));
+    const QRect bounds =
+        list->fontMetrics().boundingRect(QRect(0, 0, list->columnWidth(0) - 12, 10000),
+                                         Qt::TextWordWrap, list->topLevelItem(2)->text(0));
     return bounds.height() / list->fontMetrics().lineSpacing();
   };
   QVERIFY(linesNeeded() >= 2);
