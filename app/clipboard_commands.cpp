@@ -142,7 +142,8 @@ void ClipboardCommands::Paste(const QMimeData& data) {
     const AveragesColumnTexts column{tr("Averages").toStdString(),
                                      tr("Pasted Averages").toStdString()};
     // The records before a cut stay, marked modified like any other paste.
-    document_.PasteStudents(block.Students, withAverages ? &column : nullptr);
+    ReportPastedStudents(
+        document_.PasteStudents(block.Students, withAverages ? &column : nullptr));
     if (block.CutShort) ShowError(tr("File Read Error"), parent_);
     return;
   }
@@ -150,6 +151,12 @@ void ClipboardCommands::Paste(const QMimeData& data) {
     const std::vector<Student> list = StudentsFromText(data.text().toStdString());
     if (list.empty()) return;
     grid_.CommitCurrentCell();
-    document_.PasteStudents(list, nullptr);
+    ReportPastedStudents(document_.PasteStudents(list, nullptr));
   }
+}
+
+void ClipboardCommands::ReportPastedStudents(const PasteResult& result) {
+  emit reported(tr("Students pasted: %1 matched, %2 added")
+                    .arg(result.MatchedStudents)
+                    .arg(result.AddedStudents));
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 class GradebookDocument;
+struct PasteResult;
 class GradeGridController;
 class QMimeData;
 class QWidget;
@@ -53,10 +54,14 @@ class ClipboardCommands : public QObject {
   void Paste(const QMimeData& data);
 
  signals:
-  // What a paste of entries did, for the status bar.
+  // What a paste of entries or students did, for the status bar.
   void reported(const QString& text);
 
  private:
+  // How many pasted students were matched with one already there and how
+  // many were added.
+  void ReportPastedStudents(const PasteResult& result);
+
   GradebookDocument& document_;
   GradeGridController& grid_;
   QWidget* parent_;

@@ -44,25 +44,36 @@ PasteResult PasteStudents(Gradebook& book, const std::vector<Student>& records,
     table.SetCell(col, 1, averages->Name);
     result.AveragesColumn = col;
   }
-  // The first row of each name, as the match reads names.
-  std::unordered_map<std::string, int> rowsByName;
+  // The rows of each name, as the match reads names, in table order.
+  std::unordered_map<std::string, std::vector<int>> rowsByName;
   for (int i = 0; i < book.StudentCount(); ++i)
-    rowsByName.emplace(NormalizeKey(book.StudentName(i)), Gradebook::StudentRow(i));
+    rowsByName[NormalizeKey(book.StudentName(i))].push_back(Gradebook::StudentRow(i));
 
   for (const Student& record : records) {
     int row = -1;
     const std::string key = NormalizeKey(record.Name);
-    if (record.ID.empty() && book.StudentCount() > 0) {
-      const auto match = rowsByName.find(key);
-      if (match != rowsByName.end()) row = match->second;
+    if (const auto match = rowsByName.find(key); match != rowsByName.end()) {
+      if (record.ID.empty()) {
+        row = match->second.front();
+      } else {
+        for (const int candidate : match->second)
+          if (Student* student = table.StudentAt(candidate); student && student->ID.empty()) {
+            student->ID = record.ID;
+            result.FilledIds.push_back({candidate, record.ID});
+            row = candidate;
+            break;
+          }
+      }
     }
-    if (row < 0) {
+    if (row >= 0) {
+      ++result.MatchedStudents;
+    } else {
       row = AddRow(book);
       auto student = std::make_unique<Student>();
       CopyStudent(*student, record);
       table.SetStudent(row, std::move(student));
       table.SetCell(1, row, record.Name);
-      rowsByName.emplace(key, row);
+      rowsByName[key].push_back(row);
       ++result.AddedStudents;
     }
     if (averages && record.AverageValid) {

@@ -13,17 +13,32 @@ struct AveragesColumnTexts {
   std::string Notes;
 };
 
-struct PasteResult {
-  int AddedStudents = 0;    // new rows, the last ones before any trailing blank row
-  int AveragesColumn = -1;  // the column made for the averages, or -1
-  int FilledCells = 0;      // averages written into that column
-  bool Changed() const { return AddedStudents > 0 || AveragesColumn >= 0 || FilledCells > 0; }
+// A student without an ID given one by a paste: its row and the ID.
+struct FilledId {
+  int Row = 0;
+  std::string Id;
+  bool operator==(const FilledId&) const = default;
 };
 
-// Brings pasted students into the gradebook. A record without an ID is
-// matched by name (blanks around it and letter case ignored) with the first
-// student of that name, pasted ones included; any other record becomes a new
-// student at the end, with its name, ID, notes and place in the user's order.
+struct PasteResult {
+  int AddedStudents = 0;    // new rows, the last ones before any trailing blank row
+  int MatchedStudents = 0;  // records that went to a student already there
+  std::vector<FilledId> FilledIds;  // students without an ID given the record's
+  int AveragesColumn = -1;          // the column made for the averages, or -1
+  int FilledCells = 0;              // averages written into that column
+  bool Changed() const {
+    return AddedStudents > 0 || !FilledIds.empty() || AveragesColumn >= 0 || FilledCells > 0;
+  }
+};
+
+// Brings pasted students into the gradebook, matching names as the rows
+// read them (blanks around a name and letter case ignored), pasted rows
+// included. A record without an ID is matched with the first student of its
+// name. A record with an ID is matched with the first student of its name
+// that has no ID, which takes the ID, so a class list with IDs pasted over
+// the same names gives them their IDs instead of a second row each. Any other
+// record becomes a new student at the end, with its name, ID, notes and place
+// in the user's order.
 // With `averages` a new grade column (default properties) is made at the end
 // first, even for no record, and each record's valid average is written into
 // its student's cell there, to 3 significant digits. In Edit Names mode the

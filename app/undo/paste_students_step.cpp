@@ -9,8 +9,11 @@ PasteStudentsStep::PasteStudentsStep(GradebookDocument& document, const PasteRes
     : UndoStep(document, name, parent),
       firstRow_(document.Book().LastStudentRow() - result.AddedStudents + 1),
       addedRows_(result.AddedStudents),
-      averagesCol_(result.AveragesColumn) {
-  place_ = {averagesCol_, addedRows_ > 0 ? firstRow_ : -1};
+      averagesCol_(result.AveragesColumn),
+      filledIds_(result.FilledIds) {
+  place_ = {averagesCol_, addedRows_ > 0         ? firstRow_
+                          : !filledIds_.empty() ? filledIds_.front().Row
+                                                : -1};
 }
 
 PasteStudentsStep::~PasteStudentsStep() = default;
@@ -29,11 +32,14 @@ void PasteStudentsStep::redo() {
     book.MoveLine(Axis::Students, book.AppendLine(Axis::Students, std::move(rows_[k])),
                   firstRow_ + k);
   rows_.clear();
+  for (const FilledId& filled : filledIds_) book.StudentOf(filled.Row)->ID = filled.Id;
   Announce();
 }
 
 void PasteStudentsStep::undo() {
   Gradebook& book = Book();
+  // Before the rows go: an ID may have gone to a row this paste added.
+  for (const FilledId& filled : filledIds_) book.StudentOf(filled.Row)->ID.clear();
   rows_.resize(addedRows_);
   for (int k = addedRows_ - 1; k >= 0; --k) {
     book.MoveLine(Axis::Students, firstRow_ + k, book.PlaceCount(Axis::Students) - 1);

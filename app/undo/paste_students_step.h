@@ -12,7 +12,8 @@
 // Everything a paste adds stands last (before the blank row and column of
 // Edit Names mode): the new rows and the averages column, which also holds
 // the averages written for students already there. Undone, the step keeps
-// those rows and that column to put them back.
+// those rows and that column to put them back, and takes back the IDs the
+// paste gave to students without one.
 class PasteStudentsStep : public UndoStep {
   Q_DECLARE_TR_FUNCTIONS(PasteStudentsStep)
 
@@ -31,6 +32,7 @@ class PasteStudentsStep : public UndoStep {
   int firstRow_;
   int addedRows_;
   int averagesCol_;
+  std::vector<FilledId> filledIds_;
   bool done_ = true;  // the document made the paste before keeping the step
   std::vector<TableLine> rows_;
   TableLine column_;

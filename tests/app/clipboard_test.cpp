@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QStandardPaths>
@@ -235,6 +236,20 @@ class ClipboardTest : public QObject {
     QCOMPARE(Book().StudentOf(5), nullptr);
     QCOMPARE(Form().Grid()->RowCount(), 6);
     QVERIFY(Document().IsModified());
+    QCOMPARE(Form().StatusPanel(2)->text(), QStringLiteral("Students pasted: 1 matched, 3 added"));
+
+    // The class list again, with IDs: Ann, who had none, takes hers; Bob
+    // has one, so a second Bob comes. One step undoes both.
+    const int steps = Document().History().count();
+    Clipboard().setText(QStringLiteral("ann\tA-1\nBob\tB-2\nCy\n"));
+    Form().Actions().Paste->trigger();
+    QCOMPARE(Names(), (QStringList{"Ann", "Bob", "Cy", "Bob"}));
+    QCOMPARE(Book().StudentAt(0)->ID, std::string("A-1"));
+    QCOMPARE(Form().StatusPanel(2)->text(), QStringLiteral("Students pasted: 2 matched, 1 added"));
+    QCOMPARE(Document().History().count(), steps + 1);
+    Form().Actions().Undo->trigger();
+    QCOMPARE(Names(), (QStringList{"Ann", "Bob", "Cy"}));
+    QCOMPARE(Book().StudentAt(0)->ID, std::string());
 
     // A text without a name in it changes nothing.
     Document().SetModified(false);

@@ -109,6 +109,14 @@ class UndoTest : public QObject {
     newGrade.Weight = 2;
     newGrade.CategoryIndex = 1;
     newGrade.Date = 19500;
+    Student withId;
+    withId.Name = "S2";
+    withId.ID = "x9";
+    Student newNamed;
+    newNamed.Name = "Kim";
+    Student newWithId = newNamed;
+    newWithId.ID = "k4";
+    const auto withoutId = [](GradebookDocument& d) { WritableBook(d).StudentOf(3)->ID.clear(); };
     // S2 matched by name, one new student; each with an average to paste.
     std::vector<Student> pasted(2);
     pasted[0].Name = " s2";
@@ -220,6 +228,14 @@ class UndoTest : public QObject {
          [&](GradebookDocument& d) { d.PasteStudents(pasted, &averages); }, "Paste Students"},
         {"averages pasted for students there already", false,
          [&](GradebookDocument& d) { d.PasteStudents({pasted[0]}, &averages); }, "Paste Students"},
+        // The paste gives S2, which has no ID, the pasted one; alone, or
+        // beside a new student whose ID also went first to a pasted row.
+        {"an ID given to a student without one", true,
+         [&](GradebookDocument& d) { d.PasteStudents({withId}, nullptr); }, "Paste Students",
+         withoutId},
+        {"IDs given to a student there and to a pasted one", false,
+         [&](GradebookDocument& d) { d.PasteStudents({withId, newNamed, newWithId}, nullptr); },
+         "Paste Students", withoutId},
         {"pasted entries", true,
          [](GradebookDocument& d) { d.PasteEntries({{0, 0, "1"}, {1, 2, ""}, {2, 1, "x"}}); },
          "Paste Entries"},

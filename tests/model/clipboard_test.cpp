@@ -43,6 +43,8 @@ std::vector<std::string> Names(const Gradebook& book) {
   return names;
 }
 
+// The students before are names with an ID after a colon ("Ann:7"), or
+// without one ("Ann"); so are the students after.
 struct PasteCase {
   const char* what;
   std::vector<std::string> before;
@@ -50,19 +52,35 @@ struct PasteCase {
   std::vector<Student> records;
   std::vector<std::string> after;
   int added;
+  int matched;
 };
+
+std::pair<std::string, std::string> NameAndId(const std::string& student) {
+  const size_t colon = student.find(':');
+  if (colon == std::string::npos) return {student, ""};
+  return {student.substr(0, colon), student.substr(colon + 1)};
+}
 
 class PasteStudentsTest : public testing::TestWithParam<PasteCase> {};
 
 TEST_P(PasteStudentsTest, MatchesByNameAndAddsTheRest) {
   const PasteCase& c = GetParam();
   Gradebook book;
-  FillNames(book, c.before, c.editNames);
+  std::vector<std::string> names;
+  for (const std::string& student : c.before) names.push_back(NameAndId(student).first);
+  FillNames(book, names, c.editNames);
+  for (size_t i = 0; i < c.before.size(); ++i)
+    book.MutableStudentAt(static_cast<int>(i))->ID = NameAndId(c.before[i]).second;
   const int rows = book.PlaceCount(Axis::Students);
   const PasteResult result = PasteStudents(book, c.records, nullptr);
-  EXPECT_EQ(Names(book), c.after);
+  std::vector<std::string> after;
+  for (int i = 0; i < book.StudentCount(); ++i)
+    after.push_back(book.StudentName(i) +
+                    (book.StudentAt(i)->ID.empty() ? "" : ":" + book.StudentAt(i)->ID));
+  EXPECT_EQ(after, c.after);
   EXPECT_EQ(result.AddedStudents, c.added);
-  EXPECT_EQ(result.Changed(), c.added > 0);
+  EXPECT_EQ(result.MatchedStudents, c.matched);
+  EXPECT_EQ(result.AddedStudents + result.MatchedStudents, static_cast<int>(c.records.size()));
   EXPECT_EQ(book.PlaceCount(Axis::Students), rows + c.added);
   // Edit Names mode still ends with its one blank row.
   if (c.editNames) {
@@ -76,61 +94,99 @@ TEST_P(PasteStudentsTest, MatchesByNameAndAddsTheRest) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PasteStudentsTest,
-                         testing::Values(PasteCase{"the same names change nothing",
-                                                   {"Ann", "Bob"},
-                                                   true,
-                                                   {Record("Ann"), Record("Bob")},
-                                                   {"Ann", "Bob"},
-                                                   0},
-                                         PasteCase{"a record with an ID is never matched",
-                                                   {"Ann"},
-                                                   true,
-                                                   {Record("Ann", "7")},
-                                                   {"Ann", "Ann"},
-                                                   1},
-                                         PasteCase{"blanks around and letter case do not count",
-                                                   {"BOB"},
-                                                   true,
-                                                   {Record(" bob ")},
-                                                   {"BOB"},
-                                                   0},
-                                         PasteCase{"a longer name is another student",
-                                                   {"Bob"},
-                                                   true,
-                                                   {Record("Bobby")},
-                                                   {"Bob", "Bobby"},
-                                                   1},
-                                         PasteCase{"into an empty gradebook, from row 2 on",
-                                                   {},
-                                                   true,
-                                                   {Record("Ann"), Record("Bob")},
-                                                   {"Ann", "Bob"},
-                                                   2},
-                                         PasteCase{"a name twice in one paste is one student",
-                                                   {},
-                                                   true,
-                                                   {Record("Ann"), Record("ann"), Record("Bob")},
-                                                   {"Ann", "Bob"},
-                                                   2},
-                                         PasteCase{"the first of two equal names is matched",
-                                                   {"Ann", "ann"},
-                                                   true,
-                                                   {Record("ANN")},
-                                                   {"Ann", "ann"},
-                                                   0},
-                                         PasteCase{"Move Names mode adds at the end",
-                                                   {"Ann"},
-                                                   false,
-                                                   {Record("Cy"), Record("Ann")},
-                                                   {"Ann", "Cy"},
-                                                   1}),
-                         [](const testing::TestParamInfo<PasteCase>& info) {
-                           std::string name;
-                           for (const char* c = info.param.what; *c; ++c)
-                             name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PasteStudentsTest,
+    testing::Values(
+        PasteCase{"the same names change nothing",
+                  {"Ann", "Bob"},
+                  true,
+                  {Record("Ann"), Record("Bob")},
+                  {"Ann", "Bob"},
+                  0,
+                  2},
+        PasteCase{"an ID goes to the student of that name without one",
+                  {"Ann", "Bob"},
+                  true,
+                  {Record("bob ", "7")},
+                  {"Ann", "Bob:7"},
+                  0,
+                  1},
+        PasteCase{"a student with an ID keeps it: another student of the name is added",
+                  {"Ann:1"},
+                  true,
+                  {Record("Ann", "7")},
+                  {"Ann:1", "Ann:7"},
+                  1,
+                  0},
+        PasteCase{"the first student of the name without an ID takes it",
+                  {"Ann:1", "ann", "ANN"},
+                  true,
+                  {Record("Ann", "7")},
+                  {"Ann:1", "ann:7", "ANN"},
+                  0,
+                  1},
+        PasteCase{"two IDs for one name: the first fills, the second is added",
+                  {"Ann"},
+                  true,
+                  {Record("Ann", "7"), Record("Ann", "8")},
+                  {"Ann:7", "Ann:8"},
+                  1,
+                  1},
+        PasteCase{"a name pasted without and then with an ID is one student",
+                  {},
+                  true,
+                  {Record("Ann"), Record("Ann", "7"), Record("ann")},
+                  {"Ann:7"},
+                  1,
+                  2},
+        PasteCase{"blanks around and letter case do not count",
+                  {"BOB"},
+                  true,
+                  {Record(" bob ")},
+                  {"BOB"},
+                  0,
+                  1},
+        PasteCase{"a longer name is another student",
+                  {"Bob"},
+                  true,
+                  {Record("Bobby", "3")},
+                  {"Bob", "Bobby:3"},
+                  1,
+                  0},
+        PasteCase{"into an empty gradebook, from row 2 on",
+                  {},
+                  true,
+                  {Record("Ann"), Record("Bob")},
+                  {"Ann", "Bob"},
+                  2,
+                  0},
+        PasteCase{"a name twice in one paste is one student",
+                  {},
+                  true,
+                  {Record("Ann"), Record("ann"), Record("Bob")},
+                  {"Ann", "Bob"},
+                  2,
+                  1},
+        PasteCase{"the first of two equal names is matched",
+                  {"Ann", "ann"},
+                  true,
+                  {Record("ANN")},
+                  {"Ann", "ann"},
+                  0,
+                  1},
+        PasteCase{"Move Names mode adds at the end and fills IDs",
+                  {"Ann"},
+                  false,
+                  {Record("Cy"), Record("Ann", "4")},
+                  {"Ann:4", "Cy"},
+                  1,
+                  1}),
+    [](const testing::TestParamInfo<PasteCase>& info) {
+      std::string name;
+      for (const char* c = info.param.what; *c; ++c)
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+      return name;
+    });
 
 TEST(PasteStudents, NewStudentsBringTheirRecords) {
   Gradebook book;
@@ -178,7 +234,8 @@ TEST(PasteStudents, AveragesArriveAsANewColumn) {
   EXPECT_EQ(book.GradeName(1), "Averages");
 }
 
-// Copy and paste in one gradebook, through the block itself.
+// Copy and paste in one gradebook, through the block itself: a student with
+// an ID has no student of its name without one to fill, and comes again.
 TEST(PasteStudents, ACopyPastedBackAddsOnlyStudentsWithAnId) {
   Gradebook book;
   FillNames(book, {"Ann", "Bob"});
