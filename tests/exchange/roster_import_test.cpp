@@ -35,13 +35,14 @@ TEST(RosterImportTest, KnownIdsAndNamesAddNoOneTwice) {
   EXPECT_EQ(plan.KnownLines, (std::vector<int>{2}));
   EXPECT_EQ(plan.Lines, (std::vector<int>{3, 4, 6}));
   PasteStudents(book, plan.Records, nullptr);
-  // bob without an ID is Bob; a Bob with an ID of his own is another student.
-  EXPECT_EQ(Names(book), (std::vector<std::string>{"Ann", "Bob", "Cy", "Bob"}));
+  // bob without an ID is Bob; Bob with an ID gives Bob, who had none, his ID.
+  EXPECT_EQ(Names(book), (std::vector<std::string>{"Ann", "Bob", "Cy"}));
+  EXPECT_EQ(book.StudentAt(1)->ID, "1003");
   EXPECT_EQ(book.StudentAt(2)->ID, "1002");
   // The same list again adds no one.
   const RosterPlan again = PlanRosterImport(book, file, choice);
   PasteStudents(book, again.Records, nullptr);
-  EXPECT_EQ(book.StudentCount(), 4);
+  EXPECT_EQ(book.StudentCount(), 3);
 }
 
 TEST(RosterImportTest, TheSameIdOrNameTwiceFailsTheFile) {
