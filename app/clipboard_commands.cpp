@@ -142,8 +142,7 @@ void ClipboardCommands::Paste(const QMimeData& data) {
     const AveragesColumnTexts column{tr("Averages").toStdString(),
                                      tr("Pasted Averages").toStdString()};
     // The records before a cut stay, marked modified like any other paste.
-    ReportPastedStudents(
-        document_.PasteStudents(block.Students, withAverages ? &column : nullptr));
+    ReportPastedStudents(document_.PasteStudents(block.Students, withAverages ? &column : nullptr));
     if (block.CutShort) ShowError(tr("File Read Error"), parent_);
     return;
   }

@@ -16,6 +16,16 @@
 
 namespace {
 
+// An entry's text up to its first line break.
+std::string_view FirstLine(std::string_view text) {
+  return text.substr(0, text.find_first_of("\r\n"));
+}
+
+QString FirstLineText(const std::string& text) {
+  const std::string_view line = FirstLine(text);
+  return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+}
+
 QString CellText(const Gradebook& book, int col, int row) {
   return QString::fromStdString(book.CellText(col, row));
 }
@@ -52,11 +62,13 @@ GradeGridController::GradeGridController(GradebookDocument& document, StringGrid
                              GridDrawStates) { PaintCellOverlay(painter, col, row, rect); });
   // Entries of a curved grade are shown curved and cannot be edited.
   grid_.SetOnCanEditCell([this](int col, int row) { return !CurvedEntry(col, row); });
+  // An entry shows its first line: a note pasted with line breaks is cut there.
   grid_.SetOnDisplayText([this](int col, int row) {
     const Gradebook& book = document_.Book();
-    if (!CurvedEntry(col, row)) return QString::fromStdString(book.CellText(col, row));
-    return QString::fromStdString(book.ShownEntryText(GradeGridController::StudentOfRow(row),
-                                                      GradeGridController::GradeOfColumn(col)));
+    if (col < 2 || row < 2) return QString::fromStdString(book.CellText(col, row));
+    if (!CurvedEntry(col, row)) return FirstLineText(book.CellText(col, row));
+    return FirstLineText(book.ShownEntryText(GradeGridController::StudentOfRow(row),
+                                             GradeGridController::GradeOfColumn(col)));
   });
   // A user's drag is a change of the document; the grid follows its signal.
   grid_.SetOnRowDragged([this](int from, int to) { OnStudentRowMoved(from, to); });
@@ -482,6 +494,19 @@ int GradeGridController::FittedWidth(int column) {
     textWidths_.clear();
     textWidthsFont_ = grid_.font();
   }
+  const auto measure = [&](std::string_view text) {
+    auto found = textWidths_.find(text);
+    if (found == textWidths_.end())
+      found = textWidths_
+                  .emplace(std::string(text), metrics.horizontalAdvance(QString::fromUtf8(
+                                                  text.data(), qsizetype(text.size()))))
+                  .first;
+    return found->second;
+  };
+  // A note widens its entry's column by so many characters at most; the
+  // rest of it is cut at the column's edge.
+  constexpr int kNoteCharacters = 12;
+  const int noteRoom = kNoteCharacters * metrics.averageCharWidth();
   int width = grid_.DefaultColWidth();
   const Grade* grade = column >= 2 ? book.GradeOf(column) : nullptr;
   for (int row = 0; row < table.RowCount(); ++row) {
@@ -492,14 +517,13 @@ int GradeGridController::FittedWidth(int column) {
       curved = CurvedEntryText(*shown, grade->Points, grade->CurveAmount, book.LetterToNumber);
       shown = &curved;
     }
-    const std::string& text = *shown;
-    if (text.empty()) continue;
-    if (static_cast<int>(text.size()) * widestChar + 10 <= width) continue;
-    auto found = textWidths_.find(std::string_view(text));
-    if (found == textWidths_.end())
-      found =
-          textWidths_.emplace(text, metrics.horizontalAdvance(QString::fromStdString(text))).first;
-    width = std::max(width, found->second + 10);
+    const bool entry = column >= 2 && row >= 2;
+    const std::string_view line = entry ? FirstLine(*shown) : std::string_view(*shown);
+    if (line.empty()) continue;
+    if (static_cast<int>(line.size()) * widestChar + 10 <= width) continue;
+    int measured = measure(line);
+    if (entry) measured = std::min(measured, measure(FirstWord(line)) + noteRoom);
+    width = std::max(width, measured + 10);
   }
   return width;
 }

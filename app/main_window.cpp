@@ -504,6 +504,9 @@ void MainWindow::CreateStatusBar() {
     panel->setFrameShadow(QFrame::Sunken);
     panel->setAlignment(i < 2 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
     panel->setMinimumWidth(widths[i]);
+    // A long hint is cut at the panel's edge rather than asking for its
+    // width, which would push the panels over one another in a small window.
+    if (i == 2) panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     if (i < 3)
       bar->addWidget(panel, i == 2 ? 1 : 0);
     else

@@ -122,7 +122,7 @@ void StudentGradeCommands::OnDeleteStudent() {
   if (student < 0 || student >= book.StudentCount()) return;
   if (!book.EditNamesMode && book.StudentCount() <= 1) return;
   const std::string& name = book.StudentName(student);
-  if (AskConfirmation(tr("Delete Student-") + QString::fromStdString(name),
+  if (AskConfirmation(DeleteQuestion(DeletedItem::Student, QString::fromStdString(name)),
                       MessageButtons::OkCancel, parent_) != MessageButton::Ok)
     return;
   document_.RemoveStudent(row);
@@ -135,8 +135,8 @@ void StudentGradeCommands::OnDeleteGrade() {
   if (grade < 0 || grade >= book.GradeCount()) return;
   if (!book.EditNamesMode && book.GradeCount() <= 1) return;
   const std::string& name = book.GradeName(grade);
-  if (AskConfirmation(tr("Delete Grade-") + QString::fromStdString(name), MessageButtons::OkCancel,
-                      parent_) != MessageButton::Ok)
+  if (AskConfirmation(DeleteQuestion(DeletedItem::Grade, QString::fromStdString(name)),
+                      MessageButtons::OkCancel, parent_) != MessageButton::Ok)
     return;
   document_.RemoveGrade(col);
   // Another grade stands in the current column now.

@@ -29,10 +29,11 @@ QString ChartDescription(const QString& chartTypeName, bool horizontal, bool his
     text = horizontal ? Tr("A horizontal 3 dimensional bar chart of ")
                       : Tr("A 3 dimensional bar chart of ");
   else if (chartTypeName == QLatin1String("Line"))
-    text = Tr("An line graph of ");
+    text = Tr("A line graph of ");
   else if (chartTypeName == QLatin1String("Area"))
     text = Tr("An area graph of ");
-  if (histogram) text += Tr(" histogram data derived from ");
+  // Each piece ends with its blank, so the next one starts without.
+  if (histogram) text += Tr("histogram data derived from ");
   return text;
 }
 
@@ -40,11 +41,11 @@ QStringList ChartDescriptionLines(const ChartPrintData& data) {
   QString first = ChartDescription(data.ChartTypeName, data.Horizontal, data.Options.Histogram);
   const bool all = data.Choice.Item == 0;
   if (data.Choice.Type == ChartDataType::Grade)
-    first += all ? Tr(" valid class averages.")
-                 : Tr(" valid student results for ") + data.ItemText + QLatin1Char('.');
+    first += all ? Tr("valid class averages.")
+                 : Tr("valid student results for ") + data.ItemText + QLatin1Char('.');
   else
-    first += all ? Tr(" valid weighted averages for students.")
-                 : Tr(" valid grade entries for ") + data.ItemText + QLatin1Char('.');
+    first += all ? Tr("valid weighted averages for students.")
+                 : Tr("valid grade entries for ") + data.ItemText + QLatin1Char('.');
   QStringList lines{first};
   if (data.Choice.Type == ChartDataType::Student && !all)
     lines << Tr(

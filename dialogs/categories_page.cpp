@@ -268,7 +268,7 @@ void CategoriesPage::OnSave() {
 void CategoriesPage::OnDelete() {
   const int row = grid_->Row();
   if (grid_->RowCount() <= 2 || row < 1 || row > grid_->RowCount() - 2) return;
-  if (AskConfirmation(tr("Delete Category - ") + grid_->CellText(kNameColumn, row),
+  if (AskConfirmation(DeleteQuestion(DeletedItem::Category, grid_->CellText(kNameColumn, row)),
                       MessageButtons::OkCancel, this) != MessageButton::Ok)
     return;
   DeleteGridRow(*grid_->Table(), row);

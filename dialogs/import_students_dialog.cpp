@@ -10,13 +10,13 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <unordered_set>
 #include <vector>
 
 #include "dialog_parts.h"
 #include "entries.h"
 #include "gradebook.h"
 #include "help.h"
+#include "paste_students.h"
 
 ImportStudentsDialog::ImportStudentsDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("ImportStudentsDialog"));
@@ -96,23 +96,25 @@ void ImportStudentsDialog::Preview() {
     okButton_->setEnabled(false);
     return;
   }
-  std::unordered_set<std::string> names;
-  for (int student = 0; student < book_->StudentCount(); ++student)
-    names.insert(NormalizeKey(book_->StudentName(student)));
+  // The lines as Paste will take them.
+  const std::vector<PasteMatch> matches = MatchPastedStudents(*book_, plan_.Records);
   struct Shown {
     int Line;
     QString Name;
     QString Id;
     bool New;
+    bool FillsId = false;
   };
   std::vector<Shown> shown;
   int added = 0;
+  int filled = 0;
   for (size_t k = 0; k < plan_.Records.size(); ++k) {
     const Student& record = plan_.Records[k];
-    const bool isNew = !record.ID.empty() || !names.count(NormalizeKey(record.Name));
+    const bool isNew = matches[k].IsNew();
     added += isNew ? 1 : 0;
+    filled += matches[k].FillsId ? 1 : 0;
     shown.push_back({plan_.Lines[k], QString::fromStdString(record.Name),
-                     QString::fromStdString(record.ID), isNew});
+                     QString::fromStdString(record.ID), isNew, matches[k].FillsId});
   }
   for (const CsvRecord& record : file_.Records)
     for (const int line : plan_.KnownLines)
@@ -124,11 +126,15 @@ void ImportStudentsDialog::Preview() {
   previewTable_->setRowCount(static_cast<int>(shown.size()));
   for (int row = 0; row < static_cast<int>(shown.size()); ++row) {
     const QString texts[] = {QString::number(shown[row].Line), shown[row].Name, shown[row].Id,
-                             shown[row].New ? tr("New student") : tr("Already in the gradebook")};
+                             shown[row].New       ? tr("New student")
+                             : shown[row].FillsId ? tr("Already in the gradebook, takes the ID")
+                                                  : tr("Already in the gradebook")};
     for (int col = 0; col < 4; ++col)
       previewTable_->setItem(row, col, new QTableWidgetItem(texts[col]));
   }
   previewTable_->resizeColumnsToContents();
-  summaryLabel_->setText(tr("%n new student(s)", nullptr, added) + QStringLiteral("."));
-  okButton_->setEnabled(added > 0);
+  QString summary = tr("%n new student(s)", nullptr, added);
+  if (filled > 0) summary += tr(", %n ID(s) given to students already there", nullptr, filled);
+  summaryLabel_->setText(summary + QStringLiteral("."));
+  okButton_->setEnabled(added > 0 || filled > 0);
 }

@@ -32,6 +32,43 @@ int AddRow(Gradebook& book) {
 
 }  // namespace
 
+std::vector<PasteMatch> MatchPastedStudents(const Gradebook& book,
+                                            const std::vector<Student>& records) {
+  // The students of each name, as the match reads names, in table order,
+  // then those the paste adds: where they are and whether they have an ID.
+  struct Holder {
+    PasteMatch Place;
+    bool HasId = false;
+  };
+  std::unordered_map<std::string, std::vector<Holder>> byName;
+  for (int i = 0; i < book.StudentCount(); ++i) {
+    const Student* student = book.StudentAt(i);
+    byName[NormalizeKey(book.StudentName(i))].push_back(
+        {{Gradebook::StudentRow(i), -1, false}, !student || !student->ID.empty()});
+  }
+  std::vector<PasteMatch> matches;
+  matches.reserve(records.size());
+  for (size_t k = 0; k < records.size(); ++k) {
+    const Student& record = records[k];
+    std::vector<Holder>& holders = byName[NormalizeKey(record.Name)];
+    PasteMatch match;
+    if (record.ID.empty()) {
+      if (!holders.empty()) match = holders.front().Place;
+    } else {
+      for (Holder& holder : holders)
+        if (!holder.HasId) {
+          holder.HasId = true;
+          match = holder.Place;
+          match.FillsId = true;
+          break;
+        }
+    }
+    if (match.IsNew()) holders.push_back({{-1, static_cast<int>(k), false}, !record.ID.empty()});
+    matches.push_back(match);
+  }
+  return matches;
+}
+
 PasteResult PasteStudents(Gradebook& book, const std::vector<Student>& records,
                           const AveragesColumnTexts* averages) {
   PasteResult result;
@@ -44,37 +81,27 @@ PasteResult PasteStudents(Gradebook& book, const std::vector<Student>& records,
     table.SetCell(col, 1, averages->Name);
     result.AveragesColumn = col;
   }
-  // The rows of each name, as the match reads names, in table order.
-  std::unordered_map<std::string, std::vector<int>> rowsByName;
-  for (int i = 0; i < book.StudentCount(); ++i)
-    rowsByName[NormalizeKey(book.StudentName(i))].push_back(Gradebook::StudentRow(i));
-
-  for (const Student& record : records) {
-    int row = -1;
-    const std::string key = NormalizeKey(record.Name);
-    if (const auto match = rowsByName.find(key); match != rowsByName.end()) {
-      if (record.ID.empty()) {
-        row = match->second.front();
-      } else {
-        for (const int candidate : match->second)
-          if (Student* student = table.StudentAt(candidate); student && student->ID.empty()) {
-            student->ID = record.ID;
-            result.FilledIds.push_back({candidate, record.ID});
-            row = candidate;
-            break;
-          }
-      }
-    }
-    if (row >= 0) {
-      ++result.MatchedStudents;
-    } else {
+  const std::vector<PasteMatch> matches = MatchPastedStudents(book, records);
+  std::vector<int> rows(records.size(), -1);  // where each record went
+  for (size_t k = 0; k < records.size(); ++k) {
+    const Student& record = records[k];
+    const PasteMatch& match = matches[k];
+    int row = match.Row;
+    if (match.SameAsRecord >= 0) row = rows[static_cast<size_t>(match.SameAsRecord)];
+    if (match.IsNew()) {
       row = AddRow(book);
       auto student = std::make_unique<Student>();
       CopyStudent(*student, record);
       table.SetStudent(row, std::move(student));
       table.SetCell(1, row, record.Name);
-      rowsByName[key].push_back(row);
       ++result.AddedStudents;
+    } else {
+      ++result.MatchedStudents;
+    }
+    rows[k] = row;
+    if (match.FillsId) {
+      table.StudentAt(row)->ID = record.ID;
+      result.FilledIds.push_back({row, record.ID});
     }
     if (averages && record.AverageValid) {
       table.SetCell(result.AveragesColumn, row, FormatNumber(record.Average));

@@ -21,8 +21,8 @@ struct FilledId {
 };
 
 struct PasteResult {
-  int AddedStudents = 0;    // new rows, the last ones before any trailing blank row
-  int MatchedStudents = 0;  // records that went to a student already there
+  int AddedStudents = 0;            // new rows, the last ones before any trailing blank row
+  int MatchedStudents = 0;          // records that went to a student already there
   std::vector<FilledId> FilledIds;  // students without an ID given the record's
   int AveragesColumn = -1;          // the column made for the averages, or -1
   int FilledCells = 0;              // averages written into that column
@@ -30,6 +30,21 @@ struct PasteResult {
     return AddedStudents > 0 || !FilledIds.empty() || AveragesColumn >= 0 || FilledCells > 0;
   }
 };
+
+// Where a pasted record goes: a student already there (its row), the new
+// student an earlier record of the paste made (that record's index), or a
+// new student of its own; and whether that student takes the record's ID.
+struct PasteMatch {
+  int Row = -1;
+  int SameAsRecord = -1;
+  bool FillsId = false;
+  bool IsNew() const { return Row < 0 && SameAsRecord < 0; }
+};
+
+// How PasteStudents takes `records`, one match each, without changing the
+// gradebook (for a preview).
+std::vector<PasteMatch> MatchPastedStudents(const Gradebook& book,
+                                            const std::vector<Student>& records);
 
 // Brings pasted students into the gradebook, matching names as the rows
 // read them (blanks around a name and letter case ignored), pasted rows

@@ -139,6 +139,18 @@ void ShowError(const QString& text, QWidget* parent) {
   ShowMessage(MessageKind::Error, text, MessageButtons::Ok, parent);
 }
 
+QString DeleteQuestion(DeletedItem item, const QString& name) {
+  switch (item) {
+    case DeletedItem::Student:
+      return QCoreApplication::translate("MessageBox", "Delete Student \"%1\"?").arg(name);
+    case DeletedItem::Grade:
+      return QCoreApplication::translate("MessageBox", "Delete Grade \"%1\"?").arg(name);
+    case DeletedItem::Category:
+      return QCoreApplication::translate("MessageBox", "Delete Category \"%1\"?").arg(name);
+  }
+  return {};
+}
+
 MessageButton AskConfirmation(const QString& text, MessageButtons buttons, QWidget* parent) {
   return ShowMessage(MessageKind::Confirmation, text, buttons, parent);
 }

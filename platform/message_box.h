@@ -34,6 +34,13 @@ MessageButton AskConfirmation(const QString& text,
                               MessageButtons buttons = MessageButtons::OkCancel,
                               QWidget* parent = nullptr);
 
+// What a Delete command removes.
+enum class DeletedItem { Student, Grade, Category };
+
+// The question every Delete command asks, in one form: "Delete Grade "Quiz
+// 3"?".
+QString DeleteQuestion(DeletedItem item, const QString& name);
+
 // A question with two answers of its own and Cancel: Yes stands for the
 // first (the default), No for the second.
 MessageButton AskChoice(const QString& text, const QString& yesText, const QString& noText,

@@ -11,7 +11,7 @@ PasteStudentsStep::PasteStudentsStep(GradebookDocument& document, const PasteRes
       addedRows_(result.AddedStudents),
       averagesCol_(result.AveragesColumn),
       filledIds_(result.FilledIds) {
-  place_ = {averagesCol_, addedRows_ > 0         ? firstRow_
+  place_ = {averagesCol_, addedRows_ > 0        ? firstRow_
                           : !filledIds_.empty() ? filledIds_.front().Row
                                                 : -1};
 }

@@ -125,26 +125,35 @@ class ExchangeCommandsTest : public QObject {
     QVERIFY(!Document().IsModified());
   }
 
+  // Cy, who had no ID, takes the listed one: shown so, done and undone with
+  // the new student.
   void importStudentsAddsTheNewOnesAsOneStep() {
-    FileChooserHook::QueuePath(WriteScores("Student ID,Name\n1001,Ann Lee\n,BOB\n1002,Dee\n"));
+    FileChooserHook::QueuePath(
+        WriteScores("Student ID,Name\n1001,Ann Lee\n,BOB\n1002,Dee\n1003,cy\n"));
     QStringList shown;
+    QString summary;
     NextModalDialog script(QStringLiteral("ImportStudentsDialog"), [&](QDialog& dialog) {
       QCOMPARE(dialog.findChild<QComboBox*>(QStringLiteral("IdColumnChoice"))->currentText(),
                QStringLiteral("Student ID"));
       auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("PreviewTable"));
       for (int row = 0; row < table->rowCount(); ++row)
         shown << table->item(row, 0)->text() + QLatin1Char(' ') + table->item(row, 3)->text();
+      summary = dialog.findChild<QLabel*>(QStringLiteral("SummaryLabel"))->text();
       dialog.findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
     });
     form_->Actions().ImportStudents->trigger();
     QVERIFY(!script.TimedOut());
     QCOMPARE(shown, (QStringList{"2 Already in the gradebook", "3 Already in the gradebook",
-                                 "4 New student"}));
+                                 "4 New student", "5 Already in the gradebook, takes the ID"}));
+    QCOMPARE(summary, QStringLiteral("1 new student, 1 ID given to students already there."));
     QCOMPARE(Book().StudentCount(), 5);
     QCOMPARE(QString::fromStdString(Book().StudentName(4)), QStringLiteral("Dee"));
+    QCOMPARE(Book().StudentAt(2)->ID, std::string("1003"));
+    QCOMPARE(Book().StudentAt(3)->ID, std::string());
     QCOMPARE(Document().History().undoText(), QStringLiteral("Import Students"));
     Document().Undo();
     QCOMPARE(Book().StudentCount(), 4);
+    QCOMPARE(Book().StudentAt(2)->ID, std::string());
   }
 };
 

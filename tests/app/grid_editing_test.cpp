@@ -286,6 +286,37 @@ class GridEditingTest : public QObject {
     QCOMPARE(Cell(1, 2), QStringLiteral("Anna"));
   }
 
+  // A note widens its column by a dozen characters at most, and an entry
+  // shows only its first line; the value before the note is never cut.
+  void aLongNoteDoesNotWidenItsColumn_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("wholeLineFits");
+    const QString longNote = QStringLiteral(
+        "handed in two days late because the family was away, and the note goes on and on");
+    QTest::newRow("a short note") << "80 late"
+                                  << "80 late" << true;
+    QTest::newRow("a long note") << "80 " + longNote << "80 " + longNote << false;
+    QTest::newRow("a long value") << "x" + longNote.remove(' ') << "x" + longNote.remove(' ')
+                                  << true;
+    QTest::newRow("a note of two lines") << "80 late\r\n" + longNote << "80 late" << true;
+  }
+
+  void aLongNoteDoesNotWidenItsColumn() {
+    QFETCH(QString, entry);
+    QFETCH(QString, shown);
+    QFETCH(bool, wholeLineFits);
+    Open({{"Ann", "", entry.toStdString()}});
+    QCOMPARE(Grid().DisplayText(2, 2), shown);
+    const QFontMetrics metrics = Grid().fontMetrics();
+    const int width = Grid().ColWidth(2);
+    QCOMPARE(width >= metrics.horizontalAdvance(shown) + 10, wholeLineFits);
+    const QString value = shown.section(QLatin1Char(' '), 0, 0);
+    QVERIFY(width >= metrics.horizontalAdvance(value) + 10);
+    QVERIFY(width <= std::max(Grid().DefaultColWidth(), metrics.horizontalAdvance(value) +
+                                                            12 * metrics.averageCharWidth() + 10));
+  }
+
   // A width dragged at the header's edge stays until the column's text needs
   // another width; double-clicking the edge fits the column.
   void draggedWidthsStayUntilTheTextChangesWidth() {

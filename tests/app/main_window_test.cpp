@@ -459,6 +459,26 @@ class MainWindowTest : public QObject {
     QVERIFY(!Form().Document().IsModified());
   }
 
+  // Made as small as it goes, with a long hint shown, the window keeps its
+  // status panels side by side within the bar; the hint is cut.
+  void theStatusPanelsNeverOverlap() {
+    Form().StatusPanel(2)->setText(
+        QStringLiteral("Enter a grade value, then press Tab or Enter, or choose a command from "
+                       "the menus to change the grade or the student"));
+    for (const int width : {900, 500, 1}) {
+      Form().resize(width, 400);
+      QApplication::processEvents();
+      const QRect bar = Form().statusBar()->rect();
+      for (int i = 0; i < 4; ++i) {
+        const QRect panel = Form().StatusPanel(i)->geometry();
+        QVERIFY2(bar.contains(panel), qPrintable(QString("width %1, panel %2").arg(width).arg(i)));
+        for (int j = i + 1; j < 4; ++j)
+          QVERIFY2(!panel.intersects(Form().StatusPanel(j)->geometry()),
+                   qPrintable(QString("width %1, panels %2 and %3").arg(width).arg(i).arg(j)));
+      }
+    }
+  }
+
   void theAboutBoxShowsTheVersion() {
     QString shown;
     QTimer::singleShot(0, this, [&shown] {

@@ -234,10 +234,14 @@ class UndoTest : public QObject {
          [&](GradebookDocument& d) { d.PasteStudents({withId}, nullptr); }, "Paste Students",
          withoutId},
         {"IDs given to a student there and to a pasted one", false,
-         [&](GradebookDocument& d) { d.PasteStudents({withId, newNamed, newWithId}, nullptr); },
+         [&](GradebookDocument& d) {
+           d.PasteStudents({withId, newNamed, newWithId}, nullptr);
+         },
          "Paste Students", withoutId},
         {"pasted entries", true,
-         [](GradebookDocument& d) { d.PasteEntries({{0, 0, "1"}, {1, 2, ""}, {2, 1, "x"}}); },
+         [](GradebookDocument& d) {
+           d.PasteEntries({{0, 0, "1"}, {1, 2, ""}, {2, 1, "x"}});
+         },
          "Paste Entries"},
     };
     for (const Case& c : cases) {

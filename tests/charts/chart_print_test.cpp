@@ -81,7 +81,7 @@ void ChartPrintTest::DescriptionOpensWithTheChartType_data() {
   QTest::newRow("2D bar") << "2D bar" << false << "A 2 dimensional bar chart of ";
   QTest::newRow("3D bar lying") << "3D bar" << true << "A horizontal 3 dimensional bar chart of ";
   QTest::newRow("3D bar") << "3D bar" << false << "A 3 dimensional bar chart of ";
-  QTest::newRow("Line ignores Horizontal") << "Line" << true << "An line graph of ";
+  QTest::newRow("Line ignores Horizontal") << "Line" << true << "A line graph of ";
   QTest::newRow("Area") << "Area" << false << "An area graph of ";
 }
 
@@ -90,27 +90,26 @@ void ChartPrintTest::DescriptionOpensWithTheChartType() {
   QFETCH(bool, horizontal);
   QFETCH(QString, text);
   QCOMPARE(ChartDescription(type, horizontal, false), text);
-  QCOMPARE(ChartDescription(type, horizontal, true), text + " histogram data derived from ");
+  QCOMPARE(ChartDescription(type, horizontal, true), text + "histogram data derived from ");
 }
 
 void ChartPrintTest::DescriptionLinesFollowTheChoices() {
   ChartPrintData data;
   data.ChartTypeName = "2D bar";
   QCOMPARE(ChartDescriptionLines(data),
-           QStringList{"A 2 dimensional bar chart of  valid class averages."});
+           QStringList{"A 2 dimensional bar chart of valid class averages."});
 
   data.ChartTypeName = "Line";
   data.Options = {.Histogram = true};
   data.Choice = {ChartDataType::Grade, 2};
   data.ItemText = "Quiz";
-  QCOMPARE(
-      ChartDescriptionLines(data).first(),
-      QString("An line graph of  histogram data derived from  valid student results for Quiz."));
+  QCOMPARE(ChartDescriptionLines(data).first(),
+           QString("A line graph of histogram data derived from valid student results for Quiz."));
 
   data.Options = {};
   data.Choice = {ChartDataType::Student, 0};
   QCOMPARE(ChartDescriptionLines(data),
-           QStringList{"An line graph of  valid weighted averages for students."});
+           QStringList{"A line graph of valid weighted averages for students."});
 
   data.Choice = {ChartDataType::Student, 3};
   data.ItemText = "Cy Cole";
@@ -118,7 +117,7 @@ void ChartPrintTest::DescriptionLinesFollowTheChoices() {
   const QStringList lines = ChartDescriptionLines(data);
   QCOMPARE(lines,
            (QStringList{
-               "An line graph of  histogram data derived from  valid grade entries for Cy Cole.",
+               "A line graph of histogram data derived from valid grade entries for Cy Cole.",
                "The average and other statistics are completely unweighted and do not compare to "
                "the weighted average for a student.",
                "The ranges for the histogram come from the number to letter table in the letter "

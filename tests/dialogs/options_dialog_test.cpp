@@ -290,7 +290,7 @@ void OptionsDialogTest::deleteRenumbersGrades() {
 
   MessageBoxHook::QueueAnswer(MessageButton::Ok);
   Trigger(page, "DeleteCategoryButton");
-  QCOMPARE(MessageBoxHook::LastText(), QStringLiteral("Delete Category - Homework"));
+  QCOMPARE(MessageBoxHook::LastText(), QStringLiteral("Delete Category \"Homework\"?"));
   QCOMPARE(page->PercentTotalText(), QStringLiteral(" 66.7"));
   QCOMPARE(page->Grid()->Row(), 2);
   const OptionsValues values = dialog_->StoreFields();

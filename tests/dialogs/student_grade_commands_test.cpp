@@ -322,7 +322,7 @@ class StudentGradeCommandsTest : public QObject {
 
     MessageBoxHook::QueueAnswer(MessageButton::Cancel);
     Form().Actions().DeleteStudent->trigger();
-    QCOMPARE(MessageBoxHook::LastText(), QString("Delete Student-S1"));
+    QCOMPARE(MessageBoxHook::LastText(), QString("Delete Student \"S1\"?"));
     QCOMPARE(Grid().RowCount(), 6);
     QVERIFY(!Form().Document().IsModified());
 
@@ -374,7 +374,7 @@ class StudentGradeCommandsTest : public QObject {
     QVERIFY(Grid().SetCurrentCell(3, 2));
     MessageBoxHook::QueueAnswer(MessageButton::Ok);
     Form().Actions().DeleteGrade->trigger();
-    QCOMPARE(MessageBoxHook::LastText(), QString("Delete Grade-G2"));
+    QCOMPARE(MessageBoxHook::LastText(), QString("Delete Grade \"G2\"?"));
     QCOMPARE(Row(1).mid(2), (QStringList{"G1", "G3", ""}));
     QCOMPARE(Row(2).mid(2), (QStringList{"100", "20", ""}));
     QCOMPARE(Cell(0, 2).toDouble(), 60.0);  // the student's average at once

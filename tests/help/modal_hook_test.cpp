@@ -1,3 +1,6 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -6,8 +9,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "file_chooser.h"
+#include "font_chooser.h"
 #include "message_box.h"
 #include "modal_test_support.h"
 
@@ -23,12 +28,62 @@ class ModalHookTest : public QObject {
   void realBoxReturnsTheButtonPressed_data();
   void realBoxReturnsTheButtonPressed();
   void realBoxShowsTextAsPlainText();
+  void theFontDialogOffersEightToTwentyFourPoints();
+  void deleteQuestionsHaveOneForm_data();
+  void deleteQuestionsHaveOneForm();
   void filtersFromPairs_data();
   void filtersFromPairs();
   void queuedPathsAreGivenInOrderAndRecorded();
   void saveDialogAddsTheDefaultSuffix();
   void openDialogCancelledGivesNoPath();
 };
+
+Q_DECLARE_METATYPE(DeletedItem)
+
+// Large sizes for a teacher who reads a large print; the current size chosen.
+void ModalHookTest::theFontDialogOffersEightToTwentyFourPoints() {
+  QStringList sizes;
+  QString current;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    QVERIFY(dialog);
+    auto* choice = dialog->findChild<QComboBox*>(QStringLiteral("FontSizeChoice"));
+    for (int i = 0; i < choice->count(); ++i) sizes << choice->itemText(i);
+    current = choice->currentText();
+    dialog->reject();
+  });
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPointSize(20);
+  QVERIFY(!ChooseDisplayFont(nullptr, font));
+  QStringList expected;
+  for (int points = 8; points <= 24; ++points) expected << QString::number(points);
+  QCOMPARE(sizes, expected);
+  QCOMPARE(current, QStringLiteral("20"));
+}
+
+void ModalHookTest::deleteQuestionsHaveOneForm_data() {
+  QTest::addColumn<DeletedItem>("item");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("question");
+  QTest::newRow("grade") << DeletedItem::Grade << "Quiz 3"
+                         << "Delete Grade \"Quiz 3\"?";
+  QTest::newRow("student") << DeletedItem::Student << "Quinn Taylor"
+                           << "Delete Student \"Quinn Taylor\"?";
+  QTest::newRow("category") << DeletedItem::Category << "Tests"
+                            << "Delete Category \"Tests\"?";
+  // A name is put in as it is: "%1" in it is not filled again.
+  QTest::newRow("a name with a placeholder") << DeletedItem::Grade << "50% %1"
+                                             << "Delete Grade \"50% %1\"?";
+  QTest::newRow("no name") << DeletedItem::Student << ""
+                           << "Delete Student \"\"?";
+}
+
+void ModalHookTest::deleteQuestionsHaveOneForm() {
+  QFETCH(DeletedItem, item);
+  QFETCH(QString, name);
+  QFETCH(QString, question);
+  QCOMPARE(DeleteQuestion(item, name), question);
+}
 
 void ModalHookTest::init() {
   MessageBoxHook::Reset();
