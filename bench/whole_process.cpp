@@ -218,6 +218,7 @@ int main(int argc, char** argv) {
               "floor MiB");
   const std::string errors = (folder / "errors.txt").string();
   std::map<std::string, double> peaks;
+  std::map<std::string, double> floors;
   int failures = 0;
   for (const Case* c : chosen) {
     std::vector<std::string> arguments;
@@ -240,6 +241,7 @@ int main(int argc, char** argv) {
       continue;
     }
     peaks[name] = whole->PeakMiB;
+    floors[name] = floor->PeakMiB;
     std::printf("%-28s %12.1f %12.1f %6.2fx %12.1f %12.1f\n", name.c_str(), whole->CpuMs,
                 floor->CpuMs, whole->CpuMs / floor->CpuMs, whole->PeakMiB, floor->PeakMiB);
     std::fflush(stdout);
@@ -249,9 +251,11 @@ int main(int argc, char** argv) {
     const std::string large = CaseName(*c);
     std::string small = large;
     small.replace(small.rfind(kGrowth.Large), std::strlen(kGrowth.Large), kGrowth.Small);
+    // Above the floor: what the command itself takes, without the class.
     if (peaks.count(large) && peaks.count(small))
-      std::printf("peak growth %-44s %6.2fx\n", (large + " / " + kGrowth.Small).c_str(),
-                  peaks[large] / peaks[small]);
+      std::printf("peak growth %-40s %5.2fx (above the floor: %.1f MiB against %.1f MiB)\n",
+                  (large + " / " + kGrowth.Small).c_str(), peaks[large] / peaks[small],
+                  peaks[large] - floors[large], peaks[small] - floors[small]);
   }
   std::printf("load %s at the end\n", LoadAverage().c_str());
   std::filesystem::remove_all(folder);

@@ -22,6 +22,7 @@
 
 #include "byte_stream.h"
 #include "file_io.h"
+#include "pdf_compression.h"
 #include "report_layout.h"
 #include "report_units.h"
 
@@ -376,6 +377,7 @@ PdfWriteResult WritePdf(const PageSource& next, const QString& path, const QStri
     SavingDevice device(saver);
     bool drawn = false;
     {
+      const FastPdfCompression fast;
       QPdfWriter writer(&device);
       writer.setResolution(kPdfDotsPerInch);
       writer.setTitle(title);
