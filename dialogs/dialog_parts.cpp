@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
 
 #include "help.h"
 
@@ -59,4 +61,25 @@ QGridLayout* MakeNameSlot(QWidget* page, int fieldHeight) {
   room->setFixedHeight(fieldHeight);
   slot->addWidget(room, 1, 0);
   return slot;
+}
+
+void LetCtrlTabTurnPages(QDialog* dialog, QTabWidget* pages) {
+  const auto turn = [pages](int step) {
+    const int count = pages->count();
+    if (count > 1) pages->setCurrentIndex((pages->currentIndex() + step + count) % count);
+  };
+  const QKeySequence forward[] = {QKeySequence(Qt::CTRL | Qt::Key_Tab),
+                                  QKeySequence(Qt::CTRL | Qt::Key_PageDown)};
+  // Shift+Tab arrives as Backtab; both spellings are bound.
+  const QKeySequence back[] = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                               QKeySequence(Qt::CTRL | Qt::Key_PageUp)};
+  for (const QKeySequence& keys : forward) {
+    auto* shortcut = new QShortcut(keys, dialog, [turn] { turn(1); });
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+  }
+  for (const QKeySequence& keys : back) {
+    auto* shortcut = new QShortcut(keys, dialog, [turn] { turn(-1); });
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+  }
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "accessibility_reports.h"
 #include "string_grid.h"
 
 // ---- The editor ----
@@ -40,8 +41,12 @@ void StringGrid::UpdateEditor() {
   const bool newCell = editorCol_ != col_ || editorRow_ != row_;
   // On another cell the editor starts afresh: its own undo must not bring
   // back what was typed in the cell before.
-  if (newCell || editor_->text() != text) LoadEditorText(text);
-  if (newCell) editor_->selectAll();
+  {
+    // The program, not the user, sets and selects the text: nothing to read.
+    const QuietAccessibility quiet(editor_);
+    if (newCell || editor_->text() != text) LoadEditorText(text);
+    if (newCell) editor_->selectAll();
+  }
   editorCol_ = col_;
   editorRow_ = row_;
   UpdateEditorName();
@@ -188,7 +193,8 @@ bool StringGrid::HandleKey(QKeyEvent* event) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab: {
       extend = false;
-      if (!HasOption(GridOption::Tabs)) return false;
+      // Ctrl+Tab belongs to the window (a dialog's pages).
+      if (!HasOption(GridOption::Tabs) || ctrl) return false;
       const bool back = event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
       if (!back) {
         if (col_ < lastCol) {
@@ -196,6 +202,8 @@ bool StringGrid::HandleKey(QKeyEvent* event) {
         } else if (row_ < lastRow) {
           col = firstCol;
           row = row_ + 1;
+        } else if (HasOption(GridOption::TabsLeaveAtEnds)) {
+          return QAbstractScrollArea::focusNextPrevChild(true);
         }
       } else {
         if (col_ > firstCol) {
@@ -203,6 +211,8 @@ bool StringGrid::HandleKey(QKeyEvent* event) {
         } else if (row_ > firstRow) {
           col = lastCol;
           row = row_ - 1;
+        } else if (HasOption(GridOption::TabsLeaveAtEnds)) {
+          return QAbstractScrollArea::focusNextPrevChild(false);
         }
       }
       break;
@@ -213,7 +223,10 @@ bool StringGrid::HandleKey(QKeyEvent* event) {
     default:
       return false;
   }
-  if (col < firstCol || col > lastCol || row < firstRow || row > lastRow) return true;
+  if (col < firstCol || col > lastCol || row < firstRow || row > lastRow) {
+    if (col != col_ || row != row_) emit moveBlocked(col, row);
+    return true;
+  }
   if (col != col_ || row != row_ || (!extend && HasRange())) MoveCurrent(col, row, true, extend);
   return true;
 }
@@ -294,7 +307,9 @@ bool StringGrid::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ShortcutOverride: {
       // Keys the grid moves with must reach it even where a shortcut would take them.
       auto* key = static_cast<QKeyEvent*>(event);
-      if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) event->accept();
+      if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+          !(key->modifiers() & Qt::ControlModifier))
+        event->accept();
       return false;
     }
     case QEvent::FocusIn:
