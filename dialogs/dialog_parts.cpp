@@ -9,6 +9,7 @@
 #include <QShortcut>
 #include <QTabWidget>
 
+#include "announcer.h"
 #include "help.h"
 
 DialogButtons MakeDialogButtons(QDialog* dialog, HelpContext help) {
@@ -64,9 +65,13 @@ QGridLayout* MakeNameSlot(QWidget* page, int fieldHeight) {
 }
 
 void LetCtrlTabTurnPages(QDialog* dialog, QTabWidget* pages) {
-  const auto turn = [pages](int step) {
+  // The focus goes into the page, not to its tab: the page's name is said.
+  auto* announcer = new Announcer(dialog);
+  const auto turn = [pages, announcer](int step) {
     const int count = pages->count();
-    if (count > 1) pages->setCurrentIndex((pages->currentIndex() + step + count) % count);
+    if (count < 2) return;
+    pages->setCurrentIndex((pages->currentIndex() + step + count) % count);
+    announcer->Say(QDialog::tr("%1 page").arg(pages->tabText(pages->currentIndex())));
   };
   const QKeySequence forward[] = {QKeySequence(Qt::CTRL | Qt::Key_Tab),
                                   QKeySequence(Qt::CTRL | Qt::Key_PageDown)};

@@ -43,5 +43,5 @@ QGridLayout* MakeNameSlot(QWidget* page, int fieldHeight);
 
 // Ctrl+Tab and Ctrl+PageDown show the next page, Ctrl+Shift+Tab and
 // Ctrl+PageUp the previous one (both wrap), wherever the focus is in `dialog`:
-// in a grid, a field or on a button.
+// in a grid, a field or on a button. The page's name is announced.
 void LetCtrlTabTurnPages(QDialog* dialog, QTabWidget* pages);

@@ -10,7 +10,8 @@ QObject* quietObject = nullptr;
 QAccessible::UpdateHandler handlerBefore = nullptr;
 
 void PassAllButQuiet(QAccessibleEvent* event) {
-  if (event->object() == quietObject) return;
+  // The focus is the user's to hear, whoever moved it.
+  if (event->object() == quietObject && event->type() != QAccessible::Focus) return;
   // Hand the report on as Qt would have: the handler before, or the platform.
   QAccessible::installUpdateHandler(handlerBefore);
   QAccessible::updateAccessibility(event);

@@ -15,9 +15,10 @@ void SendAccessibilityReport(QAccessibleEvent* event);
 
 class QObject;
 
-// While it lives, Qt's own reports about `object` (a text set or selected by
-// the program, not by the user) reach no tool: the grid's editor taking the
-// next cell's text would otherwise be read as "selected" before every cell.
+// While it lives, Qt's own reports about `object` but its focus (a text set
+// or selected by the program, not by the user; a widget shown or hidden)
+// reach no tool: the grid's editor taking the next cell's text would
+// otherwise be read as "selected" before every cell.
 class QuietAccessibility {
  public:
   explicit QuietAccessibility(QObject* object);

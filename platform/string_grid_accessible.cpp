@@ -1,5 +1,6 @@
 #include "string_grid_accessible.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QStringList>
 
@@ -200,9 +201,15 @@ QString StringGridCellAccessible::text(QAccessible::Text t) const {
   if (t == QAccessible::Name && col_ == grid_->HeaderCol() && row_ != grid_->HeaderRow())
     return grid_->RowHeaderName(row_);
   // While the editor is open on this cell its text is what the user sees.
-  if (grid_->EditorMode() && grid_->Col() == col_ && grid_->Row() == row_)
-    return grid_->Editor()->text();
-  return grid_->DisplayText(col_, row_);
+  const QString shown = grid_->EditorMode() && grid_->Col() == col_ && grid_->Row() == row_
+                            ? grid_->Editor()->text()
+                            : grid_->DisplayText(col_, row_);
+  // A cell one can move to says that it is blank: silence would sound like
+  // nothing happened.
+  const bool fixed = col_ < grid_->FixedCols() || row_ < grid_->FixedRows();
+  if (t == QAccessible::Name && !fixed && shown.trimmed().isEmpty())
+    return QCoreApplication::translate("StringGrid", "blank");
+  return shown;
 }
 
 void StringGridCellAccessible::setText(QAccessible::Text t, const QString& text) {

@@ -27,6 +27,9 @@ bool StringGrid::CanShowEditor() const {
 // focus goes straight to it and never bounces (which would lose its selection).
 void StringGrid::UpdateEditor() {
   if (!editor_) return;
+  // The program, not the user, moves, fills and selects the editor: nothing
+  // of it is for tools to read but the focus.
+  const QuietAccessibility quiet(editor_);
   const QRect rect = CanShowEditor() ? CellRect(col_, row_) : QRect();
   if (rect.isEmpty()) {
     if (editor_->isVisible()) {
@@ -41,12 +44,8 @@ void StringGrid::UpdateEditor() {
   const bool newCell = editorCol_ != col_ || editorRow_ != row_;
   // On another cell the editor starts afresh: its own undo must not bring
   // back what was typed in the cell before.
-  {
-    // The program, not the user, sets and selects the text: nothing to read.
-    const QuietAccessibility quiet(editor_);
-    if (newCell || editor_->text() != text) LoadEditorText(text);
-    if (newCell) editor_->selectAll();
-  }
+  if (newCell || editor_->text() != text) LoadEditorText(text);
+  if (newCell) editor_->selectAll();
   editorCol_ = col_;
   editorRow_ = row_;
   UpdateEditorName();
