@@ -334,8 +334,9 @@ QString GradeGridController::CellHint(int col, int row) const {
   const Grade* grade =
       row >= 2 ? document_.Book().GradeAt(GradeGridController::GradeOfColumn(col)) : nullptr;
   if (grade && grade->Curve)
-    return tr("This grade is curved: to change its entries, turn the curve off in "
-              "Grade Properties");
+    return tr(
+        "This grade is curved: to change its entries, turn the curve off in "
+        "Grade Properties");
   return (row == 1   ? tr("Enter a grade name")
           : col == 1 ? tr("Enter a student name")
                      : tr("Enter a grade value")) +

@@ -16,8 +16,8 @@
 
 #include "chart_view.h"
 #include "display_look.h"
-#include "gradebook.h"
 #include "entries.h"
+#include "gradebook.h"
 #include "help.h"
 #include "keyboard_reach.h"
 #include "print_chart_dialog.h"
@@ -157,8 +157,8 @@ void ChartWindow::BuildChoices() {
   statisticsField_->setReadOnly(true);
   statisticsField_->setFrame(false);
   statisticsField_->setAccessibleName(tr("Statistics"));
-  statisticsField_->setMinimumWidth(
-      statisticsField_->fontMetrics().horizontalAdvance(QStringLiteral("Count 000, Mean 00.0 of 00, Std Dev 00.0")));
+  statisticsField_->setMinimumWidth(statisticsField_->fontMetrics().horizontalAdvance(
+      QStringLiteral("Count 000, Mean 00.0 of 00, Std Dev 00.0")));
   statisticsLayout->addWidget(statisticsField_);
   row->addWidget(statistics);
   row->addStretch(1);
@@ -341,9 +341,9 @@ QString ChartWindow::ChartDescription() const {
                                          : tr("%1 chart").arg(chartTypeChoice_->currentText());
   const ChartItems& plotted = series_.Plotted();
   if (plotted.empty()) return tr("%1 of %2: no values").arg(kind, ChosenItemText());
-  const auto [lowest, highest] = std::minmax_element(
-      plotted.begin(), plotted.end(),
-      [](const ChartItem& a, const ChartItem& b) { return a.Value < b.Value; });
+  const auto [lowest, highest] =
+      std::minmax_element(plotted.begin(), plotted.end(),
+                          [](const ChartItem& a, const ChartItem& b) { return a.Value < b.Value; });
   const QString count = QString::number(plotted.size());
   const QString from = QString::fromStdString(FormatNumber(lowest->Value));
   const QString to = QString::fromStdString(FormatNumber(highest->Value));

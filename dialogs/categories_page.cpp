@@ -82,8 +82,8 @@ CategoriesPage::CategoriesPage(QWidget* parent) : DialogPage<OptionsValues>(pare
   grid_->SetRowCount(2);
   grid_->SetDefaultColWidth(kColumnWidth);
   grid_->SetOptions(GridOption::FixedVertLine | GridOption::FixedHorzLine | GridOption::VertLine |
-                    GridOption::HorzLine | GridOption::Editing | GridOption::Tabs | GridOption::TabsLeaveAtEnds |
-                    GridOption::AlwaysShowEditor);
+                    GridOption::HorzLine | GridOption::Editing | GridOption::Tabs |
+                    GridOption::TabsLeaveAtEnds | GridOption::AlwaysShowEditor);
   grid_->SetCellText(kNameColumn, 0, tr("Category"));
   grid_->SetCellText(kPercentColumn, 0, tr("Percentage of Grade"));
   grid_->SetCellText(kDropColumn, 0, tr("Drop the Lowest"));

@@ -37,9 +37,9 @@ LettersPage::LettersPage(QWidget* parent) : DialogPage<OptionsValues>(parent) {
                                       QStringLiteral("SaveLettersButton"));
   QAction* sortButton = AddPageButton(bar, tr("So&rt"), tr("Sort the currently selected table"),
                                       QStringLiteral("SortLettersButton"));
-  QAction* deleteButton =
-      AddPageButton(bar, tr("&Delete"), tr("Delete the current row in the currently selected table"),
-                    QStringLiteral("DeleteLetterButton"));
+  QAction* deleteButton = AddPageButton(
+      bar, tr("&Delete"), tr("Delete the current row in the currently selected table"),
+      QStringLiteral("DeleteLetterButton"));
   showButton_ = AddPageButton(bar, tr("Sho&w"), tr("Show letter grades in computed averages"),
                               QStringLiteral("ShowLettersButton"));
   showButton_->setCheckable(true);
@@ -88,8 +88,9 @@ StringGrid* LettersPage::MakeGrid(const QString& objectName, const QString& acce
   grid->SetRowCount(2);
   grid->SetDefaultColWidth(kColumnWidth);
   grid->SetOptions(GridOption::FixedVertLine | GridOption::FixedHorzLine | GridOption::VertLine |
-                   GridOption::HorzLine | GridOption::Editing | GridOption::Tabs | GridOption::TabsLeaveAtEnds |
-                   GridOption::AlwaysShowEditor | GridOption::RowMoving);
+                   GridOption::HorzLine | GridOption::Editing | GridOption::Tabs |
+                   GridOption::TabsLeaveAtEnds | GridOption::AlwaysShowEditor |
+                   GridOption::RowMoving);
   grid->SetCurrentCellUnchecked(0, 1);
   // Typing into the empty last row makes it an entry and adds a new empty row.
   grid->SetOnSetEditText([grid](int col, int row, const QString&) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QAbstractScrollArea>
-#include <QHash>
 #include <QFlags>
+#include <QHash>
 #include <QRect>
 #include <QString>
 

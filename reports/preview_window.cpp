@@ -131,8 +131,8 @@ void PreviewWindow::BuildToolBar(const PreviewLook& look) {
                   ThemeIcon("go-previous", QStyle::SP_ArrowLeft, style), "PreviousAction");
   next_ = add(tr("&Next"), tr("Next Page"), ThemeIcon("go-next", QStyle::SP_ArrowRight, style),
               "NextAction");
-  last_ = add(tr("&Last"), tr("Last Page"), ThemeIcon("go-last", QStyle::SP_MediaSkipForward, style),
-              "LastAction");
+  last_ = add(tr("&Last"), tr("Last Page"),
+              ThemeIcon("go-last", QStyle::SP_MediaSkipForward, style), "LastAction");
   first_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Home));
   previous_->setShortcut(QKeySequence(Qt::Key_PageUp));
   next_->setShortcut(QKeySequence(Qt::Key_PageDown));

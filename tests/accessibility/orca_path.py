@@ -36,7 +36,7 @@ class Transcript:
         except OSError:
             return 0
 
-    def wait_quiet(self, quiet=1.5, limit=15):
+    def wait_quiet(self, quiet=3.0, limit=25):
         """Orca hears keys before the program does and may lag: waits until its
         log stops growing."""
         end = time.time() + limit
@@ -58,6 +58,7 @@ class Transcript:
 
 
 missed = []
+TRANSCRIPT = None  # the run's transcript, for the key helpers
 
 
 def step(transcript, title, actions, heard, wait=2.0):
@@ -82,11 +83,21 @@ def step(transcript, title, actions, heard, wait=2.0):
 
 
 def press(*names):
-    return lambda: at.keys(*names)
+    """Keys one by one, each heard out: Orca takes every key before the
+    program does, and a key pressed while the last is still travelling may
+    land in the wrong window."""
+    def run():
+        for name in names:
+            at.keys(name)
+            TRANSCRIPT.wait_quiet(quiet=1.0)
+    return run
 
 
 def typed(text):
-    return lambda: at.type_text(text)
+    def run():
+        at.type_text(text)
+        TRANSCRIPT.wait_quiet(quiet=1.0)
+    return run
 
 
 def tab_until(phrase, limit=25):
@@ -96,6 +107,7 @@ def tab_until(phrase, limit=25):
         for _ in range(limit):
             at.events.clear()
             at.keys("Tab")
+            TRANSCRIPT.wait_quiet(quiet=1.0)
             focused = [e for e in at.events if e["type"] == "focus:"]
             if focused and phrase.lower() in (focused[-1]["name"] or "").lower():
                 return
@@ -128,7 +140,8 @@ def build_gradebook(grid):
 def main():
     program, home = sys.argv[1], sys.argv[2]
     log = os.path.join(home, "orca-debug.out")
-    transcript = Transcript(log)
+    global TRANSCRIPT
+    transcript = TRANSCRIPT = Transcript(log)
     orca = subprocess.Popen(["orca", "--replace", "--debug-file", log,
                              "-u", os.path.join(home, "orca-prefs")],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -188,7 +201,7 @@ def main():
         step(transcript, "Alt+O: OK", [press("alt+o"), focus("Quillmark")], ["Quillmark"])
 
         # The chart: its statistics.
-        step(transcript, "View, Chart/Statistics", [press("alt+v"), press("Up"), press("Return"),
+        step(transcript, "View, Chart/Statistics", [press("alt+v", "Up", "Return"),
                                                     focus("Chart & Statistics")],
              ["Chart & Statistics"])
         step(transcript, "Tab to the statistics", [tab_until("Statistics", 20)],
