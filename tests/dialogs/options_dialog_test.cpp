@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <memory>
@@ -901,8 +902,10 @@ void OptionsDialogTest::toolButtonsReachableWithMnemonics() {
   const QList<QToolButton*> buttons = dialog_->findChildren<QToolButton*>();
   QVERIFY(!buttons.isEmpty());
   for (QToolButton* button : buttons) {
-    // Qt's own: the tab bar's scroll arrows, a tool bar's overflow arrow.
-    if (button->objectName().isEmpty() || button->objectName().startsWith("qt_")) continue;
+    // Only the pages' buttons: not a tab bar's arrows, nor a tool bar's overflow arrow.
+    if (!qobject_cast<QToolBar*>(button->parentWidget()) ||
+        button->objectName().startsWith(QLatin1String("qt_")))
+      continue;
     QVERIFY2(button->focusPolicy() & Qt::TabFocus, qPrintable(button->objectName()));
     QVERIFY2(button->text().contains(QLatin1Char('&')), qPrintable(button->objectName()));
   }
