@@ -297,8 +297,8 @@ class GridEditingTest : public QObject {
     QTest::newRow("a short note") << "80 late"
                                   << "80 late" << true;
     QTest::newRow("a long note") << "80 " + longNote << "80 " + longNote << false;
-    QTest::newRow("a long value") << "x" + longNote.remove(' ') << "x" + longNote.remove(' ')
-                                  << true;
+    const QString longValue = "x" + QString(longNote).remove(' ');
+    QTest::newRow("a long value") << longValue << longValue << true;
     QTest::newRow("a note of two lines") << "80 late\r\n" + longNote << "80 late" << true;
   }
 
