@@ -531,6 +531,11 @@ void MainWindow::FitStatusBar() {
   for (int i = 0; i < 2; ++i)
     statusPanels_[i]->setFixedWidth(
         std::max(statusPanels_[i]->minimumWidth(), metrics.horizontalAdvance(widest[i]) + 8));
+  // The window is never narrower than its status panels side by side, with
+  // the bar's spacing and size grip.
+  int panels = 0;
+  for (const QLabel* panel : statusPanels_) panels += panel->minimumWidth() + 12;
+  setMinimumWidth(panels + 24);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

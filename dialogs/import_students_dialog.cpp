@@ -133,8 +133,9 @@ void ImportStudentsDialog::Preview() {
       previewTable_->setItem(row, col, new QTableWidgetItem(texts[col]));
   }
   previewTable_->resizeColumnsToContents();
-  QString summary = tr("%n new student(s)", nullptr, added);
-  if (filled > 0) summary += tr(", %n ID(s) given to students already there", nullptr, filled);
-  summaryLabel_->setText(summary + QStringLiteral("."));
+  QString summary = tr("New students: %1.").arg(added);
+  if (filled > 0)
+    summary += QLatin1Char(' ') + tr("IDs given to students already there: %1.").arg(filled);
+  summaryLabel_->setText(summary);
   okButton_->setEnabled(added > 0 || filled > 0);
 }

@@ -145,7 +145,7 @@ class ExchangeCommandsTest : public QObject {
     QVERIFY(!script.TimedOut());
     QCOMPARE(shown, (QStringList{"2 Already in the gradebook", "3 Already in the gradebook",
                                  "4 New student", "5 Already in the gradebook, takes the ID"}));
-    QCOMPARE(summary, QStringLiteral("1 new student, 1 ID given to students already there."));
+    QCOMPARE(summary, QStringLiteral("New students: 1. IDs given to students already there: 1."));
     QCOMPARE(Book().StudentCount(), 5);
     QCOMPARE(QString::fromStdString(Book().StudentName(4)), QStringLiteral("Dee"));
     QCOMPARE(Book().StudentAt(2)->ID, std::string("1003"));
