@@ -55,6 +55,7 @@ struct Case {
   const char* Name;
   const char* Class;
   std::vector<std::string> Arguments;
+  int Status = 0;  // the exit status of a run that did its work (check: 1, errors found)
 };
 
 const std::vector<Case>& Cases() {
@@ -66,10 +67,16 @@ const std::vector<Case>& Cases() {
       made.push_back({"chart",
                       size,
                       {"chart", "--data", "students", "--initials", "{in}", "-o", "{out}.svg"}});
-      made.push_back({"check", size, {"check", "{in}"}});
+      made.push_back({"check", size, {"check", "{in}"}, 1});
       made.push_back({"convert", size, {"convert", "{in}", "{out}.gbd"}});
       made.push_back({"show", size, {"show", "{in}"}});
+      made.push_back({"export", size, {"export", "--whole", "{in}", "-o", "{out}.csv"}});
     }
+    // The chart window's short labels for a large class, whose names share
+    // their first letters.
+    made.push_back({"chart",
+                    "10000x40",
+                    {"chart", "--data", "students", "--initials", "{in}", "-o", "{out}.svg"}});
     // Whether a report's peak memory grows with its pages: 100 students
     // against 10,000 (see the growth lines).
     for (const char* size : {"100x40", "10000x40"})
@@ -101,7 +108,7 @@ std::string CaseName(const Case& c) {
 // Runs the tool once with `arguments`; its standard output goes nowhere, its
 // error output to `errors`. Nothing when it could not run or failed.
 std::optional<Usage> RunOnce(const std::string& cli, const std::vector<std::string>& arguments,
-                             bool floor, const std::string& errors) {
+                             bool floor, int expectedStatus, const std::string& errors) {
   const pid_t pid = ::fork();
   if (pid < 0) return std::nullopt;
   if (pid == 0) {
@@ -125,7 +132,8 @@ std::optional<Usage> RunOnce(const std::string& cli, const std::vector<std::stri
   int status = 0;
   rusage usage{};
   if (::wait4(pid, &status, 0, &usage) != pid) return std::nullopt;
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != (floor ? 0 : expectedStatus))
+    return std::nullopt;
   const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
   return Usage{ms(usage.ru_utime) + ms(usage.ru_stime), usage.ru_maxrss / 1024.0};
 }
@@ -137,12 +145,12 @@ double Median(std::vector<double> values) {
 
 // The median usage of `runs` runs after one that warms the caches.
 std::optional<Usage> Measure(const std::string& cli, const std::vector<std::string>& arguments,
-                             bool floor, int runs, const std::string& errors) {
-  if (!RunOnce(cli, arguments, floor, errors)) return std::nullopt;
+                             bool floor, int expectedStatus, int runs, const std::string& errors) {
+  if (!RunOnce(cli, arguments, floor, expectedStatus, errors)) return std::nullopt;
   std::vector<double> cpu;
   std::vector<double> peak;
   for (int i = 0; i < runs; ++i) {
-    const std::optional<Usage> usage = RunOnce(cli, arguments, floor, errors);
+    const std::optional<Usage> usage = RunOnce(cli, arguments, floor, expectedStatus, errors);
     if (!usage) return std::nullopt;
     cpu.push_back(usage->CpuMs);
     peak.push_back(usage->PeakMiB);
@@ -228,9 +236,9 @@ int main(int argc, char** argv) {
       arguments.push_back(argument);
     }
     const std::string name = CaseName(*c);
-    const std::optional<Usage> whole = Measure(cli, arguments, false, runs, errors);
+    const std::optional<Usage> whole = Measure(cli, arguments, false, c->Status, runs, errors);
     const std::optional<Usage> floor =
-        whole ? Measure(cli, arguments, true, runs, errors) : std::nullopt;
+        whole ? Measure(cli, arguments, true, c->Status, runs, errors) : std::nullopt;
     if (!whole || !floor) {
       std::ifstream text(errors);
       std::string first;

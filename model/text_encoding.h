@@ -65,6 +65,8 @@ class FileCharset {
   const CharsetTables* tables_;
 };
 
+// True when `text` is ASCII alone, which every offered set keeps byte for byte.
+bool IsAscii(std::string_view text);
 // True when `bytes` is well-formed UTF-8 (no overlong forms, no surrogates).
 bool IsValidUtf8(std::string_view bytes);
 

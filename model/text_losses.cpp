@@ -25,7 +25,8 @@ class LossFinder {
   // `limit` is the most characters the field keeps (kNoLimit for notes).
   void Check(TextField field, const std::string& text, size_t limit, int student = -1,
              int grade = -1, int item = -1) {
-    if (text.empty()) return;
+    // ASCII within the limit is saved as it stands: most texts end here.
+    if (text.size() <= limit && IsAscii(text)) return;
     std::string saved = charset_.SavedForm(text, limit);
     if (saved == text) return;
     const bool cut = limit != kNoLimit && charset_.Encode(text).size() > limit;
