@@ -68,17 +68,12 @@ constexpr size_t kLossesShown = 5;
 
 FileCommands::FileCommands(GradebookDocument& document, GradeGridController& grid,
                            const MainActions& actions, QMenu* reopenMenu, QWidget* parent)
-    : QObject(parent),
-      document_(document),
-      grid_(grid),
-      reopenMenu_(reopenMenu),
-      parent_(parent),
-      passwordDialog_(new PasswordPromptDialog(parent)) {
+    : QObject(parent), document_(document), grid_(grid), reopenMenu_(reopenMenu), parent_(parent) {
   askPassword_ = [this](const std::string& expected) {
-    return passwordDialog_->Ask(QString::fromStdString(expected));
+    return PasswordDialog()->Ask(QString::fromStdString(expected));
   };
   askEncryptedPassword_ = [this](const PasswordTry& opens) {
-    return passwordDialog_->AskToOpen(opens);
+    return PasswordDialog()->AskToOpen(opens);
   };
   connect(actions.New, &QAction::triggered, this, &FileCommands::OnNew);
   connect(actions.Open, &QAction::triggered, this, &FileCommands::OnOpen);
@@ -87,6 +82,11 @@ FileCommands::FileCommands(GradebookDocument& document, GradeGridController& gri
   connect(actions.Exit, &QAction::triggered, this, &FileCommands::OnExit);
   connect(&document_, &GradebookDocument::fileNameChanged, this, &FileCommands::AddToRecentFiles);
   RebuildReopenMenu();
+}
+
+PasswordPromptDialog* FileCommands::PasswordDialog() {
+  if (!passwordDialog_) passwordDialog_ = new PasswordPromptDialog(parent_);
+  return passwordDialog_;
 }
 
 void FileCommands::AddToRecentFiles() {

@@ -73,7 +73,8 @@ class FileCommands : public QObject {
   void SetAskEncryptedPassword(EncryptedPasswordPrompt ask) {
     askEncryptedPassword_ = std::move(ask);
   }
-  PasswordPromptDialog* PasswordDialog() const { return passwordDialog_; }
+  // The prompt, made the first time it is needed: the start does not wait for it.
+  PasswordPromptDialog* PasswordDialog();
 
   void OnNew();
   void OnOpen();
@@ -101,7 +102,7 @@ class FileCommands : public QObject {
   QMenu* reopenMenu_;
   QWidget* parent_;
   QStringList recentFiles_;
-  PasswordPromptDialog* passwordDialog_;
+  PasswordPromptDialog* passwordDialog_ = nullptr;
   AskPasswordFn askPassword_;
   EncryptedPasswordPrompt askEncryptedPassword_;
   // The files whose older protection the user chose to keep (by FileKey).

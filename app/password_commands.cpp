@@ -14,26 +14,36 @@
 
 PasswordCommands::PasswordCommands(GradebookDocument& document, GradeGridController& grid,
                                    const MainActions& actions, QWidget* parent)
-    : QObject(parent), document_(document), grid_(grid) {
+    : QObject(parent), document_(document), grid_(grid), parent_(parent) {
   setObjectName("PasswordCommands");
-  setDialog_ = new SetPasswordDialog(parent);
-  changeDialog_ = new ChangePasswordDialog(parent);
   connect(actions.Password, &QAction::triggered, this, &PasswordCommands::OnPassword);
   actions.Password->setEnabled(true);
+}
+
+SetPasswordDialog& PasswordCommands::SetDialog() {
+  if (!setDialog_) setDialog_ = new SetPasswordDialog(parent_);
+  return *setDialog_;
+}
+
+ChangePasswordDialog& PasswordCommands::ChangeDialog() {
+  if (!changeDialog_) changeDialog_ = new ChangePasswordDialog(parent_);
+  return *changeDialog_;
 }
 
 void PasswordCommands::OnPassword() {
   grid_.CommitCurrentCell();
   const std::string& current = document_.Book().Password;
   QString password;
-  setDialog_->SetFileCharset(document_.Charset());
-  changeDialog_->SetFileCharset(document_.Charset());
   if (!current.empty()) {
-    if (!changeDialog_->Ask(QString::fromStdString(current))) return;
-    password = changeDialog_->TakeNewPassword();
+    ChangePasswordDialog& dialog = ChangeDialog();
+    dialog.SetFileCharset(document_.Charset());
+    if (!dialog.Ask(QString::fromStdString(current))) return;
+    password = dialog.TakeNewPassword();
   } else {
-    if (setDialog_->exec() != QDialog::Accepted) return;
-    password = setDialog_->TakeNewPassword();
+    SetPasswordDialog& dialog = SetDialog();
+    dialog.SetFileCharset(document_.Charset());
+    if (dialog.exec() != QDialog::Accepted) return;
+    password = dialog.TakeNewPassword();
   }
   std::string utf8 = password.toStdString();
   document_.SetPassword(utf8);

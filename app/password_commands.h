@@ -24,8 +24,14 @@ class PasswordCommands : public QObject {
   void OnPassword();
 
  private:
-  SetPasswordDialog* setDialog_;
-  ChangePasswordDialog* changeDialog_;
+  // The dialogs, each made the first time it is needed: the start does not
+  // wait for them.
+  SetPasswordDialog& SetDialog();
+  ChangePasswordDialog& ChangeDialog();
+
   GradebookDocument& document_;
   GradeGridController& grid_;
+  QWidget* parent_;
+  SetPasswordDialog* setDialog_ = nullptr;
+  ChangePasswordDialog* changeDialog_ = nullptr;
 };

@@ -20,8 +20,6 @@ StudentGradeCommands::StudentGradeCommands(GradebookDocument& document, GradeGri
                                            const MainActions& actions, QWidget* parent)
     : QObject(parent), document_(document), grid_(grid), parent_(parent) {
   setObjectName("StudentGradeCommands");
-  studentDialog_ = new StudentDialog(parent);
-  gradeDialog_ = new GradeDialog(parent);
 
   const std::pair<QAction*, void (StudentGradeCommands::*)()> commands[] = {
       {actions.NewStudent, &StudentGradeCommands::OnNewStudent},
@@ -37,8 +35,18 @@ StudentGradeCommands::StudentGradeCommands(GradebookDocument& document, GradeGri
   }
 }
 
+StudentDialog& StudentGradeCommands::StudentDialogMade() {
+  if (!studentDialog_) studentDialog_ = new StudentDialog(parent_);
+  return *studentDialog_;
+}
+
+GradeDialog& StudentGradeCommands::GradeDialogMade() {
+  if (!gradeDialog_) gradeDialog_ = new GradeDialog(parent_);
+  return *gradeDialog_;
+}
+
 void StudentGradeCommands::OnNewStudent() {
-  StudentDialog& dlg = *studentDialog_;
+  StudentDialog& dlg = StudentDialogMade();
   dlg.setWindowTitle(tr("New Student Properties"));
   dlg.LoadFields(Student(), StudentDialog::FirstField::Name);
   if (dlg.exec() != QDialog::Accepted) return;
@@ -49,7 +57,7 @@ void StudentGradeCommands::OnNewStudent() {
 }
 
 void StudentGradeCommands::OnNewGrade() {
-  GradeDialog& dlg = *gradeDialog_;
+  GradeDialog& dlg = GradeDialogMade();
   dlg.setWindowTitle(tr("New Grade Properties"));
   GradeValues values = GradeValuesFor(Grade());
   values.Properties = NewGradeFromDefaults(values.AllGrades);
@@ -79,7 +87,7 @@ void StudentGradeCommands::EditStudent(int row, bool atName) {
     OnNewStudent();
     return;
   }
-  StudentDialog& dlg = *studentDialog_;
+  StudentDialog& dlg = StudentDialogMade();
   dlg.setWindowTitle(tr("Student Properties"));
   Student shown;
   CopyStudent(shown, *student);
@@ -100,7 +108,7 @@ void StudentGradeCommands::EditGrade(int col) {
     OnNewGrade();
     return;
   }
-  GradeDialog& dlg = *gradeDialog_;
+  GradeDialog& dlg = GradeDialogMade();
   dlg.setWindowTitle(tr("Grade Properties"));
   GradeValues values = GradeValuesFor(*grade);
   values.Properties.Name = book.GradeName(GradeGridController::GradeOfColumn(col));

@@ -42,10 +42,14 @@ class StudentGradeCommands : public QObject {
   // What the grade dialog shows for `grade`: the values for all grades and
   // the category names come from the gradebook and the settings.
   GradeValues GradeValuesFor(const Grade& grade) const;
+  // The dialogs, each made the first time it is needed: the start does not
+  // wait for them.
+  StudentDialog& StudentDialogMade();
+  GradeDialog& GradeDialogMade();
 
   GradebookDocument& document_;
   GradeGridController& grid_;
   QWidget* parent_;
-  StudentDialog* studentDialog_;
-  GradeDialog* gradeDialog_;
+  StudentDialog* studentDialog_ = nullptr;
+  GradeDialog* gradeDialog_ = nullptr;
 };

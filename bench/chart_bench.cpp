@@ -85,12 +85,17 @@ BENCHMARK_CAPTURE(BM_ChartWindowData, all_students_histogram,
                   ChartChoice{ChartDataType::Student, 0}, ChartOptions{true, true, true})
     ->Unit(benchmark::kMillisecond);
 
-// Once each time the window opens: the short labels of 2,000 students.
+// Once each time the window opens: the short labels of the class, whose
+// names all start with "S" ("Student 1", ...), so that most labels are
+// searched for among the candidates.
 void BM_ChartShortLabels(benchmark::State& state) {
-  Gradebook& book = BenchBook();
+  const int students = static_cast<int>(state.range(0));
+  Gradebook large;
+  if (students != kStudents) MakeBenchGradebook(large, students, 10);
+  Gradebook& book = students == kStudents ? BenchBook() : large;
   for (auto _ : state) MakeShortLabels(book);
 }
-BENCHMARK(BM_ChartShortLabels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartShortLabels)->Arg(kStudents)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_ChartRedraw(benchmark::State& state, ChartType type, bool horizontal) {
   const ChartSeries series = BuildChartSeries(ScrambledAverages(), kLetters, {});

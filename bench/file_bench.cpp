@@ -16,9 +16,12 @@
 
 #include "averages.h"
 #include "bench_data.h"
+#include "csv_file.h"
 #include "file_io.h"
+#include "grade_export.h"
 #include "gradebook.h"
 #include "gradebook_file.h"
+#include "text_encoding.h"
 
 namespace {
 
@@ -125,6 +128,48 @@ void BM_SaveEncryptedLargeGradebookBytes(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(GradebookFileBytes(book));
 }
 BENCHMARK(BM_SaveEncryptedLargeGradebookBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Export of the whole large gradebook to CSV, bytes and file, as
+// `quillmark-cli export --whole` writes it.
+void BM_ExportLargeGradebookCsv(benchmark::State& state) {
+  Gradebook book;
+  TryReadGradebook(book, LargeFileBytes(), Accept);
+  RefreshAverages(book);
+  const std::string path = TempPath("export.csv");
+  for (auto _ : state)
+    SaveFileAtomically(path, WriteCsv(ExportTexts(WholeGradebookTable(book, {}))));
+  std::remove(path.c_str());
+}
+BENCHMARK(BM_ExportLargeGradebookCsv)->Unit(benchmark::kMillisecond);
+
+// What telling UTF-8 adds to opening: every text of the large class, its
+// names beyond ASCII, decoded as a file in UTF-8 is read (detecting) and as
+// a file read in a set known beforehand (fixed). The difference against
+// BM_OpenLargeGradebook is the share of the detection.
+void BM_DecodeLargeGradebookTexts(benchmark::State& state) {
+  static const std::vector<std::string> texts = [] {
+    Gradebook book;
+    MakeBenchGradebook(book, kStudents, kGrades);
+    std::vector<std::string> all;
+    for (int s = 0; s < book.StudentCount(); ++s) {
+      all.push_back("Zoë Ørsted " + book.StudentName(s));
+      for (int g = 0; g < book.GradeCount(); ++g) all.push_back(book.EntryText(s, g));
+    }
+    return all;
+  }();
+  const bool detecting = state.range(0) != 0;
+  for (auto _ : state) {
+    TextDecoder decoder =
+        detecting ? TextDecoder::Detecting(FileCharset()) : TextDecoder(FileCharset::Utf8());
+    for (const std::string& text : texts) benchmark::DoNotOptimize(decoder.Decode(text));
+  }
+  state.counters["texts"] = static_cast<double>(texts.size());
+}
+BENCHMARK(BM_DecodeLargeGradebookTexts)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("detecting")
+    ->Unit(benchmark::kMillisecond);
 
 // In a fresh process: open the file and report the peak resident memory.
 int OpenOnly(const char* path) {

@@ -71,7 +71,13 @@ const std::vector<Case>& Cases() {
       made.push_back({"check", size, {"check", "{in}"}, 1});
       made.push_back({"convert", size, {"convert", "{in}", "{out}.gbd"}});
       made.push_back({"show", size, {"show", "{in}"}});
+      made.push_back({"export", size, {"export", "--whole", "{in}", "-o", "{out}.csv"}});
     }
+    // The chart window's short labels for a large class, whose names share
+    // their first letters.
+    made.push_back({"chart",
+                    "10000x40",
+                    {"chart", "--data", "students", "--initials", "{in}", "-o", "{out}.svg"}});
     // Whether a report's peak memory grows with its pages: 100 students
     // against 10,000 (see the growth lines).
     for (const char* size : {"100x40", "10000x40"})

@@ -1,6 +1,7 @@
 // The main window driven offscreen on the large gradebook: opening it until
 // the grid is shown with its columns sized, one keystroke in an entry cell
-// until the averages are repainted, and a page-down.
+// until the averages are repainted, a page-down, Paste Entries of a column of
+// scores, and the sort by name (in the window, and the collator's order alone).
 #include <benchmark/benchmark.h>
 
 #include <QAccessible>
@@ -15,6 +16,7 @@
 
 #include "accessibility_reports.h"
 #include "bench_data.h"
+#include "clipboard_commands.h"
 #include "file_commands.h"
 #include "file_io.h"
 #include "gradebook.h"
@@ -22,6 +24,8 @@
 #include "gradebook_file.h"
 #include "main_actions.h"
 #include "main_window.h"
+#include "name_collation.h"
+#include "sort_order.h"
 #include "string_grid.h"
 
 namespace {
@@ -168,6 +172,42 @@ void BM_SortStudentsInTheWindow(benchmark::State& state) {
   form->Document().SetModified(false);
 }
 BENCHMARK(BM_SortStudentsInTheWindow)->Unit(benchmark::kMillisecond);
+
+// Paste Entries of one grade's 2,000 scores from the first student down, as
+// copied from a spreadsheet, until the grid is repainted; undone between runs.
+void BM_PasteEntriesColumn(benchmark::State& state) {
+  auto form = ShownWindow();
+  form->Files().OpenFile(LargeBookPath());
+  if (!GoToEntryCell(*form)) state.SkipWithError("no entry cell");
+  const int col = form->Grid()->Col();
+  QString scores;
+  for (int s = 0; s < kStudents; ++s) scores += QString::number(50 + s % 51) + QLatin1Char('\n');
+  for (auto _ : state) {
+    form->Clipboard().PasteEntries(scores);
+    form->Grid()->viewport()->repaint();
+    state.PauseTiming();
+    if (form->Document().Book().CellText(col, Gradebook::StudentRow(1)) != "51")
+      state.SkipWithError("the scores were not pasted");
+    form->Actions().Undo->trigger();
+    state.ResumeTiming();
+  }
+  form->Document().SetModified(false);
+}
+BENCHMARK(BM_PasteEntriesColumn)->Unit(benchmark::kMillisecond);
+
+// The order of the 2,000 names by the collator of the teacher's language
+// (the names given accents and cases, so that it compares beyond the bytes),
+// without the window.
+void BM_SortStudentsByNameCollated(benchmark::State& state) {
+  Gradebook book;
+  MakeBenchGradebook(book, kStudents, 1);
+  const char* const firsts[] = {"Łukasz", "lena", "Émile", "Zoë", "Ørjan", "marta", "Ana", "Ágota"};
+  for (int s = 0; s < kStudents; ++s)
+    book.SetStudentName(s, std::string(firsts[s % 8]) + " " + std::to_string(kStudents - s));
+  const NameCompare compare = LocaleNameCompare(QLocale(QLocale::Polish));
+  for (auto _ : state) benchmark::DoNotOptimize(SortedStudents(book, StudentOrder::Name, compare));
+}
+BENCHMARK(BM_SortStudentsByNameCollated)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <string>
+#include <unordered_map>
 
 #include <QCoreApplication>
 
@@ -32,12 +33,23 @@ std::string Translate(const char* context, const char* text) {
 ExitStatus RunCheckCommand(const Gradebook& book, const FileCharset& charset, std::ostream& out) {
   const CheckReport report = CheckGradebook(
       book, charset, [](const char* english) { return Translate("TextLoss", english); });
+  // Each message's words translated once, not once a line: a large class may
+  // hold thousands of invalid entries.
+  std::unordered_map<const char*, std::string> translated;
+  const auto words = [&](const char* english) -> const std::string& {
+    const auto [at, fresh] = translated.try_emplace(english);
+    if (fresh) at->second = Translate("GradebookCheck", english);
+    return at->second;
+  };
+  std::string line;
   for (const Problem& problem : report.Problems) {
-    const char* severity = problem.Level == Severity::Error ? "Error" : "Warning";
-    out << Translate("GradebookCheck", severity) << '\t'
-        << PrintableField(
-               FormatProblem(Translate("GradebookCheck", problem.Format), problem.Arguments))
-        << '\t' << PrintableField(problem.Place) << '\n';
+    line = words(problem.Level == Severity::Error ? "Error" : "Warning");
+    line += '\t';
+    AppendPrintableField(line, FormatProblem(words(problem.Format), problem.Arguments));
+    line += '\t';
+    AppendPrintableField(line, problem.Place);
+    line += '\n';
+    out << line;
   }
   const std::pair<const char*, int> counters[] = {{"Errors", report.ErrorCount},
                                                   {"Warnings", report.WarningCount},

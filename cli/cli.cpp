@@ -368,10 +368,16 @@ ExitStatus RunShow(RunContext& context, std::span<const std::string> arguments) 
   std::string line;
   const auto printLine = [&](const std::string& average, const std::string& name,
                              const auto& cell) {
-    line = PrintableField(average) + '\t' + PrintableField(name);
-    for (int grade = 0; grade < book.GradeCount(); ++grade)
-      line += '\t' + PrintableField(cell(grade));
-    context.Out() << line << '\n';
+    line.clear();
+    AppendPrintableField(line, average);
+    line += '\t';
+    AppendPrintableField(line, name);
+    for (int grade = 0; grade < book.GradeCount(); ++grade) {
+      line += '\t';
+      AppendPrintableField(line, cell(grade));
+    }
+    line += '\n';
+    context.Out() << line;
   };
   printLine(book.AveragesHeading(), book.GradesMeanText(),
             [&](int grade) { return book.ClassAverageText(grade); });

@@ -6,25 +6,29 @@
 std::string PrintableField(std::string_view text) {
   std::string result;
   result.reserve(text.size());
+  AppendPrintableField(result, text);
+  return result;
+}
+
+void AppendPrintableField(std::string& out, std::string_view text) {
   char code[8];
   for (size_t i = 0; i < text.size(); ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
     if (byte == '\t' || byte == '\n' || byte == '\r') {
-      result += ' ';
+      out += ' ';
     } else if (byte < 0x20 || byte == 0x7f) {
       std::snprintf(code, sizeof code, "\\x%02x", byte);
-      result += code;
+      out += code;
     } else if (byte == 0xc2 && i + 1 < text.size() &&
                static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
                static_cast<unsigned char>(text[i + 1]) <= 0x9f) {
       // U+0080 to U+009F in UTF-8: terminals obey several (U+009B starts a sequence).
       std::snprintf(code, sizeof code, "\\u%04x", static_cast<unsigned char>(text[++i]));
-      result += code;
+      out += code;
     } else {
-      result += text[i];
+      out += text[i];
     }
   }
-  return result;
 }
 
 std::string PrintableLines(std::string_view text) {

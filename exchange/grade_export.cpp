@@ -1,5 +1,7 @@
 #include "grade_export.h"
 
+#include <utility>
+
 #include "entries.h"
 #include "gradebook.h"
 
@@ -72,10 +74,13 @@ ExportTable WholeGradebookTable(const Gradebook& book, const ExportOptions& opti
     }
     table.push_back(std::move(points));
   }
+  table.reserve(table.size() + static_cast<size_t>(book.StudentCount()));
   for (int student = 0; student < book.StudentCount(); ++student) {
     const Student* record = book.StudentAt(student);
-    std::vector<ExportCell> row = {Text(book.StudentName(student)),
-                                   Text(record ? record->ID : std::string())};
+    std::vector<ExportCell> row;
+    row.reserve(leading + static_cast<size_t>(book.GradeCount()));
+    row.push_back(Text(book.StudentName(student)));
+    row.push_back(Text(record ? record->ID : std::string()));
     AppendAverage(row, book, student, options);
     for (int grade = 0; grade < book.GradeCount(); ++grade)
       row.push_back(Entry(book.EntryText(student, grade)));
@@ -84,13 +89,15 @@ ExportTable WholeGradebookTable(const Gradebook& book, const ExportOptions& opti
   return table;
 }
 
-std::vector<std::vector<std::string>> ExportTexts(const ExportTable& table) {
+std::vector<std::vector<std::string>> ExportTexts(ExportTable table) {
   std::vector<std::vector<std::string>> texts;
   texts.reserve(table.size());
-  for (const std::vector<ExportCell>& row : table) {
+  for (std::vector<ExportCell>& row : table) {
     std::vector<std::string>& line = texts.emplace_back();
     line.reserve(row.size());
-    for (const ExportCell& cell : row) line.push_back(cell.Text);
+    for (ExportCell& cell : row) line.push_back(std::move(cell.Text));
+    // Each row goes as soon as its texts are out: the two tables are not held whole at once.
+    std::vector<ExportCell>().swap(row);
   }
   return texts;
 }

@@ -42,5 +42,5 @@ ExportTable WholeGradebookTable(const Gradebook& book, const ExportOptions& opti
 // How many header rows WholeGradebookTable makes.
 int HeaderRows(const ExportOptions& options);
 
-// The texts alone, for a CSV file.
-std::vector<std::vector<std::string>> ExportTexts(const ExportTable& table);
+// The texts alone, for a CSV file (moved out of a table given as a temporary).
+std::vector<std::vector<std::string>> ExportTexts(ExportTable table);

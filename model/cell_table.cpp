@@ -26,6 +26,14 @@ CellTable::CellTable(int colCount, int rowCount) {
   SetRowCount(rowCount);
 }
 
+CellTable::CellTable(int colCount, std::vector<std::vector<std::string>> rows)
+    : colCount_(std::max(colCount, 0)), rows_(std::move(rows)) {
+  for (auto& row : rows_) row.resize(colCount_);
+  readings_.assign(colCount_, std::vector<Reading>(rows_.size()));
+  students_.resize(rows_.size());
+  grades_.resize(colCount_);
+}
+
 void CellTable::SetColCount(int count) {
   count = std::max(count, 0);
   colCount_ = count;

@@ -17,6 +17,9 @@ class CellTable {
  public:
   CellTable() = default;
   CellTable(int colCount, int rowCount);
+  // A table of `colCount` columns made of `rows` (each padded or cut to the
+  // width): a reader builds the rows as it reads them, and they are moved in.
+  CellTable(int colCount, std::vector<std::vector<std::string>> rows);
 
   int ColCount() const { return colCount_; }
   int RowCount() const { return static_cast<int>(rows_.size()); }

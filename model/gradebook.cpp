@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include "averages.h"
@@ -439,37 +440,40 @@ size_t FirstCharLength(const std::string& text) {
   return LetterLength(text, 0);
 }
 
-// The label with `candidate` as its second character; a label of fewer than
-// two characters gets the candidate appended.
-std::string WithSecond(const std::string& label, char candidate) {
-  std::string result = label.substr(0, FirstCharLength(label));
-  result += candidate;
-  return result;
-}
-
 template <typename Record>
 void Abbreviate(const std::vector<std::pair<Record*, const std::string*>>& records) {
   constexpr int kCandidates = 59;
+  constexpr int kPairs = kCandidates * kCandidates;
   std::unordered_set<std::string> taken;  // the labels of the unique records
   for (const auto& [record, name] : records) {
     record->Name = *name;
     record->Abbreviation = MakeAbbreviation(*name);
     record->AbbreviationUnique = taken.insert(record->Abbreviation).second;
   }
+  // Labels are only ever added to `taken`, so a candidate found taken stays
+  // taken: each search goes on where the last one stopped (the second
+  // characters per first character, the pairs for all), which finds the
+  // label that trying every candidate from the first would, in linear time.
+  std::unordered_map<std::string, int> nextSecond;
+  int nextPair = 0;  // the pair (nextPair / kCandidates, nextPair % kCandidates)
+  const auto pairLabel = [](int pair) {
+    return std::string{AbbreviationChar(pair / kCandidates), AbbreviationChar(pair % kCandidates)};
+  };
   for (const auto& entry : records) {
     Record* record = entry.first;
     if (record->AbbreviationUnique) continue;
-    const std::string original = record->Abbreviation;
-    for (int i = 0; i < kCandidates && !record->AbbreviationUnique; ++i) {
-      record->Abbreviation = WithSecond(original, AbbreviationChar(i));
-      record->AbbreviationUnique = !taken.count(record->Abbreviation);
+    // A label of fewer than two characters gets the candidate appended.
+    const std::string first = record->Abbreviation.substr(0, FirstCharLength(record->Abbreviation));
+    int& second = nextSecond[first];
+    while (second < kCandidates && taken.count(first + AbbreviationChar(second))) ++second;
+    if (second < kCandidates) {
+      record->Abbreviation = first + AbbreviationChar(second);
+    } else {
+      while (nextPair < kPairs && taken.count(pairLabel(nextPair))) ++nextPair;
+      // With every label taken the record keeps the last one tried.
+      record->Abbreviation = pairLabel(std::min(nextPair, kPairs - 1));
     }
-    for (int i = 0; i < kCandidates && !record->AbbreviationUnique; ++i) {
-      for (int j = 0; j < kCandidates && !record->AbbreviationUnique; ++j) {
-        record->Abbreviation = {AbbreviationChar(i), AbbreviationChar(j)};
-        record->AbbreviationUnique = !taken.count(record->Abbreviation);
-      }
-    }
+    record->AbbreviationUnique = !taken.count(record->Abbreviation);
     if (record->AbbreviationUnique) taken.insert(record->Abbreviation);
   }
 }

@@ -1,8 +1,10 @@
 #include "gradebook_file.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "encrypted_file.h"
 #include "gradebook.h"
@@ -27,16 +29,19 @@ void WriteRowRecord(ByteWriter& writer, const CellTable& table, int row) {
   for (int col = 0; col < table.ColCount(); ++col) WriteShortString(writer, table.Cell(col, row));
 }
 
-// Reads a row record into `row`: cells from column 0 on, strings beyond the
-// table's width ignored, cells beyond the record left empty.
-void ReadRowRecord(ByteReader& reader, CellTable& table, int row) {
+// Reads a row record as a row of `width` cells: cells from column 0 on,
+// strings beyond the width skipped. The cells the record lacks are left out
+// for the caller; returns how many it gave.
+int ReadRowRecord(ByteReader& reader, int width, std::vector<std::string>& texts) {
   const int count = ReadStringListCount(reader);
+  texts.reserve(static_cast<size_t>(width));
   for (int col = 0; col < count; ++col) {
-    if (col < table.ColCount())
-      table.SetCell(col, row, ReadShortString(reader));
+    if (col < width)
+      texts.push_back(ReadShortString(reader));
     else
       ReadShortBytes(reader);
   }
+  return count;
 }
 
 void ReadVersion2(ByteReader& reader, Gradebook& book) {
@@ -58,17 +63,18 @@ void ReadVersion2(ByteReader& reader, Gradebook& book) {
                              static_cast<uint64_t>(studentRow) * rowRecordSize;
   reader.RequireItems(leastSize, 1);
 
+  // The table is built as it is read: the records first, then each row's
+  // texts moved in once.
   const int extra = editNames ? 2 : 1;
-  TableOf(book) = CellTable(gradeColumn + extra, studentRow + extra);
-  book.EditNamesMode = editNames;
-  CellTable& table = TableOf(book);
-
+  const int width = gradeColumn + extra;
+  std::vector<std::unique_ptr<Student>> studentRecords;
+  studentRecords.reserve(students);
   for (int row = 2; row <= studentRow; ++row) {
-    auto student = std::make_unique<Student>();
-    ReadStudent(reader, *student);
-    table.SetCell(1, row, student->Name);
-    table.SetStudent(row, std::move(student));
+    studentRecords.push_back(std::make_unique<Student>());
+    ReadStudent(reader, *studentRecords.back());
   }
+  std::vector<std::unique_ptr<Grade>> gradeRecords;
+  gradeRecords.reserve(grades);
   const bool haveCategories = !book.Categories.Empty();
   for (int col = 2; col <= gradeColumn; ++col) {
     std::unique_ptr<Grade> grade = book.NewGrade();
@@ -76,11 +82,30 @@ void ReadVersion2(ByteReader& reader, Gradebook& book) {
     if (haveCategories &&
         (grade->CategoryIndex < 0 || grade->CategoryIndex >= book.Categories.Count()))
       grade->CategoryIndex = 0;
-    table.SetCell(col, 1, grade->Name);
-    table.SetGrade(col, std::move(grade));
+    gradeRecords.push_back(std::move(grade));
   }
-  for (int row = 1; row <= studentRow; ++row) ReadRowRecord(reader, table, row);
-  table.SetCell(0, 0, "Average");
+  std::vector<std::vector<std::string>> rows(studentRow + extra);
+  for (int row = 1; row <= studentRow; ++row) {
+    std::vector<std::string>& texts = rows[row];
+    const int count = ReadRowRecord(reader, width, texts);
+    texts.resize(width);
+    // A name the row record lacks is the one its record keeps.
+    if (row == 1)
+      for (int col = std::max(count, 2); col <= gradeColumn; ++col)
+        texts[col] = gradeRecords[col - 2]->Name;
+    else if (count < 2)
+      texts[1] = studentRecords[row - 2]->Name;
+  }
+  rows[0].resize(width);
+  rows[0][0] = "Average";
+
+  CellTable& table = TableOf(book);
+  table = CellTable(width, std::move(rows));
+  book.EditNamesMode = editNames;
+  for (int row = 2; row <= studentRow; ++row)
+    table.SetStudent(row, std::move(studentRecords[row - 2]));
+  for (int col = 2; col <= gradeColumn; ++col)
+    table.SetGrade(col, std::move(gradeRecords[col - 2]));
 
   book.Teacher = ReadShortString(reader);
   book.ClassName = ReadShortString(reader);

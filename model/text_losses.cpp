@@ -108,7 +108,8 @@ std::vector<TextLoss> FindTextLosses(const Gradebook& book, const FileCharset& c
   const bool readAsUtf8 = ReadBackAsUtf8(book, charset);
   ForEachSavedText(book, [&](TextField field, const std::string& text, size_t limit, int student,
                              int grade, int item) {
-    if (text.empty()) return;
+    // ASCII within the limit is saved as it stands: most texts end here.
+    if (text.size() <= limit && IsAscii(text)) return;
     const std::string bytes = charset.Encode(text, limit);
     std::string saved = readAsUtf8 ? bytes : charset.Decode(bytes);
     if (saved == text) return;

@@ -407,22 +407,45 @@ TEST(GradebookFile, RowRecordsLongerOrShorterThanTheTable) {
   AddGrade(book, "G", 100, 1, 0);
   AddStudent(book, "S");
   book.SetEntry(0, 0, "85");
-  std::string data = WriteGradebook(book);
+  const std::string data = WriteGradebook(book);
   // The row records are the last two string lists before the five short
-  // fields and flags; rewrite them by hand: one with an extra cell, one short.
-  ByteWriter rows;
-  rows.WriteBytes(Bytes({4, 0, 0, 4, 'N', 'a', 'm', 'e', 1, 'G', 5, 'e', 'x', 't', 'r', 'a'}));
-  rows.WriteBytes(Bytes({2, 0, 2, '9', '0', 1, 'S'}));
+  // fields and flags; rewrite them by hand. A cell past the table is
+  // skipped; a cell the record lacks keeps the name of the student's or
+  // grade's record, or stays empty.
+  struct Case {
+    const char* what;
+    std::string rows;
+    const char* gradeName;
+    const char* average;
+    const char* studentName;
+    const char* entry;
+  };
+  const Case cases[] = {
+      {"an extra cell, one short",
+       Bytes({4, 0, 0, 4, 'N', 'a', 'm', 'e', 1, 'G', 5, 'e', 'x', 't', 'r', 'a'}) +
+           Bytes({2, 0, 2, '9', '0', 1, 'S'}),
+       "G", "90", "S", ""},
+      {"names from the records", Bytes({1, 0, 0}) + Bytes({1, 0, 2, '9', '0'}), "G", "90", "S",
+       ""},
+      {"names from the row records", Bytes({3, 0, 0, 4, 'N', 'a', 'm', 'e', 1, 'H'}) + Bytes({3, 0, 0, 1, 'T', 1, '7'}),
+       "H", "", "T", "7"},
+      {"no cells", Bytes({0, 0}) + Bytes({0, 0}), "G", "", "S", ""},
+  };
   const std::string tail = Bytes({0, 0, 0, 0, 0, 0, 1, 0});
   const size_t rowsStart = data.size() - tail.size() - (2 + 1 + 5 + 2) - (2 + 1 + 2 + 3);
-  data = data.substr(0, rowsStart) + rows.Bytes() + tail;
-  Gradebook read;
-  ASSERT_TRUE(TryReadGradebook(read, data, nullptr));
-  EXPECT_EQ(read.PlaceCount(Axis::Grades), 3);
-  EXPECT_EQ(read.GradeName(0), "G");
-  EXPECT_EQ(read.StudentAverageText(0), "90");
-  EXPECT_EQ(read.StudentName(0), "S");
-  EXPECT_EQ(read.EntryText(0, 0), "");
+  for (const Case& c : cases) {
+    Gradebook read;
+    ASSERT_TRUE(TryReadGradebook(read, data.substr(0, rowsStart) + c.rows + tail, nullptr))
+        << c.what;
+    EXPECT_EQ(read.PlaceCount(Axis::Grades), 3) << c.what;
+    EXPECT_EQ(read.GradeName(0), c.gradeName) << c.what;
+    EXPECT_EQ(read.StudentAverageText(0), c.average) << c.what;
+    EXPECT_EQ(read.StudentName(0), c.studentName) << c.what;
+    EXPECT_EQ(read.EntryText(0, 0), c.entry) << c.what;
+    EXPECT_EQ(read.AveragesHeading(), "Average") << c.what;
+    double value = 0;
+    EXPECT_EQ(read.Entry(0, 0, value), c.entry[0] ? EntryKind::Number : EntryKind::Blank);
+  }
 }
 
 TEST(GradebookFile, SavingRefusesMoreGradesThanARowRecordHolds) {

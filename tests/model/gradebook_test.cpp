@@ -4,10 +4,12 @@
 
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "averages.h"
 #include "book_builder.h"
+#include "character_classes.h"
 
 namespace {
 
@@ -374,6 +376,65 @@ TEST(ShortLabels, AllLabelsTaken) {
   EXPECT_TRUE(unique[0]);
   EXPECT_FALSE(unique.back());
   EXPECT_EQ(labels.back(), "88");  // the last label tried
+}
+
+// The labels as the rule gives them, every candidate tried from the first for
+// each student in turn: the yardstick for a large class.
+std::vector<std::string> LabelsByTheRule(const std::vector<std::string>& names,
+                                         std::vector<bool>& unique) {
+  std::vector<std::string> labels;
+  std::unordered_set<std::string> taken;
+  for (const std::string& name : names) {
+    labels.push_back(MakeAbbreviation(name));
+    unique.push_back(taken.insert(labels.back()).second);
+  }
+  for (size_t k = 0; k < names.size(); ++k) {
+    if (unique[k]) continue;
+    const std::string first = labels[k].substr(0, LetterLength(labels[k], 0));
+    for (int i = 0; i < 59 && !unique[k]; ++i) {
+      labels[k] = first + AbbreviationChar(i);
+      unique[k] = !taken.count(labels[k]);
+    }
+    for (int i = 0; i < 59 && !unique[k]; ++i)
+      for (int j = 0; j < 59 && !unique[k]; ++j) {
+        labels[k] = {AbbreviationChar(i), AbbreviationChar(j)};
+        unique[k] = !taken.count(labels[k]);
+      }
+    if (unique[k]) taken.insert(labels[k]);
+  }
+  return labels;
+}
+
+TEST(ShortLabels, LargeClassSharingFirstLetters) {
+  // Past 59 + 59 x 59 students every label is taken: the later ones keep "88".
+  // Names of one word, of two, beyond ASCII and empty, mixed so that the
+  // two-character labels handed out take candidates other initials wanted.
+  const char* const firsts[] = {"Ann", "Amy", "Ben", "Émile", "Ørn", "", "Ada", "Bo"};
+  const char* const lasts[] = {"", " Lee", " Berg", " Cole", " 2", " Ålund", " Ash"};
+  std::vector<std::string> names;
+  unsigned seed = 7;
+  for (int k = 0; k < 4200; ++k) {
+    seed = seed * 1103515245u + 12345u;
+    const unsigned pick = seed >> 16;
+    // Mostly names starting with "A", as in the class that made labels slow.
+    const char* first = pick % 3 ? firsts[pick % 2 ? 0 : 6] : firsts[(pick >> 3) % 8];
+    names.push_back(first + std::string(lasts[(pick >> 6) % 7]));
+  }
+  std::vector<bool> unique;
+  std::vector<bool> expectedUnique;
+  const auto labels = StudentLabels(names, &unique);
+  const auto expected = LabelsByTheRule(names, expectedUnique);
+  int differing = 0;
+  for (size_t k = 0; k < names.size(); ++k)
+    if (labels[k] != expected[k] || unique[k] != expectedUnique[k]) {
+      if (++differing <= 5)
+        ADD_FAILURE() << "student " << k << " \"" << names[k] << "\": " << labels[k] << " "
+                      << unique[k] << ", the rule gives " << expected[k] << " "
+                      << expectedUnique[k];
+    }
+  EXPECT_EQ(differing, 0);
+  EXPECT_FALSE(expectedUnique.back());
+  EXPECT_EQ(expected.back(), "88");
 }
 
 TEST(ShortLabels, UniqueAmongGrades) {
