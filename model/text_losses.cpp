@@ -38,6 +38,19 @@ class LossFinder {
   std::vector<TextLoss>& losses_;
 };
 
+void CheckCategories(LossFinder& finder, const CategoryList& categories) {
+  for (int i = 0; i < categories.Count(); ++i)
+    finder.Check(TextField::CategoryName, categories.Item(i).Name, kShortStringLimit, -1, -1, i);
+}
+
+void CheckLetterTables(LossFinder& finder, const LetterTable& letterToNumber,
+                       const LetterTable& numberToLetter) {
+  for (int i = 0; i < letterToNumber.Count(); ++i)
+    finder.Check(TextField::LetterToNumber, letterToNumber.Text(i), kShortStringLimit, -1, -1, i);
+  for (int i = 0; i < numberToLetter.Count(); ++i)
+    finder.Check(TextField::NumberToLetter, numberToLetter.Text(i), kShortStringLimit, -1, -1, i);
+}
+
 // `pattern` with "%1", "%2", "%3" replaced by the arguments, in one pass so
 // that an argument holding "%2" stays as it is.
 std::string Fill(std::string_view pattern, const std::vector<std::string>& arguments) {
@@ -75,12 +88,8 @@ std::vector<TextLoss> FindTextLosses(const Gradebook& book, const FileCharset& c
   LossFinder finder(charset, losses);
   const size_t limit = kShortStringLimit;
   finder.Check(TextField::Password, book.Password, limit);
-  for (int i = 0; i < book.Categories.Count(); ++i)
-    finder.Check(TextField::CategoryName, book.Categories.Item(i).Name, limit, -1, -1, i);
-  for (int i = 0; i < book.LetterToNumber.Count(); ++i)
-    finder.Check(TextField::LetterToNumber, book.LetterToNumber.Text(i), limit, -1, -1, i);
-  for (int i = 0; i < book.NumberToLetter.Count(); ++i)
-    finder.Check(TextField::NumberToLetter, book.NumberToLetter.Text(i), limit, -1, -1, i);
+  CheckCategories(finder, book.Categories);
+  CheckLetterTables(finder, book.LetterToNumber, book.NumberToLetter);
   for (int s = 0; s < book.StudentCount(); ++s) {
     finder.Check(TextField::StudentName, book.StudentName(s), limit, s);
     if (const Student* student = book.StudentAt(s)) {
@@ -99,6 +108,23 @@ std::vector<TextLoss> FindTextLosses(const Gradebook& book, const FileCharset& c
   finder.Check(TextField::Teacher, book.Teacher, limit);
   finder.Check(TextField::ClassName, book.ClassName, limit);
   finder.Check(TextField::ClassNumber, book.ClassNumber, limit);
+  return losses;
+}
+
+std::vector<TextLoss> FindCategoryLosses(const CategoryList& categories,
+                                         const FileCharset& charset) {
+  std::vector<TextLoss> losses;
+  LossFinder finder(charset, losses);
+  CheckCategories(finder, categories);
+  return losses;
+}
+
+std::vector<TextLoss> FindLetterTableLosses(const LetterTable& letterToNumber,
+                                            const LetterTable& numberToLetter,
+                                            const FileCharset& charset) {
+  std::vector<TextLoss> losses;
+  LossFinder finder(charset, losses);
+  CheckLetterTables(finder, letterToNumber, numberToLetter);
   return losses;
 }
 
