@@ -32,11 +32,16 @@ TextLossAnswer AskAboutTextLosses(QWidget* parent, const Gradebook& book,
     return !FileCharset::Utf8().CanKeep(loss.Text) || charset.SavedForm(loss.Text) != loss.Text;
   });
   const bool offerUtf8 = lettersLost && !charset.IsUtf8();
+  // The choices are named as the buttons offer them.
+  const QString choices =
+      offerUtf8 ? Tr("Choose OK to save anyway, Save in UTF-8 instead to keep every letter, or "
+                     "Cancel to save nothing.")
+                : Tr("Choose OK to save anyway, or Cancel to save nothing.");
   const MessageButton answer =
       ShowMessage(MessageKind::Warning,
                   Tr("Some text cannot be kept as it is in a file of the character set %1:\n\n"
-                     "%2\nChoose OK to save anyway, or Cancel to save nothing.")
-                      .arg(QString::fromStdString(charset.Name()), changes),
+                     "%2\n%3")
+                      .arg(QString::fromStdString(charset.Name()), changes, choices),
                   MessageButtons::OkCancel, parent, QString(),
                   offerUtf8 ? Tr("Save in UTF-8 instead") : QString());
   if (answer == MessageButton::Other) return TextLossAnswer::SaveInUtf8;

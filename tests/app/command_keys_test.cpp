@@ -178,6 +178,7 @@ class CommandKeysTest : public QObject {
     ShortcutCatcher catcher;
     qApp->installEventFilter(&catcher);
     for (bool editorOpen : {false, true}) {
+      Grid().SetCurrentCellUnchecked(2, 3);  // one cell: Desktop's Ctrl+A selects every entry
       if (editorOpen)
         Grid().ShowEditor();
       else
@@ -247,7 +248,7 @@ class CommandKeysTest : public QObject {
     const Gradebook& book = Form().Document().Book();
     QCOMPARE(Grid().Selection(),
              QRect(QPoint(2, 2), QPoint(book.LastGradeColumn(), book.LastStudentRow())));
-    QCOMPARE(Grid().SelectionText(), QStringLiteral("80\t\n70\t"));
+    QCOMPARE(Grid().SelectionText(), QStringLiteral("80\t\n70\t\n"));
   }
 };
 

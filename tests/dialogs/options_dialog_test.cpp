@@ -779,6 +779,9 @@ void OptionsDialogTest::dataFilesAskBeforeLosingLetters() {
                                                    "of the character set windows-1252:")),
            qPrintable(question.text));
   QCOMPARE(question.otherButton, QStringLiteral("Save in UTF-8 instead"));
+  QVERIFY(question.text.endsWith(QStringLiteral(
+      "Choose OK to save anyway, Save in UTF-8 instead to keep every letter, or Cancel to save "
+      "nothing.")));
   if (kept.isEmpty()) {
     QVERIFY(!QFile::exists(path));
     return;

@@ -408,7 +408,7 @@ void StringGridTest::frozenColumnsEndAtADrawnLine() {
     const QImage image = grid_->viewport()->grab().toImage();
     return image.pixelColor(x, grid_->CellRect(2, 3).center().y()).lightness();
   };
-  const auto rightEdge = [&](int col) { return grid_->ColumnX(col) + grid_->ColWidth(col); };
+  const auto rightEdge = [&](int col) { return grid_->CellRect(col, 3).right() + 1; };
   const int ordinary = lineAt(rightEdge(3));
   QCOMPARE(lineAt(rightEdge(1) - 1), lineAt(rightEdge(1) - 3));  // nothing frozen: no line
   grid_->SetFrozenCols(2);
