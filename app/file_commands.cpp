@@ -24,6 +24,7 @@
 #include "main_actions.h"
 #include "message_box.h"
 #include "password_prompt_dialog.h"
+#include "text_loss_question.h"
 #include "text_losses.h"
 
 namespace {
@@ -49,10 +50,6 @@ bool FileExists(const QString& path) {
   return QFileInfo(path).isFile();
 }
 
-std::string TranslateTextLoss(const char* english) {
-  return QCoreApplication::translate("TextLoss", english).toStdString();
-}
-
 // The wait cursor for as long as it lives.
 struct WaitCursor {
   WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -60,9 +57,6 @@ struct WaitCursor {
   WaitCursor(const WaitCursor&) = delete;
   WaitCursor& operator=(const WaitCursor&) = delete;
 };
-
-// How many changed texts the question before saving names.
-constexpr size_t kLossesShown = 5;
 
 }  // namespace
 
@@ -154,10 +148,10 @@ bool FileCommands::OpenFile(const QString& path) {
 }
 
 bool FileCommands::OpenRecovered(const QString& copyName, const std::string& gradebookBytes,
-                                 const QString& originalPath) {
+                                 const QString& originalPath, const std::string& charsetName) {
   return ReadIntoDocument(
       copyName, [&](const PasswordPrompt& prompt, const EncryptedPasswordPrompt& ask) {
-        return document_.LoadRecovered(gradebookBytes, prompt, originalPath, ask);
+        return document_.LoadRecovered(gradebookBytes, prompt, originalPath, charsetName, ask);
       });
 }
 
@@ -205,23 +199,8 @@ bool FileCommands::AcceptTextLosses() {
   }
   const std::vector<TextLoss> losses = FindTextLosses(book, charset);
   if (losses.empty()) return true;
-  const QString changes =
-      QString::fromStdString(DescribeTextLosses(book, losses, kLossesShown, TranslateTextLoss));
-  // Letters the set has no place for, or texts that would read back as
-  // UTF-8, are kept by UTF-8; a text cut for its length would be cut there too.
-  const bool lettersLost = std::any_of(losses.begin(), losses.end(), [&](const TextLoss& loss) {
-    return !loss.Cut || !FileCharset::Utf8().CanKeep(loss.Text) ||
-           charset.SavedForm(loss.Text) != loss.Text;
-  });
-  const bool offerUtf8 = lettersLost && !charset.IsUtf8();
-  const MessageButton answer =
-      ShowMessage(MessageKind::Warning,
-                  tr("Some text cannot be kept as it is in a file of the character set %1:\n\n"
-                     "%2\nChoose OK to save anyway, or Cancel to save nothing.")
-                      .arg(charsetName, changes),
-                  MessageButtons::OkCancel, parent_, QString(),
-                  offerUtf8 ? tr("Save in UTF-8 instead") : QString());
-  if (answer != MessageButton::Other) return answer == MessageButton::Ok;
+  const TextLossAnswer answer = AskAboutTextLosses(parent_, book, losses, charset);
+  if (answer != TextLossAnswer::SaveInUtf8) return answer == TextLossAnswer::SaveAnyway;
   const FileCharset before = charset;
   document_.SetGradebookCharset(FileCharset::Utf8());
   if (AcceptTextLosses()) return true;

@@ -40,10 +40,10 @@ class FileCommands : public QObject {
   bool OpenFile(const QString& path);
   // Opens the gradebook of a recovery copy (`copyName` names it in errors) as
   // the modified gradebook of the teacher's file `originalPath` (empty:
-  // untitled), asking for its password as opening the file would. True when
-  // loaded.
+  // untitled) to be saved in `charsetName`, asking for its password as
+  // opening the file would. True when loaded.
   bool OpenRecovered(const QString& copyName, const std::string& gradebookBytes,
-                     const QString& originalPath);
+                     const QString& originalPath, const std::string& charsetName);
   // File › Open with `path` in place of the open dialog: the current cell
   // committed, the save prompt, then OpenFile. For files that the desktop
   // names (the command line, a drop on the window).

@@ -429,6 +429,12 @@ bool GradeGridController::OnGridKey(QKeyEvent* event) {
 // and Shift+Enter down and up; each commits the cell first. At the grid's
 // edge the key does nothing more (Tab never wraps into the names).
 bool GradeGridController::OnDesktopKey(int key, Qt::KeyboardModifiers mods) {
+  // Ctrl+A selects the cell's text in the editor, and every entry outside
+  // it, as a spreadsheet selects its cells.
+  if (key == Qt::Key_A && mods == Qt::ControlModifier && !grid_.Editor()->hasFocus()) {
+    SelectAllEntries();
+    return true;
+  }
   const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
   const bool tab = key == Qt::Key_Tab || key == Qt::Key_Backtab;
   if (!(enter && (mods == Qt::NoModifier || mods == Qt::ShiftModifier)) &&
@@ -446,6 +452,14 @@ bool GradeGridController::OnDesktopKey(int key, Qt::KeyboardModifiers mods) {
     if (to >= grid_.FixedRows() && to < grid_.RowCount()) grid_.SetRow(to);
   }
   return true;
+}
+
+void GradeGridController::SelectAllEntries() {
+  const Gradebook& book = document_.Book();
+  if (book.StudentCount() == 0 || book.GradeCount() == 0) return;
+  CommitCurrentCell();
+  grid_.SelectRange(Gradebook::GradeColumn(0), Gradebook::StudentRow(0), book.LastGradeColumn(),
+                    book.LastStudentRow());
 }
 
 void GradeGridController::PaintCellOverlay(QPainter& painter, int col, int row, const QRect& rect) {

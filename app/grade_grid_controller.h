@@ -99,6 +99,8 @@ class GradeGridController : public QObject {
   void OnCellTextEdited(int col, int row, const QString& text);
   bool OnGridKey(QKeyEvent* event);
   bool OnDesktopKey(int key, Qt::KeyboardModifiers mods);
+  // Every entry cell as the selected rectangle (Ctrl+A outside the editor).
+  void SelectAllEntries();
   void PaintCellOverlay(QPainter& painter, int col, int row, const QRect& rect);
   void OnGridScrolled();
   void OnGridFocusLost();

@@ -215,10 +215,13 @@ LoadResult GradebookDocument::Load(std::string_view data, const PasswordPrompt& 
 
 LoadResult GradebookDocument::LoadRecovered(std::string_view data, const PasswordPrompt& prompt,
                                             const QString& originalPath,
+                                            const std::string& charsetName,
                                             const EncryptedPasswordPrompt& askEncrypted) {
   const LoadResult result = Load(data, prompt, askEncrypted);
   if (result != LoadResult::Loaded) return result;
   SetFilePath(originalPath.isEmpty() ? Untitled() : originalPath);
+  if (const std::optional<FileCharset> savedIn = FileCharset::FromName(charsetName))
+    SetGradebookCharset(*savedIn);
   SetModified(true);
   return result;
 }

@@ -102,9 +102,10 @@ class GradebookDocument : public QObject {
                   const EncryptedPasswordPrompt& askEncrypted = {});
   // Reads a recovery copy's gradebook as Load does, then gives it the path of
   // the teacher's file it came from (empty: untitled) and marks it modified,
-  // so that Save writes that file.
+  // so that Save writes that file, in the set it was to be saved in
+  // (`charsetName`; the copy itself is read as any file is).
   LoadResult LoadRecovered(std::string_view data, const PasswordPrompt& prompt,
-                           const QString& originalPath,
+                           const QString& originalPath, const std::string& charsetName,
                            const EncryptedPasswordPrompt& askEncrypted = {});
 
   // ---- Cells ----

@@ -116,7 +116,9 @@ void RecoveryKeeper::StartWrite() {
   // The bytes are made here, where the gradebook lives; the rest runs apart.
   std::string bytes;
   try {
-    bytes = WriteGradebook(document_.Book(), document_.Charset());
+    // In UTF-8 whatever set the file is saved in, so that the copy keeps
+    // every character; the set rides along and comes back with the copy.
+    bytes = WriteGradebook(document_.Book(), FileCharset::Utf8());
   } catch (const std::exception& error) {
     OnWriteDone(generation, QString::fromUtf8(error.what()));
     return;

@@ -53,7 +53,8 @@ void Recover(MainWindow& window, LeftRecoveryCopy& left) {
     return;
   }
   const QString original = QFile::decodeName(QByteArray::fromStdString(copy.Info.OriginalPath));
-  if (!window.Files().OpenRecovered(copyName, copy.GradebookBytes, original)) return;
+  if (!window.Files().OpenRecovered(copyName, copy.GradebookBytes, original, copy.Info.CharsetName))
+    return;
   // The copy holds what was just recovered: it stays, as this program's copy.
   if (window.Recovery().AdoptCopy(left.Entry.CopyPath)) left.Lock->Release(true);
 }

@@ -43,15 +43,16 @@ std::string Tr(const char* text, const std::string& argument) {
 // every command takes. A command's row in kCommands lists the groups it takes,
 // and the command line refuses the others.
 enum OptionGroup : unsigned {
-  ReportOptions = 1u << 0,   // the print dialog's choices
-  ChartOptions = 1u << 1,    // the chart window's choices
-  ConvertOptions = 1u << 2,  // --to-charset, --lossy
-  OutputOption = 1u << 3,    // -o, --output
-  ProtectOptions = 1u << 4,  // --remove
-  ExportOptions = 1u << 5,   // the export's choices
-  ImportOptions = 1u << 6,   // the import's choices
-  VerboseOption = 1u << 7,   // -v, --verbose
-  RecoverOptions = 1u << 8,  // --list
+  ReportOptions = 1u << 0,         // the print dialog's choices
+  ChartOptions = 1u << 1,          // the chart window's choices
+  ConvertOptions = 1u << 2,        // --to-charset, --lossy
+  OutputOption = 1u << 3,          // -o, --output
+  ProtectOptions = 1u << 4,        // --remove
+  ExportOptions = 1u << 5,         // the export's choices
+  ScoreImportOptions = 1u << 6,    // --grade, --key-column, --score-column, --replace
+  VerboseOption = 1u << 7,         // -v, --verbose
+  RecoverOptions = 1u << 8,        // --list
+  StudentImportOptions = 1u << 9,  // --name-column, --id-column
 };
 
 // What the command line says when a command is given a group it does not take,
@@ -73,10 +74,13 @@ const OptionGroupRefusal kOptionGroupRefusals[] = {
                        "-o belongs to the chart, report, export, import and recover commands")},
     {ExportOptions,
      QT_TRANSLATE_NOOP("QuillmarkCli", "the export options belong to the export command")},
-    {ImportOptions,
-     QT_TRANSLATE_NOOP(
-         "QuillmarkCli",
-         "the import options belong to the import-scores and import-students commands")},
+    {ScoreImportOptions,
+     QT_TRANSLATE_NOOP("QuillmarkCli",
+                       "--grade, --key-column, --score-column and --replace belong to the "
+                       "import-scores command")},
+    {StudentImportOptions,
+     QT_TRANSLATE_NOOP("QuillmarkCli",
+                       "--name-column and --id-column belong to the import-students command")},
     {ProtectOptions, QT_TRANSLATE_NOOP("QuillmarkCli", "--remove belongs to the protect command")},
     {VerboseOption, QT_TRANSLATE_NOOP("QuillmarkCli", "--verbose belongs to the show command")},
 };
@@ -224,10 +228,10 @@ const CliCommand kCommands[] = {
      kExportCommandHelp, ExportOptions | OutputOption, RunExport},
     {"import-scores", "FILE SCORES.csv --grade NAME", 2,
      QT_TRANSLATE_NOOP("QuillmarkCli", "read a CSV file of scores into a grade of the gradebook"),
-     kImportScoresCommandHelp, ImportOptions | OutputOption, RunImportScores},
+     kImportScoresCommandHelp, ScoreImportOptions | OutputOption, RunImportScores},
     {"import-students", "FILE LIST.csv", 2,
      QT_TRANSLATE_NOOP("QuillmarkCli", "read a class list from a CSV file into the gradebook"),
-     kImportStudentsCommandHelp, ImportOptions | OutputOption, RunImportStudents},
+     kImportStudentsCommandHelp, StudentImportOptions | OutputOption, RunImportStudents},
     {"recover", "--list | COPY -o OUT.gbd", -1,
      QT_TRANSLATE_NOOP("QuillmarkCli",
                        "list the recovery copies, or write one out as a gradebook file"),
@@ -573,7 +577,13 @@ ExitStatus RunExport(RunContext& context, std::span<const std::string> arguments
                       FindCommand("export"));
   Gradebook book;
   if (const auto failure = OpenGradebook(context, arguments[0], book)) return *failure;
-  return RunExportCommand(book, context.Options.Export, context.Err());
+  ExportCommandOptions options = context.Options.Export;
+  const auto kept = [](std::optional<std::string>& heading, const std::string& setting) {
+    if (!heading && !setting.empty()) heading = setting;
+  };
+  kept(options.IdHeading, context.Environment.IdHeading);
+  kept(options.AverageHeading, context.Environment.AverageHeading);
+  return RunExportCommand(book, options, context.Err());
 }
 
 ExitStatus RunRecover(RunContext& context, std::span<const std::string> arguments) {
@@ -719,7 +729,8 @@ std::optional<std::string> ParseArguments(const std::vector<std::string>& argume
       options.GroupsGiven |= OutputOption;
     } else if (const auto imported = ParseImportOption(name, value, options.Import)) {
       if (!imported->empty()) return *imported;
-      options.GroupsGiven |= ImportOptions;
+      options.GroupsGiven |=
+          IsStudentImportOption(name) ? StudentImportOptions : ScoreImportOptions;
     } else if (const auto exported = ParseExportOption(name, value, options.Export)) {
       if (!exported->empty()) return *exported;
       options.GroupsGiven |= ExportOptions;

@@ -24,6 +24,10 @@ struct CliEnvironment {
   std::istream& In;          // --password-stdin reads its first line
   ModelSettings Settings;    // the program's settings, before options
   FileCharset Charset = {};  // the program's file character set, before --charset
+  // The export's headings the program keeps (its Export dialog's last),
+  // before --id-heading and --average-heading; empty: "ID" and "Average".
+  std::string IdHeading = {};
+  std::string AverageHeading = {};
 };
 
 // Runs the tool on its arguments (without the program name); returns the

@@ -49,9 +49,10 @@ const char* const kExportCommandHelp = QT_TRANSLATE_NOOP(
     "  --letters                     a column of the average's letter\n"
     "  --points-row                  (whole gradebook) a second header row of each\n"
     "                                grade's points\n"
-    "  --id-heading TEXT             the heading of the ID column (default ID)\n"
-    "  --average-heading TEXT        the heading of the average column (default\n"
-    "                                Average)\n");
+    "  --id-heading TEXT             the heading of the ID column\n"
+    "  --average-heading TEXT        the heading of the average column\n"
+    "Without them the headings are the program's, as its Export dialog last had\n"
+    "them (ID and Average at first).\n");
 
 std::optional<std::string> ParseExportOption(
     const std::string& name, const std::function<std::optional<std::string>()>& value,
@@ -158,10 +159,13 @@ std::optional<std::string> ParseImportOption(
     options.Replace = true;
   else
     return std::nullopt;
-  options.Given = true;
   if (field == nullptr) return std::string();
   *field = value();
   return *field ? std::string() : name + Tr(" needs a value");
+}
+
+bool IsStudentImportOption(const std::string& name) {
+  return name == "--name-column" || name == "--id-column";
 }
 
 namespace {
@@ -200,20 +204,36 @@ const char* MatchText(ScoreMatch match) {
 
 }  // namespace
 
+namespace {
+
+// What both imports share: the CSV file read from `bytes` and given to
+// `import`, which returns false when a column it was told of is not there.
+// A file that cannot be read, or such a column, writes nothing.
+std::optional<ExitStatus> ImportCsv(const std::string& path, const std::string& bytes,
+                                    std::ostream& err,
+                                    const std::function<bool(const CsvFile&)>& import) {
+  try {
+    if (import(ReadCsv(bytes))) return std::nullopt;
+    err << kTool << ": " << path << ": " << Tr("the file has no such column") << "\n";
+  } catch (const CsvError& error) {
+    const auto translate = [](const char* english) { return Tr(english); };
+    err << kTool << ": " << path << ": " << DescribeCsvError(error, translate)
+        << Tr("; nothing written") << "\n";
+  }
+  return ExitStatus::FileError;
+}
+
+}  // namespace
+
 std::optional<ExitStatus> ImportScoresIntoBook(Gradebook& book, const std::string& scoresPath,
                                                const std::string& bytes,
                                                const ImportCommandOptions& options,
                                                std::ostream& out, std::ostream& err) {
-  const auto translate = [](const char* english) { return Tr(english); };
-  try {
-    const CsvFile file = ReadCsv(bytes);
+  return ImportCsv(scoresPath, bytes, err, [&](const CsvFile& file) {
     ScoreImportChoice choice;
     choice.KeyColumn = FindColumn(file, options.KeyColumn, 0);
     choice.ScoreColumn = FindColumn(file, options.ScoreColumn, 1);
-    if (choice.KeyColumn < 0 || choice.ScoreColumn < 0) {
-      err << kTool << ": " << scoresPath << ": " << Tr("the file has no such column") << "\n";
-      return ExitStatus::FileError;
-    }
+    if (choice.KeyColumn < 0 || choice.ScoreColumn < 0) return false;
     for (int grade = 0; grade < book.GradeCount() && choice.Grade < 0; ++grade)
       if (NormalizeKey(book.GradeName(grade)) == NormalizeKey(*options.Grade)) choice.Grade = grade;
     choice.ReplaceExisting = options.Replace;
@@ -224,35 +244,22 @@ std::optional<ExitStatus> ImportScoresIntoBook(Gradebook& book, const std::strin
       if (line.Match != ScoreMatch::Write && line.Match != ScoreMatch::Replace)
         out << Tr("line ") << line.Line << "\t" << PrintableField(line.Key) << "\t"
             << Tr(MatchText(line.Match)) << "\n";
-  } catch (const CsvError& error) {
-    err << kTool << ": " << scoresPath << ": " << DescribeCsvError(error, translate)
-        << Tr("; nothing written") << "\n";
-    return ExitStatus::FileError;
-  }
-  return std::nullopt;
+    return true;
+  });
 }
 
 std::optional<ExitStatus> ImportStudentsIntoBook(Gradebook& book, const std::string& listPath,
                                                  const std::string& bytes,
                                                  const ImportCommandOptions& options,
                                                  std::ostream& out, std::ostream& err) {
-  const auto translate = [](const char* english) { return Tr(english); };
-  try {
-    const CsvFile file = ReadCsv(bytes);
+  return ImportCsv(listPath, bytes, err, [&](const CsvFile& file) {
     RosterChoice choice;
     choice.NameColumn = FindColumn(file, options.NameColumn, 0);
     choice.IdColumn = options.IdColumn ? FindColumn(file, options.IdColumn, -1) : -1;
-    if (choice.NameColumn < 0 || (options.IdColumn && choice.IdColumn < 0)) {
-      err << kTool << ": " << listPath << ": " << Tr("the file has no such column") << "\n";
-      return ExitStatus::FileError;
-    }
+    if (choice.NameColumn < 0 || (options.IdColumn && choice.IdColumn < 0)) return false;
     const RosterPlan plan = PlanRosterImport(book, file, choice);
     const PasteResult result = PasteStudents(book, plan.Records, nullptr);
     out << Tr("students added: ") << result.AddedStudents << "\n";
-  } catch (const CsvError& error) {
-    err << kTool << ": " << listPath << ": " << DescribeCsvError(error, translate)
-        << Tr("; nothing written") << "\n";
-    return ExitStatus::FileError;
-  }
-  return std::nullopt;
+    return true;
+  });
 }

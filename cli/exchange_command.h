@@ -42,12 +42,15 @@ struct ImportCommandOptions {
   bool Replace = false;
   std::optional<std::string> NameColumn;  // import-students: default the first
   std::optional<std::string> IdColumn;    // import-students: default none
-  bool Given = false;
 };
 
+// Takes `name` when it is an option of either import command, as
+// ParseExportOption does. The options of one import mean nothing to the
+// other: IsStudentImportOption tells import-students' own.
 std::optional<std::string> ParseImportOption(
     const std::string& name, const std::function<std::optional<std::string>()>& value,
     ImportCommandOptions& options);
+bool IsStudentImportOption(const std::string& name);
 
 extern const char* const kImportScoresCommandHelp;
 extern const char* const kImportStudentsCommandHelp;

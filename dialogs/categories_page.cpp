@@ -262,7 +262,10 @@ void CategoriesPage::OnSave() {
   if (path.isEmpty()) return;
   CategoryList list;
   for (Category& category : GridCategories()) list.Add(std::move(category));
-  WriteDataFile(this, path, SaveCategoryFile(list, charset_));
+  SaveDataFile(
+      this, path, charset_,
+      [&](const FileCharset& charset) { return FindCategoryLosses(list, charset); },
+      [&](const FileCharset& charset) { return SaveCategoryFile(list, charset); });
 }
 
 void CategoriesPage::OnDelete() {

@@ -5,7 +5,9 @@
 #include <exception>
 
 #include "file_io.h"
+#include "gradebook.h"
 #include "message_box.h"
+#include "text_loss_question.h"
 
 namespace {
 
@@ -33,6 +35,20 @@ bool WriteDataFile(QWidget* parent, const QString& path, std::string_view bytes)
     ShowError(QString::fromUtf8(error.what()), parent);
     return false;
   }
+}
+
+bool SaveDataFile(QWidget* parent, const QString& path, FileCharset charset,
+                  const std::function<std::vector<TextLoss>(const FileCharset&)>& findLosses,
+                  const std::function<std::string(const FileCharset&)>& bytesIn) {
+  for (;;) {
+    const std::vector<TextLoss> losses = findLosses(charset);
+    if (losses.empty()) break;
+    const TextLossAnswer answer = AskAboutTextLosses(parent, Gradebook(), losses, charset);
+    if (answer == TextLossAnswer::Cancel) return false;
+    if (answer == TextLossAnswer::SaveAnyway) break;
+    charset = FileCharset::Utf8();
+  }
+  return WriteDataFile(parent, path, bytesIn(charset));
 }
 
 void ShowReadError(QWidget* parent, const char* message) {

@@ -2,18 +2,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFormLayout>
-#include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTableWidget>
-#include <QVBoxLayout>
 
-#include "dialog_parts.h"
 #include "gradebook.h"
 #include "help.h"
+#include "import_preview.h"
 
 namespace {
 
@@ -43,6 +37,8 @@ QString FromUtf8(const std::string& text) {
 
 }  // namespace
 
+ImportScoresDialog::~ImportScoresDialog() = default;
+
 ImportScoresDialog::ImportScoresDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("ImportScoresDialog"));
   setWindowTitle(tr("Import Scores"));
@@ -65,26 +61,9 @@ ImportScoresDialog::ImportScoresDialog(QWidget* parent) : QDialog(parent) {
   form->addRow(tr("&Grade:"), gradeChoice_);
   form->addRow(tr("&New grade's name:"), newGradeEdit_);
   form->addRow(QString(), replaceBox_);
-
-  previewTable_ = new QTableWidget(0, 4, this);
-  previewTable_->setObjectName(QStringLiteral("PreviewTable"));
-  previewTable_->setAccessibleName(tr("Preview"));
-  previewTable_->setHorizontalHeaderLabels(
-      {tr("Line"), tr("Student"), tr("Score"), tr("What happens")});
-  previewTable_->verticalHeader()->hide();
-  previewTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  previewTable_->horizontalHeader()->setStretchLastSection(true);
-  summaryLabel_ = new QLabel(this);
-  summaryLabel_->setObjectName(QStringLiteral("SummaryLabel"));
-  summaryLabel_->setWordWrap(true);
-
-  const DialogButtons buttons = MakeDialogButtons(this, HelpContext::ImportScores);
-  okButton_ = buttons.Ok;
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(form);
-  layout->addWidget(previewTable_, 1);
-  layout->addWidget(summaryLabel_);
-  layout->addLayout(buttons.Row);
+  preview_ = std::make_unique<ImportPreview>(
+      this, form, QStringList{tr("Line"), tr("Student"), tr("Score"), tr("What happens")},
+      HelpContext::ImportScores);
   resize(620, 480);
 
   for (QComboBox* choice : {keyColumnChoice_, scoreColumnChoice_, gradeChoice_})
@@ -138,34 +117,21 @@ void ImportScoresDialog::Preview() {
   if (book_ == nullptr) return;
   newGradeEdit_->setEnabled(gradeChoice_->currentIndex() == 0);
   replaceBox_->setEnabled(gradeChoice_->currentIndex() > 0);
-  previewTable_->setRowCount(0);
   try {
     plan_ = PlanScoreImport(*book_, file_, Choice());
   } catch (const CsvError& error) {
     plan_ = ScoreImportPlan();
-    summaryLabel_->setText(
-        FromUtf8(DescribeCsvError(
-            error,
-            [](const char* english) {
-              return QCoreApplication::translate("CsvError", english).toStdString();
-            })) +
-        tr(": nothing can be imported from this file."));
-    okButton_->setEnabled(false);
+    preview_->ShowUnreadable(error);
     return;
   }
-  previewTable_->setRowCount(static_cast<int>(plan_.Lines.size()));
-  for (int row = 0; row < static_cast<int>(plan_.Lines.size()); ++row) {
-    const ScoreLine& line = plan_.Lines[row];
-    const QString texts[] = {QString::number(line.Line), FromUtf8(line.Key), FromUtf8(line.Score),
-                             MatchText(line.Match)};
-    for (int col = 0; col < 4; ++col)
-      previewTable_->setItem(row, col, new QTableWidgetItem(texts[col]));
-  }
-  previewTable_->resizeColumnsToContents();
+  std::vector<QStringList> rows;
+  for (const ScoreLine& line : plan_.Lines)
+    rows.push_back({QString::number(line.Line), FromUtf8(line.Key), FromUtf8(line.Score),
+                    MatchText(line.Match)});
   const int left = static_cast<int>(plan_.Lines.size()) - plan_.ToWrite();
-  summaryLabel_->setText(tr("%n score(s) to write", nullptr, plan_.ToWrite()) +
-                         QStringLiteral("; ") + tr("%n line(s) left out", nullptr, left) +
-                         QStringLiteral("."));
-  okButton_->setEnabled(plan_.ToWrite() > 0 && (gradeChoice_->currentIndex() > 0 ||
-                                                !newGradeEdit_->text().trimmed().isEmpty()));
+  preview_->Show(rows,
+                 tr("%n score(s) to write", nullptr, plan_.ToWrite()) + QStringLiteral("; ") +
+                     tr("%n line(s) left out", nullptr, left) + QStringLiteral("."),
+                 plan_.ToWrite() > 0 && (gradeChoice_->currentIndex() > 0 ||
+                                         !newGradeEdit_->text().trimmed().isEmpty()));
 }

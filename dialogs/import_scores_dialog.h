@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -9,12 +10,10 @@
 #include "score_import.h"
 
 class Gradebook;
+class ImportPreview;
 class QCheckBox;
 class QComboBox;
-class QLabel;
 class QLineEdit;
-class QPushButton;
-class QTableWidget;
 
 // The import of scores: which column names the student and which holds the
 // score, the grade they go to (an existing one or a new one), whether entries
@@ -26,6 +25,7 @@ class ImportScoresDialog : public QDialog {
 
  public:
   explicit ImportScoresDialog(QWidget* parent = nullptr);
+  ~ImportScoresDialog() override;
 
   // The file read and the gradebook it goes into; both must outlive the
   // showing.
@@ -47,7 +47,5 @@ class ImportScoresDialog : public QDialog {
   QComboBox* gradeChoice_;
   QLineEdit* newGradeEdit_;
   QCheckBox* replaceBox_;
-  QTableWidget* previewTable_;
-  QLabel* summaryLabel_;
-  QPushButton* okButton_;
+  std::unique_ptr<ImportPreview> preview_;
 };

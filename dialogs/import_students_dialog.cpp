@@ -1,22 +1,18 @@
 #include "import_students_dialog.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFormLayout>
-#include <QHeaderView>
-#include <QLabel>
-#include <QPushButton>
-#include <QTableWidget>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <vector>
 
-#include "dialog_parts.h"
 #include "entries.h"
 #include "gradebook.h"
 #include "help.h"
+#include "import_preview.h"
 #include "paste_students.h"
+
+ImportStudentsDialog::~ImportStudentsDialog() = default;
 
 ImportStudentsDialog::ImportStudentsDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("ImportStudentsDialog"));
@@ -30,25 +26,9 @@ ImportStudentsDialog::ImportStudentsDialog(QWidget* parent) : QDialog(parent) {
   auto* form = new QFormLayout;
   form->addRow(tr("&Name column:"), nameColumnChoice_);
   form->addRow(tr("&ID column:"), idColumnChoice_);
-
-  previewTable_ = new QTableWidget(0, 4, this);
-  previewTable_->setObjectName(QStringLiteral("PreviewTable"));
-  previewTable_->setAccessibleName(tr("Preview"));
-  previewTable_->setHorizontalHeaderLabels({tr("Line"), tr("Name"), tr("ID"), tr("What happens")});
-  previewTable_->verticalHeader()->hide();
-  previewTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  previewTable_->horizontalHeader()->setStretchLastSection(true);
-  summaryLabel_ = new QLabel(this);
-  summaryLabel_->setObjectName(QStringLiteral("SummaryLabel"));
-  summaryLabel_->setWordWrap(true);
-
-  const DialogButtons buttons = MakeDialogButtons(this, HelpContext::ImportStudents);
-  okButton_ = buttons.Ok;
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(form);
-  layout->addWidget(previewTable_, 1);
-  layout->addWidget(summaryLabel_);
-  layout->addLayout(buttons.Row);
+  preview_ = std::make_unique<ImportPreview>(
+      this, form, QStringList{tr("Line"), tr("Name"), tr("ID"), tr("What happens")},
+      HelpContext::ImportStudents);
   resize(560, 440);
 
   for (QComboBox* choice : {nameColumnChoice_, idColumnChoice_})
@@ -81,19 +61,11 @@ void ImportStudentsDialog::Preview() {
   RosterChoice choice;
   choice.NameColumn = nameColumnChoice_->currentIndex();
   choice.IdColumn = idColumnChoice_->currentIndex() - 1;
-  previewTable_->setRowCount(0);
   try {
     plan_ = PlanRosterImport(*book_, file_, choice);
   } catch (const CsvError& error) {
     plan_ = RosterPlan();
-    summaryLabel_->setText(
-        QString::fromStdString(DescribeCsvError(
-            error,
-            [](const char* english) {
-              return QCoreApplication::translate("CsvError", english).toStdString();
-            })) +
-        tr(": nothing can be imported from this file."));
-    okButton_->setEnabled(false);
+    preview_->ShowUnreadable(error);
     return;
   }
   // The lines as Paste will take them.
@@ -123,19 +95,14 @@ void ImportStudentsDialog::Preview() {
                          QString::fromStdString(record.Fields[choice.IdColumn]), false});
   std::sort(shown.begin(), shown.end(),
             [](const Shown& a, const Shown& b) { return a.Line < b.Line; });
-  previewTable_->setRowCount(static_cast<int>(shown.size()));
-  for (int row = 0; row < static_cast<int>(shown.size()); ++row) {
-    const QString texts[] = {QString::number(shown[row].Line), shown[row].Name, shown[row].Id,
-                             shown[row].New       ? tr("New student")
-                             : shown[row].FillsId ? tr("Already in the gradebook, takes the ID")
-                                                  : tr("Already in the gradebook")};
-    for (int col = 0; col < 4; ++col)
-      previewTable_->setItem(row, col, new QTableWidgetItem(texts[col]));
-  }
-  previewTable_->resizeColumnsToContents();
+  std::vector<QStringList> rows;
+  for (const Shown& line : shown)
+    rows.push_back({QString::number(line.Line), line.Name, line.Id,
+                    line.New       ? tr("New student")
+                    : line.FillsId ? tr("Already in the gradebook, takes the ID")
+                                   : tr("Already in the gradebook")});
   QString summary = tr("New students: %1.").arg(added);
   if (filled > 0)
     summary += QLatin1Char(' ') + tr("IDs given to students already there: %1.").arg(filled);
-  summaryLabel_->setText(summary);
-  okButton_->setEnabled(added > 0 || filled > 0);
+  preview_->Show(rows, summary, added > 0 || filled > 0);
 }

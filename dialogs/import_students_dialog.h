@@ -2,14 +2,14 @@
 
 #include <QDialog>
 
+#include <memory>
+
 #include "csv_file.h"
 #include "roster_import.h"
 
 class Gradebook;
+class ImportPreview;
 class QComboBox;
-class QLabel;
-class QPushButton;
-class QTableWidget;
 
 // The import of a class list: the name column, the ID column (or none) and a
 // preview of each line: a new student, or one already in the gradebook. The
@@ -19,6 +19,7 @@ class ImportStudentsDialog : public QDialog {
 
  public:
   explicit ImportStudentsDialog(QWidget* parent = nullptr);
+  ~ImportStudentsDialog() override;
 
   // The file read and the gradebook it goes into, which must outlive the
   // showing.
@@ -33,7 +34,5 @@ class ImportStudentsDialog : public QDialog {
   RosterPlan plan_;
   QComboBox* nameColumnChoice_;
   QComboBox* idColumnChoice_;
-  QTableWidget* previewTable_;
-  QLabel* summaryLabel_;
-  QPushButton* okButton_;
+  std::unique_ptr<ImportPreview> preview_;
 };

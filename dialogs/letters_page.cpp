@@ -179,8 +179,12 @@ void LettersPage::OnSave() {
       this, DataFileUse::Save, QStringLiteral("Letters"), tr("Save Letter Options"),
       tr("Grade Book Letter Option files|*.gln"), QStringLiteral("gln"));
   if (path.isEmpty()) return;
-  WriteDataFile(this, path,
-                SaveLetterTables(Read(lettersToNumbers_), Read(numbersToLetters_), charset_));
+  const LetterTable letters = Read(lettersToNumbers_);
+  const LetterTable numbers = Read(numbersToLetters_);
+  SaveDataFile(
+      this, path, charset_,
+      [&](const FileCharset& charset) { return FindLetterTableLosses(letters, numbers, charset); },
+      [&](const FileCharset& charset) { return SaveLetterTables(letters, numbers, charset); });
 }
 
 void LettersPage::OnSort() {

@@ -19,6 +19,7 @@
 #include "byte_stream.h"
 #include "chart_series.h"
 #include "chart_source.h"
+#include "fuzzed_gradebook.h"
 #include "gradebook.h"
 #include "gradebook_check.h"
 #include "gradebook_file.h"
@@ -193,17 +194,10 @@ void CheckSorting(const Gradebook& book) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  // The bytes' sum chooses the character set of the second save and the chart
-  // options, so that the readers' test files serve as seeds unchanged.
-  uint8_t choice = 0;
-  for (size_t i = 0; i < size; ++i) choice = static_cast<uint8_t>(choice + data[i]);
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  // The choice picks the character set of the second save and the chart options.
+  const uint8_t choice = FuzzedChoice(data, size);
   Gradebook book;
-  try {
-    if (!TryReadGradebook(book, bytes, [](const std::string&) { return true; })) return 0;
-  } catch (const FileReadError&) {
-    return 0;
-  }
+  if (!ReadFuzzedGradebook(data, size, book)) return 0;
   RepairCategoryIndices(book);
   RefreshAverages(book);
   CheckAverages(book);

@@ -18,6 +18,7 @@
 #include "chart_series.h"
 #include "chart_source.h"
 #include "criteria_report.h"
+#include "fuzzed_gradebook.h"
 #include "gradebook.h"
 #include "gradebook_file.h"
 #include "gradebook_report.h"
@@ -95,17 +96,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  // The bytes' sum chooses the options, so the readers' test files serve as
-  // seeds unchanged.
-  uint8_t choice = 0;
-  for (size_t i = 0; i < size; ++i) choice = static_cast<uint8_t>(choice + data[i]);
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const uint8_t choice = FuzzedChoice(data, size);
   Gradebook book;
-  try {
-    if (!TryReadGradebook(book, bytes, [](const std::string&) { return true; })) return 0;
-  } catch (const FileReadError&) {
-    return 0;
-  }
+  if (!ReadFuzzedGradebook(data, size, book)) return 0;
   RefreshAverages(book);
   DrawReports(book, choice);
   DrawCharts(book, choice);

@@ -237,12 +237,17 @@ void Gradebook::SetUserOrders(Axis axis, const std::vector<int32_t>& places) {
 
 // ---- Writers by student and grade ----
 
+int Gradebook::InsertNamedPlace(Axis axis, const std::string& name) {
+  const int place = kFirstRecord + Count(axis);
+  const int last = PlaceCount(axis);
+  SetPlaceCount(axis, last + 1);
+  MoveLine(axis, last, place);
+  SetNameAt(axis, place, name);
+  return place;
+}
+
 Student& Gradebook::AppendStudent(const std::string& name, const Student& values) {
-  const int row = StudentRow(StudentCount());
-  const int last = table_.RowCount();
-  table_.SetRowCount(last + 1);
-  table_.MoveRow(last, row);
-  table_.SetCell(kNamesPlace, row, name);
+  const int row = InsertNamedPlace(Axis::Students, name);
   auto student = std::make_unique<Student>();
   CopyStudent(*student, values);
   Student& record = *student;
@@ -256,11 +261,7 @@ Grade& Gradebook::AppendGrade(const std::string& name) {
 }
 
 Grade& Gradebook::AppendGrade(const std::string& name, const Grade& values) {
-  const int column = GradeColumn(GradeCount());
-  const int last = table_.ColCount();
-  table_.SetColCount(last + 1);
-  table_.MoveColumn(last, column);
-  table_.SetCell(column, kNamesPlace, name);
+  const int column = InsertNamedPlace(Axis::Grades, name);
   auto grade = std::make_unique<Grade>();
   CopyGrade(*grade, values);
   Grade& record = *grade;

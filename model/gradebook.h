@@ -242,6 +242,9 @@ class Gradebook {
   CellTable table_;
   bool HasStudent(int student) const { return student >= 0 && student < StudentCount(); }
   bool HasGrade(int grade) const { return grade >= 0 && grade < GradeCount(); }
+  // A new row or column after the last record (before a trailing blank one)
+  // holding `name`; returns its place.
+  int InsertNamedPlace(Axis axis, const std::string& name);
 };
 
 void CopyGrade(Grade& destination, const Grade& source);

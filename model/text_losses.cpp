@@ -211,3 +211,37 @@ std::string DescribeTextLosses(const Gradebook& book, const std::vector<TextLoss
     result += Fill(tr("and %1 more\n"), {std::to_string(losses.size() - limit)});
   return result;
 }
+
+namespace {
+
+// A text of a category or letter-table file, as a file of `charset` keeps it.
+void CheckDataFileText(std::vector<TextLoss>& losses, const FileCharset& charset, TextField field,
+                       const std::string& text, int item) {
+  if (text.empty()) return;
+  std::string saved = charset.SavedForm(text, kShortStringLimit);
+  if (saved == text) return;
+  const bool cut = charset.Encode(text).size() > kShortStringLimit;
+  const size_t kept = cut ? CharacterCount(saved) : 0;
+  losses.push_back({field, -1, -1, item, text, std::move(saved), cut, kept});
+}
+
+}  // namespace
+
+std::vector<TextLoss> FindCategoryLosses(const CategoryList& categories,
+                                         const FileCharset& charset) {
+  std::vector<TextLoss> losses;
+  for (int i = 0; i < categories.Count(); ++i)
+    CheckDataFileText(losses, charset, TextField::CategoryName, categories.Item(i).Name, i);
+  return losses;
+}
+
+std::vector<TextLoss> FindLetterTableLosses(const LetterTable& letterToNumber,
+                                            const LetterTable& numberToLetter,
+                                            const FileCharset& charset) {
+  std::vector<TextLoss> losses;
+  for (int i = 0; i < letterToNumber.Count(); ++i)
+    CheckDataFileText(losses, charset, TextField::LetterToNumber, letterToNumber.Text(i), i);
+  for (int i = 0; i < numberToLetter.Count(); ++i)
+    CheckDataFileText(losses, charset, TextField::NumberToLetter, numberToLetter.Text(i), i);
+  return losses;
+}

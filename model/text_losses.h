@@ -7,7 +7,9 @@
 
 #include "text_encoding.h"
 
+class CategoryList;
 class Gradebook;
+class LetterTable;
 
 // The texts of a gradebook that saving in a character set would change: a
 // character the set has no byte for becomes "?", and a short text (every
@@ -48,6 +50,13 @@ struct TextLoss {
 // in file order (the password first, then categories, letters, students,
 // grades, entries row by row, the description).
 std::vector<TextLoss> FindTextLosses(const Gradebook& book, const FileCharset& charset);
+// The same for a category file and a letter-table file, which hold these
+// texts alone (described as a gradebook's are, without a gradebook).
+std::vector<TextLoss> FindCategoryLosses(const CategoryList& categories,
+                                         const FileCharset& charset);
+std::vector<TextLoss> FindLetterTableLosses(const LetterTable& letterToNumber,
+                                            const LetterTable& numberToLetter,
+                                            const FileCharset& charset);
 
 // Two letters of the letters-to-numbers table that differ now but would be
 // the same letter after saving (both "?", say), so the averages would change

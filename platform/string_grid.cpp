@@ -230,6 +230,10 @@ void StringGrid::SetCurrentCellUnchecked(int col, int row) {
   MoveCurrent(col, row, false);
 }
 
+bool StringGrid::SelectRange(int fromCol, int fromRow, int toCol, int toRow) {
+  return MoveCurrent(fromCol, fromRow, true) && MoveCurrent(toCol, toRow, true, true);
+}
+
 bool StringGrid::TrySelect(int col, int row) {
   return !onSelectCell_ || onSelectCell_(col, row);
 }

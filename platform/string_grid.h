@@ -145,6 +145,9 @@ class StringGrid : public QAbstractScrollArea {
   // editor stays closed over a rectangle of more than one cell.
   QRect Selection() const;
   bool HasRange() const { return anchorCol_ != col_ || anchorRow_ != row_; }
+  // Selects the rectangle from (fromCol, fromRow), made current, to (toCol,
+  // toRow), as a click and a Shift+click would; false when a move is refused.
+  bool SelectRange(int fromCol, int fromRow, int toCol, int toRow);
   // The selected cells as the grid shows them: one line a row, cells
   // separated by tabs (tabs and line breaks inside a text become spaces).
   QString SelectionText() const;

@@ -172,6 +172,14 @@ void StringGrid::paintEvent(QPaintEvent* event) {
   painter.setPen(fixedLine);
   painter.drawLines(fixedLines);
 
+  // Frozen columns beyond the fixed ones look like the rest: a double line
+  // at their edge shows where the scrolling columns slide under them.
+  if (frozenCols_ > fixedCols_ && FirstScrollingCol() < ColCount()) {
+    const int edge = FrozenWidth() - 1;
+    if (edge > 0 && edge < viewport()->width())
+      painter.fillRect(QRect(edge - 1, 0, 2, bottom + 1), fixedLine);
+  }
+
   // The current cell's frame, over the grid lines around it.
   const QRect current = CellRect(col_, row_);
   if (!current.isEmpty() && col_ >= fixedCols_ && row_ >= fixedRows_) {

@@ -178,6 +178,7 @@ class CommandKeysTest : public QObject {
     ShortcutCatcher catcher;
     qApp->installEventFilter(&catcher);
     for (bool editorOpen : {false, true}) {
+      Grid().SetCurrentCellUnchecked(2, 3);  // one cell: Desktop's Ctrl+A selects every entry
       if (editorOpen)
         Grid().ShowEditor();
       else
@@ -227,6 +228,27 @@ class CommandKeysTest : public QObject {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(Form().Document().Book().CellText(2, 2), std::string("9"));
     QCOMPARE(QPoint(Grid().Col(), Grid().Row()), QPoint(3, 2));
+  }
+
+  // Desktop standard's Ctrl+A: the cell's text in the open editor, every
+  // entry outside it (a rectangle Copy takes as text). Classic keeps Save As.
+  void ctrlASelectsTheTextOrEveryEntry() {
+    Form().ApplyKeyboard(KeyboardScheme::DesktopStandard);
+    Grid().SetCurrentCell(2, 3);
+    Grid().ShowEditor();
+    QTRY_VERIFY(Grid().Editor()->hasFocus());
+    Grid().Editor()->deselect();
+    QTest::keyClick(Grid().Editor(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(Grid().Editor()->selectedText(), QStringLiteral("70"));
+    QVERIFY(!Grid().HasRange());
+
+    Grid().HideEditor();
+    QTRY_VERIFY(QApplication::focusWidget() == &Grid());
+    QTest::keyClick(&Grid(), Qt::Key_A, Qt::ControlModifier);
+    const Gradebook& book = Form().Document().Book();
+    QCOMPARE(Grid().Selection(),
+             QRect(QPoint(2, 2), QPoint(book.LastGradeColumn(), book.LastStudentRow())));
+    QCOMPARE(Grid().SelectionText(), QStringLiteral("80\t\n70\t\n"));
   }
 };
 

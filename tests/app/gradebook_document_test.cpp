@@ -114,8 +114,8 @@ class GradebookDocumentTest : public QObject {
 
  private slots:
   void init() {
-    // Names sort in the language of the default locale: the C locale's is
-    // the order of the characters' codes.
+    // Names sort in the language of the default locale; the C locale names
+    // none and sorts in the language-neutral order.
     QLocale::setDefault(QLocale::c());
     document_ = std::make_unique<GradebookDocument>();
   }
@@ -318,7 +318,8 @@ class GradebookDocumentTest : public QObject {
   // Names in the order of the teacher's language, by name and by last name;
   // a sort is undone like the others.
   void sortingFollowsTheLanguage() {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QFETCH(QLocale, locale);
+    QLocale::setDefault(locale);
     GradebookDocument& d = Document();
     Open();
     const QStringList names{"Zoë Ørsted", "Marta Nowak", "Łukasz Dąbrowski", "Yıldız Çelik",
@@ -339,6 +340,12 @@ class GradebookDocumentTest : public QObject {
     d.Sort(StudentOrder::UserInput);
     QCOMPARE(Names(d, true), names + QStringList{""});
   }
+  void sortingFollowsTheLanguage_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+    // A desktop without a language does not sort by character codes.
+    QTest::newRow("C") << QLocale::c();
+  }
 
   // Leaving the user's order records it; By User Input brings it back.
   void sortingKeepsTheUsersOrder() {
@@ -349,41 +356,41 @@ class GradebookDocumentTest : public QObject {
       WritableBook(d).StudentsInUserOrder = true;
       d.SetModified(false);
     };
-    setNames({"Zoe", "adam", "Bob"});
+    setNames({"Zoe", "Adam", "Bob"});
     d.Sort(StudentOrder::Name);
-    QCOMPARE(Names(d, true), (QStringList{"Bob", "Zoe", "adam", ""}));
+    QCOMPARE(Names(d, true), (QStringList{"Adam", "Bob", "Zoe", ""}));
     QVERIFY(d.IsModified());
     QVERIFY(!d.Book().StudentsInUserOrder);
     QCOMPARE(d.StudentSortOrder(), std::optional(StudentOrder::Name));
     // Records went with their rows: Bob's entries and average.
-    QCOMPARE(Cell(d, 2, 2), QStringLiteral("20"));
-    QCOMPARE(Cell(d, 0, 2), QStringLiteral("20"));
+    QCOMPARE(Cell(d, 2, 3), QStringLiteral("20"));
+    QCOMPARE(Cell(d, 0, 3), QStringLiteral("20"));
     d.Sort(StudentOrder::UserInput);
-    QCOMPARE(Names(d, true), (QStringList{"Zoe", "adam", "Bob", ""}));
+    QCOMPARE(Names(d, true), (QStringList{"Zoe", "Adam", "Bob", ""}));
     QCOMPARE(d.StudentSortOrder(), std::optional(StudentOrder::UserInput));
 
     // A drag while sorted does not record the dragged order...
     d.Sort(StudentOrder::Name);
     d.SwitchNamesMode(false);
     d.TidyTrailingCells();
-    d.MoveStudent(4, 2);  // adam, Bob, Zoe
+    d.MoveStudent(3, 2);  // Bob, Adam, Zoe
     QCOMPARE(d.StudentSortOrder(), std::optional(StudentOrder::UserInput));
     d.Sort(StudentOrder::UserInput);
-    QCOMPARE(Names(d, true), (QStringList{"Zoe", "adam", "Bob"}));
+    QCOMPARE(Names(d, true), (QStringList{"Zoe", "Adam", "Bob"}));
     // ... until another order is chosen.
-    d.MoveStudent(4, 2);  // Bob, Zoe, adam
+    d.MoveStudent(4, 2);  // Bob, Zoe, Adam
     d.Sort(StudentOrder::Id);
     d.Sort(StudentOrder::UserInput);
-    QCOMPARE(Names(d, true), (QStringList{"Bob", "Zoe", "adam"}));
+    QCOMPARE(Names(d, true), (QStringList{"Bob", "Zoe", "Adam"}));
 
     // A student added while sorted has no place of its own yet: first.
-    setNames({"Zoe", "adam", "Bob"});
+    setNames({"Zoe", "Adam", "Bob"});
     d.Sort(StudentOrder::Name);
     d.SetCellText(1, 5, "Cy");
     QCOMPARE(d.Book().StudentOf(5)->UserOrder, 0);
     QCOMPARE(d.StudentSortOrder(), std::optional(StudentOrder::Name));
     d.Sort(StudentOrder::UserInput);
-    QCOMPARE(Names(d, true), (QStringList{"Cy", "Zoe", "adam", "Bob", ""}));
+    QCOMPARE(Names(d, true), (QStringList{"Cy", "Zoe", "Adam", "Bob", ""}));
 
     // Choosing the order the rows stand in again changes nothing.
     d.Sort(StudentOrder::Name);

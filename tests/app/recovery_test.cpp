@@ -135,6 +135,34 @@ class RecoveryTest : public QObject {
     QVERIFY(!kept.AdvanceTo(Time(60000)));
   }
 
+  // A name the gradebook's own set has no letters for is kept by the copy,
+  // and recovering brings back the set the teacher saves in.
+  void aCopyKeepsEveryCharacterAndTheSetToSaveIn() {
+    const std::string name = "Łukasz Dąbrowski";
+    QString leftCopy;
+    {
+      KeptDocument crashed;
+      QCOMPARE(crashed.Document.Charset().Name(), std::string("windows-1252"));
+      crashed.Type(name);
+      QVERIFY(crashed.AdvanceTo(Time(7000)));
+      leftCopy = crashed.Keeper.CopyPath();
+      const RecoveryCopy copy = ReadCopy(leftCopy);
+      QCOMPARE(copy.Info.CharsetName, std::string("windows-1252"));
+    }
+    WindowFixture fixture;
+    QVERIFY(fixture.Start());
+    MainWindow& window = fixture.Form();
+    NextModalDialog offer(QStringLiteral("RecoveryDialog"), [&](QDialog& dialog) {
+      dialog.findChild<QPushButton*>(QStringLiteral("RecoverButton0"))->click();
+    });
+    OfferRecovery(window);
+    QVERIFY(!offer.TimedOut());
+    const GradebookDocument& document = window.Document();
+    QCOMPARE(document.Book().StudentName(0), name);
+    QCOMPARE(document.Charset().Name(), std::string("windows-1252"));
+    fixture.Stop();
+  }
+
   void aCopyGoesWhenNothingIsLeftToRecover() {
     const struct {
       const char* Name;

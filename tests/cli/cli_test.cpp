@@ -45,7 +45,7 @@ class QuillmarkCli : public testing::Test {
   RunResult Run(std::vector<std::string> arguments, const std::string& input = "") {
     std::ostringstream out, err;
     std::istringstream in(input);
-    CliEnvironment environment{out, err, in, settings_, charset_};
+    CliEnvironment environment{out, err, in, settings_, charset_, idHeading_, averageHeading_};
     const ExitStatus status = RunQuillmarkCli(arguments, environment);
     return {status, out.str(), err.str()};
   }
@@ -79,7 +79,37 @@ class QuillmarkCli : public testing::Test {
   std::string folder_;
   ModelSettings settings_;
   FileCharset charset_;
+  std::string idHeading_;
+  std::string averageHeading_;
 };
+
+// The export's headings: the program's kept ones unless the command line
+// names others; "ID" and "Average" where neither does.
+TEST_F(QuillmarkCli, ExportHeadingsFollowTheProgramsSettings) {
+  Gradebook book;
+  MakeSmallGradebook(book);
+  const std::string path = Write("small.gbd", book);
+  const std::string csv = folder_ + "/grades.csv";
+  const auto header = [&](std::vector<std::string> options) {
+    std::vector<std::string> arguments{"export", path, "-o", csv};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    EXPECT_EQ(Run(arguments).status, ExitStatus::Success);
+    const std::string bytes = ReadFileBytes(csv);
+    return bytes.substr(0, bytes.find_first_of("\r\n"));
+  };
+  const std::string plain = header({});
+  EXPECT_NE(plain.find("ID"), std::string::npos) << plain;
+  EXPECT_NE(plain.find("Average"), std::string::npos) << plain;
+  idHeading_ = "Student number";
+  averageHeading_ = "Final";
+  const std::string kept = header({});
+  EXPECT_NE(kept.find("Student number"), std::string::npos) << kept;
+  EXPECT_NE(kept.find("Final"), std::string::npos) << kept;
+  EXPECT_EQ(kept.find("Average"), std::string::npos) << kept;
+  const std::string given = header({"--id-heading", "Matrikel"});
+  EXPECT_NE(given.find("Matrikel"), std::string::npos) << given;
+  EXPECT_NE(given.find("Final"), std::string::npos) << given;
+}
 
 TEST_F(QuillmarkCli, ShowPrintsTheTableAsTheGridShowsIt) {
   Gradebook book;
@@ -512,6 +542,17 @@ TEST_F(QuillmarkCli, EachCommandRefusesTheOptionsOfOthers) {
       {{"show", missing, "--remove"}, "--remove belongs to the protect command"},
       {{"protect", missing, "--lossy"}, convert},
       {{"protect", missing, "--remove"}, nullptr},
+      // Each import takes its own options only.
+      {{"import-students", missing, "list.csv", "--grade", "Quiz"},
+       "--grade, --key-column, --score-column and --replace belong to the import-scores command"},
+      {{"import-students", missing, "list.csv", "--replace"},
+       "belong to the import-scores command"},
+      {{"import-scores", missing, "s.csv", "--grade", "Q", "--id-column", "ID"},
+       "--name-column and --id-column belong to the import-students command"},
+      {{"import-students", missing, "list.csv", "--name-column", "Name", "--id-column", "2"},
+       nullptr},
+      {{"import-scores", missing, "s.csv", "--grade", "Q", "--key-column", "ID", "--replace"},
+       nullptr},
       // The first group in the order report, chart, convert, output is named.
       {{"show", missing, "-o", out, "--lossy", "--histogram", "--school", "X"}, report},
   };

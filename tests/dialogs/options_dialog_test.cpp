@@ -33,6 +33,8 @@
 #include "string_grid.h"
 #include "weights_page.h"
 
+Q_DECLARE_METATYPE(MessageButton)
+
 namespace {
 
 std::vector<std::string> CategoryNames(const OptionsValues& values) {
@@ -105,6 +107,8 @@ class OptionsDialogTest : public QObject {
 
   void descriptionAndDisplay();
   void fileCharacterSet();
+  void dataFilesAskBeforeLosingLetters_data();
+  void dataFilesAskBeforeLosingLetters();
   void fontChoice();
   void targetCell_data();
   void targetCell();
@@ -737,6 +741,71 @@ void OptionsDialogTest::fileCharacterSet() {
 
   choice->setCurrentIndex(choice->findData(QStringLiteral("windows-1250")));
   QCOMPARE(dialog_->StoreFields().FileCharacterSet, std::string("windows-1250"));
+}
+
+// A category or letter-table file that would lose a letter asks first, as
+// a gradebook's save does: Cancel writes nothing, OK writes "?", "Save in
+// UTF-8 instead" keeps the letter.
+void OptionsDialogTest::dataFilesAskBeforeLosingLetters_data() {
+  QTest::addColumn<bool>("categories");
+  QTest::addColumn<MessageButton>("answer");
+  QTest::addColumn<QString>("kept");  // empty: no file
+  const QString name = QStringLiteral("\u0106wiczenia");
+  for (const bool categories : {true, false}) {
+    const char* file = categories ? "categories" : "letters";
+    const QString letter = categories ? name : QStringLiteral("\u0104");
+    const QString lost = categories ? QStringLiteral("?wiczenia") : QStringLiteral("?");
+    QTest::addRow("%s cancelled", file) << categories << MessageButton::Cancel << QString();
+    QTest::addRow("%s saved anyway", file) << categories << MessageButton::Ok << lost;
+    QTest::addRow("%s in UTF-8", file) << categories << MessageButton::Other << letter;
+  }
+}
+
+void OptionsDialogTest::dataFilesAskBeforeLosingLetters() {
+  QFETCH(bool, categories);
+  QFETCH(MessageButton, answer);
+  QFETCH(QString, kept);
+  const QString path =
+      folder_->filePath(categories ? QStringLiteral("losing.gca") : QStringLiteral("losing.gln"));
+  QFile::remove(path);
+  OptionsValues values = SampleOptions();
+  if (categories) values.Categories[0].Name = "\u0106wiczenia";
+  dialog_->LoadFields(values);
+  if (!categories) Letters()->LettersToNumbersGrid()->SetCellText(0, 1, QStringLiteral("\u0104"));
+  MessageBoxHook::QueueAnswer(answer);
+  FileChooserHook::QueuePath(path);
+  if (categories)
+    Trigger(Categories(), "SaveCategoriesButton");
+  else
+    Trigger(Letters(), "SaveLettersButton");
+  QCOMPARE(MessageBoxHook::QueuedAnswers(), 0);
+  const ShownMessage& question = MessageBoxHook::Shown().last();
+  QVERIFY2(question.text.startsWith(QStringLiteral("Some text cannot be kept as it is in a file "
+                                                   "of the character set windows-1252:")),
+           qPrintable(question.text));
+  QCOMPARE(question.otherButton, QStringLiteral("Save in UTF-8 instead"));
+  QVERIFY(question.text.endsWith(QStringLiteral(
+      "Choose OK to save anyway, Save in UTF-8 instead to keep every letter, or Cancel to save "
+      "nothing.")));
+  if (kept.isEmpty()) {
+    QVERIFY(!QFile::exists(path));
+    return;
+  }
+  const std::string bytes = ReadFileBytes(path.toStdString());
+  QString reread;
+  if (categories) {
+    CategoryList list;
+    LoadCategoryFile(bytes, list);
+    reread = QString::fromStdString(list.Item(0).Name);
+  } else {
+    LetterTable letters;
+    LetterTable numbers;
+    LoadLetterTables(bytes, letters, numbers);
+    for (int i = 0; i < letters.Count(); ++i)
+      if (letters.Text(i) != "B")
+        reread = QString::fromStdString(letters.Text(i));  // "A" became it
+  }
+  QCOMPARE(reread, kept);
 }
 
 // A chosen font loses its style; the panel shows the name and size; a font

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "book_builder.h"
+#include "category_file.h"
 #include "gradebook.h"
 #include "gradebook_file.h"
+#include "letter_table_file.h"
 #include "text_encoding.h"
 #include "text_losses.h"
 
@@ -67,6 +69,40 @@ TEST_F(TextLosses, FindsEachFieldTheSetCannotKeepWithItsSavedForm) {
   EXPECT_EQ(reopened.StudentName(0), "?ukasz D?browski");
   EXPECT_EQ(reopened.StudentAt(1)->Notes, "line one\n?wietnie");
   EXPECT_EQ(reopened.EntryText(0, 1), "?");
+}
+
+// Category and letter-table files are looked at as a gradebook's categories
+// and letters are, and what the finder promises is what their files keep.
+TEST(DataFileLosses, CategoryAndLetterFilesReportWhatTheirSetLoses) {
+  CategoryList categories;
+  categories.Add(MakeCategory("Homework", 40));
+  categories.Add(MakeCategory("Ćwiczenia", 60));
+  const std::vector<TextLoss> categoryLosses = FindCategoryLosses(categories, FileCharset());
+  ASSERT_EQ(categoryLosses.size(), 1u);
+  EXPECT_EQ(categoryLosses[0].Field, TextField::CategoryName);
+  EXPECT_EQ(categoryLosses[0].Item, 1);
+  EXPECT_EQ(categoryLosses[0].Saved, "?wiczenia");
+  CategoryList reread;
+  LoadCategoryFile(SaveCategoryFile(categories), reread);
+  EXPECT_EQ(reread.Item(1).Name, "?wiczenia");
+  EXPECT_TRUE(FindCategoryLosses(categories, FileCharset::Utf8()).empty());
+
+  LetterTable letters;
+  LetterTable numbers;
+  letters.Add("A", 95);
+  numbers.Add("A", 90);
+  numbers.Add("Ż", 0);
+  const std::vector<TextLoss> letterLosses = FindLetterTableLosses(letters, numbers, FileCharset());
+  ASSERT_EQ(letterLosses.size(), 1u);
+  EXPECT_EQ(letterLosses[0].Field, TextField::NumberToLetter);
+  EXPECT_EQ(letterLosses[0].Item, 1);
+  LetterTable rereadLetters;
+  LetterTable rereadNumbers;
+  LoadLetterTables(SaveLetterTables(letters, numbers), rereadLetters, rereadNumbers);
+  EXPECT_EQ(rereadNumbers.Text(1), letterLosses[0].Saved);
+  EXPECT_EQ(DescribeTextLosses(Gradebook(), letterLosses, 5),
+            "letter 2 of the numbers-to-letters table: \u201cŻ\u201d will read \u201c?\u201d\n");
+  EXPECT_TRUE(FindLetterTableLosses(letters, numbers, Charset("windows-1250")).empty());
 }
 
 TEST_F(TextLosses, NothingToReportInASetThatKeepsEveryText) {

@@ -65,6 +65,7 @@ class StringGridTest : public QObject {
   void dragFixedCellMovesRowOrColumn_data();
   void dragFixedCellMovesRowOrColumn();
   void scrollingReportsTopLeft();
+  void frozenColumnsEndAtADrawnLine();
   void tableChangedBehindTheGrid();
   void paintsOnlyVisibleCells();
   void focusEntersAndLeavesOnce();
@@ -395,6 +396,27 @@ void StringGridTest::scrollingReportsTopLeft() {
   QApplication::sendEvent(grid_->viewport(), &wheel);
   QVERIFY(grid_->TopRow() < top);
   QCOMPARE(grid_->Row(), 199);
+  grid_->SetTable(nullptr);
+}
+
+// The edge of frozen columns that are not fixed is drawn darker than the
+// lines between ordinary columns, scrolled or not; fixed columns need none.
+void StringGridTest::frozenColumnsEndAtADrawnLine() {
+  CellTable wide(40, 5);
+  grid_->SetTable(&wide);
+  const auto lineAt = [&](int x) {
+    const QImage image = grid_->viewport()->grab().toImage();
+    return image.pixelColor(x, grid_->CellRect(2, 3).center().y()).lightness();
+  };
+  const auto rightEdge = [&](int col) { return grid_->CellRect(col, 3).right() + 1; };
+  const int ordinary = lineAt(rightEdge(3));
+  QCOMPARE(lineAt(rightEdge(1) - 1), lineAt(rightEdge(1) - 3));  // nothing frozen: no line
+  grid_->SetFrozenCols(2);
+  QVERIFY(lineAt(rightEdge(1)) < ordinary);
+  QVERIFY(lineAt(rightEdge(1) - 1) < ordinary);
+  grid_->horizontalScrollBar()->setValue(5);
+  QVERIFY(grid_->LeftCol() > 2);
+  QVERIFY(lineAt(rightEdge(1) - 1) < ordinary);
   grid_->SetTable(nullptr);
 }
 
