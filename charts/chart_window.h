@@ -55,6 +55,8 @@ class ChartWindow : public QDialog {
 
   // A snapshot of the chart for its printed pages.
   ChartPrintData PrintData() const;
+  // The school the printed pages name (none when blank).
+  void SetSchoolName(const QString& name) { schoolName_ = name; }
 
   // Writes the chart as shown to `path` (SVG, or PNG for ".png"); returns an
   // empty text or why it could not.
@@ -81,6 +83,7 @@ class ChartWindow : public QDialog {
   void ShowChart();
 
   const Gradebook* book_ = nullptr;
+  QString schoolName_;
   ChartSeries series_;
   bool itemsAreGrades_ = false;
 

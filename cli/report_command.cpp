@@ -5,6 +5,7 @@
 
 #include "criteria_report.h"
 #include "gradebook_report.h"
+#include "program_settings.h"
 #include "progress_report.h"
 #include "report_layout.h"
 #include "report_painter.h"
@@ -60,6 +61,9 @@ ReportWriteResult WriteReportFile(const std::string& kind, const Gradebook& book
                                   const ReportCommandOptions& options, std::ostream& err) {
   EnsureGuiApplication();
   EnsureReportFonts();
+  // The school the window's reports name, unless the command names one.
+  const QString school = options.School ? QString::fromStdString(*options.School)
+                                        : LoadProgramSettings(ProgramSettings()).SchoolName;
   std::vector<ReportPage> pages;
   QString title;
   if (kind == "gradebook") {
@@ -71,18 +75,20 @@ ReportWriteResult WriteReportFile(const std::string& kind, const Gradebook& book
     GradebookReport report;
     report.SetSource(
         book, {options.Landscape, options.OmitTrailingEmptyGrades, *grades, options.StudentIds,
-               options.EntriesAsTyped, QString::fromStdString(options.School)});
+               options.EntriesAsTyped, school});
     pages = LayOutReport(report.Engine());
     title = ReportTitle("Gradebook");
   } else if (kind == "criteria") {
     CriteriaReport report;
-    report.SetSource(book);
+    report.SetSource(book, school);
     pages = LayOutReport(report.Engine());
     title = ReportTitle("Grade Criteria");
   } else if (kind == "progress") {
     ProgressReportOptions progress;
     progress.OmitTrailingEmptyGrades = options.OmitTrailingEmptyGrades;
     progress.EntriesAsTyped = options.EntriesAsTyped;
+    progress.ShowClassAverages = options.ClassAverages;
+    progress.SchoolName = school;
     progress.AllStudents = !options.Student;
     if (options.Student) {
       progress.Student = FindStudent(book, *options.Student);

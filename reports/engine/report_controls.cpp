@@ -77,6 +77,27 @@ void ReportLabel::AddTo(ReportPage& page, QPointF bandMm, TextMeasure& measure) 
           measure);
 }
 
+void PageNumberLabel::AddTo(ReportPage& page, QPointF bandMm, TextMeasure& measure) const {
+  QRectF box = Box().translated(bandMm);
+  if (box.height() <= 0) box.setHeight(measure.LineHeightMm(Font()));
+  const QString text = Text().arg(page.Number).arg(QChar(0x2026));
+  if (text.isEmpty()) return;
+  if (Text().contains(QLatin1String("%2")))
+    page.PageCountTexts.push_back({page.Texts.size(), Text(), Alignment()});
+  AddLine(page, box, box.top(), text, Font(), Alignment(), measure);
+}
+
+void PageNumberLabel::FillPageCount(ReportPage& page, int count, TextMeasure& measure) {
+  for (const PageCountText& pending : page.PageCountTexts) {
+    PageText& text = page.Texts[pending.Text];
+    text.Text = pending.Pattern.arg(page.Number).arg(count);
+    text.OriginXMm =
+        AlignedX(text.BoxMm, measure.WidthMm(text.Font, text.Text), pending.Alignment);
+    text.Glyphs = measure.Runs(text.Font, text.Text);
+  }
+  page.PageCountTexts.clear();
+}
+
 RotatedLabel::RotatedLabel(const QRectF& boxMm, const QString& text, ReportFont font)
     : ReportControl(boxMm), text_(text), font_(std::move(font)) {}
 

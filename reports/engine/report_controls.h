@@ -55,6 +55,7 @@ class ReportLabel : public ReportControl {
   // An auto-sized label grows no wider than this (0: no limit) and is cut
   // with an ellipsis beyond it, so a long name never runs into its neighbour.
   void SetMaxWidth(double widthMm) { maxWidth_ = widthMm; }
+  double MaxWidth() const { return maxWidth_; }
   bool WordWrap() const { return wordWrap_; }
   void SetWordWrap(bool wordWrap) { wordWrap_ = wordWrap; }
   // A text whose first word is wider than the box is printed smaller, down
@@ -73,6 +74,19 @@ class ReportLabel : public ReportControl {
   double maxWidth_ = 0;
   bool wordWrap_ = false;
   bool shrinkToFit_ = false;
+};
+
+// A label that numbers the pages: its text is a pattern in which %1 stands
+// for the page's number and %2 for the number of pages ("Page %1 of %2").
+// The number of pages is known only when the run is over: until then %2
+// shows an ellipsis, and the layouter fills it in (FillPageCount).
+class PageNumberLabel : public ReportLabel {
+ public:
+  using ReportLabel::ReportLabel;
+
+  void AddTo(ReportPage& page, QPointF bandMm, TextMeasure& measure) const override;
+  // Lays out the page's texts that name the number of pages, with `count`.
+  static void FillPageCount(ReportPage& page, int count, TextMeasure& measure);
 };
 
 // A line of text turned by 90 degrees counter-clockwise, reading upwards from

@@ -26,6 +26,7 @@ bool ReportLayouter::Step(int records) {
     if (!more) {
       finished_ = true;
       if (pageOpen_) EndPage();
+      FillPageCounts();
       report_.run_ = nullptr;
       return true;
     }
@@ -63,10 +64,15 @@ double ReportLayouter::ColumnLeft() const {
   return setup.LeftMm + column_ * (setup.ColumnWidthMm() + setup.ColumnGapMm);
 }
 
+void ReportLayouter::FillPageCounts() {
+  for (ReportPage& page : pages_) PageNumberLabel::FillPageCount(page, pagesStarted_, measure_);
+}
+
 void ReportLayouter::StartPage() {
   const PageSetup& setup = report_.page_;
   pages_.emplace_back();
   pages_.back().PaperMm = setup.PaperMm();
+  pages_.back().Number = ++pagesStarted_;
   pageOpen_ = true;
   if (report_.OnStartPage) report_.OnStartPage();
 

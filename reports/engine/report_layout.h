@@ -39,6 +39,7 @@ class ReportLayouter {
   void NewColumn();
   void NewPage();
   void PrintDetail();
+  void FillPageCounts();
   double ColumnLeft() const;
 
   Report& report_;
@@ -47,6 +48,7 @@ class ReportLayouter {
   bool started_ = false;
   bool finished_ = false;
   bool pageOpen_ = false;
+  int pagesStarted_ = 0;
   int column_ = 0;
   int detailsInColumn_ = 0;
   double y_ = 0;

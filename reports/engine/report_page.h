@@ -43,9 +43,20 @@ struct PageImage {
   std::shared_ptr<const QPicture> Picture;
 };
 
+// A text that names the number of pages (see PageNumberLabel), which a run
+// knows only at its end: the layouter lays it out again then.
+struct PageCountText {
+  size_t Text;      // its index in ReportPage::Texts
+  QString Pattern;  // %1 the page's number, %2 the number of pages
+  Qt::Alignment Alignment;
+};
+
 struct ReportPage {
   QSizeF PaperMm;  // in the page's orientation
+  int Number = 0;  // from 1
   std::vector<PageText> Texts;
   std::vector<PageShape> Shapes;
   std::vector<PageImage> Images;
+  // Empty once the run that laid the page out is finished.
+  std::vector<PageCountText> PageCountTexts;
 };

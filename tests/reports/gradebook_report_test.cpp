@@ -1,3 +1,4 @@
+#include <QLocale>
 #include <QTest>
 
 #include "gradebook_report.h"
@@ -38,7 +39,10 @@ class GradebookReportTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { EnsureReportFonts(); }
+  void initTestCase() {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));  // Letter paper
+    EnsureReportFonts();
+  }
 
   void PrintGradeRule_data() {
     QTest::addColumn<QString>("entry");
@@ -173,10 +177,12 @@ class GradebookReportTest : public QObject {
     Gradebook book;
     FillClass(book, 40, 2);
     const auto pages = Run(book);
-    // (279.4 - 30 - 19.05 - 32.17) / 6.99 = 28 lines a page.
+    // (279.4 - 30 - 19.05 - 32.17 - 6) / 6.99 = 27 lines a page, above the
+    // page's footer line.
     QCOMPARE(pages.size(), size_t(2));
-    QCOMPARE(NamesOf(pages[0]).size(), 28);
-    QCOMPARE(NamesOf(pages[1]).front(), QStringLiteral("S28"));
+    QCOMPARE(NamesOf(pages[0]).size(), 27);
+    QCOMPARE(NamesOf(pages[1]).front(), QStringLiteral("S27"));
+    QVERIFY(FindText(pages[1], QStringLiteral("Page 2 of 2")));
     QCOMPARE(GradeHeadsOf(pages[1]), (QStringList{"G1", "G2"}));
     QVERIFY(FindText(pages[1], QStringLiteral("Gradebook for Biology 2")));
   }
