@@ -85,6 +85,7 @@ ChartPageHeader::ChartPageHeader(Band& band, double widthMm) {
   school_ = AddAutoLabel(band, schoolAt + 14, kTop, QString(), false, widthMm - schoolAt - 14);
   layout_.emplace(band);
   layout_->Wrap(className_);
+  layout_->Wrap(school_);
 }
 
 void ChartPageHeader::Update(const ChartPrintData& data) {

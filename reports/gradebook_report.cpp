@@ -63,6 +63,7 @@ void GradebookReport::BuildBands() {
   school_ = AddAutoLabel(header, 131.23, kTop, QString(), false, kTitleWidth - 131.23);
   header_.emplace(header);
   header_->Wrap(title_);  // the class name is never cut
+  header_->Wrap(school_);
 
   Band& columnHeader = report_.ColumnHeader();
   columnHeader.SetHeight(32.17);
@@ -118,6 +119,9 @@ void GradebookReport::OnBeforePrint() {
                         ? std::max(kTitleWidth, pageWidth)
                         : kTitleWidth);
   title_->SetBox(titleBox);
+  QRectF schoolBox = school_->Box();
+  schoolBox.setRight(std::max(kTitleWidth, pageWidth));
+  school_->SetBox(schoolBox);
   header_->Update();
   footer_->Update(pageWidth);
 

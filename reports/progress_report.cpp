@@ -77,6 +77,7 @@ void ProgressReport::BuildBands() {
   header_.emplace(header);
   header_->Wrap(title_);
   header_->Wrap(className_);  // never cut
+  header_->Wrap(school_);
 
   Band& columnHeader = report_.ColumnHeader();
   columnHeader.SetHeight(8.47);

@@ -67,16 +67,15 @@ void WrappingHeader::Wrap(ReportLabel* label) {
 }
 
 void WrappingHeader::Update() {
-  TextMeasure measure;
   // How much each row (by its top) grows.
   std::map<double, double> growth;
   for (ReportLabel* label : wrapped_) {
     const auto place = std::find_if(places_.begin(), places_.end(),
                                     [label](const auto& kept) { return kept.first == label; });
-    if (place == places_.end()) continue;
-    const double line = measure.LineHeightMm(label->Font());
+    if (place == places_.end() || !label->IsEnabled()) continue;
+    const double line = measure_.LineHeightMm(label->Font());
     const auto lines = std::max<qsizetype>(
-        1, measure.WrappedLines(label->Font(), label->Text(), label->Box().width()).size());
+        1, measure_.WrappedLines(label->Font(), label->Text(), label->Box().width()).size());
     const double extra = (lines - 1) * line;
     double& row = growth[place->second.top()];
     row = std::max(row, extra);
@@ -89,7 +88,7 @@ void WrappingHeader::Update() {
     QRectF box(place.left(), place.top() + shift, control->Box().width(), place.height());
     if (auto* label = dynamic_cast<ReportLabel*>(control);
         label && std::find(wrapped_.begin(), wrapped_.end(), label) != wrapped_.end()) {
-      const double line = measure.LineHeightMm(label->Font());
+      const double line = measure_.LineHeightMm(label->Font());
       box.setHeight(line + growth[place.top()]);
     }
     control->SetBox(box);

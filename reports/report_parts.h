@@ -56,4 +56,5 @@ class WrappingHeader {
   double height_;
   std::vector<std::pair<ReportControl*, QRectF>> places_;
   std::vector<ReportLabel*> wrapped_;
+  TextMeasure measure_;  // kept: a report updates its header for every student
 };
