@@ -260,6 +260,27 @@ class GradebookReportTest : public QObject {
     QVERIFY(wide->WidthMm <= 15.35 + 0.01);
   }
 
+  // A note cut in its cell ends clear of the cell's rules, as does a shrunk
+  // average beside the thick rule of the average column.
+  void CutNotesKeepOffTheRules() {
+    Gradebook book;
+    FillBook(book, {G{}, G{}}, {{"88 handed in late, with the poster", "*1.55E3=Pass+ late"}});
+    FillLetters(book);
+    RefreshAverages(book);
+    const RecordedPage page = Run(book)[0];
+    const double halfPen = 2 * 0.2646 / 2;  // the thicker rule, pen width 2
+    for (int slot = 0; slot < 2; ++slot) {
+      const double cellLeft = kLeft + 52.49 + slot * 15.24;
+      const RecordedText* cut = nullptr;
+      for (const auto& text : page.Texts)
+        if (text.TopMm > 15 + 19.05 + 32.17 + 6.99 && text.XMm > cellLeft && text.XMm < cellLeft + 15.45 && text.Text.endsWith(QChar(0x2026)))
+          cut = &text;
+      QVERIFY2(cut, qPrintable(TextsOf(page).join(QLatin1Char('|'))));
+      QVERIFY2(cut->XMm >= cellLeft + halfPen + 0.2, qPrintable(cut->Text));
+      QVERIFY2(cut->XMm + cut->WidthMm <= cellLeft + 15.45 - halfPen - 0.2, qPrintable(cut->Text));
+    }
+  }
+
   void SchoolShownWhenNotBlank_data() {
     QTest::addColumn<QString>("school");
     QTest::addColumn<bool>("shown");
