@@ -339,6 +339,9 @@ std::optional<ExitStatus> OpenGradebook(RunContext& context, const std::string& 
   switch (result) {
     case LoadResult::Loaded:
       RefreshAverages(book);
+      // The floor of the whole-process benchmarks (bench/whole_process.cpp):
+      // the command's start and the opening, without the command's work.
+      if (qEnvironmentVariableIsSet("QUILLMARK_CLI_STOP_AFTER_READING")) return ExitStatus::Success;
       return std::nullopt;
     case LoadResult::PasswordRefused:
       if (wrongPassword && IsEncryptedFile(data))

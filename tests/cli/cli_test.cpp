@@ -553,6 +553,28 @@ TEST_F(QuillmarkCli, ProgramExitStatuses) {
   EXPECT_EQ(status("check '" + Write("invalid.gbd", book) + "'"), 1);
 }
 
+// The whole-process benchmarks' floor: with QUILLMARK_CLI_STOP_AFTER_READING
+// a command opens the gradebook as always (a file it cannot read still
+// fails) and then ends without doing its work.
+TEST_F(QuillmarkCli, StopAfterReadingEndsACommandOnceTheFileIsOpen) {
+  Gradebook book;
+  MakeSmallGradebook(book);
+  const std::string path = Write("small.gbd", book);
+  ::setenv("QUILLMARK_CLI_STOP_AFTER_READING", "1", 1);
+  const RunResult shown = Run({"show", path});
+  const RunResult report = Run({"report", "gradebook", path, "-o", folder_ + "/out.pdf"});
+  const RunResult converted = Run({"convert", path, folder_ + "/out.gbd"});
+  const RunResult missing = Run({"show", folder_ + "/missing.gbd"});
+  ::unsetenv("QUILLMARK_CLI_STOP_AFTER_READING");
+  EXPECT_EQ(shown.status, ExitStatus::Success);
+  EXPECT_EQ(shown.out, "");
+  EXPECT_EQ(report.status, ExitStatus::Success);
+  EXPECT_EQ(converted.status, ExitStatus::Success);
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(folder_ + "/out.pdf")));
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(folder_ + "/out.gbd")));
+  EXPECT_EQ(missing.status, ExitStatus::FileError);
+}
+
 // The check lists its problems as "Error" or "Warning", a tab and the
 // message, then its counters; an Error makes the status 1. A name holding a
 // line break stays on its problem's line.
