@@ -79,8 +79,8 @@ ChartPageHeader::ChartPageHeader(Band& band, double widthMm) {
   AddAutoLabel(band, 0, kTop, Tr("Class"), true);
   className_ = AddAutoLabel(band, 12, kTop, QString(), false, teacherAt - 12 - kGap);
   AddAutoLabel(band, teacherAt, kTop, Tr("Teacher"), true);
-  teacher_ = AddAutoLabel(band, teacherAt + 16, kTop, QString(), false,
-                          schoolAt - teacherAt - 16 - kGap);
+  teacher_ =
+      AddAutoLabel(band, teacherAt + 16, kTop, QString(), false, schoolAt - teacherAt - 16 - kGap);
   schoolCaption_ = AddAutoLabel(band, schoolAt, kTop, Tr("School"), true);
   school_ = AddAutoLabel(band, schoolAt + 14, kTop, QString(), false, widthMm - schoolAt - 14);
   layout_.emplace(band);

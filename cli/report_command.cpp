@@ -73,9 +73,8 @@ ReportWriteResult WriteReportFile(const std::string& kind, const Gradebook& book
       return ReportWriteResult::BadOptions;
     }
     GradebookReport report;
-    report.SetSource(
-        book, {options.Landscape, options.OmitTrailingEmptyGrades, *grades, options.StudentIds,
-               options.EntriesAsTyped, school});
+    report.SetSource(book, {options.Landscape, options.OmitTrailingEmptyGrades, *grades,
+                            options.StudentIds, options.EntriesAsTyped, school});
     pages = LayOutReport(report.Engine());
     title = ReportTitle("Gradebook");
   } else if (kind == "criteria") {

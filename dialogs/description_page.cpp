@@ -32,8 +32,8 @@ DescriptionPage::DescriptionPage(QWidget* parent) : DialogPage<OptionsValues>(pa
                             HelpContext::ClassName);
   classNumberEdit_ = AddField(form, this, tr("Class Number"), QStringLiteral("ClassNumberEdit"),
                               HelpContext::ClassNumber);
-  schoolEdit_ = AddField(form, this, tr("School"), QStringLiteral("SchoolEdit"),
-                         HelpContext::SchoolName);
+  schoolEdit_ =
+      AddField(form, this, tr("School"), QStringLiteral("SchoolEdit"), HelpContext::SchoolName);
   auto* schoolNote =
       new QLabel(tr("The school is kept by Quillmark for every gradebook, not in the file."), this);
   schoolNote->setWordWrap(true);

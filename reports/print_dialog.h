@@ -27,7 +27,7 @@ struct PrintDialogValues {
   bool StudentIds = false;
   bool OmitProgressGrades = false;
   bool AllStudents = true;
-  int Student = -1;  // index in the student list; -1 when none is chosen
+  int Student = -1;               // index in the student list; -1 when none is chosen
   bool ShowClassAverages = true;  // the progress report's class average column
   // Where the report goes: a PDF file, or the printer named.
   bool SaveAsPdf = false;

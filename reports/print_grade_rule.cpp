@@ -32,7 +32,7 @@ std::string PrintedEntry(std::string_view entry, double points, PrintGrade rule,
 }
 
 std::optional<double> PrintedPercent(std::string_view entry, double points,
-                                   const LetterTable& letterToNumber) {
+                                     const LetterTable& letterToNumber) {
   double value = 0;
   const EntryKind kind = ParseEntry(entry, value, letterToNumber);
   if (kind == EntryKind::Letter) return value;

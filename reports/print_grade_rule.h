@@ -20,4 +20,4 @@ std::string PrintedEntry(std::string_view entry, double points, PrintGrade rule,
 // points against the points, a letter its table value. None for a blank or
 // invalid entry, and for a number under a grade of 0 points.
 std::optional<double> PrintedPercent(std::string_view entry, double points,
-                                   const LetterTable& letterToNumber);
+                                     const LetterTable& letterToNumber);

@@ -27,8 +27,8 @@ bool SavePagesAsPdf(const std::vector<ReportPage>& pages, const QString& title, 
     ShowInformation(Tr("There is nothing to print."), parent);
     return false;
   }
-  const QString path = ChooseSaveFile(parent, Tr("Save as PDF"), Tr("PDF Files (*.pdf)"),
-                                      QString(), QStringLiteral("pdf"));
+  const QString path = ChooseSaveFile(parent, Tr("Save as PDF"), Tr("PDF Files (*.pdf)"), QString(),
+                                      QStringLiteral("pdf"));
   if (path.isEmpty()) return false;
   QString error;
   if (WriteReportPdf(pages, path, title, &error)) return true;
@@ -47,8 +47,8 @@ void PrintOrOfferPdf(ReportPrinter& printer, const std::vector<ReportPage>& page
   const QPrinter& device = printer.Printer();
   QString problem;
   if (device.outputFormat() == QPrinter::NativeFormat || device.outputFileName().isEmpty())
-    problem = PrinterProblem(printer.Printer().printerName(),
-                             QPrinterInfo::availablePrinterNames());
+    problem =
+        PrinterProblem(printer.Printer().printerName(), QPrinterInfo::availablePrinterNames());
   QString error;
   if (problem.isEmpty() && printer.Print(pages, title, &error)) return;
   const QString text = Tr("The printer could not be used.") + QLatin1Char('\n') +

@@ -77,9 +77,9 @@ bool ReportPrinter::Print(const std::vector<ReportPage>& pages, const QString& d
   printer_->setDocName(documentName);
   if (!DrawReportPages(*printer_, chosen)) {
     if (error)
-      *error = QCoreApplication::translate("ReportPrinter",
-                                           "The printer \"%1\" did not take the pages.")
-                   .arg(printer_->printerName());
+      *error =
+          QCoreApplication::translate("ReportPrinter", "The printer \"%1\" did not take the pages.")
+              .arg(printer_->printerName());
     return false;
   }
   return true;

@@ -91,8 +91,7 @@ void PageNumberLabel::FillPageCount(ReportPage& page, int count, TextMeasure& me
   for (const PageCountText& pending : page.PageCountTexts) {
     PageText& text = page.Texts[pending.Text];
     text.Text = pending.Pattern.arg(page.Number).arg(count);
-    text.OriginXMm =
-        AlignedX(text.BoxMm, measure.WidthMm(text.Font, text.Text), pending.Alignment);
+    text.OriginXMm = AlignedX(text.BoxMm, measure.WidthMm(text.Font, text.Text), pending.Alignment);
     text.Glyphs = measure.Runs(text.Font, text.Text);
   }
   page.PageCountTexts.clear();

@@ -198,7 +198,8 @@ TEST_F(ReportPages, EveryPageIsNumberedAndNamesTheSchool) {
     const std::string count = std::to_string(pages.size());
     for (size_t i = 0; i < pages.size(); ++i) {
       EXPECT_TRUE(Has(pages[i], "Page " + std::to_string(i + 1) + " of " + count))
-          << kind << " page " << i + 1 << ":\n" << pages[i];
+          << kind << " page " << i + 1 << ":\n"
+          << pages[i];
       EXPECT_TRUE(Has(pages[i], "Hillside High")) << kind << " page " << i + 1;
       // The class name is never cut: its last word is printed.
       EXPECT_TRUE(Has(pages[i], "name")) << kind << " page " << i + 1 << ":\n" << pages[i];
@@ -215,8 +216,8 @@ TEST_F(ReportPages, ProgressReportShowsPointsPercentAndClassAverage) {
   std::vector<std::string> pages = Pages("progress", {"--student", "Student 12"});
   ASSERT_EQ(pages.size(), size_t(1));
   EXPECT_TRUE(Has(pages[0], "Progress report for Student 12")) << pages[0];
-  EXPECT_EQ(LineOf(pages[0], "Grade"),
-            (std::vector<std::string>{"Grade", "Name", "Grade", "Points", "%", "Class", "Average"}));
+  EXPECT_EQ(LineOf(pages[0], "Grade"), (std::vector<std::string>{"Grade", "Name", "Grade", "Points",
+                                                                 "%", "Class", "Average"}));
   EXPECT_EQ(LineOf(pages[0], "Test"), (std::vector<std::string>{"Test", "45", "50", "90", "90"}));
   EXPECT_EQ(LineOf(pages[0], "Quiz"),
             (std::vector<std::string>{"Quiz", "1", "8", "10", "80", "80"}));

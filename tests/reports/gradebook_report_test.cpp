@@ -273,7 +273,8 @@ class GradebookReportTest : public QObject {
       const double cellLeft = kLeft + 52.49 + slot * 15.24;
       const RecordedText* cut = nullptr;
       for (const auto& text : page.Texts)
-        if (text.TopMm > 15 + 19.05 + 32.17 + 6.99 && text.XMm > cellLeft && text.XMm < cellLeft + 15.45 && text.Text.endsWith(QChar(0x2026)))
+        if (text.TopMm > 15 + 19.05 + 32.17 + 6.99 && text.XMm > cellLeft &&
+            text.XMm < cellLeft + 15.45 && text.Text.endsWith(QChar(0x2026)))
           cut = &text;
       QVERIFY2(cut, qPrintable(TextsOf(page).join(QLatin1Char('|'))));
       QVERIFY2(cut->XMm >= cellLeft + halfPen + 0.2, qPrintable(cut->Text));

@@ -105,12 +105,14 @@ class PrintDialogTest : public QObject {
     QTest::addColumn<bool>("savedAsPdf");
     QTest::addColumn<QString>("printer");
     QTest::addColumn<QString>("chosen");
-    QTest::newRow("no printer") << QStringList() << false << "" << "Save as PDF";
+    QTest::newRow("no printer") << QStringList() << false << ""
+                                << "Save as PDF";
     QTest::newRow("the default printer") << QStringList{"Office", "Lab"} << false << ""
                                          << "Office";
     QTest::newRow("the printer chosen before") << QStringList{"Office", "Lab"} << false << "Lab"
                                                << "Lab";
-    QTest::newRow("PDF chosen before") << QStringList{"Office"} << true << "" << "Save as PDF";
+    QTest::newRow("PDF chosen before") << QStringList{"Office"} << true << ""
+                                       << "Save as PDF";
   }
   void PrinterListOffersSaveAsPdf() {
     QFETCH(QStringList, printers);
@@ -154,10 +156,9 @@ class PrintDialogTest : public QObject {
     QTest::addColumn<QString>("printer");
     QTest::addColumn<QStringList>("available");
     QTest::addColumn<QString>("problem");
-    QTest::newRow("none set up") << "" << QStringList()
-                                 << "No printer is set up on this computer.";
-    QTest::newRow("none set up, one named") << "Office" << QStringList()
-                                            << "No printer is set up on this computer.";
+    QTest::newRow("none set up") << "" << QStringList() << "No printer is set up on this computer.";
+    QTest::newRow("none set up, one named")
+        << "Office" << QStringList() << "No printer is set up on this computer.";
     QTest::newRow("none chosen") << "" << QStringList{"Office"}
                                  << "No printer is chosen: choose one with Setup.";
     QTest::newRow("gone") << "Lab" << QStringList{"Office"}

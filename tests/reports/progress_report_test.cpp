@@ -1,6 +1,6 @@
 #include <QLocale>
-#include <algorithm>
 #include <QTest>
+#include <algorithm>
 
 #include "progress_report.h"
 #include "report_fixtures.h"
@@ -80,9 +80,9 @@ class ProgressReportTest : public QObject {
     const RecordedPage& page = pages[0];
     const RecordedText* title = FindText(page, QStringLiteral("Progress report for S1"));
     QVERIFY(title && title->Bold && title->PointSize == 12);
-    const std::pair<const char*, double> header[] = {
-        {"Teacher", 3.39}, {"Ms. Quill", 20.32},   {"Class", 64.35},
-        {"Biology 2", 77.89}, {"Class Number", 123.61}, {"B-204", 150.71}};
+    const std::pair<const char*, double> header[] = {{"Teacher", 3.39},        {"Ms. Quill", 20.32},
+                                                     {"Class", 64.35},         {"Biology 2", 77.89},
+                                                     {"Class Number", 123.61}, {"B-204", 150.71}};
     for (const auto& [text, left] : header) {
       const RecordedText* found = FindText(page, QString::fromLatin1(text));
       QVERIFY2(found && Near(found->XMm, kMargin + left) && Near(found->TopMm, kMargin + 10.16),
@@ -109,13 +109,20 @@ class ProgressReportTest : public QObject {
     QTest::addColumn<bool>("asTyped");
     QTest::addColumn<QString>("printed");
     QTest::addColumn<QString>("percent");
-    QTest::newRow("curved") << "40" << 50.0 << false << "45" << "90";
-    QTest::newRow("as typed") << "40" << 50.0 << true << "40" << "80";
-    QTest::newRow("letter, curved") << "B" << 50.0 << false << "47.5" << "95";
-    QTest::newRow("letter as typed") << "B" << 50.0 << true << "B" << "85";
-    QTest::newRow("invalid") << "absent" << 50.0 << false << "absent" << "";
-    QTest::newRow("blank") << "" << 50.0 << false << "" << "";
-    QTest::newRow("0 points") << "4" << 0.0 << true << "4" << "";
+    QTest::newRow("curved") << "40" << 50.0 << false << "45"
+                            << "90";
+    QTest::newRow("as typed") << "40" << 50.0 << true << "40"
+                              << "80";
+    QTest::newRow("letter, curved") << "B" << 50.0 << false << "47.5"
+                                    << "95";
+    QTest::newRow("letter as typed") << "B" << 50.0 << true << "B"
+                                     << "85";
+    QTest::newRow("invalid") << "absent" << 50.0 << false << "absent"
+                             << "";
+    QTest::newRow("blank") << "" << 50.0 << false << ""
+                           << "";
+    QTest::newRow("0 points") << "4" << 0.0 << true << "4"
+                              << "";
   }
   void PercentOfTheEntryAsPrinted() {
     QFETCH(QString, entry);

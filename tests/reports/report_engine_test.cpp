@@ -1,8 +1,8 @@
 #include <QFile>
+#include <QLocale>
 #include <QPainter>
 #include <QPicture>
 #include <QTemporaryDir>
-#include <QLocale>
 #include <QTest>
 
 #include "recording_device.h"

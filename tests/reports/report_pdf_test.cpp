@@ -2,6 +2,7 @@
 // words stand where the layout put them (to 0.1 mm), in Liberation Sans. And
 // a print through a CUPS PDF queue, where there is one.
 #include <QDir>
+#include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -10,7 +11,6 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QLocale>
 #include <QTest>
 #include <algorithm>
 #include <tuple>
