@@ -80,14 +80,16 @@ void ReportLabel::AddTo(ReportPage& page, QPointF bandMm, TextMeasure& measure) 
 void PageNumberLabel::AddTo(ReportPage& page, QPointF bandMm, TextMeasure& measure) const {
   QRectF box = Box().translated(bandMm);
   if (box.height() <= 0) box.setHeight(measure.LineHeightMm(Font()));
-  const QString text = Text().arg(page.Number).arg(QChar(0x2026));
+  const QString text = page.Count > 0 ? Text().arg(page.Number).arg(page.Count)
+                                      : Text().arg(page.Number).arg(QChar(0x2026));
   if (text.isEmpty()) return;
-  if (Text().contains(QLatin1String("%2")))
+  if (page.Count == 0 && Text().contains(QLatin1String("%2")))
     page.PageCountTexts.push_back({page.Texts.size(), Text(), Alignment()});
   AddLine(page, box, box.top(), text, Font(), Alignment(), measure);
 }
 
 void PageNumberLabel::FillPageCount(ReportPage& page, int count, TextMeasure& measure) {
+  page.Count = count;
   for (const PageCountText& pending : page.PageCountTexts) {
     PageText& text = page.Texts[pending.Text];
     text.Text = pending.Pattern.arg(page.Number).arg(count);

@@ -78,8 +78,9 @@ class ReportLabel : public ReportControl {
 
 // A label that numbers the pages: its text is a pattern in which %1 stands
 // for the page's number and %2 for the number of pages ("Page %1 of %2").
-// The number of pages is known only when the run is over: until then %2
-// shows an ellipsis, and the layouter fills it in (FillPageCount).
+// Unless the page knows the number of pages as it is laid out (Count), %2
+// shows an ellipsis until the run is over and the layouter fills it in
+// (FillPageCount).
 class PageNumberLabel : public ReportLabel {
  public:
   using ReportLabel::ReportLabel;

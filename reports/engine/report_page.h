@@ -54,6 +54,9 @@ struct PageCountText {
 struct ReportPage {
   QSizeF PaperMm;  // in the page's orientation
   int Number = 0;  // from 1
+  // The run's number of pages, when it is known as the page is laid out (a
+  // run that counted its pages first); 0 until the run is finished.
+  int Count = 0;
   std::vector<PageText> Texts;
   std::vector<PageShape> Shapes;
   std::vector<PageImage> Images;
