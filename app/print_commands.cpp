@@ -66,7 +66,7 @@ PrintDialog* PrintCommands::Dialog() {
     connect(dialog_, &PrintDialog::setupRequested, this, [this](ReportKind kind) {
       PrintableReport& report = ReportFor(kind);
       const PrintDialogValues chosen = dialog_->StoreFields();
-      if (!chosen.SaveAsPdf) report.Printer.UsePrinter(chosen.Printer);
+      if (!chosen.Printer.isEmpty()) report.Printer.UsePrinter(chosen.Printer);
       if (report.Printer.Setup(report.Engine().Page(), dialog_))
         dialog_->ChoosePrinter(report.Printer.Printer().printerName());
     });
@@ -139,7 +139,7 @@ void PrintCommands::Run(const PrintDialogValues& values) {
       break;
     }
   }
-  if (!values.SaveAsPdf) printable.Printer.UsePrinter(values.Printer);
+  if (!values.Printer.isEmpty()) printable.Printer.UsePrinter(values.Printer);
   if (values.Preview) {
     PreviewWindow preview(printable.Engine(), printable.Printer, printable.Title(), parent_);
     preview.exec();
