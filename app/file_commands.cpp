@@ -207,10 +207,11 @@ bool FileCommands::AcceptTextLosses() {
   if (losses.empty()) return true;
   const QString changes =
       QString::fromStdString(DescribeTextLosses(book, losses, kLossesShown, TranslateTextLoss));
-  // Letters the set has no place for are kept by UTF-8; a text cut for its
-  // length would be cut there too.
+  // Letters the set has no place for, or texts that would read back as
+  // UTF-8, are kept by UTF-8; a text cut for its length would be cut there too.
   const bool lettersLost = std::any_of(losses.begin(), losses.end(), [&](const TextLoss& loss) {
-    return !FileCharset::Utf8().CanKeep(loss.Text) || charset.SavedForm(loss.Text) != loss.Text;
+    return !loss.Cut || !FileCharset::Utf8().CanKeep(loss.Text) ||
+           charset.SavedForm(loss.Text) != loss.Text;
   });
   const bool offerUtf8 = lettersLost && !charset.IsUtf8();
   const MessageButton answer =

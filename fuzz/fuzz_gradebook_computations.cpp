@@ -138,13 +138,9 @@ void CheckTextLosses(const Gradebook& book, const FileCharset& charset) {
     return;
   }
   Gradebook again;
-  FileCharset readIn;
   Require(ReadGradebook(
-              again, saved, [](const std::string&) { return true; }, charset, &readIn) ==
+              again, saved, [](const std::string&) { return true; }, charset) ==
           LoadResult::Loaded);
-  // Texts of a single-byte set that all happen to be UTF-8 are read as
-  // UTF-8: the one ambiguity of the detection, which no loss foretells.
-  if (!(readIn == charset)) return;
   const auto before = Texts(book);
   const auto after = Texts(again);
   Require(before.size() == after.size());

@@ -2,7 +2,7 @@
 // the text read as students, pasted twice (the second paste matches every
 // student without an ID by name and adds only those with one), copied as text
 // and read back, saved and loaded: the students are the same throughout, and
-// every name reads back as the file's character set keeps it.
+// every name reads back as it was or as the save's warning foretells.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +17,7 @@
 #include "paste_students.h"
 #include "stream_blocks.h"
 #include "text_encoding.h"
+#include "text_losses.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -56,8 +57,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           again, saved, [](const std::string&) { return true; }, charset))
     std::abort();
   if (again.StudentCount() != book.StudentCount()) std::abort();
+  // A name reads back as it was, or as the save's warning foretells.
+  std::vector<std::string> expected(static_cast<size_t>(book.StudentCount()));
+  for (int i = 0; i < book.StudentCount(); ++i) expected[i] = book.StudentName(i);
+  for (const TextLoss& loss : FindTextLosses(book, charset))
+    if (loss.Field == TextField::StudentName) expected[loss.Student] = loss.Saved;
   for (int i = 0; i < book.StudentCount(); ++i)
-    if (again.StudentName(i) != charset.SavedForm(book.StudentName(i), kShortStringLimit))
-      std::abort();
+    if (again.StudentName(i) != expected[i]) std::abort();
   return 0;
 }

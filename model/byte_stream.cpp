@@ -83,3 +83,9 @@ void ByteWriter::WriteReal(double value) {
   std::memcpy(bytes, &value, 8);
   bytes_.append(bytes, 8);
 }
+
+void ByteWriter::NoteText(std::string_view bytes) {
+  if (!allUtf8_ || IsAscii(bytes)) return;
+  beyondAscii_ = true;
+  allUtf8_ = IsValidUtf8(bytes);
+}

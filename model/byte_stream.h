@@ -120,7 +120,15 @@ class ByteWriter {
   const std::string& Bytes() const { return bytes_; }
   std::string TakeBytes() { return std::move(bytes_); }
 
+  // Every text written (its bytes in the set) is noted: a file of a
+  // single-byte set whose texts beyond ASCII all happen to be valid UTF-8
+  // is read back as UTF-8 (see TextDecoder).
+  void NoteText(std::string_view bytes);
+  bool ReadsBackAsUtf8() const { return !charset_.IsUtf8() && beyondAscii_ && allUtf8_; }
+
  private:
   std::string bytes_;
   FileCharset charset_;
+  bool beyondAscii_ = false;
+  bool allUtf8_ = true;
 };

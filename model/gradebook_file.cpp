@@ -136,7 +136,10 @@ void WriteGradebook(const Gradebook& book, ByteWriter& writer) {
         "This gradebook has too many grades to be saved: a gradebook file holds at most " +
         std::to_string(kMaxGradeColumn - 1) + " grades.");
 
-  WriteShortBytes(writer, EncodePassword(book.Password, writer.Charset()));
+  // The reader decodes the password as a text of the file.
+  const std::string password = writer.Charset().Encode(book.Password, kShortStringLimit);
+  writer.NoteText(password);
+  WriteShortBytes(writer, Complement(password));
   WriteShortString(writer, kVersion2);
   WriteToStream(writer, book.Categories);
   WriteToStream(writer, book.LetterToNumber);

@@ -4,7 +4,9 @@
 #include <limits>
 
 void WriteShortString(ByteWriter& writer, std::string_view text) {
-  WriteShortBytes(writer, writer.Charset().Encode(text, kShortStringLimit));
+  const std::string bytes = writer.Charset().Encode(text, kShortStringLimit);
+  writer.NoteText(bytes);
+  WriteShortBytes(writer, bytes);
 }
 
 std::string ReadShortString(ByteReader& reader) {
@@ -24,6 +26,7 @@ std::string_view ReadShortBytes(ByteReader& reader) {
 
 void WriteLongString(ByteWriter& writer, std::string_view text) {
   const std::string bytes = writer.Charset().Encode(text);
+  writer.NoteText(bytes);
   if (bytes.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
     throw FileWriteError("A note is too long to be saved.");
   writer.WriteInt32(static_cast<int32_t>(bytes.size()));

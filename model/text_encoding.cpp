@@ -28,11 +28,6 @@ const std::vector<OfferedCharset> kOffered = {
 
 constexpr std::string_view kUtf8Name = "utf-8";
 
-bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 void AppendUtf8(std::string& out, unsigned codePoint) {
   if (codePoint < 0x80) {
     out += static_cast<char>(codePoint);
@@ -272,6 +267,11 @@ bool FileCharset::CanKeep(std::string_view utf8) const {
   if (IsAscii(utf8)) return true;
   std::string bytes;
   return EncodeInto(*tables_, utf8, bytes);
+}
+
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 bool IsValidUtf8(std::string_view bytes) {

@@ -65,6 +65,9 @@ class FileCharset {
   const CharsetTables* tables_;
 };
 
+// True when every byte of `text` is ASCII.
+bool IsAscii(std::string_view text);
+
 // True when `bytes` is well-formed UTF-8 (no overlong forms, no surrogates).
 bool IsValidUtf8(std::string_view bytes);
 

@@ -5,6 +5,7 @@
 
 #include "entries.h"
 #include "gradebook.h"
+#include "gradebook_file.h"
 #include "stream_blocks.h"
 
 namespace {
@@ -17,26 +18,58 @@ size_t CharacterCount(std::string_view utf8) {
   return count;
 }
 
-class LossFinder {
- public:
-  LossFinder(const FileCharset& charset, std::vector<TextLoss>& losses)
-      : charset_(charset), losses_(losses) {}
-
-  // `limit` is the most characters the field keeps (kNoLimit for notes).
-  void Check(TextField field, const std::string& text, size_t limit, int student = -1,
-             int grade = -1, int item = -1) {
-    if (text.empty()) return;
-    std::string saved = charset_.SavedForm(text, limit);
-    if (saved == text) return;
-    const bool cut = limit != kNoLimit && charset_.Encode(text).size() > limit;
-    const size_t kept = cut ? CharacterCount(saved) : 0;
-    losses_.push_back({field, student, grade, item, text, std::move(saved), cut, kept});
+// Calls `visit(field, text, limit, student, grade, item)` for every text a
+// save writes, in file order (the password first, then categories, letters,
+// students, grades, entries row by row, the description).
+template <typename Visit>
+void ForEachSavedText(const Gradebook& book, Visit&& visit) {
+  const size_t limit = kShortStringLimit;
+  visit(TextField::Password, book.Password, limit, -1, -1, -1);
+  for (int i = 0; i < book.Categories.Count(); ++i)
+    visit(TextField::CategoryName, book.Categories.Item(i).Name, limit, -1, -1, i);
+  for (int i = 0; i < book.LetterToNumber.Count(); ++i)
+    visit(TextField::LetterToNumber, book.LetterToNumber.Text(i), limit, -1, -1, i);
+  for (int i = 0; i < book.NumberToLetter.Count(); ++i)
+    visit(TextField::NumberToLetter, book.NumberToLetter.Text(i), limit, -1, -1, i);
+  for (int s = 0; s < book.StudentCount(); ++s) {
+    visit(TextField::StudentName, book.StudentName(s), limit, s, -1, -1);
+    if (const Student* student = book.StudentAt(s)) {
+      visit(TextField::StudentId, student->ID, limit, s, -1, -1);
+      visit(TextField::StudentNotes, student->Notes, kNoLimit, s, -1, -1);
+    }
   }
+  for (int g = 0; g < book.GradeCount(); ++g) {
+    visit(TextField::GradeName, book.GradeName(g), limit, -1, g, -1);
+    if (const Grade* grade = book.GradeAt(g))
+      visit(TextField::GradeNotes, grade->Notes, kNoLimit, -1, g, -1);
+  }
+  for (int s = 0; s < book.StudentCount(); ++s)
+    for (int g = 0; g < book.GradeCount(); ++g)
+      visit(TextField::Entry, book.EntryText(s, g), limit, s, g, -1);
+  visit(TextField::Teacher, book.Teacher, limit, -1, -1, -1);
+  visit(TextField::ClassName, book.ClassName, limit, -1, -1, -1);
+  visit(TextField::ClassNumber, book.ClassNumber, limit, -1, -1, -1);
+}
 
- private:
-  const FileCharset& charset_;
-  std::vector<TextLoss>& losses_;
-};
+// True when the file of `book` in the single-byte `charset` would be read
+// back as UTF-8: the one ambiguity of the reader's detection, when every
+// text beyond ASCII happens to be valid UTF-8 in that set. The texts listed
+// decide it unless they all may read so; then the file's every text does.
+bool ReadBackAsUtf8(const Gradebook& book, const FileCharset& charset) {
+  if (charset.IsUtf8()) return false;
+  ByteWriter listed(charset);
+  ForEachSavedText(book, [&](TextField, const std::string& text, size_t limit, int, int, int) {
+    if (!IsAscii(text)) listed.NoteText(charset.Encode(text, limit));
+  });
+  if (!listed.ReadsBackAsUtf8()) return false;
+  ByteWriter file(charset);
+  try {
+    WriteGradebook(book, file);
+  } catch (const FileWriteError&) {
+    return false;  // such a gradebook is refused whole
+  }
+  return file.ReadsBackAsUtf8();
+}
 
 // `pattern` with "%1", "%2", "%3" replaced by the arguments, in one pass so
 // that an argument holding "%2" stays as it is.
@@ -72,33 +105,17 @@ std::string Shown(const std::string& text) {
 
 std::vector<TextLoss> FindTextLosses(const Gradebook& book, const FileCharset& charset) {
   std::vector<TextLoss> losses;
-  LossFinder finder(charset, losses);
-  const size_t limit = kShortStringLimit;
-  finder.Check(TextField::Password, book.Password, limit);
-  for (int i = 0; i < book.Categories.Count(); ++i)
-    finder.Check(TextField::CategoryName, book.Categories.Item(i).Name, limit, -1, -1, i);
-  for (int i = 0; i < book.LetterToNumber.Count(); ++i)
-    finder.Check(TextField::LetterToNumber, book.LetterToNumber.Text(i), limit, -1, -1, i);
-  for (int i = 0; i < book.NumberToLetter.Count(); ++i)
-    finder.Check(TextField::NumberToLetter, book.NumberToLetter.Text(i), limit, -1, -1, i);
-  for (int s = 0; s < book.StudentCount(); ++s) {
-    finder.Check(TextField::StudentName, book.StudentName(s), limit, s);
-    if (const Student* student = book.StudentAt(s)) {
-      finder.Check(TextField::StudentId, student->ID, limit, s);
-      finder.Check(TextField::StudentNotes, student->Notes, kNoLimit, s);
-    }
-  }
-  for (int g = 0; g < book.GradeCount(); ++g) {
-    finder.Check(TextField::GradeName, book.GradeName(g), limit, -1, g);
-    if (const Grade* grade = book.GradeAt(g))
-      finder.Check(TextField::GradeNotes, grade->Notes, kNoLimit, -1, g);
-  }
-  for (int s = 0; s < book.StudentCount(); ++s)
-    for (int g = 0; g < book.GradeCount(); ++g)
-      finder.Check(TextField::Entry, book.EntryText(s, g), limit, s, g);
-  finder.Check(TextField::Teacher, book.Teacher, limit);
-  finder.Check(TextField::ClassName, book.ClassName, limit);
-  finder.Check(TextField::ClassNumber, book.ClassNumber, limit);
+  const bool readAsUtf8 = ReadBackAsUtf8(book, charset);
+  ForEachSavedText(book, [&](TextField field, const std::string& text, size_t limit, int student,
+                             int grade, int item) {
+    if (text.empty()) return;
+    const std::string bytes = charset.Encode(text, limit);
+    std::string saved = readAsUtf8 ? bytes : charset.Decode(bytes);
+    if (saved == text) return;
+    const bool cut = limit != kNoLimit && charset.Encode(text).size() > limit;
+    const size_t kept = cut ? CharacterCount(saved) : 0;
+    losses.push_back({field, student, grade, item, text, std::move(saved), cut, kept});
+  });
   return losses;
 }
 

@@ -105,6 +105,45 @@ TEST_F(TextLosses, EveryKindOfFieldIsLookedAt) {
   EXPECT_TRUE(FindTextLosses(book, Charset("windows-1254")).empty());
 }
 
+// A file of a single-byte set whose texts beyond ASCII all happen to be
+// valid UTF-8 reads back as UTF-8: the warning must say what each becomes,
+// and the file must read back exactly so.
+TEST(TextLossMisreading, TextsThatReadBackAsUtf8AreLosses) {
+  struct Case {
+    std::vector<std::string> names;
+    std::vector<std::string> saved;  // "" where the name reads back as it is
+  };
+  const Case cases[] = {
+      // "Ì€" is CC 80 in windows-1252: U+0300 when read as UTF-8.
+      {{"Ì€", "Ann"}, {"\u0300", ""}},
+      {{"Ã©lise", "Â£"}, {"élise", "£"}},
+      // One text that is not UTF-8 in the file keeps every text as it is.
+      {{"Ì€", "Zoë"}, {"", ""}},
+      {{"Zoë", "Ann"}, {"", ""}},
+  };
+  const FileCharset western;
+  for (const Case& c : cases) {
+    Gradebook book;
+    NewBook(book, false);
+    for (const std::string& name : c.names) AddStudent(book, name);
+    std::vector<std::string> expected = c.names;
+    for (const TextLoss& loss : FindTextLosses(book, western)) {
+      ASSERT_EQ(loss.Field, TextField::StudentName) << c.names[0];
+      expected[loss.Student] = loss.Saved;
+    }
+    Gradebook again;
+    ASSERT_EQ(
+        ReadGradebook(
+            again, WriteGradebook(book, western), [](const std::string&) { return true; }, western),
+        LoadResult::Loaded);
+    for (size_t i = 0; i < c.names.size(); ++i) {
+      const std::string& foretold = c.saved[i].empty() ? c.names[i] : c.saved[i];
+      EXPECT_EQ(expected[i], foretold) << c.names[0];
+      EXPECT_EQ(again.StudentName(static_cast<int>(i)), foretold) << c.names[0];
+    }
+  }
+}
+
 TEST_F(TextLosses, ShortTextsOverTheLimitAreReportedAndNotesAreNot) {
   const std::string longName(300, 'x');
   book_.SetStudentName(1, longName);
