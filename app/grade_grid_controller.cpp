@@ -39,6 +39,9 @@ GradeGridController::GradeGridController(GradebookDocument& document, StringGrid
   // names modes: the names row and column are the headers.
   grid_.SetHeaderRow(1);
   grid_.SetHeaderCol(1);
+  // The averages' headers hold numbers (the two means): tools hear what they are.
+  grid_.SetColumnHeaderName(0, tr("Average"));
+  grid_.SetRowHeaderName(0, tr("Class Average"));
   // The names stay in view while the grades scroll, in both names modes.
   grid_.SetFrozenCols(2);
 
@@ -48,6 +51,7 @@ GradeGridController::GradeGridController(GradebookDocument& document, StringGrid
   grid_.SetOnSetEditText(
       [this](int col, int row, const QString& text) { OnCellTextEdited(col, row, text); });
   grid_.SetOnKeyDown([this](QKeyEvent* event) { return OnGridKey(event); });
+  connect(&grid_, &StringGrid::moveBlocked, this, &GradeGridController::OnMoveBlocked);
   grid_.SetOnDrawCell([this](QPainter& painter, int col, int row, const QRect& rect,
                              GridDrawStates) { PaintCellOverlay(painter, col, row, rect); });
   // Entries of a curved grade are shown curved and cannot be edited.
@@ -280,10 +284,10 @@ bool GradeGridController::CanEnterCell(int col, int row) {
   FitRowHeight();
   if (selectionIgnored_) return true;
   const Gradebook& book = document_.Book();
-  // A refused move says why in the hint panel, where a screen reader that
-  // heard nothing move can read it.
+  // A refused move says why in the hint panel and to a screen reader, which
+  // would otherwise hear nothing move.
   if (col == 1 && row == 1) {
-    emit hintChanged(tr("The Name caption cannot be selected"));
+    RefuseMove(tr("The Name caption cannot be selected"));
     return false;
   }
   if (!CommitCurrentCell() && !invalidEntryAllowed_) {
@@ -292,31 +296,55 @@ bool GradeGridController::CanEnterCell(int col, int row) {
   }
   if (col >= 2 && row >= 2 && !tidyingSuspended_) {
     if (IsBlank(book.GradeName(GradeGridController::GradeOfColumn(col)))) {
-      emit hintChanged(tr("This entry's grade has no name: name the grade first"));
+      RefuseMove(tr("This entry's grade has no name: name the grade first"));
       return false;
     }
     if (IsBlank(book.StudentName(GradeGridController::StudentOfRow(row)))) {
-      emit hintChanged(tr("This entry's student has no name: name the student first"));
+      RefuseMove(tr("This entry's student has no name: name the student first"));
       return false;
     }
   }
 
   const Grade* grade = row >= 2 ? book.GradeAt(GradeGridController::GradeOfColumn(col)) : nullptr;
-  if (grade && grade->Curve)
-    emit hintChanged(
-        tr("This grade is curved: to change its entries, turn the curve off in "
-           "Grade Properties"));
-  else
-    emit hintChanged((row == 1   ? tr("Enter a grade name")
-                      : col == 1 ? tr("Enter a student name")
-                                 : tr("Enter a grade value")) +
-                     tr(", then press Tab or Enter"));
+  emit hintChanged(CellHint(col, row));
   if (grade) {
     grid_.SetOption(GridOption::Editing, !grade->Curve);
   } else {
     grid_.SetOption(GridOption::Editing, true);
   }
   return true;
+}
+
+void GradeGridController::RefuseMove(const QString& reason) {
+  emit hintChanged(reason);
+  emit moveRefused(reason);
+}
+
+// The keys cannot reach the averages (nor, in Move Names mode, the names):
+// said like any other refused move.
+void GradeGridController::OnMoveBlocked(int col, int row) {
+  if (col < 0 || row < 0) return;  // the edge of the table
+  if (col == 0 || row == 0)
+    RefuseMove(tr("The averages are computed and cannot be selected"));
+  else if (!document_.Book().EditNamesMode)
+    RefuseMove(tr("Names are changed in Edit Names mode"));
+}
+
+QString GradeGridController::CellHint(int col, int row) const {
+  const Grade* grade =
+      row >= 2 ? document_.Book().GradeAt(GradeGridController::GradeOfColumn(col)) : nullptr;
+  if (grade && grade->Curve)
+    return tr(
+        "This grade is curved: to change its entries, turn the curve off in "
+        "Grade Properties");
+  return (row == 1   ? tr("Enter a grade name")
+          : col == 1 ? tr("Enter a student name")
+                     : tr("Enter a grade value")) +
+         tr(", then press Tab or Enter");
+}
+
+void GradeGridController::ShowCellHint() {
+  emit hintChanged(CellHint(grid_.Col(), grid_.Row()));
 }
 
 void GradeGridController::SetColumnEditing(int column) {
@@ -538,6 +566,7 @@ void GradeGridController::OnToggleNamesMode() {
   document_.SwitchNamesMode(!book.EditNamesMode);
   CommitCurrentCell();
   AutoSizeColumns();
+  emit namesModeSwitched();
 }
 
 void GradeGridController::OnShowAverages(bool shown) {

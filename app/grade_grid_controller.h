@@ -67,6 +67,9 @@ class GradeGridController : public QObject {
   void SetKeyboard(KeyboardScheme scheme) { keyboard_ = scheme; }
   // Editing on or off for the current column: off on a curved grade.
   void SetColumnEditing(int column);
+  // The hint panel says again what to do in the current cell (after a
+  // dialog, whose refusals and hints no longer apply).
+  void ShowCellHint();
   // The font of the grid changed: rows are measured again.
   void FontChanged() {
     wantedRowHeight_ = -1;
@@ -76,6 +79,10 @@ class GradeGridController : public QObject {
  signals:
   // What the status line should say about the selected cell.
   void hintChanged(const QString& hint);
+  // A move was refused, for this reason (also the hint): said to assistive tools.
+  void moveRefused(const QString& reason);
+  // The teacher switched the names mode (not a file opened in the other mode).
+  void namesModeSwitched();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -86,6 +93,9 @@ class GradeGridController : public QObject {
   void ShowNamesMode(bool edit);
   void ParkSelection();
   bool CanEnterCell(int col, int row);
+  void RefuseMove(const QString& reason);
+  void OnMoveBlocked(int col, int row);
+  QString CellHint(int col, int row) const;
   void OnCellTextEdited(int col, int row, const QString& text);
   bool OnGridKey(QKeyEvent* event);
   bool OnDesktopKey(int key, Qt::KeyboardModifiers mods);

@@ -20,6 +20,7 @@
 #include <QToolBar>
 
 #include "about_dialog.h"
+#include "announcer.h"
 #include "chart_commands.h"
 #include "check_commands.h"
 #include "clipboard_commands.h"
@@ -102,6 +103,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   CreateToolBar();
   CreatePopup();
   CreateStatusBar();
+  announcer_ = new Announcer(this);
   FollowDocument();
 
   // The command groups exist once for the whole run; each connects its actions.
@@ -147,6 +149,10 @@ void MainWindow::FollowDocument() {
     cellHint_ = hint;
     statusPanels_[2]->setText(hint);
   });
+  // What a screen reader cannot see in the status bar it hears.
+  connect(gridController_, &GradeGridController::moveRefused, announcer_, &Announcer::Say);
+  connect(gridController_, &GradeGridController::namesModeSwitched, this,
+          [this] { announcer_->Say(statusPanels_[1]->text()); });
 }
 
 QLabel* MainWindow::StatusPanel(int index) const {
@@ -601,6 +607,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::OnActivated() {
+  // Back from a dialog: the hint is the current cell's again.
+  gridController_->ShowCellHint();
   if (maximizeOnActivate_) showMaximized();
   maximizeOnActivate_ = false;
   if (!firstActivationDone_) {

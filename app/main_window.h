@@ -7,6 +7,7 @@
 #include "keyboard_scheme.h"
 #include "main_actions.h"
 
+class Announcer;
 class ClipboardCommands;
 class ChartCommands;
 class CheckCommands;
@@ -138,6 +139,7 @@ class MainWindow : public QMainWindow {
   RecoveryKeeper* recovery_ = nullptr;
   // The hint of the current cell, shown again after a menu item's hint.
   QString cellHint_;
+  Announcer* announcer_ = nullptr;
   // Modified, names mode, hints, the file character set.
   QLabel* statusPanels_[4] = {nullptr, nullptr, nullptr, nullptr};
   bool shownOnce_ = false;

@@ -55,6 +55,7 @@ struct Case {
   const char* Name;
   const char* Class;
   std::vector<std::string> Arguments;
+  int Status = 0;  // the exit status of a successful run
 };
 
 const std::vector<Case>& Cases() {
@@ -66,7 +67,8 @@ const std::vector<Case>& Cases() {
       made.push_back({"chart",
                       size,
                       {"chart", "--data", "students", "--initials", "{in}", "-o", "{out}.svg"}});
-      made.push_back({"check", size, {"check", "{in}"}});
+      // The classes hold invalid entries, which the check reports: status 1.
+      made.push_back({"check", size, {"check", "{in}"}, 1});
       made.push_back({"convert", size, {"convert", "{in}", "{out}.gbd"}});
       made.push_back({"show", size, {"show", "{in}"}});
     }
@@ -101,7 +103,7 @@ std::string CaseName(const Case& c) {
 // Runs the tool once with `arguments`; its standard output goes nowhere, its
 // error output to `errors`. Nothing when it could not run or failed.
 std::optional<Usage> RunOnce(const std::string& cli, const std::vector<std::string>& arguments,
-                             bool floor, const std::string& errors) {
+                             int expected, bool floor, const std::string& errors) {
   const pid_t pid = ::fork();
   if (pid < 0) return std::nullopt;
   if (pid == 0) {
@@ -125,7 +127,8 @@ std::optional<Usage> RunOnce(const std::string& cli, const std::vector<std::stri
   int status = 0;
   rusage usage{};
   if (::wait4(pid, &status, 0, &usage) != pid) return std::nullopt;
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+  // The floor stops before the command could fail.
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != (floor ? 0 : expected)) return std::nullopt;
   const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
   return Usage{ms(usage.ru_utime) + ms(usage.ru_stime), usage.ru_maxrss / 1024.0};
 }
@@ -137,12 +140,12 @@ double Median(std::vector<double> values) {
 
 // The median usage of `runs` runs after one that warms the caches.
 std::optional<Usage> Measure(const std::string& cli, const std::vector<std::string>& arguments,
-                             bool floor, int runs, const std::string& errors) {
-  if (!RunOnce(cli, arguments, floor, errors)) return std::nullopt;
+                             int expected, bool floor, int runs, const std::string& errors) {
+  if (!RunOnce(cli, arguments, expected, floor, errors)) return std::nullopt;
   std::vector<double> cpu;
   std::vector<double> peak;
   for (int i = 0; i < runs; ++i) {
-    const std::optional<Usage> usage = RunOnce(cli, arguments, floor, errors);
+    const std::optional<Usage> usage = RunOnce(cli, arguments, expected, floor, errors);
     if (!usage) return std::nullopt;
     cpu.push_back(usage->CpuMs);
     peak.push_back(usage->PeakMiB);
@@ -204,12 +207,22 @@ int main(int argc, char** argv) {
   for (const Case& c : Cases())
     if (CaseName(c).find(filter) != std::string::npos) chosen.push_back(&c);
   std::map<std::string, std::string> classFiles;
-  for (const ClassSize& size : kClasses) {
-    if (std::none_of(chosen.begin(), chosen.end(),
-                     [&](const Case* c) { return std::strcmp(c->Class, size.Name) == 0; }))
-      continue;
-    classFiles[size.Name] = (folder / (std::string(size.Name) + ".gbd")).string();
-    WriteClass(size, classFiles[size.Name]);
+  for (const ClassSize& size : kClasses)
+    if (std::any_of(chosen.begin(), chosen.end(),
+                    [&](const Case* c) { return std::strcmp(c->Class, size.Name) == 0; }))
+      classFiles[size.Name] = (folder / (std::string(size.Name) + ".gbd")).string();
+  // Written by a child process: a child's peak memory counts the memory of
+  // the process it was forked from, which must stay small.
+  const pid_t writer = ::fork();
+  if (writer == 0) {
+    for (const ClassSize& size : kClasses)
+      if (classFiles.count(size.Name)) WriteClass(size, classFiles[size.Name]);
+    ::_exit(0);
+  }
+  int written = -1;
+  if (writer < 0 || ::waitpid(writer, &written, 0) != writer || written != 0) {
+    std::fprintf(stderr, "whole_process: the classes could not be written\n");
+    return 1;
   }
 
   std::printf("quillmark-cli %s, median of %d runs, load %s at the start\n", cli.c_str(), runs,
@@ -218,6 +231,7 @@ int main(int argc, char** argv) {
               "floor MiB");
   const std::string errors = (folder / "errors.txt").string();
   std::map<std::string, double> peaks;
+  std::map<std::string, double> floors;
   int failures = 0;
   for (const Case* c : chosen) {
     std::vector<std::string> arguments;
@@ -228,9 +242,9 @@ int main(int argc, char** argv) {
       arguments.push_back(argument);
     }
     const std::string name = CaseName(*c);
-    const std::optional<Usage> whole = Measure(cli, arguments, false, runs, errors);
+    const std::optional<Usage> whole = Measure(cli, arguments, c->Status, false, runs, errors);
     const std::optional<Usage> floor =
-        whole ? Measure(cli, arguments, true, runs, errors) : std::nullopt;
+        whole ? Measure(cli, arguments, c->Status, true, runs, errors) : std::nullopt;
     if (!whole || !floor) {
       std::ifstream text(errors);
       std::string first;
@@ -240,6 +254,7 @@ int main(int argc, char** argv) {
       continue;
     }
     peaks[name] = whole->PeakMiB;
+    floors[name] = floor->PeakMiB;
     std::printf("%-28s %12.1f %12.1f %6.2fx %12.1f %12.1f\n", name.c_str(), whole->CpuMs,
                 floor->CpuMs, whole->CpuMs / floor->CpuMs, whole->PeakMiB, floor->PeakMiB);
     std::fflush(stdout);
@@ -249,9 +264,11 @@ int main(int argc, char** argv) {
     const std::string large = CaseName(*c);
     std::string small = large;
     small.replace(small.rfind(kGrowth.Large), std::strlen(kGrowth.Large), kGrowth.Small);
+    // Above the floor: what the command itself takes, without the class.
     if (peaks.count(large) && peaks.count(small))
-      std::printf("peak growth %-44s %6.2fx\n", (large + " / " + kGrowth.Small).c_str(),
-                  peaks[large] / peaks[small]);
+      std::printf("peak growth %-40s %5.2fx (above the floor: %.1f MiB against %.1f MiB)\n",
+                  (large + " / " + kGrowth.Small).c_str(), peaks[large] / peaks[small],
+                  peaks[large] - floors[large], peaks[small] - floors[small]);
   }
   std::printf("load %s at the end\n", LoadAverage().c_str());
   std::filesystem::remove_all(folder);

@@ -6,16 +6,20 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <iterator>
 
 #include "chart_view.h"
 #include "display_look.h"
+#include "entries.h"
 #include "gradebook.h"
 #include "help.h"
+#include "keyboard_reach.h"
 #include "print_chart_dialog.h"
 
 namespace {
@@ -53,6 +57,8 @@ ChartWindow::ChartWindow(QWidget* parent) : QDialog(parent) {
   BuildChoices();
   chart_ = new ChartView(this);
   chart_->setObjectName(QStringLiteral("Chart"));
+  chart_->setFocusPolicy(Qt::TabFocus);
+  chart_->setAccessibleName(tr("Chart"));
   layout->addWidget(chart_, 1);
   resize(800, 560);
 }
@@ -69,16 +75,17 @@ void ChartWindow::BuildToolBar() {
       button->setMinimumSize(81, 24);
     return action;
   };
-  printButton_ = add(tr("Print"), "PrintButton", false);
-  closeButton_ = add(tr("Close"), "CloseButton", false);
+  printButton_ = add(tr("&Print"), "PrintButton", false);
+  closeButton_ = add(tr("&Close"), "CloseButton", false);
   toolBar_->addSeparator();
-  initialsButton_ = add(tr("Initials"), "InitialsButton", true);
+  initialsButton_ = add(tr("&Initials"), "InitialsButton", true);
   toolBar_->addSeparator();
-  histogramButton_ = add(tr("Histogram"), "HistogramButton", true);
-  singleLetterButton_ = add(tr("Single Letter"), "SingleLetterButton", true);
-  letterStatsButton_ = add(tr("Letter Stats"), "LetterStatsButton", true);
+  histogramButton_ = add(tr("Hi&stogram"), "HistogramButton", true);
+  singleLetterButton_ = add(tr("Single &Letter"), "SingleLetterButton", true);
+  letterStatsButton_ = add(tr("Letter S&tats"), "LetterStatsButton", true);
   toolBar_->addSeparator();
-  helpButton_ = add(tr("Help"), "HelpButton", false);
+  helpButton_ = add(tr("&Help"), "HelpButton", false);
+  MakeToolBarReachable(toolBar_);
 
   connect(printButton_, &QAction::triggered, this, &ChartWindow::OnPrint);
   connect(closeButton_, &QAction::triggered, this, &QDialog::accept);
@@ -140,6 +147,20 @@ void ChartWindow::BuildChoices() {
   typeLayout->addWidget(chartTypeChoice_);
   typeLayout->addWidget(horizontalBox_);
   row->addWidget(type);
+
+  // The statistics the chart draws at its foot, as text a screen reader reads.
+  auto* statistics = new QGroupBox(tr("Statistics"), panel);
+  statistics->setObjectName(QStringLiteral("StatisticsGroup"));
+  auto* statisticsLayout = new QHBoxLayout(statistics);
+  statisticsField_ = new QLineEdit(statistics);
+  statisticsField_->setObjectName(QStringLiteral("StatisticsField"));
+  statisticsField_->setReadOnly(true);
+  statisticsField_->setFrame(false);
+  statisticsField_->setAccessibleName(tr("Statistics"));
+  statisticsField_->setMinimumWidth(statisticsField_->fontMetrics().horizontalAdvance(
+      QStringLiteral("Count 000, Mean 00.0 of 00, Std Dev 00.0")));
+  statisticsLayout->addWidget(statisticsField_);
+  row->addWidget(statistics);
   row->addStretch(1);
   layout()->addWidget(panel);
 
@@ -311,7 +332,28 @@ void ChartWindow::ShowChart() {
                                   : ChartView::ChartStyle::Upright);
   chart_->SetTitle(ChosenItemText());
   chart_->SetBottomTitle(QString::fromStdString(series_.StatisticsText()));
+  statisticsField_->setText(chart_->BottomTitle());
+  chart_->setAccessibleDescription(ChartDescription());
   // Drawn even without points: the titles and the statistics then stand
   // alone, and nothing of an earlier chart stays on the screen.
   chart_->SetDrawMode(ChartView::DrawMode::Draw);
+}
+
+// What the chart shows, for those who cannot see it: its kind, its data, how
+// many points and their range ("Line chart of All Grades: 3 values from 70 to 90").
+QString ChartWindow::ChartDescription() const {
+  const QString kind = series_.Histogram ? tr("%1 histogram").arg(chartTypeChoice_->currentText())
+                                         : tr("%1 chart").arg(chartTypeChoice_->currentText());
+  const ChartItems& plotted = series_.Plotted();
+  if (plotted.empty()) return tr("%1 of %2: no values").arg(kind, ChosenItemText());
+  const auto [lowest, highest] =
+      std::minmax_element(plotted.begin(), plotted.end(),
+                          [](const ChartItem& a, const ChartItem& b) { return a.Value < b.Value; });
+  const QString count = QString::number(plotted.size());
+  const QString from = QString::fromStdString(FormatNumber(lowest->Value));
+  const QString to = QString::fromStdString(FormatNumber(highest->Value));
+  if (series_.Histogram)
+    return tr("%1 of %2: %3 letter ranges, counts from %4 to %5")
+        .arg(kind, ChosenItemText(), count, from, to);
+  return tr("%1 of %2: %3 values from %4 to %5").arg(kind, ChosenItemText(), count, from, to);
 }

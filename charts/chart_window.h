@@ -12,6 +12,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLineEdit;
 class QRadioButton;
 class QToolBar;
 class ChartView;
@@ -81,6 +82,7 @@ class ChartWindow : public QDialog {
   void Recollect();
   void FeedChart();
   void ShowChart();
+  QString ChartDescription() const;
 
   const Gradebook* book_ = nullptr;
   QString schoolName_;
@@ -101,6 +103,7 @@ class ChartWindow : public QDialog {
   QComboBox* studentChoice_ = nullptr;
   QComboBox* chartTypeChoice_ = nullptr;
   QCheckBox* horizontalBox_ = nullptr;
+  QLineEdit* statisticsField_ = nullptr;
   ChartView* chart_ = nullptr;
   PrintChartDialog* printDialog_ = nullptr;
 };

@@ -7,7 +7,6 @@
 #include "gradebook_report.h"
 #include "program_settings.h"
 #include "progress_report.h"
-#include "report_layout.h"
 #include "report_painter.h"
 
 namespace {
@@ -64,8 +63,24 @@ ReportWriteResult WriteReportFile(const std::string& kind, const Gradebook& book
   // The school the window's reports name, unless the command names one.
   const QString school = options.School ? QString::fromStdString(*options.School)
                                         : LoadProgramSettings(ProgramSettings()).SchoolName;
-  std::vector<ReportPage> pages;
-  QString title;
+  // Each page is written as soon as it is laid out, so memory stays the same
+  // however long the report; the pages are counted first, for "Page 2 of 7".
+  const auto write = [&](Report& report, const char* title) {
+    report.CountsPages = true;
+    QString error;
+    switch (WriteReportPdf(report, QString::fromStdString(options.Output), ReportTitle(title),
+                           &error)) {
+      case PdfWriteResult::Written:
+        return ReportWriteResult::Written;
+      case PdfWriteResult::NothingToPrint:
+        err << Tr("there is nothing to print; no file written") << "\n";
+        return ReportWriteResult::NothingToPrint;
+      case PdfWriteResult::Failed:
+        break;
+    }
+    err << options.Output << ": " << error.toStdString() << "\n";
+    return ReportWriteResult::WriteFailed;
+  };
   if (kind == "gradebook") {
     const std::optional<PrintGrade> grades = ParsePrintGrade(options.PrintGrade);
     if (!grades) {
@@ -75,14 +90,14 @@ ReportWriteResult WriteReportFile(const std::string& kind, const Gradebook& book
     GradebookReport report;
     report.SetSource(book, {options.Landscape, options.OmitTrailingEmptyGrades, *grades,
                             options.StudentIds, options.EntriesAsTyped, school});
-    pages = LayOutReport(report.Engine());
-    title = ReportTitle("Gradebook");
-  } else if (kind == "criteria") {
+    return write(report.Engine(), "Gradebook");
+  }
+  if (kind == "criteria") {
     CriteriaReport report;
     report.SetSource(book, school);
-    pages = LayOutReport(report.Engine());
-    title = ReportTitle("Grade Criteria");
-  } else if (kind == "progress") {
+    return write(report.Engine(), "Grade Criteria");
+  }
+  if (kind == "progress") {
     ProgressReportOptions progress;
     progress.OmitTrailingEmptyGrades = options.OmitTrailingEmptyGrades;
     progress.EntriesAsTyped = options.EntriesAsTyped;
@@ -98,20 +113,8 @@ ReportWriteResult WriteReportFile(const std::string& kind, const Gradebook& book
     }
     ProgressReport report;
     report.SetSource(book, progress);
-    pages = LayOutReport(report.Engine());
-    title = ReportTitle("Progress Report(s)");
-  } else {
-    err << Tr("unknown report '%1': gradebook, criteria or progress", kind) << "\n";
-    return ReportWriteResult::BadOptions;
+    return write(report.Engine(), "Progress Report(s)");
   }
-  if (pages.empty()) {
-    err << Tr("there is nothing to print; no file written") << "\n";
-    return ReportWriteResult::NothingToPrint;
-  }
-  QString error;
-  if (!WriteReportPdf(pages, QString::fromStdString(options.Output), title, &error)) {
-    err << options.Output << ": " << error.toStdString() << "\n";
-    return ReportWriteResult::WriteFailed;
-  }
-  return ReportWriteResult::Written;
+  err << Tr("unknown report '%1': gradebook, criteria or progress", kind) << "\n";
+  return ReportWriteResult::BadOptions;
 }

@@ -29,7 +29,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # reader and writer (libcsv), the workbook writer (libxlsxwriter) and libsodium,
 # which encrypts protected gradebooks, are named as well, so that the package
 # says so whatever the link.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, libcsv3, libxlsxwriter4, libsodium23")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, libcsv3, libxlsxwriter4, libsodium23, zlib1g")
 # Reports name Arial, which Liberation Sans stands in for with the same metrics.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "bash-completion")

@@ -49,13 +49,13 @@ CategoriesPage::CategoriesPage(QWidget* parent) : DialogPage<OptionsValues>(pare
 
   QToolBar* bar = MakePageToolBar(this, QStringLiteral("CategoriesToolBar"));
   SetHelpContext(bar, HelpContext::CategoryFiles);
-  QAction* newButton = AddPageButton(bar, tr("New"), tr("New empty category table"),
+  QAction* newButton = AddPageButton(bar, tr("&New"), tr("New empty category table"),
                                      QStringLiteral("NewCategoriesButton"));
-  QAction* loadButton = AddPageButton(bar, tr("Load"), tr("Load the category table from a file"),
+  QAction* loadButton = AddPageButton(bar, tr("&Load"), tr("Load the category table from a file"),
                                       QStringLiteral("LoadCategoriesButton"));
-  QAction* saveButton = AddPageButton(bar, tr("Save"), tr("Save the category table to a file"),
+  QAction* saveButton = AddPageButton(bar, tr("&Save"), tr("Save the category table to a file"),
                                       QStringLiteral("SaveCategoriesButton"));
-  QAction* deleteButton = AddPageButton(bar, tr("Delete"), tr("Delete the current category"),
+  QAction* deleteButton = AddPageButton(bar, tr("&Delete"), tr("Delete the current category"),
                                         QStringLiteral("DeleteCategoryButton"));
   bar->addSeparator();
   auto* totalLabel = new QLabel(tr("% Total"), bar);
@@ -83,7 +83,7 @@ CategoriesPage::CategoriesPage(QWidget* parent) : DialogPage<OptionsValues>(pare
   grid_->SetDefaultColWidth(kColumnWidth);
   grid_->SetOptions(GridOption::FixedVertLine | GridOption::FixedHorzLine | GridOption::VertLine |
                     GridOption::HorzLine | GridOption::Editing | GridOption::Tabs |
-                    GridOption::AlwaysShowEditor);
+                    GridOption::TabsLeaveAtEnds | GridOption::AlwaysShowEditor);
   grid_->SetCellText(kNameColumn, 0, tr("Category"));
   grid_->SetCellText(kPercentColumn, 0, tr("Percentage of Grade"));
   grid_->SetCellText(kDropColumn, 0, tr("Drop the Lowest"));

@@ -6,7 +6,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
 
+#include "announcer.h"
 #include "help.h"
 
 DialogButtons MakeDialogButtons(QDialog* dialog, HelpContext help) {
@@ -59,4 +62,29 @@ QGridLayout* MakeNameSlot(QWidget* page, int fieldHeight) {
   room->setFixedHeight(fieldHeight);
   slot->addWidget(room, 1, 0);
   return slot;
+}
+
+void LetCtrlTabTurnPages(QDialog* dialog, QTabWidget* pages) {
+  // The focus goes into the page, not to its tab: the page's name is said.
+  auto* announcer = new Announcer(dialog);
+  const auto turn = [pages, announcer](int step) {
+    const int count = pages->count();
+    if (count < 2) return;
+    pages->setCurrentIndex((pages->currentIndex() + step + count) % count);
+    announcer->Say(QDialog::tr("%1 page").arg(pages->tabText(pages->currentIndex())));
+  };
+  const QKeySequence forward[] = {QKeySequence(Qt::CTRL | Qt::Key_Tab),
+                                  QKeySequence(Qt::CTRL | Qt::Key_PageDown)};
+  // Shift+Tab arrives as Backtab; both spellings are bound.
+  const QKeySequence back[] = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                               QKeySequence(Qt::CTRL | Qt::Key_PageUp)};
+  for (const QKeySequence& keys : forward) {
+    auto* shortcut = new QShortcut(keys, dialog, [turn] { turn(1); });
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+  }
+  for (const QKeySequence& keys : back) {
+    auto* shortcut = new QShortcut(keys, dialog, [turn] { turn(-1); });
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+  }
 }

@@ -8,6 +8,7 @@ class QHBoxLayout;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QTabWidget;
 class QWidget;
 
 // Pieces the dialogs share, made the same way wherever they stand.
@@ -39,3 +40,8 @@ NotesField MakeNotesField(QWidget* parent);
 // elsewhere, so the dialog keeps one size on every page. (A spacer would not
 // do: the layouts leave no spacing around one.)
 QGridLayout* MakeNameSlot(QWidget* page, int fieldHeight);
+
+// Ctrl+Tab and Ctrl+PageDown show the next page, Ctrl+Shift+Tab and
+// Ctrl+PageUp the previous one (both wrap), wherever the focus is in `dialog`:
+// in a grid, a field or on a button. The page's name is announced.
+void LetCtrlTabTurnPages(QDialog* dialog, QTabWidget* pages);

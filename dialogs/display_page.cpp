@@ -46,9 +46,9 @@ DisplayPage::DisplayPage(QWidget* parent) : DialogPage<OptionsValues>(parent) {
   fontPanel_->setMinimumHeight(40);
   SetHelpContext(fontPanel_, HelpContext::DisplayFont);
   fontLabel->setBuddy(fontPanel_);
-  auto* changeButton = new QPushButton(tr("Change"), this);
+  changeButton_ = new QPushButton(tr("Change"), this);
+  QPushButton* changeButton = changeButton_;
   changeButton->setObjectName(QStringLiteral("ChangeFontButton"));
-  changeButton->setAccessibleDescription(tr("Change the display font"));
   SetHelpContext(changeButton, HelpContext::ChangeDisplayFont);
 
   auto* charsetLabel = new QLabel(tr("File Character Set"), this);
@@ -158,4 +158,7 @@ void DisplayPage::ShowFont(const QFont& font) {
   font_ = font;
   fontPanel_->setFont(font);
   fontPanel_->setText(FontName(font));
+  // The read-out takes no focus: the button beside it tells the font.
+  changeButton_->setAccessibleDescription(
+      tr("Change the display font, now %1").arg(fontPanel_->text()));
 }

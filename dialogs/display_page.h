@@ -10,6 +10,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QSpinBox;
 
 // The options dialog's "Display" page: flat tool bars, three-dimensional
@@ -42,6 +43,7 @@ class DisplayPage : public DialogPage<OptionsValues> {
   QCheckBox* threeDTableBox_;
   QCheckBox* showHintsBox_;
   QLabel* fontPanel_;
+  QPushButton* changeButton_;
   QFont font_;
   QComboBox* charsetChoice_;
   QSpinBox* recoveryMinutesBox_;

@@ -43,6 +43,7 @@ GradeDialog::GradeDialog(QWidget* parent) : QDialog(parent) {
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   connect(pages_, &QTabWidget::currentChanged, this, &GradeDialog::OnPageChanged);
+  LetCtrlTabTurnPages(this, pages_);
   setTabOrder(nameEdit_, pages_);
   LoadFields(GradeValues{NewGradeFromDefaults(AllGradesValues()), AllGradesValues(), {}});
 }

@@ -81,6 +81,8 @@ GradeEditorPanel::GradeEditorPanel(QWidget* parent) : QFrame(parent) {
   curveAmountEdit_->setMaximumWidth(80);
   amountLabel->setBuddy(curveAmountEdit_);
   auto* pointsAfter = new QLabel(tr("(Points)"), curveBand);
+  // The unit after the field is heard with it.
+  curveAmountEdit_->setAccessibleDescription(pointsAfter->text());
   auto* curveRow = new QHBoxLayout(curveBand);
   curveRow->addWidget(curveBox_);
   curveRow->addSpacing(12);

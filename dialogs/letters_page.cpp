@@ -29,18 +29,18 @@ LettersPage::LettersPage(QWidget* parent) : DialogPage<OptionsValues>(parent) {
   SetHelpContext(this, HelpContext::OptionsLetters);
 
   QToolBar* bar = MakePageToolBar(this, QStringLiteral("LettersToolBar"));
-  QAction* newButton = AddPageButton(bar, tr("New"), tr("Clear the currently selected table"),
+  QAction* newButton = AddPageButton(bar, tr("&New"), tr("Clear the currently selected table"),
                                      QStringLiteral("NewLettersButton"));
-  QAction* loadButton = AddPageButton(bar, tr("Load"), tr("Load both tables from a file"),
+  QAction* loadButton = AddPageButton(bar, tr("&Load"), tr("Load both tables from a file"),
                                       QStringLiteral("LoadLettersButton"));
-  QAction* saveButton = AddPageButton(bar, tr("Save"), tr("Save both tables to a file"),
+  QAction* saveButton = AddPageButton(bar, tr("&Save"), tr("Save both tables to a file"),
                                       QStringLiteral("SaveLettersButton"));
-  QAction* sortButton = AddPageButton(bar, tr("Sort"), tr("Sort the currently selected table"),
+  QAction* sortButton = AddPageButton(bar, tr("So&rt"), tr("Sort the currently selected table"),
                                       QStringLiteral("SortLettersButton"));
-  QAction* deleteButton =
-      AddPageButton(bar, tr("Delete"), tr("Delete the current row in the currently selected table"),
-                    QStringLiteral("DeleteLetterButton"));
-  showButton_ = AddPageButton(bar, tr("Show"), tr("Show letter grades in computed averages"),
+  QAction* deleteButton = AddPageButton(
+      bar, tr("&Delete"), tr("Delete the current row in the currently selected table"),
+      QStringLiteral("DeleteLetterButton"));
+  showButton_ = AddPageButton(bar, tr("Sho&w"), tr("Show letter grades in computed averages"),
                               QStringLiteral("ShowLettersButton"));
   showButton_->setCheckable(true);
 
@@ -89,7 +89,8 @@ StringGrid* LettersPage::MakeGrid(const QString& objectName, const QString& acce
   grid->SetDefaultColWidth(kColumnWidth);
   grid->SetOptions(GridOption::FixedVertLine | GridOption::FixedHorzLine | GridOption::VertLine |
                    GridOption::HorzLine | GridOption::Editing | GridOption::Tabs |
-                   GridOption::AlwaysShowEditor | GridOption::RowMoving);
+                   GridOption::TabsLeaveAtEnds | GridOption::AlwaysShowEditor |
+                   GridOption::RowMoving);
   grid->SetCurrentCellUnchecked(0, 1);
   // Typing into the empty last row makes it an entry and adds a new empty row.
   grid->SetOnSetEditText([grid](int col, int row, const QString&) {

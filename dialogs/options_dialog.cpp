@@ -70,6 +70,7 @@ OptionsDialog::OptionsDialog(QWidget* parent) : QDialog(parent) {
   connect(categoriesPage_, &CategoriesPage::CategoriesLoaded, weightsPage_,
           &WeightsPage::LimitCategories);
   connect(pages_, &QTabWidget::currentChanged, this, &OptionsDialog::OnPageChanged);
+  LetCtrlTabTurnPages(this, pages_);
   resize(560, 420);
 }
 

@@ -4,6 +4,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "keyboard_reach.h"
+
 namespace {
 
 constexpr int kButtonHeight = 50;
@@ -29,5 +31,6 @@ QAction* AddPageButton(QToolBar* bar, const QString& caption, const QString& hin
     button->setMinimumHeight(kButtonHeight);
     button->setMinimumWidth(kButtonHeight);
   }
+  MakeButtonReachable(bar, action);
   return action;
 }

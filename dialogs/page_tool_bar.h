@@ -11,6 +11,7 @@ class QWidget;
 QToolBar* MakePageToolBar(QWidget* page, const QString& objectName);
 
 // A button of such a tool bar, with its hint; the action and its button are
-// both named `objectName`.
+// both named `objectName`. Tab reaches it; "&" in the caption marks its
+// mnemonic.
 QAction* AddPageButton(QToolBar* bar, const QString& caption, const QString& hint,
                        const QString& objectName);

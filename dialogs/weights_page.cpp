@@ -31,7 +31,7 @@ WeightsPage::WeightsPage(QWidget* parent) : DialogPage<OptionsValues>(parent) {
   gradeChoice_->view()->setAccessibleName(tr("Grade Name"));
   bar->addWidget(gradeChoice_);
   bar->addSeparator();
-  pointsAreWeightsButton_ = AddPageButton(bar, tr("Points are Weights"), tr("Points are Weights"),
+  pointsAreWeightsButton_ = AddPageButton(bar, tr("&Points are Weights"), tr("Points are Weights"),
                                           QStringLiteral("PointsAreWeightsButton"));
   pointsAreWeightsButton_->setCheckable(true);
 

@@ -18,32 +18,6 @@ std::string Reason(int error) {
   return std::strerror(error);
 }
 
-// Closes a descriptor and, unless released, removes the temporary file.
-class TemporaryFile {
- public:
-  TemporaryFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
-  ~TemporaryFile() {
-    if (fd_ >= 0) ::close(fd_);
-    if (!path_.empty()) ::unlink(path_.c_str());
-  }
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-  int Fd() const { return fd_; }
-  const std::string& Path() const { return path_; }
-  // Closes the descriptor; false (errno set) when the close reports an error.
-  bool Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-  void Release() { path_.clear(); }
-
- private:
-  int fd_;
-  std::string path_;
-};
-
 std::string FolderOf(const std::string& path) {
   const size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
@@ -116,36 +90,6 @@ void WriteInPlace(const std::string& path, const std::string& target, std::strin
   }
 }
 
-// Writes `bytes` into a character device or a pipe, which has no contents to
-// keep and cannot be renamed over. A pipe is opened without waiting, so one
-// that no program reads is refused instead of blocking; the writes then wait
-// for the reader as usual.
-void WriteThrough(const std::string& path, const std::string& target, std::string_view bytes) {
-  const auto fail = [&path](int error, bool pipe) {
-    throw FileWriteError(
-        "Could not write \"" + path + "\": " +
-        (pipe && error == ENXIO ? std::string("no program reads from this pipe") : Reason(error)) +
-        ".");
-  };
-  const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  struct stat opened {};
-  if (fd < 0) {
-    const int error = errno;
-    fail(error, ::stat(target.c_str(), &opened) == 0 && S_ISFIFO(opened.st_mode));
-  }
-  const auto failOpen = [&](int error) {
-    ::close(fd);
-    fail(error, S_ISFIFO(opened.st_mode));
-  };
-  // What was opened must still be a device or a pipe, not a file put there since.
-  if (::fstat(fd, &opened) != 0) failOpen(errno);
-  if (!S_ISCHR(opened.st_mode) && !S_ISFIFO(opened.st_mode)) failOpen(EEXIST);
-  const int flags = ::fcntl(fd, F_GETFL);
-  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) failOpen(errno);
-  if (const int error = WriteAll(fd, bytes)) failOpen(error);
-  if (::close(fd) != 0) fail(errno, false);
-}
-
 }  // namespace
 
 std::string ReadFileBytes(const std::string& path) {
@@ -170,42 +114,99 @@ std::string ReadFileBytes(const std::string& path) {
   return bytes;
 }
 
-void SaveFileAtomically(const std::string& path, std::string_view bytes) {
-  const auto fail = [&path](int error) {
-    throw FileWriteError("Could not save \"" + path + "\": " + Reason(error) +
-                         ". The file on disk was not changed.");
-  };
-  const std::string target = ResolveTarget(path);
+FileSaver::FileSaver(const std::string& path) : path_(path), target_(ResolveTarget(path)) {
   // Only a regular file is ever replaced: renaming over a folder, a device or
   // a pipe would destroy something that is not an output of ours.
   struct stat existing {};
-  const bool exists = ::stat(target.c_str(), &existing) == 0;
-  if (exists && (S_ISCHR(existing.st_mode) || S_ISFIFO(existing.st_mode)))
-    return WriteThrough(path, target, bytes);
-  if (exists && !S_ISREG(existing.st_mode))
-    throw FileWriteError("Could not save \"" + path +
-                         "\": it is not a regular file. Nothing was changed.");
-  const std::string folder = FolderOf(target);
-  std::string tempPath;
-  const int fd = CreateTemporary(folder, NameOf(target), tempPath);
-  if (fd < 0) {
-    const int error = errno;
-    // A shared folder the user cannot write may hold a gradebook the user can.
-    if (exists && (error == EACCES || error == EPERM))
-      return WriteInPlace(path, target, bytes, error);
-    fail(error);
+  const bool exists = ::stat(target_.c_str(), &existing) == 0;
+  if (exists && (S_ISCHR(existing.st_mode) || S_ISFIFO(existing.st_mode))) {
+    // A device or a pipe has no contents to keep and cannot be renamed over.
+    // A pipe is opened without waiting, so one that no program reads is
+    // refused instead of blocking; the writes then wait for the reader.
+    way_ = Way::Through;
+    pipe_ = S_ISFIFO(existing.st_mode);
+    fd_ = ::open(target_.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd_ < 0) Fail(errno);
+    // What was opened must still be a device or a pipe, not a file put there since.
+    struct stat opened {};
+    if (::fstat(fd_, &opened) != 0) Fail(errno);
+    pipe_ = S_ISFIFO(opened.st_mode);
+    if (!S_ISCHR(opened.st_mode) && !pipe_) Fail(EEXIST);
+    const int flags = ::fcntl(fd_, F_GETFL);
+    if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0) Fail(errno);
+    return;
   }
-  TemporaryFile temp(fd, tempPath);
-  if (exists) ::fchmod(fd, existing.st_mode & 07777);
-  if (const int error = WriteAll(fd, bytes)) fail(error);
-  if (::fsync(fd) != 0) fail(errno);
-  if (!temp.Close()) fail(errno);
-  if (::rename(temp.Path().c_str(), target.c_str()) != 0) fail(errno);
-  temp.Release();
+  if (exists && !S_ISREG(existing.st_mode))
+    throw FileWriteError("Could not save \"" + path_ +
+                         "\": it is not a regular file. Nothing was changed.");
+  fd_ = CreateTemporary(FolderOf(target_), NameOf(target_), tempPath_);
+  if (fd_ < 0) {
+    const int error = errno;
+    tempPath_.clear();
+    // A shared folder the user cannot write may hold a gradebook the user can.
+    if (exists && (error == EACCES || error == EPERM)) {
+      way_ = Way::InPlace;
+      folderError_ = error;
+      return;
+    }
+    Fail(error);
+  }
+  if (exists) ::fchmod(fd_, existing.st_mode & 07777);
+}
+
+FileSaver::~FileSaver() {
+  if (fd_ >= 0) ::close(fd_);
+  if (!tempPath_.empty()) ::unlink(tempPath_.c_str());
+}
+
+void FileSaver::Fail(int error) {
+  if (way_ == Way::Through) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    throw FileWriteError(
+        "Could not write \"" + path_ + "\": " +
+        (pipe_ && error == ENXIO ? std::string("no program reads from this pipe") : Reason(error)) +
+        ".");
+  }
+  throw FileWriteError("Could not save \"" + path_ + "\": " + Reason(error) +
+                       ". The file on disk was not changed.");
+}
+
+void FileSaver::Write(std::string_view bytes) {
+  if (way_ == Way::InPlace) {
+    kept_.append(bytes);
+    return;
+  }
+  if (const int error = WriteAll(fd_, bytes)) Fail(error);
+}
+
+void FileSaver::Commit() {
+  if (way_ == Way::InPlace) return WriteInPlace(path_, target_, kept_, folderError_);
+  if (way_ == Way::Through) {
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) {
+      pipe_ = false;
+      Fail(errno);
+    }
+    return;
+  }
+  if (::fsync(fd_) != 0) Fail(errno);
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) Fail(errno);
+  if (::rename(tempPath_.c_str(), target_.c_str()) != 0) Fail(errno);
+  tempPath_.clear();
   // Make the rename itself durable; a failure here no longer endangers data.
-  const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int folderFd = ::open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folderFd >= 0) {
     ::fsync(folderFd);
     ::close(folderFd);
   }
+}
+
+void SaveFileAtomically(const std::string& path, std::string_view bytes) {
+  FileSaver saver(path);
+  saver.Write(bytes);
+  saver.Commit();
 }

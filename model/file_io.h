@@ -34,3 +34,35 @@ std::string ReadFileBytes(const std::string& path);
 // FileWriteError with a message for the user, after removing the temporary
 // file.
 void SaveFileAtomically(const std::string& path, std::string_view bytes);
+
+// SaveFileAtomically for bytes that come piece by piece (a long report), so
+// that they need not all be in memory at once: the target is checked and the
+// temporary file (or the device or pipe) opened at construction, Write
+// appends, Commit finishes as SaveFileAtomically does. Without Commit the
+// previous file stays as it was and the temporary file is removed. Where the
+// folder takes no temporary file the bytes are kept until Commit writes
+// them over the file in place. Every step throws FileWriteError as
+// SaveFileAtomically does.
+class FileSaver {
+ public:
+  explicit FileSaver(const std::string& path);
+  ~FileSaver();
+  FileSaver(const FileSaver&) = delete;
+  FileSaver& operator=(const FileSaver&) = delete;
+
+  void Write(std::string_view bytes);
+  void Commit();
+
+ private:
+  enum class Way { Temporary, InPlace, Through };
+  [[noreturn]] void Fail(int error);
+
+  std::string path_;
+  std::string target_;
+  Way way_ = Way::Temporary;
+  int fd_ = -1;
+  std::string tempPath_;  // removed unless committed
+  bool pipe_ = false;     // written through: a pipe rather than a device
+  int folderError_ = 0;   // in place: why the folder took no temporary file
+  std::string kept_;      // in place: the bytes until Commit
+};

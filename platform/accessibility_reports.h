@@ -12,3 +12,20 @@ void ListenToAccessibilityReports(AccessibilityListener listener);
 // Whether reports are heard at all: skip the work of making them when not.
 bool AccessibilityReportsWanted();
 void SendAccessibilityReport(QAccessibleEvent* event);
+
+class QObject;
+
+// While it lives, Qt's own reports about `object` but its focus (a text set
+// or selected by the program, not by the user; a widget shown or hidden)
+// reach no tool: the grid's editor taking the next cell's text would
+// otherwise be read as "selected" before every cell.
+class QuietAccessibility {
+ public:
+  explicit QuietAccessibility(QObject* object);
+  ~QuietAccessibility();
+  QuietAccessibility(const QuietAccessibility&) = delete;
+  QuietAccessibility& operator=(const QuietAccessibility&) = delete;
+
+ private:
+  bool owner_ = false;  // nested scopes leave the outer one in charge
+};

@@ -264,7 +264,10 @@ bool StringGrid::MoveCurrent(int col, int row, bool checked, bool extend) {
   }
   ScrollInView(col_, row_);
   UpdateEditor();
-  if (changed && editor_->isVisible()) editor_->selectAll();
+  if (changed && editor_->isVisible()) {
+    const QuietAccessibility quiet(editor_);  // the program selects, not the user
+    editor_->selectAll();
+  }
   InvalidateCell(col_, row_);
   if (changed) {
     NotifyAccessibleFocus();

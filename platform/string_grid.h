@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QFlags>
+#include <QHash>
 #include <QRect>
 #include <QString>
 
@@ -29,6 +30,9 @@ enum class GridOption : unsigned {
   Editing = 1u << 7,           // cells may be edited in place
   Tabs = 1u << 8,              // Tab and Shift+Tab move between cells
   AlwaysShowEditor = 1u << 9,  // the editor is shown as soon as a cell is entered
+  // With Tabs: Tab after the last cell and Shift+Tab before the first leave
+  // the grid for the next or previous control, as a grid in a dialog does.
+  TabsLeaveAtEnds = 1u << 10,
 };
 Q_DECLARE_FLAGS(GridOptions, GridOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(GridOptions)
@@ -203,6 +207,13 @@ class StringGrid : public QAbstractScrollArea {
   void SetHeaderCol(int col);
   int HeaderRow() const;
   int HeaderCol() const;
+  // The name tools hear for a column's (row's) header in place of its header
+  // cell's text: "Average" over a column of averages whose header cell holds
+  // a number. An empty name gives the text back.
+  void SetColumnHeaderName(int col, const QString& name);
+  void SetRowHeaderName(int row, const QString& name);
+  QString ColumnHeaderName(int col) const;  // the name, else the header cell's text
+  QString RowHeaderName(int row) const;
   // Where a cell stands, as its headers name it ("Quiz 2, Bob"); blank
   // headers are left out.
   QString CellPlace(int col, int row) const;
@@ -254,6 +265,9 @@ class StringGrid : public QAbstractScrollArea {
   // The focus entered the grid (or its editor) from outside, or left both.
   void entered();
   void exited();
+  // A key asked to move past the movable cells, onto (col, row): a fixed
+  // cell or a place outside the table. Nothing moved.
+  void moveBlocked(int col, int row);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -372,6 +386,8 @@ class StringGrid : public QAbstractScrollArea {
   bool accessibleFocusPending_ = false;
   int headerRow_ = -1;
   int headerCol_ = -1;
+  QHash<int, QString> columnHeaderNames_;
+  QHash<int, QString> rowHeaderNames_;
   bool flat_ = false;
   std::unique_ptr<Drag> drag_;
   std::unique_ptr<Resize> resize_;

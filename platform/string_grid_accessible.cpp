@@ -1,5 +1,6 @@
 #include "string_grid_accessible.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QStringList>
 
@@ -116,15 +117,13 @@ QList<QAccessibleInterface*> StringGridAccessible::selectedCells() const {
 
 // Columns and rows are described by their headers.
 QString StringGridAccessible::columnDescription(int column) const {
-  const int header = Grid()->HeaderRow();
-  if (header < 0 || column < 0 || column >= columnCount()) return {};
-  return Grid()->DisplayText(column, header);
+  if (Grid()->HeaderRow() < 0 || column < 0 || column >= columnCount()) return {};
+  return Grid()->ColumnHeaderName(column);
 }
 
 QString StringGridAccessible::rowDescription(int row) const {
-  const int header = Grid()->HeaderCol();
-  if (header < 0 || row < 0 || row >= rowCount()) return {};
-  return Grid()->DisplayText(header, row);
+  if (Grid()->HeaderCol() < 0 || row < 0 || row >= rowCount()) return {};
+  return Grid()->RowHeaderName(row);
 }
 
 // The grid calls TableReset itself before it sends the reset.
@@ -196,10 +195,21 @@ QString StringGridCellAccessible::text(QAccessible::Text t) const {
   if (!isValid()) return {};
   if (t == QAccessible::Description) return grid_->CellPlace(col_, row_);
   if (t != QAccessible::Name && t != QAccessible::Value) return {};
+  // A header named for tools is heard by that name; its value stays the text.
+  if (t == QAccessible::Name && row_ == grid_->HeaderRow() && col_ != grid_->HeaderCol())
+    return grid_->ColumnHeaderName(col_);
+  if (t == QAccessible::Name && col_ == grid_->HeaderCol() && row_ != grid_->HeaderRow())
+    return grid_->RowHeaderName(row_);
   // While the editor is open on this cell its text is what the user sees.
-  if (grid_->EditorMode() && grid_->Col() == col_ && grid_->Row() == row_)
-    return grid_->Editor()->text();
-  return grid_->DisplayText(col_, row_);
+  const QString shown = grid_->EditorMode() && grid_->Col() == col_ && grid_->Row() == row_
+                            ? grid_->Editor()->text()
+                            : grid_->DisplayText(col_, row_);
+  // A cell one can move to says that it is blank: silence would sound like
+  // nothing happened.
+  const bool fixed = col_ < grid_->FixedCols() || row_ < grid_->FixedRows();
+  if (t == QAccessible::Name && !fixed && shown.trimmed().isEmpty())
+    return QCoreApplication::translate("StringGrid", "blank");
+  return shown;
 }
 
 void StringGridCellAccessible::setText(QAccessible::Text t, const QString& text) {
@@ -300,12 +310,32 @@ int StringGrid::HeaderCol() const {
   return col < ColCount() ? col : -1;
 }
 
+void StringGrid::SetColumnHeaderName(int col, const QString& name) {
+  columnHeaderNames_.insert(col, name);
+  UpdateEditorName();
+}
+
+void StringGrid::SetRowHeaderName(int row, const QString& name) {
+  rowHeaderNames_.insert(row, name);
+  UpdateEditorName();
+}
+
+QString StringGrid::ColumnHeaderName(int col) const {
+  const QString name = columnHeaderNames_.value(col);
+  return name.isEmpty() ? DisplayText(col, HeaderRow()) : name;
+}
+
+QString StringGrid::RowHeaderName(int row) const {
+  const QString name = rowHeaderNames_.value(row);
+  return name.isEmpty() ? DisplayText(HeaderCol(), row) : name;
+}
+
 QString StringGrid::CellPlace(int col, int row) const {
   QStringList names;
   const int headerRow = HeaderRow();
   const int headerCol = HeaderCol();
-  if (headerRow >= 0 && row != headerRow) names << DisplayText(col, headerRow).trimmed();
-  if (headerCol >= 0 && col != headerCol) names << DisplayText(headerCol, row).trimmed();
+  if (headerRow >= 0 && row != headerRow) names << ColumnHeaderName(col).trimmed();
+  if (headerCol >= 0 && col != headerCol) names << RowHeaderName(row).trimmed();
   names.removeAll(QString());
   return names.join(QStringLiteral(", "));
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "accessibility_reports.h"
 #include "string_grid.h"
 
 // ---- The editor ----
@@ -26,6 +27,9 @@ bool StringGrid::CanShowEditor() const {
 // focus goes straight to it and never bounces (which would lose its selection).
 void StringGrid::UpdateEditor() {
   if (!editor_) return;
+  // The program, not the user, moves, fills and selects the editor: nothing
+  // of it is for tools to read but the focus.
+  const QuietAccessibility quiet(editor_);
   const QRect rect = CanShowEditor() ? CellRect(col_, row_) : QRect();
   if (rect.isEmpty()) {
     if (editor_->isVisible()) {
@@ -188,7 +192,8 @@ bool StringGrid::HandleKey(QKeyEvent* event) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab: {
       extend = false;
-      if (!HasOption(GridOption::Tabs)) return false;
+      // Ctrl+Tab belongs to the window (a dialog's pages).
+      if (!HasOption(GridOption::Tabs) || ctrl) return false;
       const bool back = event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
       if (!back) {
         if (col_ < lastCol) {
@@ -196,6 +201,8 @@ bool StringGrid::HandleKey(QKeyEvent* event) {
         } else if (row_ < lastRow) {
           col = firstCol;
           row = row_ + 1;
+        } else if (HasOption(GridOption::TabsLeaveAtEnds)) {
+          return QAbstractScrollArea::focusNextPrevChild(true);
         }
       } else {
         if (col_ > firstCol) {
@@ -203,6 +210,8 @@ bool StringGrid::HandleKey(QKeyEvent* event) {
         } else if (row_ > firstRow) {
           col = lastCol;
           row = row_ - 1;
+        } else if (HasOption(GridOption::TabsLeaveAtEnds)) {
+          return QAbstractScrollArea::focusNextPrevChild(false);
         }
       }
       break;
@@ -213,7 +222,10 @@ bool StringGrid::HandleKey(QKeyEvent* event) {
     default:
       return false;
   }
-  if (col < firstCol || col > lastCol || row < firstRow || row > lastRow) return true;
+  if (col < firstCol || col > lastCol || row < firstRow || row > lastRow) {
+    if (col != col_ || row != row_) emit moveBlocked(col, row);
+    return true;
+  }
   if (col != col_ || row != row_ || (!extend && HasRange())) MoveCurrent(col, row, true, extend);
   return true;
 }
@@ -294,7 +306,9 @@ bool StringGrid::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ShortcutOverride: {
       // Keys the grid moves with must reach it even where a shortcut would take them.
       auto* key = static_cast<QKeyEvent*>(event);
-      if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) event->accept();
+      if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+          !(key->modifiers() & Qt::ControlModifier))
+        event->accept();
       return false;
     }
     case QEvent::FocusIn:

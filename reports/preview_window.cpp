@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "help.h"
+#include "keyboard_reach.h"
 #include "preview_page_view.h"
 #include "report_layout.h"
 #include "report_output.h"
@@ -55,6 +56,10 @@ PreviewWindow::PreviewWindow(Report& report, ReportPrinter& printer, const QStri
   scroll_->setBackgroundRole(QPalette::Dark);
   view_ = new PreviewPageView;
   view_->setObjectName(QStringLiteral("PageView"));
+  // Tab reaches the page, which tells tools which page of what it is.
+  scroll_->setFocusPolicy(Qt::NoFocus);
+  view_->setFocusPolicy(Qt::TabFocus);
+  view_->setAccessibleName(tr("Page"));
   scroll_->setWidget(view_);
   scroll_->setWidgetResizable(false);
   layout->addWidget(scroll_, 1);
@@ -104,12 +109,12 @@ void PreviewWindow::BuildToolBar(const PreviewLook& look) {
     }
     return action;
   };
-  fit_ = add(tr("Fit"), tr("Zoom to Fit"),
+  fit_ = add(tr("&Fit"), tr("Zoom to Fit"),
              ThemeIcon("zoom-fit-best", QStyle::SP_TitleBarNormalButton, style), "FitAction");
   full_ =
-      add(tr("100 %"), tr("Zoom to 100%"),
+      add(tr("&100 %"), tr("Zoom to 100%"),
           ThemeIcon("zoom-original", QStyle::SP_FileDialogDetailedView, style), "FullSizeAction");
-  width_ = add(tr("Width"), tr("Zoom to Width"),
+  width_ = add(tr("&Width"), tr("Zoom to Width"),
                ThemeIcon("zoom-fit-width", QStyle::SP_TitleBarMaxButton, style), "WidthAction");
   auto* zooms = new QActionGroup(this);
   for (QAction* zoom : {fit_, full_, width_}) {
@@ -118,30 +123,32 @@ void PreviewWindow::BuildToolBar(const PreviewLook& look) {
   }
   width_->setChecked(true);
   toolBar_->addSeparator();
-  first_ = add(tr("First"), tr("First Page"),
+  first_ = add(tr("F&irst"), tr("First Page"),
                ThemeIcon("go-first", QStyle::SP_MediaSkipBackward, style), "FirstAction");
-  previous_ = add(tr("Prev"), tr("Previous Page"),
+  previous_ = add(tr("Pre&v"), tr("Previous Page"),
                   ThemeIcon("go-previous", QStyle::SP_ArrowLeft, style), "PreviousAction");
-  next_ = add(tr("Next"), tr("Next Page"), ThemeIcon("go-next", QStyle::SP_ArrowRight, style),
+  next_ = add(tr("&Next"), tr("Next Page"), ThemeIcon("go-next", QStyle::SP_ArrowRight, style),
               "NextAction");
-  last_ = add(tr("Last"), tr("Last Page"), ThemeIcon("go-last", QStyle::SP_MediaSkipForward, style),
-              "LastAction");
+  last_ = add(tr("&Last"), tr("Last Page"),
+              ThemeIcon("go-last", QStyle::SP_MediaSkipForward, style), "LastAction");
   first_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Home));
   previous_->setShortcut(QKeySequence(Qt::Key_PageUp));
   next_->setShortcut(QKeySequence(Qt::Key_PageDown));
   last_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_End));
   toolBar_->addSeparator();
   setup_ =
-      add(tr("Setup"), tr("Printer Setup"),
+      add(tr("&Setup"), tr("Printer Setup"),
           ThemeIcon("document-properties", QStyle::SP_FileDialogInfoView, style), "SetupAction");
-  print_ = add(tr("Print"), tr("Print"),
+  print_ = add(tr("&Print"), tr("Print"),
                ThemeIcon("document-print", QStyle::SP_DialogApplyButton, style), "PrintAction");
   savePdf_ =
-      add(tr("Save as PDF"), tr("Save as PDF"),
+      add(tr("Save &as PDF"), tr("Save as PDF"),
           ThemeIcon("document-save-as", QStyle::SP_DialogSaveButton, style), "SavePdfAction");
   toolBar_->addSeparator();
-  close_ = add(tr("Close"), tr("Close"),
+  close_ = add(tr("&Close"), tr("Close"),
                ThemeIcon("window-close", QStyle::SP_DialogCloseButton, style), "CloseAction");
+
+  MakeToolBarReachable(toolBar_);
 
   connect(fit_, &QAction::triggered, this, [this] { SetZoom(Zoom::Fit); });
   connect(full_, &QAction::triggered, this, [this] { SetZoom(Zoom::Full); });
@@ -242,6 +249,7 @@ void PreviewWindow::SetZoom(Zoom zoom) {
 void PreviewWindow::UpdateStatus() {
   const int count = PageCount();
   status_->setText(tr("Page %1 of %2").arg(count == 0 ? 0 : current_ + 1).arg(count));
+  view_->setAccessibleDescription(tr("%1, %2").arg(status_->text(), title_));
   const int percent = layouter_ ? layouter_->ProgressPercent() : 100;
   progress_->setValue(percent);
   progress_->setVisible(percent > 0 && percent < 100);

@@ -38,3 +38,11 @@ void Report::NewPage() {
 int Report::CurrentColumn() const {
   return run_ ? run_->column_ : 0;
 }
+
+int Report::PageNumber() const {
+  return run_ ? run_->pagesStarted_ : 0;
+}
+
+int Report::PageCount() const {
+  return run_ ? run_->pageCount_ : 0;
+}

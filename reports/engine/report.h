@@ -78,6 +78,9 @@ class Report {
   std::function<bool()> NextRecord;  // no callback: no data
   // How far the run has come, 0 to 100, for a progress bar (optional).
   std::function<int()> ProgressPercent;
+  // A run first counts its pages (the callbacks run, nothing is placed), so
+  // that PageCount is known from the first page on ("Page N of M").
+  bool CountsPages = false;
 
   // From within NextRecord: the detail band about to print goes to the top of
   // the next column, or of a new page after the last column. The column
@@ -89,6 +92,10 @@ class Report {
   void NewPage();
   // During a run, the column the next detail band goes to (from 0).
   int CurrentColumn() const;
+  // During a run, the page being laid out (from 1), and the run's number of
+  // pages when CountsPages is set (0 otherwise, and while counting).
+  int PageNumber() const;
+  int PageCount() const;
 
  private:
   friend class ReportLayouter;

@@ -10,6 +10,10 @@ namespace {
 // Rounding slack, so that text exactly as high as its box still fits.
 constexpr double kFitSlackMm = 0.01;
 
+// A label keeps at most this many fitted texts (a column of names is a new
+// text a line); then it starts afresh, so memory stays bounded.
+constexpr qsizetype kMaxFittedTexts = 512;
+
 double AlignedX(const QRectF& box, double textWidth, Qt::Alignment alignment) {
   if (alignment & Qt::AlignHCenter) return box.left() + (box.width() - textWidth) / 2;
   if (alignment & Qt::AlignRight) return box.right() - textWidth;
@@ -65,6 +69,21 @@ void ReportLabel::AddTo(ReportPage& page, QPointF bandMm, TextMeasure& measure) 
     AddLine(page, box, box.top(), shown, font_, alignment_, measure);
     return;
   }
+  const FitKey key{box.size(), font_, alignment_, shrinkToFit_};
+  if (!(key == fitKey_) || fitted_.size() >= kMaxFittedTexts) {
+    fitted_.clear();
+    fitKey_ = key;
+  }
+  auto found = fitted_.constFind(text_);
+  if (found == fitted_.constEnd()) found = fitted_.insert(text_, Fit(box, measure));
+  const Fitted& fitted = *found;
+  if (fitted.Shown.isEmpty()) return;
+  page.Texts.push_back(PageText{fitted.Shown, fitted.Font, box,
+                                AlignedX(box, fitted.WidthMm, alignment_),
+                                box.top() + fitted.AscentMm, 0, fitted.Glyphs});
+}
+
+ReportLabel::Fitted ReportLabel::Fit(const QRectF& box, TextMeasure& measure) const {
   ReportFont font = font_;
   if (shrinkToFit_) {
     // With a note after it the word needs room for the ellipsis too.
@@ -73,8 +92,14 @@ void ReportLabel::AddTo(ReportPage& page, QPointF bandMm, TextMeasure& measure) 
     while (font.PointSize > kSmallestShrunkPoints && measure.WidthMm(font, firstWord) > box.width())
       font.PointSize = std::max(kSmallestShrunkPoints, font.PointSize - 0.5);
   }
-  AddLine(page, box, box.top(), measure.Elided(font, text_, box.width()), font, alignment_,
-          measure);
+  Fitted fitted;
+  fitted.Shown = measure.Elided(font, text_, box.width());
+  if (fitted.Shown.isEmpty()) return fitted;
+  fitted.WidthMm = measure.WidthMm(font, fitted.Shown);
+  fitted.AscentMm = measure.AscentMm(font);
+  fitted.Glyphs = measure.Runs(font, fitted.Shown);
+  fitted.Font = font;
+  return fitted;
 }
 
 void PageNumberLabel::AddTo(ReportPage& page, QPointF bandMm, TextMeasure& measure) const {

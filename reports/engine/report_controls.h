@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QHash>
 #include <QImage>
 #include <QPicture>
 #include <QPointF>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <memory>
 
@@ -67,6 +69,25 @@ class ReportLabel : public ReportControl {
   void AddTo(ReportPage& page, QPointF bandMm, TextMeasure& measure) const override;
 
  private:
+  // A text as fitted to the box: the label of a detail band prints the same
+  // few texts thousands of times, fitted once each.
+  struct Fitted {
+    QString Shown;  // empty: nothing to draw
+    ReportFont Font;
+    double WidthMm = 0;
+    double AscentMm = 0;
+    std::shared_ptr<const QList<QGlyphRun>> Glyphs;
+  };
+  // What the fitted texts depend on besides the text.
+  struct FitKey {
+    QSizeF BoxMm;
+    ReportFont Font;
+    Qt::Alignment Alignment;
+    bool ShrinkToFit;
+    bool operator==(const FitKey&) const = default;
+  };
+  Fitted Fit(const QRectF& box, TextMeasure& measure) const;
+
   QString text_;
   ReportFont font_;
   Qt::Alignment alignment_ = Qt::AlignLeft;
@@ -74,6 +95,8 @@ class ReportLabel : public ReportControl {
   double maxWidth_ = 0;
   bool wordWrap_ = false;
   bool shrinkToFit_ = false;
+  mutable FitKey fitKey_;
+  mutable QHash<QString, Fitted> fitted_;
 };
 
 // A label that numbers the pages: its text is a pattern in which %1 stands

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QTextLayout>
+#include <utility>
 
 #include "report_units.h"
 
@@ -24,6 +25,9 @@ const QImage& MeasureDevice() {
   }();
   return image;
 }
+
+// How many shaped texts a font keeps, twice over (see TextMeasure::Shaped).
+constexpr qsizetype kMaxShapedTexts = 2048;
 
 double PixelsToMm(double pixels) {
   return report_units::PointsToMm(pixels / kMeasureScale);
@@ -106,9 +110,16 @@ ShapedText ShapeText(const QString& text, const QFont& font, const QPaintDevice*
 const ShapedText& TextMeasure::Shaped(const ReportFont& font, const QString& text) {
   FontEntry& entry = Entry(font);
   auto found = entry.Texts.constFind(text);
-  if (found == entry.Texts.constEnd())
-    found = entry.Texts.insert(text, ShapeText(text, entry.Font, &MeasureDevice()));
-  return *found;
+  if (found != entry.Texts.constEnd()) return *found;
+  // A long report's names are new texts on every line: when the texts of a
+  // font fill up they become the older ones, and those not asked for again
+  // before the next fill are let go, so memory stays bounded while the texts
+  // in use (entries, averages, a column group's names) stay shaped.
+  if (entry.Texts.size() >= kMaxShapedTexts) entry.Older = std::exchange(entry.Texts, {});
+  const auto older = entry.Older.constFind(text);
+  const ShapedText shaped =
+      older != entry.Older.constEnd() ? *older : ShapeText(text, entry.Font, &MeasureDevice());
+  return *entry.Texts.insert(text, shaped);
 }
 
 double TextMeasure::WidthMm(const ReportFont& font, const QString& text) {

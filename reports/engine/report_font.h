@@ -53,7 +53,8 @@ ShapedText ShapeText(const QString& text, const QFont& font, const QPaintDevice*
 // Measures texts in millimetres, the same on every device, and shapes them to
 // boxes: cut with an ellipsis, broken into lines at blanks. Each text is
 // shaped once, since a report repeats the same few texts many times; its
-// glyph runs (at kShapedPixelsPerPoint) go with the page for drawing.
+// glyph runs (at kShapedPixelsPerPoint) go with the page for drawing. The
+// texts kept are bounded: those long unused are shaped again when asked for.
 class TextMeasure {
  public:
   double WidthMm(const ReportFont& font, const QString& text);
@@ -79,6 +80,7 @@ class TextMeasure {
     double Ascent = 0;
     double Height = 0;
     QHash<QString, ShapedText> Texts;
+    QHash<QString, ShapedText> Older;  // see Shaped
   };
   FontEntry& Entry(const ReportFont& font);
   const ShapedText& Shaped(const ReportFont& font, const QString& text);

@@ -10,6 +10,8 @@ constexpr double kFitSlackMm = 0.001;
 
 ReportLayouter::ReportLayouter(Report& report) : report_(report) {}
 
+ReportLayouter::ReportLayouter(Report& report, CountOnly) : report_(report), countOnly_(true) {}
+
 ReportLayouter::~ReportLayouter() {
   if (report_.run_ == this) report_.run_ = nullptr;
 }
@@ -18,6 +20,11 @@ bool ReportLayouter::Step(int records) {
   if (finished_) return true;
   if (!started_) {
     started_ = true;
+    if (report_.CountsPages && !countOnly_) {
+      ReportLayouter counter(report_, CountOnly{});
+      counter.Finish();
+      pageCount_ = counter.pagesStarted_;
+    }
     report_.run_ = this;
     if (report_.OnBeforePrint) report_.OnBeforePrint();
   }
@@ -45,12 +52,25 @@ void ReportLayouter::Finish() {
 }
 
 int ReportLayouter::CompletedPages() const {
-  const int laidOut = static_cast<int>(pages_.size());
-  return pageOpen_ ? laidOut - 1 : laidOut;
+  return pageOpen_ ? pagesStarted_ - 1 : pagesStarted_;
 }
 
 std::vector<ReportPage> ReportLayouter::TakePages() {
+  pagesTaken_ += static_cast<int>(pages_.size());
   return std::move(pages_);
+}
+
+std::optional<ReportPage> ReportLayouter::TakeCompletedPage() {
+  while (pagesTaken_ == CompletedPages() && !finished_) Step(1);
+  if (pagesTaken_ == CompletedPages()) return std::nullopt;
+  ReportPage page = std::move(pages_.front());
+  pages_.erase(pages_.begin());
+  ++pagesTaken_;
+  return page;
+}
+
+void ReportLayouter::GiveBack(ReportPage&& page) {
+  spare_ = std::move(page);
 }
 
 int ReportLayouter::ProgressPercent() const {
@@ -70,28 +90,37 @@ void ReportLayouter::FillPageCounts() {
 
 void ReportLayouter::StartPage() {
   const PageSetup& setup = report_.page_;
-  pages_.emplace_back();
-  pages_.back().PaperMm = setup.PaperMm();
-  pages_.back().Number = ++pagesStarted_;
+  ++pagesStarted_;
+  if (!countOnly_) {
+    // The lists of a page given back keep their room.
+    spare_.Texts.clear();
+    spare_.Shapes.clear();
+    spare_.Images.clear();
+    spare_.PageCountTexts.clear();
+    pages_.push_back(std::move(spare_));
+    spare_ = ReportPage();
+    pages_.back().PaperMm = setup.PaperMm();
+    pages_.back().Number = pagesStarted_;
+    pages_.back().Count = pageCount_;
+  }
   pageOpen_ = true;
   if (report_.OnStartPage) report_.OnStartPage();
 
-  ReportPage& page = pages_.back();
-  const bool first = pages_.size() == 1;
+  const bool first = pagesStarted_ == 1;
   y_ = setup.TopMm;
   if (!first || setup.HeaderOnFirstPage) {
-    report_.pageHeader_.AddTo(page, {setup.LeftMm, y_}, setup.ContentWidthMm(), measure_);
+    AddBand(report_.pageHeader_, {setup.LeftMm, y_}, setup.ContentWidthMm());
     y_ += report_.pageHeader_.TotalHeight();
   }
   if (first) {
-    report_.title_.AddTo(page, {setup.LeftMm, y_}, setup.ContentWidthMm(), measure_);
+    AddBand(report_.title_, {setup.LeftMm, y_}, setup.ContentWidthMm());
     y_ += report_.title_.TotalHeight();
   }
   columnTop_ = y_;
   footerTop_ = setup.PaperMm().height() - setup.BottomMm - report_.pageFooter_.TotalHeight();
   column_ = 0;
   detailsInColumn_ = 0;
-  report_.columnHeader_.AddTo(page, {ColumnLeft(), y_}, setup.ColumnWidthMm(), measure_);
+  AddBand(report_.columnHeader_, {ColumnLeft(), y_}, setup.ColumnWidthMm());
   y_ += report_.columnHeader_.TotalHeight();
 }
 
@@ -99,8 +128,7 @@ void ReportLayouter::EndPage() {
   const PageSetup& setup = report_.page_;
   const bool last = finished_;
   if (!last || setup.FooterOnLastPage)
-    report_.pageFooter_.AddTo(pages_.back(), {setup.LeftMm, footerTop_}, setup.ContentWidthMm(),
-                              measure_);
+    AddBand(report_.pageFooter_, {setup.LeftMm, footerTop_}, setup.ContentWidthMm());
   pageOpen_ = false;
 }
 
@@ -114,7 +142,7 @@ void ReportLayouter::NewColumn() {
   ++column_;
   detailsInColumn_ = 0;
   y_ = columnTop_;
-  report_.columnHeader_.AddTo(pages_.back(), {ColumnLeft(), y_}, setup.ColumnWidthMm(), measure_);
+  AddBand(report_.columnHeader_, {ColumnLeft(), y_}, setup.ColumnWidthMm());
   y_ += report_.columnHeader_.TotalHeight();
 }
 
@@ -130,9 +158,13 @@ void ReportLayouter::PrintDetail() {
   const double height = detail.TotalHeight();
   if (height <= 0) return;
   if (detailsInColumn_ > 0 && y_ + height > footerTop_ + kFitSlackMm) NewColumn();
-  detail.AddTo(pages_.back(), {ColumnLeft(), y_}, report_.page_.ColumnWidthMm(), measure_);
+  AddBand(detail, {ColumnLeft(), y_}, report_.page_.ColumnWidthMm());
   y_ += height;
   ++detailsInColumn_;
+}
+
+void ReportLayouter::AddBand(const Band& band, QPointF topLeftMm, double widthMm) {
+  if (!countOnly_) band.AddTo(pages_.back(), topLeftMm, widthMm, measure_);
 }
 
 std::vector<ReportPage> LayOutReport(Report& report) {

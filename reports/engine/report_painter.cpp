@@ -1,6 +1,5 @@
 #include "report_painter.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontInfo>
@@ -14,6 +13,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <optional>
 
 #ifdef __GLIBC__
@@ -22,6 +22,8 @@
 
 #include "byte_stream.h"
 #include "file_io.h"
+#include "pdf_compression.h"
+#include "report_layout.h"
 #include "report_units.h"
 
 namespace {
@@ -286,54 +288,137 @@ void KeepFreedMemoryForReuse() {
 
 }  // namespace
 
-bool DrawReportPages(QPagedPaintDevice& device, const std::vector<ReportPage>& pages) {
-  if (pages.empty()) return true;
-  KeepFreedMemoryForReuse();
-  device.setPageLayout(LayoutFor(pages.front()));
+namespace {
+
+// Gives the pages to draw one after another; null after the last.
+using PageSource = std::function<const ReportPage*()>;
+
+bool DrawPages(QPagedPaintDevice& device, const PageSource& next) {
+  const ReportPage* page = next();
+  if (!page) return true;
+  device.setPageLayout(LayoutFor(*page));
   QPainter painter;
   if (!painter.begin(&device)) return false;
   const double pixelsPerMm = device.logicalDpiX() / report_units::kMillimetresPerInch;
   ShapedTexts shaped(&device, PointFactor(device, pixelsPerMm));
-  for (size_t i = 0; i < pages.size(); ++i) {
-    if (i > 0) {
-      device.setPageLayout(LayoutFor(pages[i]));
+  for (bool first = true; page; page = next(), first = false) {
+    if (!first) {
+      device.setPageLayout(LayoutFor(*page));
       if (!device.newPage()) return false;
     }
-    PageDrawer(painter, pixelsPerMm, &shaped).Draw(pages[i]);
+    PageDrawer(painter, pixelsPerMm, &shaped).Draw(*page);
   }
   return painter.end();
 }
 
+PageSource PagesOf(const std::vector<ReportPage>& pages) {
+  return [&pages, at = size_t(0)]() mutable { return at < pages.size() ? &pages[at++] : nullptr; };
+}
+
+// The PDF writer's output, handed to the file in pieces of a good size; the
+// first failure is kept and every later write refused.
+class SavingDevice : public QIODevice {
+ public:
+  explicit SavingDevice(FileSaver& saver) : saver_(saver) {
+    open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+  }
+  // Hands on what is left; false when any write failed.
+  bool Finish() {
+    Hand();
+    return error_.isEmpty();
+  }
+  const QString& Error() const { return error_; }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 size) override {
+    if (!error_.isEmpty()) return -1;
+    pending_.append(data, static_cast<size_t>(size));
+    if (pending_.size() >= kPiece) Hand();
+    return error_.isEmpty() ? size : -1;
+  }
+
+ private:
+  static constexpr size_t kPiece = 256 * 1024;
+
+  void Hand() {
+    if (!error_.isEmpty()) return;
+    try {
+      saver_.Write(pending_);
+    } catch (const FileWriteError& failure) {
+      error_ = QString::fromLocal8Bit(failure.what());
+    }
+    pending_.clear();
+  }
+
+  FileSaver& saver_;
+  std::string pending_;
+  QString error_;
+};
+
+// Writes the pages `next` gives as a PDF file by the rule of every output:
+// a file is replaced only once every byte is on disk, a device or pipe is
+// written through, and any failure is reported. The file is begun only
+// once there is a first page.
+PdfWriteResult WritePdf(const PageSource& next, const QString& path, const QString& title,
+                        QString* error) {
+  KeepFreedMemoryForReuse();
+  const ReportPage* first = next();
+  if (!first) {
+    if (error) *error = QCoreApplication::translate("ReportPainter", "There is nothing to print.");
+    return PdfWriteResult::NothingToPrint;
+  }
+  const auto fail = [error](const QString& why) {
+    if (error) *error = why;
+    return PdfWriteResult::Failed;
+  };
+  try {
+    FileSaver saver(QFile::encodeName(path).toStdString());
+    SavingDevice device(saver);
+    bool drawn = false;
+    {
+      const FastPdfCompression fast;
+      QPdfWriter writer(&device);
+      writer.setResolution(kPdfDotsPerInch);
+      writer.setTitle(title);
+      writer.setCreator(QStringLiteral("Quillmark"));
+      drawn = DrawPages(writer, [&, given = false]() mutable -> const ReportPage* {
+        if (given) return next();
+        given = true;
+        return first;
+      });
+    }
+    if (!device.Finish()) return fail(device.Error());
+    if (!drawn)
+      return fail(QCoreApplication::translate("ReportPainter", "The PDF could not be drawn."));
+    saver.Commit();
+  } catch (const FileWriteError& failure) {
+    return fail(QString::fromLocal8Bit(failure.what()));
+  }
+  return PdfWriteResult::Written;
+}
+
+}  // namespace
+
+bool DrawReportPages(QPagedPaintDevice& device, const std::vector<ReportPage>& pages) {
+  if (!pages.empty()) KeepFreedMemoryForReuse();
+  return DrawPages(device, PagesOf(pages));
+}
+
 bool WriteReportPdf(const std::vector<ReportPage>& pages, const QString& path, const QString& title,
                     QString* error) {
-  if (pages.empty()) {
-    if (error) *error = QCoreApplication::translate("ReportPainter", "There is nothing to print.");
-    return false;
-  }
-  // Drawn whole in memory, then saved by the one rule of every output: a
-  // file is replaced only once every byte is on disk, a device or pipe is
-  // written through, and any failure is reported.
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  bool drawn = false;
-  {
-    QPdfWriter writer(&buffer);
-    writer.setResolution(kPdfDotsPerInch);
-    writer.setTitle(title);
-    writer.setCreator(QStringLiteral("Quillmark"));
-    drawn = DrawReportPages(writer, pages);
-  }
-  if (!drawn) {
-    if (error) *error = QCoreApplication::translate("ReportPainter", "The PDF could not be drawn.");
-    return false;
-  }
-  try {
-    const QByteArray& bytes = buffer.data();
-    SaveFileAtomically(QFile::encodeName(path).toStdString(),
-                       std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
-  } catch (const FileWriteError& failure) {
-    if (error) *error = QString::fromLocal8Bit(failure.what());
-    return false;
-  }
-  return true;
+  return WritePdf(PagesOf(pages), path, title, error) == PdfWriteResult::Written;
+}
+
+PdfWriteResult WriteReportPdf(Report& report, const QString& path, const QString& title,
+                              QString* error) {
+  ReportLayouter layouter(report);
+  std::optional<ReportPage> current;
+  return WritePdf(
+      [&]() -> const ReportPage* {
+        if (current) layouter.GiveBack(std::move(*current));
+        current = layouter.TakeCompletedPage();
+        return current ? &*current : nullptr;
+      },
+      path, title, error);
 }

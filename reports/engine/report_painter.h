@@ -7,6 +7,7 @@
 
 class QPainter;
 class QPagedPaintDevice;
+class Report;
 
 // Draws a laid-out page with `painter`, whose device has its origin at the
 // paper's top left corner (a printer in full-page mode, a PDF writer without
@@ -24,3 +25,10 @@ bool DrawReportPages(QPagedPaintDevice& device, const std::vector<ReportPage>& p
 // failure returns false and, when `error` is given, says why.
 bool WriteReportPdf(const std::vector<ReportPage>& pages, const QString& path, const QString& title,
                     QString* error = nullptr);
+
+// Runs `report` and writes it as WriteReportPdf does, each page drawn as
+// soon as it is laid out and then dropped, so that memory does not grow with
+// the number of pages. No file is begun when there is nothing to print.
+enum class PdfWriteResult { Written, NothingToPrint, Failed };
+PdfWriteResult WriteReportPdf(Report& report, const QString& path, const QString& title,
+                              QString* error = nullptr);

@@ -20,6 +20,7 @@ from gi.repository import GLib
 
 failures = []
 events = []
+app_root = None
 
 
 def check(condition, message):
@@ -38,7 +39,7 @@ def on_event(event):
     except Exception:  # the object died before it could be read
         role, name, path = "dead", "", ""
     events.append({"type": event.type, "role": role, "name": name, "path": path,
-                   "source": event.source})
+                   "source": event.source, "detail1": event.detail1})
 
 
 def pump(seconds):
@@ -192,6 +193,25 @@ def check_headers(grid, mode):
                                                   grid.position(grid.cell(row, col))))
     check(grid.heard(grid.cell(3, 3)) == ("Quiz 2", "Bob", "79"),
           "%s: Bob's Quiz 2 reads %s" % (mode, grid.heard(grid.cell(3, 3))))
+    # The averages' headers hold the two means; tools hear what they are.
+    check(grid.t.getColumnHeader(0) and grid.t.getColumnHeader(0).name == "Average",
+          "%s: the averages column's header is %r" % (mode, grid.t.getColumnHeader(0).name))
+    check(grid.t.getRowHeader(0) and grid.t.getRowHeader(0).name == "Class Average",
+          "%s: the class averages row's header is %r" % (mode, grid.t.getRowHeader(0).name))
+    average = grid.heard(grid.cell(3, 0))
+    check(average[:2] == ("Average", "Bob") and average[2],
+          "%s: Bob's average reads %s" % (mode, average))
+    check(grid.heard(grid.cell(0, 3))[:2] == ("Quiz 2", "Class Average"),
+          "%s: Quiz 2's class average reads %s" % (mode, grid.heard(grid.cell(0, 3))))
+
+
+def check_announced(moment, words):
+    """A notification showed itself with `words` in its name (what a screen
+    reader speaks)."""
+    said = [e["name"] for e in events if e["type"].startswith("object:state-changed:showing")
+            and e["role"] == "notification" and e["detail1"]]
+    check(any(words in text for text in said),
+          "%s: nothing announced with %r (heard %s)" % (moment, words, said))
 
 
 def check_dialog_fields(dialog, title):
@@ -208,10 +228,222 @@ def check_dialog_fields(dialog, title):
                  parent.name if parent else None))
 
 
+# Reached by other keys than Tab (a radio group's other buttons by the arrows,
+# page tabs by Ctrl+Tab), or parts of another control.
+NOT_TAB_STOPS = {"table cell", "page tab", "menu", "menu item", "list item", "scroll bar",
+                 "tool tip", "separator", "notification", "check menu item", "radio menu item"}
+# Controls whose parts are not controls of their own.
+WHOLE_CONTROLS = {"table", "combo box", "spin button"}
+
+
+def ancestors(node):
+    found = []
+    for _ in range(30):
+        try:
+            node = node.parent
+        except Exception:
+            break
+        if node is None:
+            break
+        found.append(node)
+    return found
+
+
+def controls_in(window):
+    """What a keyboard user must reach in a window: every focusable, showing,
+    enabled control (the shown page of a dialog's pages only)."""
+    found = []
+
+    def walk(node, depth):
+        try:
+            role = node.getRoleName()
+            states = node.getState()
+            children = list(node) if role not in WHOLE_CONTROLS else []
+        except Exception:
+            return
+        if depth > 20 or not states.contains(pyatspi.STATE_SHOWING):
+            return
+        if (role not in NOT_TAB_STOPS and states.contains(pyatspi.STATE_FOCUSABLE)
+                and states.contains(pyatspi.STATE_SENSITIVE)):
+            found.append(node)
+        for child in children:
+            walk(child, depth + 1)
+
+    walk(window, 0)
+    return found
+
+
+def named(node):
+    relations = [r.getRelationType() for r in node.getRelationSet()]
+    return bool(node.name) or pyatspi.RELATION_LABELLED_BY in relations
+
+
+def describe(node):
+    try:
+        return "%s %r" % (node.getRoleName(), node.name)
+    except Exception:
+        return "a dead object"
+
+
+def tab_through(window, where):
+    """Presses Tab until the focus comes back to where it started; every
+    control must be reached (one button of a radio group will do) and named."""
+    controls = {c.path: c for c in controls_in(window)}
+    check(controls, where + ": no controls found")
+    for control in controls.values():
+        # A plain container (a page set handing the focus to its tabs) is never read.
+        check(named(control) or control.getRoleName() == "filler",
+              "%s: the %s has no name" % (where, describe(control)))
+
+    def control_of(node):
+        for candidate in [node] + ancestors(node):
+            if candidate.path in controls:
+                return candidate.path
+        return None
+
+    reached = []
+    start = None
+    left_start = False
+    for _ in range(200):
+        events.clear()
+        xdotool("key", "Tab")
+        settle(0.15, 2.0)
+        focus = [e for e in events if e["type"] == "focus:" and e["role"] != "dead"]
+        if not focus:
+            continue
+        for event in focus:
+            source = event["source"]
+            check(alive(source) and (named(source) or source.description),
+                  "%s: Tab focused an unnamed %s" % (where, event["role"]))
+        path = control_of(focus[-1]["source"])
+        if path is None:
+            continue
+        if start is None:
+            start = path
+        elif path != start:
+            left_start = True
+        elif left_start:
+            break
+        reached.append(path)
+    else:
+        check(False, "%s: Tab never came back to where it started" % where)
+
+    reached_parents = set()
+    for path in reached:
+        try:
+            reached_parents.add(controls[path].parent.path)
+        except Exception:
+            pass
+    # A control that hands its focus to a part of it (a page set to its tabs)
+    # is reached when that part is.
+    within_reached = set()
+    for path in set(reached):
+        within_reached.update(a.path for a in ancestors(controls[path]))
+    for path, control in controls.items():
+        if path in reached or path in within_reached:
+            continue
+        if control.getRoleName() == "radio button" and control.parent.path in reached_parents:
+            continue  # the arrows move within a radio group
+        check(False, "%s: Tab never reached the %s" % (where, describe(control)))
+    return controls
+
+
+def open_window(keys_to_open, title):
+    """Opens a window by keys and finds it on the bus."""
+    for key in keys_to_open:
+        keys(key)
+    if not check(focus_window(title), "%s never opened a window %r" % (keys_to_open, title)):
+        return None
+    for _ in range(30):
+        window = find(app_root, lambda n: n.getRoleName() in ("dialog", "frame", "window")
+                      and n.name == title and n.getState().contains(pyatspi.STATE_SHOWING))
+        if window is not None:
+            return window
+        pump(0.1)
+    check(False, "no window named %r on the bus" % title)
+    return None
+
+
+def page_shown(window):
+    tabs = find_all(window, lambda n: n.getRoleName() == "page tab", [])
+    # Qt marks the current tab focused, wherever the focus is.
+    current = [t.name for t in tabs if t.getState().contains(pyatspi.STATE_FOCUSED)]
+    return current[0] if len(current) == 1 else current
+
+
+# Every window a teacher opens from the grid: the keys that open it, its
+# title, its pages (turned with Ctrl+Tab) and what else must be readable.
+WINDOWS = [
+    (["ctrl+5"], "Options", ["Categories", "Weights", "Letters", "Description", "Display"]),
+    (["ctrl+g"], "Grade Properties", ["Average", "Information", "All Grades"]),
+    (["ctrl+s"], "Student Properties", None),
+    (["alt+v", "Up", "Return"], "Chart & Statistics", None),
+    (["ctrl+p"], "Print", None),
+]
+
+
+def check_chart(window):
+    """The statistics are text a reader reads; the chart tells what it shows."""
+    field = find(window, lambda n: n.getRoleName() == "text" and n.name == "Statistics")
+    if check(field is not None, "chart: no text named Statistics"):
+        text = field.queryText().getText(0, -1)
+        check(text.startswith("Count ") and "Mean" in text, "chart: the statistics read %r" % text)
+    chart = find(window, lambda n: n.name == "Chart")
+    if check(chart is not None, "chart: nothing named Chart"):
+        check(" chart of " in chart.description and " values from " in chart.description,
+              "chart: the chart is described as %r" % chart.description)
+
+
+def check_preview(window):
+    """The page tells which page of what it is."""
+    page = find(window, lambda n: n.name == "Page" and n.getRoleName() != "page tab")
+    if check(page is not None, "preview: nothing named Page"):
+        check(page.description.startswith("Page 1 of ") and page.description.endswith("Gradebook"),
+              "preview: the page is described as %r" % page.description)
+
+
+def check_windows(grid):
+    for keys_to_open, title, pages in WINDOWS:
+        click(grid.cell(3, 3))
+        window = open_window(keys_to_open, title)
+        if window is None:
+            continue
+        for index, page in enumerate(pages or [None]):
+            where = title + (" / " + page if page else "")
+            if page:
+                check(page_shown(window) == page,
+                      "%s: Ctrl+Tab shows the page %r" % (where, page_shown(window)))
+            tab_through(window, where)
+            if page and index + 1 < len(pages):
+                keys("ctrl+Tab")
+        if pages:
+            keys("ctrl+shift+Tab")
+            check(page_shown(window) == pages[-2],
+                  "%s: Ctrl+Shift+Tab shows %r" % (title, page_shown(window)))
+        if title == "Chart & Statistics":
+            check_chart(window)
+        if title == "Print":
+            preview = find(window, lambda n: n.getRoleName() == "check box" and n.name == "Preview")
+            if check(preview is not None, "Print: no Preview box"):
+                if not preview.getState().contains(pyatspi.STATE_CHECKED):
+                    click(preview)
+                keys("alt+o")
+                shown = open_window([], "Gradebook")
+                if shown is not None:
+                    tab_through(shown, "Print preview")
+                    check_preview(shown)
+                    keys("Escape")
+                    focus_window(title)
+        keys("Escape")
+        focus_window("Quillmark")
+
+
 def main():
     program = sys.argv[1]
     pyatspi.Registry.registerEventListener(
-        on_event, "focus:", "object:property-change:accessible-name")
+        on_event, "focus:", "object:property-change:accessible-name",
+        "object:property-change:accessible-description", "object:state-changed:showing",
+        "object:text-selection-changed", "object:text-changed", "object:text-caret-moved")
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     app_process = subprocess.Popen([program], env=env)
     try:
@@ -232,6 +464,8 @@ def main():
             pump(0.1)
         if not check(table is not None, "no table in the main window"):
             return
+        global app_root
+        app_root = app
         grid = Grid(table)
         check(table.name == "Grades", "the table is named %r" % table.name)
 
@@ -294,16 +528,27 @@ def main():
         type_text("79")
         check(grid.cell(3, 0).name == before[0], "retyping 79: the average did not come back")
 
-        # Arrow moves in both directions.
+        # Arrow moves in both directions; the editor, taking each cell's text,
+        # says nothing of it (a reader would speak "selected" before every cell).
         for key, expected in [("Down", (4, 3)), ("Up", (3, 3)), ("Left", (3, 2)), ("Right", (3, 3))]:
             events.clear()
             keys(key)
             check_focus(grid, "arrow " + key, expected)
+            noise = ["%s from %s" % (e["type"], e["role"]) for e in events
+                     if e["type"].startswith("object:text")]
+            check(not noise, "arrow %s: the editor reported %s" % (key, noise))
 
-        # Move Names (Ctrl+T) and back.
+        # A refused move is announced: the averages cannot be selected.
+        click(grid.cell(3, 1))
+        events.clear()
+        keys("Left")
+        check_announced("Left onto the averages", "averages")
+
+        # Move Names (Ctrl+T) and back, announced.
         events.clear()
         keys("ctrl+t")
         check_focus(grid, "Ctrl+T to Move Names")
+        check_announced("Ctrl+T", "Move Names")
         check_headers(grid, "Move Names")
         click(grid.cell(3, 3))
         events.clear()
@@ -321,6 +566,9 @@ def main():
             keys("Escape")
             focus_window("Quillmark")
             check_focus(grid, "after the grade dialog", (3, 3))
+
+        # Every window, by Tab alone.
+        check_windows(grid)
     finally:
         app_process.terminate()
         try:

@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <memory>
 
@@ -107,6 +109,9 @@ class OptionsDialogTest : public QObject {
   void targetCell_data();
   void targetCell();
   void pageRuleAndHelp();
+  void ctrlTabTurnsPagesFromAnywhere();
+  void tabLeavesTheGridsAtTheirEnds();
+  void toolButtonsReachableWithMnemonics();
 
  private:
   void Show();
@@ -815,6 +820,98 @@ void OptionsDialogTest::pageRuleAndHelp() {
     }
     Child<QPushButton>(dialog_.get(), "HelpButton")->click();
     QVERIFY2(LastHelpTarget().startsWith(QLatin1String(c.help)), qPrintable(LastHelpTarget()));
+  }
+}
+
+// Ctrl+Tab and Ctrl+PageDown forward, Ctrl+Shift+Tab and Ctrl+PageUp back,
+// wrapping, from a grid's editor, a combo box, a page's button or Help.
+void OptionsDialogTest::ctrlTabTurnsPagesFromAnywhere() {
+  struct Case {
+    OptionsPage from;
+    const char* focus;  // the control the keys are pressed in
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    OptionsPage to;
+  };
+  const Case cases[] = {
+      {OptionsPage::Categories, "CategoryGrid", Qt::Key_Tab, Qt::ControlModifier,
+       OptionsPage::Weights},
+      {OptionsPage::Weights, "GradeChoice", Qt::Key_PageDown, Qt::ControlModifier,
+       OptionsPage::Letters},
+      {OptionsPage::Letters, "LettersToNumbersGrid", Qt::Key_Backtab,
+       Qt::ControlModifier | Qt::ShiftModifier, OptionsPage::Weights},
+      {OptionsPage::Categories, "HelpButton", Qt::Key_PageUp, Qt::ControlModifier,
+       OptionsPage::Display},
+      {OptionsPage::Display, "OkButton", Qt::Key_Tab, Qt::ControlModifier, OptionsPage::Categories},
+  };
+  Show();
+  for (const Case& c : cases) {
+    dialog_->SetCurrentPage(c.from);
+    auto* target = Child<QWidget>(dialog_.get(), c.focus);
+    QVERIFY2(target, c.focus);
+    target->setFocus();
+    QWidget* focus = QApplication::focusWidget();  // the grid's editor in a grid
+    QVERIFY(focus);
+    QTest::keyClick(focus, static_cast<Qt::Key>(c.key), c.modifiers);
+    QVERIFY2(dialog_->CurrentPage() == c.to, c.focus);
+  }
+}
+
+// In a dialog's grid Tab moves from cell to cell and leaves after the last
+// cell; Shift+Tab leaves before the first.
+void OptionsDialogTest::tabLeavesTheGridsAtTheirEnds() {
+  struct Case {
+    OptionsPage page;
+    const char* grid;
+    bool back;
+  };
+  const Case cases[] = {
+      {OptionsPage::Categories, "CategoryGrid", false},
+      {OptionsPage::Categories, "CategoryGrid", true},
+      {OptionsPage::Letters, "LettersToNumbersGrid", false},
+      {OptionsPage::Letters, "NumbersToLettersGrid", true},
+  };
+  Show();
+  for (const Case& c : cases) {
+    dialog_->SetCurrentPage(c.page);
+    auto* grid = Child<StringGrid>(dialog_.get(), c.grid);
+    QVERIFY2(grid, c.grid);
+    grid->setFocus();
+    const int lastCol = grid->ColCount() - 1;
+    const int lastRow = grid->RowCount() - 1;
+    // One cell short of the end the key stays in the grid...
+    if (c.back)
+      grid->SetCurrentCellUnchecked(1, 1);
+    else
+      grid->SetCurrentCellUnchecked(lastCol - 1, lastRow);
+    const auto inGrid = [&] {
+      QWidget* focus = QApplication::focusWidget();
+      return focus && (focus == grid || grid->isAncestorOf(focus));
+    };
+    QTest::keyClick(QApplication::focusWidget(), c.back ? Qt::Key_Backtab : Qt::Key_Tab,
+                    c.back ? Qt::ShiftModifier : Qt::NoModifier);
+    QVERIFY2(inGrid(), c.grid);
+    QCOMPARE(grid->Col(), c.back ? 0 : lastCol);
+    QCOMPARE(grid->Row(), c.back ? 1 : lastRow);
+    // ...at the end it goes on to the next control, and the cell stays.
+    QTest::keyClick(QApplication::focusWidget(), c.back ? Qt::Key_Backtab : Qt::Key_Tab,
+                    c.back ? Qt::ShiftModifier : Qt::NoModifier);
+    QVERIFY2(!inGrid(), c.grid);
+    QCOMPARE(grid->Col(), c.back ? 0 : lastCol);
+  }
+}
+
+// Every button of the pages' tool bars is a Tab stop with a mnemonic.
+void OptionsDialogTest::toolButtonsReachableWithMnemonics() {
+  const QList<QToolButton*> buttons = dialog_->findChildren<QToolButton*>();
+  QVERIFY(!buttons.isEmpty());
+  for (QToolButton* button : buttons) {
+    // Only the pages' buttons: not a tab bar's arrows, nor a tool bar's overflow arrow.
+    if (!qobject_cast<QToolBar*>(button->parentWidget()) ||
+        button->objectName().startsWith(QLatin1String("qt_")))
+      continue;
+    QVERIFY2(button->focusPolicy() & Qt::TabFocus, qPrintable(button->objectName()));
+    QVERIFY2(button->text().contains(QLatin1Char('&')), qPrintable(button->objectName()));
   }
 }
 

@@ -159,6 +159,32 @@ TEST_F(SaveFileAtomically_, WriteFailingPartWayLeavesTheOldFile) {
   ::signal(SIGXFSZ, previousHandler);
 }
 
+// Bytes given in pieces replace the file only on Commit: a saver dropped
+// before it (a report failing part-way) leaves the old file and no temporary
+// one, in a writable folder and in one written in place alike.
+TEST_F(SaveFileAtomically_, PiecesReplaceTheFileOnlyOnCommit) {
+  for (const bool readOnlyFolder : {false, true}) {
+    SCOPED_TRACE(readOnlyFolder ? "read-only folder" : "writable folder");
+    SaveFileAtomically(path_, "old contents");
+    if (readOnlyFolder && !MakeUnwritable(folder_, true))
+      GTEST_SKIP() << "cannot make a folder unwritable here";
+    {
+      FileSaver saver(path_);
+      saver.Write("new ");
+      EXPECT_EQ(ReadFileBytes(path_), "old contents");
+    }
+    EXPECT_EQ(ReadFileBytes(path_), "old contents");
+    EXPECT_EQ(Names(), std::vector<std::string>{"class.gbd"});
+    FileSaver saver(path_);
+    saver.Write("new ");
+    saver.Write("contents");
+    saver.Commit();
+    MakeWritableAgain(folder_);
+    EXPECT_EQ(ReadFileBytes(path_), "new contents");
+    EXPECT_EQ(Names(), std::vector<std::string>{"class.gbd"});
+  }
+}
+
 // What is not a regular file is never renamed over: a character device is
 // written through (and a failing one reported), a folder refused. Links lead
 // there as a path given by the user would.

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "file_chooser.h"
 #include "message_box.h"
@@ -63,16 +64,21 @@ class PreviewWindowTest : public QObject {
     PreviewWindow window(lines.report, printer, QStringLiteral("Lines"));
     QStringList texts;
     QStringList hints;
-    for (QAction* action : window.findChild<QToolBar*>()->actions()) {
+    auto* bar = window.findChild<QToolBar*>();
+    for (QAction* action : bar->actions()) {
       if (action->isSeparator()) {
         texts << QStringLiteral("|");
         continue;
       }
       texts << action->text();
       hints << action->toolTip();
+      // Every button is a Tab stop, its mnemonic shown.
+      QWidget* button = bar->widgetForAction(action);
+      QVERIFY(button->focusPolicy() & Qt::TabFocus);
+      QCOMPARE(qobject_cast<QToolButton*>(button)->text(), action->text());
     }
-    QCOMPARE(texts, (QStringList{"Fit", "100 %", "Width", "|", "First", "Prev", "Next", "Last", "|",
-                                 "Setup", "Print", "Save as PDF", "|", "Close"}));
+    QCOMPARE(texts, (QStringList{"&Fit", "&100 %", "&Width", "|", "F&irst", "Pre&v", "&Next",
+                                 "&Last", "|", "&Setup", "&Print", "Save &as PDF", "|", "&Close"}));
     QCOMPARE(hints, (QStringList{"Zoom to Fit", "Zoom to 100%", "Zoom to Width", "First Page",
                                  "Previous Page", "Next Page", "Last Page", "Printer Setup",
                                  "Print", "Save as PDF", "Close"}));
@@ -106,6 +112,10 @@ class PreviewWindowTest : public QObject {
     QCOMPARE(window.CurrentPage(), 1);
     QTRY_VERIFY(window.IsLaidOut());
     QCOMPARE(window.StatusText(), QStringLiteral("Page 2 of 3"));
+    // The page, a Tab stop, tells tools which page of which report it shows.
+    QWidget* page = window.findChild<QWidget*>(QStringLiteral("PageView"));
+    QVERIFY(page->focusPolicy() & Qt::TabFocus);
+    QCOMPARE(page->accessibleDescription(), QStringLiteral("Page 2 of 3, Lines"));
     window.LastAction()->trigger();
     QCOMPARE(window.StatusText(), QStringLiteral("Page 3 of 3"));
     QVERIFY(!window.NextAction()->isEnabled());

@@ -2,6 +2,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPicture>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -406,6 +407,15 @@ class ReportEngineTest : public QObject {
       QVERIFY2(found, qPrintable(text));
       QVERIFY(Near(found->XMm + found->WidthMm, PageSetup().LeftMm + 100));
     }
+    // A run that counted its pages first numbers each page as it is taken.
+    lines.report.CountsPages = true;
+    ReportLayouter counted(lines.report);
+    int taken = 0;
+    while (std::optional<ReportPage> page = counted.TakeCompletedPage()) {
+      const QString text = QStringLiteral("Page %1 of %2").arg(++taken).arg(pages.size());
+      QVERIFY2(FindText(RecordOne(*page), text), qPrintable(text));
+    }
+    QCOMPARE(taken, int(pages.size()));
   }
 
   // Letter paper in the United States and Canada, A4 elsewhere.
@@ -434,6 +444,52 @@ class ReportEngineTest : public QObject {
     page.Paper = QPageSize::Letter;
     page.FitWidth(175.9, 20);
     QVERIFY(Near(page.LeftMm, 20) && Near(page.RightMm, 20));
+  }
+
+  // Pages taken one at a time as they complete, each given back for reuse,
+  // are the pages of the whole run: nothing of a page given back is left on
+  // the next.
+  void PagesTakenAsTheyCompleteMatchTheWholeRun() {
+    LineReport whole(200);
+    const auto all = RecordPages(LayOutReport(whole.report));
+    LineReport taken(200);
+    ReportLayouter layouter(taken.report);
+    std::vector<RecordedPage> pages;
+    while (std::optional<ReportPage> page = layouter.TakeCompletedPage()) {
+      QVERIFY(layouter.Pages().size() <= 1);  // never more than the open page
+      pages.push_back(RecordOne(*page));
+      layouter.GiveBack(std::move(*page));
+    }
+    QVERIFY(layouter.IsFinished());
+    QCOMPARE(layouter.CompletedPages(), int(all.size()));
+    QCOMPARE(pages.size(), all.size());
+    for (size_t i = 0; i < pages.size(); ++i)
+      QCOMPARE(LineReport(0).TextsOf(pages[i]), LineReport(0).TextsOf(all[i]));
+  }
+
+  // A report that counts its pages knows their number from its first page on;
+  // the count takes nothing from the run (the header still on the first page
+  // only as set, the same pages laid out).
+  void PageNumberOfACountedRun() {
+    LineReport lines(200);
+    lines.report.Page().HeaderOnFirstPage = false;
+    lines.report.PageHeader().SetHeight(8);
+    auto* header = lines.report.PageHeader().Add<ReportLabel>(QRectF(1, 1, 60, 0));
+    lines.report.OnStartPage = [&] {
+      header->SetText(QStringLiteral("Page %1 of %2")
+                          .arg(lines.report.PageNumber())
+                          .arg(lines.report.PageCount()));
+    };
+    const auto uncounted = RecordPages(LayOutReport(lines.report));
+    QVERIFY(FindText(uncounted[1], QStringLiteral("Page 2 of 0")));
+    lines.report.CountsPages = true;
+    const auto counted = RecordPages(LayOutReport(lines.report));
+    QCOMPARE(counted.size(), uncounted.size());
+    const QString last = QStringLiteral("Page %1 of %1").arg(counted.size());
+    QVERIFY(FindText(counted.back(), last));
+    QVERIFY(FindText(counted[1], QStringLiteral("Page 2 of %1").arg(counted.size())));
+    QVERIFY(!FindText(counted[0], QStringLiteral("Page 1 of %1").arg(counted.size())));
+    QCOMPARE(lines.report.PageCount(), 0);  // outside a run
   }
 
   // Details that fill the last page exactly end the run on that page.
@@ -493,6 +549,38 @@ class ReportEngineTest : public QObject {
     QVERIFY(!WriteReportPdf(LayOutReport(lines.report),
                             dir.filePath(QStringLiteral("no/such/folder.pdf")), QString(), &error));
     QVERIFY(!error.isEmpty());
+  }
+
+  // Written while it is laid out, a report gives the same file as laid out
+  // whole first (but for the time it was made); it tells nothing to print
+  // and a failed write apart, and writes no file for either.
+  void PdfWrittenWhileLaidOutIsTheSame() {
+    const QTemporaryDir dir;
+    LineReport lines(300);
+    const QString whole = dir.filePath(QStringLiteral("whole.pdf"));
+    const QString streamed = dir.filePath(QStringLiteral("streamed.pdf"));
+    QVERIFY(WriteReportPdf(LayOutReport(lines.report), whole, QStringLiteral("Lines")));
+    QString error;
+    QCOMPARE(WriteReportPdf(lines.report, streamed, QStringLiteral("Lines"), &error),
+             PdfWriteResult::Written);
+    const auto withoutDates = [](const QString& path) {
+      QFile file(path);
+      file.open(QIODevice::ReadOnly);
+      QByteArray bytes = file.readAll();
+      static const QRegularExpression dates(
+          QStringLiteral("/(CreationDate|ModDate) \\(D:[^)]*\\)"));
+      return QString::fromLatin1(bytes).remove(dates);
+    };
+    QVERIFY(withoutDates(whole).size() > 10000);
+    QCOMPARE(withoutDates(streamed), withoutDates(whole));
+
+    LineReport none(0);
+    const QString empty = dir.filePath(QStringLiteral("empty.pdf"));
+    QCOMPARE(WriteReportPdf(none.report, empty, QString(), &error), PdfWriteResult::NothingToPrint);
+    QVERIFY(!QFile::exists(empty));
+    const QString unwritable = dir.filePath(QStringLiteral("no/such/folder.pdf"));
+    QCOMPARE(WriteReportPdf(lines.report, unwritable, QString(), &error), PdfWriteResult::Failed);
+    QVERIFY(error.contains(unwritable));
   }
 };
 
