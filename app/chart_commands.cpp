@@ -28,6 +28,7 @@ void ChartCommands::OnChartStatistics() {
   if (grade >= 0 && grade < book.GradeCount()) start.CurrentGrade = grade + 1;
   if (student >= 0 && student < book.StudentCount()) start.CurrentStudent = student + 1;
   document_.RefreshShortLabels();
+  window_->SetSchoolName(document_.SchoolName());
   window_->Prepare(document_.Book(), start);
   window_->setWindowState(window_->windowState() | Qt::WindowMaximized);
   window_->exec();

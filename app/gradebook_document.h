@@ -72,6 +72,11 @@ class GradebookDocument : public QObject {
   // the gradebook's, or the chosen single-byte set when that is UTF-8.
   FileCharset SingleByteCharset() const;
 
+  // The "School Name" setting: the school every report names. A setting of
+  // the program, not of the file.
+  const QString& SchoolName() const { return schoolName_; }
+  void SetSchoolName(const QString& name) { schoolName_ = name; }
+
   // ---- Undo ----
 
   // The steps, read-only: their names and whether one can be undone or redone.
@@ -286,6 +291,7 @@ class GradebookDocument : public QObject {
   std::optional<GradeOrder> gradeSortOrder_ = GradeOrder::UserInput;
   FileCharset charset_;
   FileCharset chosenCharset_;
+  QString schoolName_;
   QUndoStack history_;
   UndoStep* openGroup_ = nullptr;
   int groupDepth_ = 0;

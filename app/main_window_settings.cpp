@@ -45,6 +45,7 @@ ProgramSettings MainWindow::KeptSettings() const {
   settings.RecoveryMinutes = recovery_->IntervalMinutes();
   settings.ExportIdHeading = exchange_->IdHeading();
   settings.ExportAverageHeading = exchange_->AverageHeading();
+  settings.SchoolName = document_->SchoolName();
   return settings;
 }
 
@@ -69,6 +70,7 @@ void MainWindow::TakeSettings(const ProgramSettings& settings) {
   actions_.ShowAverages->setChecked(settings.ShowAverages);
   gridController_->OnShowAverages(settings.ShowAverages);
   recovery_->SetIntervalMinutes(settings.RecoveryMinutes);
+  document_->SetSchoolName(settings.SchoolName);
   // Given to the windows at the first activation.
   SetDisplayFont(ResolveDisplayFont(settings.FontName, settings.FontSize));
 }

@@ -62,6 +62,7 @@ bool OptionsCommands::Open(OptionsPage page, CategoryCell target) {
     document_.SetFileCharset(*charset);
   ApplyChangedDisplay(before, values.Display);
   recovery_.SetIntervalMinutes(values.RecoveryMinutes);
+  document_.SetSchoolName(values.SchoolName);
   emit settingsChanged();
   return true;
 }
@@ -76,6 +77,7 @@ OptionsValues OptionsCommands::CurrentValues(CategoryCell target) const {
   values.Display = CurrentDisplayValues();
   values.FileCharacterSet = document_.ChosenCharset().Name();
   values.RecoveryMinutes = recovery_.IntervalMinutes();
+  values.SchoolName = document_.SchoolName();
   values.Target = target;
   return values;
 }

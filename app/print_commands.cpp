@@ -1,6 +1,8 @@
 #include "print_commands.h"
 
 #include <QAction>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QStringList>
 
 #include "criteria_report.h"
@@ -9,10 +11,10 @@
 #include "gradebook_document.h"
 #include "gradebook_report.h"
 #include "main_actions.h"
-#include "message_box.h"
 #include "preview_window.h"
 #include "progress_report.h"
 #include "report_layout.h"
+#include "report_output.h"
 #include "report_printer.h"
 
 // One report with its printer set-up, made the first time it is needed.
@@ -63,7 +65,10 @@ PrintDialog* PrintCommands::Dialog() {
     dialog_ = new PrintDialog(parent_);
     connect(dialog_, &PrintDialog::setupRequested, this, [this](ReportKind kind) {
       PrintableReport& report = ReportFor(kind);
-      report.Printer.Setup(report.Engine().Page(), dialog_);
+      const PrintDialogValues chosen = dialog_->StoreFields();
+      if (!chosen.Printer.isEmpty()) report.Printer.UsePrinter(chosen.Printer);
+      if (report.Printer.Setup(report.Engine().Page(), dialog_))
+        dialog_->ChoosePrinter(report.Printer.Printer().printerName());
     });
   }
   return dialog_;
@@ -97,10 +102,17 @@ void PrintCommands::OnPrint() {
     students << QString::fromStdString(book.StudentName(s));
   ReportFor(ReportKind::Gradebook);
   PrintDialog* dialog = Dialog();
-  dialog->LoadFields(values_, students);
+  dialog->LoadFields(values_, students, AvailablePrinters());
   const bool accepted = dialog->exec() == QDialog::Accepted;
   values_ = dialog->StoreFields();  // the controls keep their states either way
   if (accepted) Run(values_);
+}
+
+QStringList PrintCommands::AvailablePrinters() {
+  QStringList printers = QPrinterInfo::availablePrinterNames();
+  const QString standard = QPrinterInfo::defaultPrinterName();
+  if (printers.removeAll(standard) > 0) printers.prepend(standard);
+  return printers;
 }
 
 void PrintCommands::Run(const PrintDialogValues& values) {
@@ -110,21 +122,24 @@ void PrintCommands::Run(const PrintDialogValues& values) {
     case ReportKind::Gradebook:
       static_cast<GradebookPrintable&>(printable).report.SetSource(
           book, {values.Landscape, values.OmitGradebookGrades, values.Grades, values.StudentIds,
-                 values.EntriesAsTyped, QString()});
+                 values.EntriesAsTyped, document_.SchoolName()});
       break;
     case ReportKind::Criteria:
-      static_cast<CriteriaPrintable&>(printable).report.SetSource(book);
+      static_cast<CriteriaPrintable&>(printable).report.SetSource(book, document_.SchoolName());
       break;
     case ReportKind::Progress: {
       ProgressReportOptions options;
       options.OmitTrailingEmptyGrades = values.OmitProgressGrades;
       options.AllStudents = values.AllStudents;
       options.EntriesAsTyped = values.EntriesAsTyped;
+      options.ShowClassAverages = values.ShowClassAverages;
+      options.SchoolName = document_.SchoolName();
       if (values.Student >= 0) options.Student = values.Student;
       static_cast<ProgressPrintable&>(printable).report.SetSource(book, options);
       break;
     }
   }
+  if (!values.Printer.isEmpty()) printable.Printer.UsePrinter(values.Printer);
   if (values.Preview) {
     PreviewWindow preview(printable.Engine(), printable.Printer, printable.Title(), parent_);
     preview.exec();
@@ -132,10 +147,8 @@ void PrintCommands::Run(const PrintDialogValues& values) {
   }
   printable.Printer.ApplyTo(printable.Engine().Page());
   const std::vector<ReportPage> pages = LayOutReport(printable.Engine());
-  if (pages.empty()) {
-    ShowInformation(tr("There is nothing to print."), parent_);
-    return;
-  }
-  QString error;
-  if (!printable.Printer.Print(pages, printable.Title(), &error)) ShowError(error, parent_);
+  if (values.SaveAsPdf)
+    SavePagesAsPdf(pages, printable.Title(), parent_);
+  else
+    PrintOrOfferPdf(printable.Printer, pages, printable.Title(), parent_);
 }

@@ -34,6 +34,8 @@ class PrintCommands : public QObject {
 
  private:
   PrintableReport& ReportFor(ReportKind kind);
+  // The printers set up on this computer, the default one first.
+  static QStringList AvailablePrinters();
 
   const GradebookDocument& document_;
   GradeGridController& grid_;

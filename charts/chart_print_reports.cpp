@@ -12,6 +12,9 @@ QString Tr(const char* text) {
 }
 
 constexpr double kMarginMm = 12.7;
+constexpr double kChartWidth = 253.37;
+constexpr double kDescriptionWidth = 190.5;
+constexpr double kHeaderHeight = 10.16;
 const ReportFont kArial10{QStringLiteral("Arial"), 10.0};
 
 QString Number(double x) {
@@ -67,24 +70,63 @@ QStringList ChartDescriptionLines(const ChartPrintData& data) {
   return lines;
 }
 
-ChartPageReport::ChartPageReport(const QPicture& chart) {
+ChartPageHeader::ChartPageHeader(Band& band, double widthMm) {
+  band.SetHeight(kHeaderHeight);
+  constexpr double kTop = 1.69;
+  constexpr double kGap = 1.5;
+  // The class takes most of the line: it is never cut, but wraps.
+  const double teacherAt = widthMm * 0.44;
+  const double schoolAt = widthMm * 0.72;
+  AddAutoLabel(band, 0, kTop, Tr("Class"), true);
+  className_ = AddAutoLabel(band, 12, kTop, QString(), false, teacherAt - 12 - kGap);
+  AddAutoLabel(band, teacherAt, kTop, Tr("Teacher"), true);
+  teacher_ =
+      AddAutoLabel(band, teacherAt + 16, kTop, QString(), false, schoolAt - teacherAt - 16 - kGap);
+  schoolCaption_ = AddAutoLabel(band, schoolAt, kTop, Tr("School"), true);
+  school_ = AddAutoLabel(band, schoolAt + 14, kTop, QString(), false, widthMm - schoolAt - 14);
+  layout_.emplace(band);
+  layout_->Wrap(className_);
+  layout_->Wrap(school_);
+}
+
+void ChartPageHeader::Update(const ChartPrintData& data) {
+  className_->SetText(data.ClassName);
+  teacher_->SetText(data.Teacher);
+  const bool hasSchool = !data.SchoolName.trimmed().isEmpty();
+  school_->SetText(data.SchoolName);
+  school_->SetEnabled(hasSchool);
+  schoolCaption_->SetEnabled(hasSchool);
+  layout_->Update();
+}
+
+ChartPageReport::ChartPageReport(const QPicture& chart, const ChartPrintData& data) : data_(data) {
   PageSetup& page = report_.Page();
-  page.Paper = QPageSize::Letter;
   page.Orientation = QPageLayout::Landscape;
   page.TopMm = page.BottomMm = page.LeftMm = page.RightMm = kMarginMm;
-  // The image stands 25.4 mm from the paper's top: 12.7 below the margin.
+  header_.emplace(report_.PageHeader(), kChartWidth);
+  // Below the header, the image stands 25.4 mm from the paper's top.
   Band& detail = report_.Detail();
-  detail.SetHeight(kMarginMm + 156.0);
-  detail.Add<ReportImage>(QRectF(0, kMarginMm, 253.37, 156.0))->SetPicture(chart);
-  report_.OnBeforePrint = [this] { printed_ = false; };
+  detail.SetHeight(kMarginMm - kHeaderHeight + 156.0);
+  detail.Add<ReportImage>(QRectF(0, kMarginMm - kHeaderHeight, kChartWidth, 156.0))
+      ->SetPicture(chart);
+  report_.PageFooter().SetHeight(kPageFooterLineMm);
+  footer_.emplace(report_.PageFooter(), kPageFooterLineMm - 4.5);
+  report_.OnBeforePrint = [this] {
+    printed_ = false;
+    header_->Update(data_);
+    report_.Page().FitWidth(kChartWidth, kMarginMm);
+    footer_->Update(report_.Page().ContentWidthMm());
+  };
   report_.NextRecord = [this] { return !std::exchange(printed_, true); };
 }
 
 ChartDescriptionReport::ChartDescriptionReport(ChartPrintData data) : data_(std::move(data)) {
   PageSetup& page = report_.Page();
-  page.Paper = QPageSize::Letter;
   page.Orientation = QPageLayout::Portrait;
   page.TopMm = page.BottomMm = page.LeftMm = page.RightMm = kMarginMm;
+  header_.emplace(report_.PageHeader(), kDescriptionWidth);
+  report_.PageFooter().SetHeight(kPageFooterLineMm);
+  footer_.emplace(report_.PageFooter(), kPageFooterLineMm - 4.5);
   Band& title = report_.Title();
   title.SetHeight(28.15);
   memo_ = title.Add<ReportMemo>(QRectF(0, 3.39, 189.65, 22.23), kArial10);
@@ -109,6 +151,9 @@ void ChartDescriptionReport::OnBeforePrint() {
   previousRangeEnd_.clear();
   memo_->Clear();
   memo_->SetLines(ChartDescriptionLines(data_));
+  header_->Update(data_);
+  report_.Page().FitWidth(kDescriptionWidth, kMarginMm);
+  footer_->Update(report_.Page().ContentWidthMm());
 }
 
 bool ChartDescriptionReport::NextRecord() {

@@ -241,6 +241,11 @@ ChartPrintData ChartWindow::PrintData() const {
   data.ItemText = ChosenItemText();
   data.ChartTypeName = ChartTypeName();
   data.Horizontal = Horizontal();
+  if (book_) {
+    data.ClassName = QString::fromStdString(book_->ClassName);
+    data.Teacher = QString::fromStdString(book_->Teacher);
+  }
+  data.SchoolName = schoolName_;
   for (const ChartItem& item : series_.Data)
     data.FullNames.push_back(
         book_ ? QString::fromStdString(NameForLabel(*book_, itemsAreGrades_, item.Label))

@@ -56,6 +56,8 @@ class ChartWindow : public QDialog {
 
   // A snapshot of the chart for its printed pages.
   ChartPrintData PrintData() const;
+  // The school the printed pages name (none when blank).
+  void SetSchoolName(const QString& name) { schoolName_ = name; }
 
   // Writes the chart as shown to `path` (SVG, or PNG for ".png"); returns an
   // empty text or why it could not.
@@ -83,6 +85,7 @@ class ChartWindow : public QDialog {
   QString ChartDescription() const;
 
   const Gradebook* book_ = nullptr;
+  QString schoolName_;
   ChartSeries series_;
   bool itemsAreGrades_ = false;
 

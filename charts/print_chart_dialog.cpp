@@ -19,6 +19,7 @@
 #include "message_box.h"
 #include "preview_window.h"
 #include "report_layout.h"
+#include "report_output.h"
 #include "report_printer.h"
 
 PrintChartDialog::PrintChartDialog(QWidget* parent)
@@ -104,7 +105,7 @@ void PrintChartDialog::OnOk() {
     return;
   }
   if (ChosenLayout() == Layout::ChartGraphic) {
-    ChartPageReport report(picture);
+    ChartPageReport report(picture, window_->PrintData());
     RunOnDevice(report.GetReport(), *chartPagePrinter_, tr("Chart"), Preview());
   } else {
     ChartDescriptionReport report(window_->PrintData());
@@ -121,6 +122,5 @@ void PrintChartDialog::RunOnDevice(Report& report, ReportPrinter& printer, const
     window.exec();
     return;
   }
-  QString error;
-  if (!printer.Print(LayOutReport(report), title, &error)) ShowError(error, this);
+  PrintOrOfferPdf(printer, LayOutReport(report), title, this);
 }

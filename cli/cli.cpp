@@ -180,7 +180,8 @@ const CliCommand kCommands[] = {
          "writes it to the PDF file OUT (fonts embedded). KIND is one of:\n"
          "  gradebook   the table of every student's entries in groups of grades\n"
          "  criteria    the categories and each grade's percent of the final grade\n"
-         "  progress    every grade with its entry, a student a page\n"
+         "  progress    every grade with its entry, points, percentage and class\n"
+         "              average, a student a page\n"
          "Report options (the print dialog's):\n"
          "  -o, --output OUT             the PDF file to write (required)\n"
          "  --orientation portrait|landscape\n"
@@ -193,7 +194,10 @@ const CliCommand kCommands[] = {
          "                               shows them, a grade's curve added\n"
          "  --student NAME|N             the progress report of one student (a name, or\n"
          "                               a number from 1); default: every student\n"
-         "  --school NAME                the school name of the gradebook report\n"
+         "  --class-averages on|off      the progress report's class average of each\n"
+         "                               grade (default on)\n"
+         "  --school NAME                the school the reports name (default: the\n"
+         "                               program's setting on the Description page)\n"
          "When there is nothing to print (no student, or no grade for the progress\n"
          "report), no file is written and the status is 3. OUT is replaced only once\n"
          "it is completely written; when writing fails, the old file stays and the\n"
@@ -653,7 +657,11 @@ bool ParseReportOption(const std::string& name, Value& value, CliOptions& option
     text(student);
     report.Student = student;
   } else if (name == "--school") {
-    text(report.School);
+    std::string school;
+    text(school);
+    report.School = school;
+  } else if (name == "--class-averages") {
+    choice("off", "on", report.ClassAverages);
   } else {
     return false;
   }

@@ -5,6 +5,7 @@
 
 #include "criteria_report.h"
 #include "gradebook_report.h"
+#include "program_settings.h"
 #include "progress_report.h"
 #include "report_painter.h"
 
@@ -59,9 +60,13 @@ ReportWriteResult WriteReportFile(const std::string& kind, const Gradebook& book
                                   const ReportCommandOptions& options, std::ostream& err) {
   EnsureGuiApplication();
   EnsureReportFonts();
+  // The school the window's reports name, unless the command names one.
+  const QString school = options.School ? QString::fromStdString(*options.School)
+                                        : LoadProgramSettings(ProgramSettings()).SchoolName;
   // Each page is written as soon as it is laid out, so memory stays the same
-  // however long the report.
+  // however long the report; the pages are counted first, for "Page 2 of 7".
   const auto write = [&](Report& report, const char* title) {
+    report.CountsPages = true;
     QString error;
     switch (WriteReportPdf(report, QString::fromStdString(options.Output), ReportTitle(title),
                            &error)) {
@@ -83,20 +88,21 @@ ReportWriteResult WriteReportFile(const std::string& kind, const Gradebook& book
       return ReportWriteResult::BadOptions;
     }
     GradebookReport report;
-    report.SetSource(
-        book, {options.Landscape, options.OmitTrailingEmptyGrades, *grades, options.StudentIds,
-               options.EntriesAsTyped, QString::fromStdString(options.School)});
+    report.SetSource(book, {options.Landscape, options.OmitTrailingEmptyGrades, *grades,
+                            options.StudentIds, options.EntriesAsTyped, school});
     return write(report.Engine(), "Gradebook");
   }
   if (kind == "criteria") {
     CriteriaReport report;
-    report.SetSource(book);
+    report.SetSource(book, school);
     return write(report.Engine(), "Grade Criteria");
   }
   if (kind == "progress") {
     ProgressReportOptions progress;
     progress.OmitTrailingEmptyGrades = options.OmitTrailingEmptyGrades;
     progress.EntriesAsTyped = options.EntriesAsTyped;
+    progress.ShowClassAverages = options.ClassAverages;
+    progress.SchoolName = school;
     progress.AllStudents = !options.Student;
     if (options.Student) {
       progress.Student = FindStudent(book, *options.Student);

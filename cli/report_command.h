@@ -15,7 +15,9 @@ struct ReportCommandOptions {
   bool StudentIds = false;
   bool EntriesAsTyped = false;         // otherwise as shown, a curve added
   std::optional<std::string> Student;  // the progress report's student: a name or a number from 1
-  std::string School;
+  bool ClassAverages = true;           // the progress report's class average column
+  // The school the reports name; none given: the program's setting.
+  std::optional<std::string> School;
 };
 
 enum class ReportWriteResult { Written, NothingToPrint, BadOptions, WriteFailed };

@@ -32,16 +32,24 @@ DescriptionPage::DescriptionPage(QWidget* parent) : DialogPage<OptionsValues>(pa
                             HelpContext::ClassName);
   classNumberEdit_ = AddField(form, this, tr("Class Number"), QStringLiteral("ClassNumberEdit"),
                               HelpContext::ClassNumber);
+  schoolEdit_ =
+      AddField(form, this, tr("School"), QStringLiteral("SchoolEdit"), HelpContext::SchoolName);
+  auto* schoolNote =
+      new QLabel(tr("The school is kept by Quillmark for every gradebook, not in the file."), this);
+  schoolNote->setWordWrap(true);
+  form->addRow(QString(), schoolNote);
 }
 
 void DescriptionPage::LoadFields(const OptionsValues& values) {
   teacherEdit_->setText(QString::fromStdString(values.Teacher));
   classNameEdit_->setText(QString::fromStdString(values.ClassName));
   classNumberEdit_->setText(QString::fromStdString(values.ClassNumber));
+  schoolEdit_->setText(values.SchoolName);
 }
 
 void DescriptionPage::StoreFields(OptionsValues& values) const {
   values.Teacher = teacherEdit_->text().toStdString();
   values.ClassName = classNameEdit_->text().toStdString();
   values.ClassNumber = classNumberEdit_->text().toStdString();
+  values.SchoolName = schoolEdit_->text();
 }

@@ -6,7 +6,8 @@
 class QLineEdit;
 
 // The options dialog's "Description" page: the teacher, the class name and
-// the class number, saved with the gradebook and printed on the reports.
+// the class number, saved with the gradebook and printed on the reports, and
+// the school's name, a setting of the program that every report prints.
 class DescriptionPage : public DialogPage<OptionsValues> {
   Q_OBJECT
 
@@ -20,4 +21,5 @@ class DescriptionPage : public DialogPage<OptionsValues> {
   QLineEdit* teacherEdit_;
   QLineEdit* classNameEdit_;
   QLineEdit* classNumberEdit_;
+  QLineEdit* schoolEdit_;
 };

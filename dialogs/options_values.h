@@ -51,6 +51,9 @@ struct OptionsValues : GradebookOptions {
   std::string FileCharacterSet = FileCharset::kDefaultName;
   // Minutes between recovery copies; 0: none.
   int RecoveryMinutes = 2;
+  // The school every report names: a program setting on the "Description"
+  // page.
+  QString SchoolName;
 
   // Where the "Categories" page puts its current cell (the gradebook check
   // opens the dialog on a category's cell); not given back.

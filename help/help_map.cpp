@@ -61,6 +61,7 @@ constexpr HelpContextEntry kContexts[] = {
     {HelpContext::Teacher, "options_description.html#teacher"},
     {HelpContext::ClassName, "options_description.html#class-name"},
     {HelpContext::ClassNumber, "options_description.html#class-number"},
+    {HelpContext::SchoolName, "options_description.html#school"},
     {HelpContext::FlatToolBars, "options_display.html#flat-toolbars"},
     {HelpContext::ThreeDTables, "options_display.html#tables"},
     {HelpContext::ShowHints, "options_display.html#hints"},
@@ -106,6 +107,8 @@ constexpr HelpContextEntry kContexts[] = {
     {HelpContext::SelectedStudent, "printing.html#students"},
     {HelpContext::StudentChoice, "printing.html#students"},
     {HelpContext::PrinterSetup, "printing.html#setup"},
+    {HelpContext::ShowClassAverages, "printing.html#class-averages"},
+    {HelpContext::PrinterChoice, "printing.html#printer"},
     {HelpContext::PreviewWindow, "printing.html#preview-window"},
 
     // The chart window and its print dialog.

@@ -66,6 +66,7 @@ enum class HelpContext : int {
   Teacher = 39,
   ClassName = 40,
   ClassNumber = 41,
+  SchoolName = 697,
   FlatToolBars = 42,
   ThreeDTables = 43,
   ShowHints = 44,
@@ -111,6 +112,8 @@ enum class HelpContext : int {
   SelectedStudent = 69,
   StudentChoice = 70,
   PrinterSetup = 71,
+  ShowClassAverages = 698,
+  PrinterChoice = 699,
   PreviewWindow = 666,
 
   // The chart window and its print dialog.

@@ -44,6 +44,7 @@ ProgramSettings ReadSettings(const SettingsStore& store, const ProgramSettings& 
   s.ExportIdHeading = store.ReadString(SettingKeys::ExportIdHeading, current.ExportIdHeading);
   s.ExportAverageHeading =
       store.ReadString(SettingKeys::ExportAverageHeading, current.ExportAverageHeading);
+  s.SchoolName = store.ReadString(SettingKeys::SchoolName, current.SchoolName);
   return s;
 }
 
@@ -80,6 +81,7 @@ void WriteSettings(SettingsStore& store, const ProgramSettings& s) {
   store.WriteInteger(SettingKeys::RecoveryMinutes, s.RecoveryMinutes);
   store.WriteString(SettingKeys::ExportIdHeading, s.ExportIdHeading);
   store.WriteString(SettingKeys::ExportAverageHeading, s.ExportAverageHeading);
+  store.WriteString(SettingKeys::SchoolName, s.SchoolName);
 }
 
 namespace {

@@ -46,6 +46,8 @@ struct ProgramSettings {
   // learning platform expects them; empty: the program's own words.
   QString ExportIdHeading;
   QString ExportAverageHeading;
+  // The school every report names; empty: none.
+  QString SchoolName;
 };
 
 inline constexpr int kWindowNormal = 0;
@@ -63,7 +65,8 @@ ProgramSettings ReadSettings(const SettingsStore& store, const ProgramSettings& 
 ProgramSettings ReadStartupIni(const QString& path, const ProgramSettings& current);
 // Writes every value (the recent files replace the stored list) in a fixed
 // order: window, recent files, display (the file character set last),
-// letters, grade defaults, View menu, font, the export's headings, recovery.
+// letters, grade defaults, View menu, font, the export's headings, recovery,
+// the school's name.
 void WriteSettings(SettingsStore& store, const ProgramSettings& settings);
 
 // Where the settings live: the user's own store (QSettings for "Corvane" /

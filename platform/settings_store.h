@@ -42,6 +42,7 @@ inline constexpr SettingKey FontName{"Display Font", "Name"};
 inline constexpr SettingKey FontSize{"Display Font", "Size"};
 inline constexpr SettingKey ExportIdHeading{"Export", "ID Heading"};
 inline constexpr SettingKey ExportAverageHeading{"Export", "Average Heading"};
+inline constexpr SettingKey SchoolName{"Reports", "School Name"};
 inline constexpr const char* FileHistory = "File History";
 inline constexpr int FileHistoryLength = 6;
 }  // namespace SettingKeys

@@ -18,6 +18,10 @@ constexpr double kGap = 0.5;  // between a cut text and the next column
 constexpr double kExtraCreditHeight = 8.5;
 constexpr double kDropLowestHeight = 11.6;
 constexpr double kDroppedHeight = 11.6;
+constexpr double kMargin = 20;
+constexpr double kHeaderHeight = 19.05;
+constexpr double kSchoolTop = 17.35;  // a row below the others, when there is a school
+constexpr double kSchoolRow = kSchoolTop - 11.85;
 
 // Where the labels of one half of the category table stand.
 struct HalfColumns {
@@ -40,10 +44,9 @@ void AddDivider(Band& band) {
 
 CriteriaReport::CriteriaReport() {
   PageSetup& page = report_.Page();
-  page.Paper = QPageSize::Letter;
   page.Orientation = QPageLayout::Portrait;
   page.TopMm = page.BottomMm = 10;
-  page.LeftMm = page.RightMm = 20;
+  page.LeftMm = page.RightMm = kMargin;
   page.HeaderOnFirstPage = true;
   page.FooterOnLastPage = true;
   BuildBands();
@@ -54,7 +57,7 @@ CriteriaReport::CriteriaReport() {
 
 void CriteriaReport::BuildBands() {
   Band& header = report_.PageHeader();
-  header.SetHeight(19.05);
+  header.SetHeight(kHeaderHeight + kSchoolRow);
   header.SetWidth(kBandWidth);
   AddAutoLabel(header, 73.66, 5.08, Tr("Grade Criteria"), true, 0, 12);
   AddAutoLabel(header, 1.69, 11.85, Tr("Teacher"), true);
@@ -63,6 +66,10 @@ void CriteriaReport::BuildBands() {
   className_ = AddAutoLabel(header, 77.89, 11.85, QString(), false, 125.31 - 77.89 - 1.5);
   AddAutoLabel(header, 125.31, 11.85, Tr("Class Number"), true);
   classNumber_ = AddAutoLabel(header, 152.4, 11.85, QString(), false, kBandWidth - 152.4);
+  schoolCaption_ = AddAutoLabel(header, 1.69, kSchoolTop, Tr("School"), true);
+  school_ = AddAutoLabel(header, 17.78, kSchoolTop, QString(), false, kBandWidth - 17.78);
+  header_.emplace(header);
+  header_->Wrap(className_);  // never cut
 
   Band& title = report_.Title();
   title.SetHeight(8.47);
@@ -117,6 +124,7 @@ void CriteriaReport::BuildBands() {
       Tr("Drop Lowest - Each student's lowest grade of such a category is dropped, so the "
          "percents of grade of its grades add up to more than the category's percent."));
   dropped->SetWordWrap(true);
+  footer_.emplace(*footer.AddChild(kPageFooterLineMm), kPageFooterLineMm - 4.5);
 }
 
 void CriteriaReport::OnBeforePrint() {
@@ -126,6 +134,14 @@ void CriteriaReport::OnBeforePrint() {
   teacher_->SetText(FromModel(book.Teacher));
   className_->SetText(FromModel(book.ClassName));
   classNumber_->SetText(FromModel(book.ClassNumber));
+  const bool hasSchool = !IsBlank(schoolName_.toStdString());
+  school_->SetText(schoolName_);
+  school_->SetEnabled(hasSchool);
+  schoolCaption_->SetEnabled(hasSchool);
+  header_->Update();
+  if (!hasSchool) report_.PageHeader().SetHeight(report_.PageHeader().Height() - kSchoolRow);
+  report_.Page().FitWidth(kBandWidth, kMargin);
+  footer_->Update(kBandWidth);
   shares_ = ComputeShares(book);
   extraCreditNote_->SetEnabled(shares_.HasExtraCredit);
   bool dropsLowest = false;

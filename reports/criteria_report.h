@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QString>
+#include <optional>
+
 #include "averages.h"
 #include "report.h"
+#include "report_parts.h"
 
 class Gradebook;
 
@@ -13,9 +17,12 @@ class CriteriaReport {
  public:
   CriteriaReport();
 
-  // The gradebook of the next run; it must stay unchanged and alive while
-  // the report runs.
-  void SetSource(const Gradebook& book) { book_ = &book; }
+  // The gradebook and the school's name (none when blank) of the next run;
+  // the gradebook must stay unchanged and alive while the report runs.
+  void SetSource(const Gradebook& book, const QString& schoolName = QString()) {
+    book_ = &book;
+    schoolName_ = schoolName;
+  }
   Report& Engine() { return report_; }
 
  private:
@@ -27,8 +34,13 @@ class CriteriaReport {
 
   Report report_;
   const Gradebook* book_ = nullptr;
+  QString schoolName_;
   ShareResult shares_;
 
+  std::optional<WrappingHeader> header_;
+  std::optional<PageFooterLine> footer_;
+  ReportLabel* schoolCaption_ = nullptr;
+  ReportLabel* school_ = nullptr;
   ReportLabel* teacher_ = nullptr;
   ReportLabel* className_ = nullptr;
   ReportLabel* classNumber_ = nullptr;

@@ -13,6 +13,9 @@ constexpr double kSlotLeft = 52.49;
 constexpr double kCellWidth = 15.45;
 constexpr double kHeadHeight = 32.6;
 constexpr double kDetailHeight = 6.99;
+constexpr double kTitleWidth = 170.39;
+// An entry or average keeps this far inside its cell's rules.
+constexpr double kCellPadding = 0.6;
 
 QString Tr(const char* text) {
   return QCoreApplication::translate("GradebookReport", text);
@@ -29,7 +32,6 @@ void GradebookReport::Slot::SetEnabled(bool enabled) {
 
 GradebookReport::GradebookReport() {
   PageSetup& page = report_.Page();
-  page.Paper = QPageSize::Letter;
   page.Orientation = QPageLayout::Landscape;
   page.TopMm = 15;
   page.BottomMm = 15;
@@ -49,7 +51,7 @@ void GradebookReport::BuildBands() {
   ReportFont titleFont;
   titleFont.PointSize = 12;
   titleFont.Bold = true;
-  title_ = header.Add<ReportLabel>(QRectF(0, 3.39, 170.39, 0), QString(), titleFont);
+  title_ = header.Add<ReportLabel>(QRectF(0, 3.39, kTitleWidth, 0), QString(), titleFont);
   title_->SetAlignment(Qt::AlignHCenter);
   constexpr double kTop = 11.85;
   constexpr double kGap = 1.5;  // between a value and the next caption
@@ -58,7 +60,10 @@ void GradebookReport::BuildBands() {
   AddAutoLabel(header, 62.02, kTop, Tr("Class Number"), true);
   classNumber_ = AddAutoLabel(header, 88.9, kTop, QString(), false, 117.69 - 88.9 - kGap);
   schoolCaption_ = AddAutoLabel(header, 117.69, kTop, Tr("School"), true);
-  school_ = AddAutoLabel(header, 131.23, kTop, QString(), false, 170.39 - 131.23);
+  school_ = AddAutoLabel(header, 131.23, kTop, QString(), false, kTitleWidth - 131.23);
+  header_.emplace(header);
+  header_->Wrap(title_);  // the class name is never cut
+  header_->Wrap(school_);
 
   Band& columnHeader = report_.ColumnHeader();
   columnHeader.SetHeight(32.17);
@@ -73,7 +78,7 @@ void GradebookReport::BuildBands() {
   name_ = detail.Add<ReportLabel>(QRectF(0.85, 1.69, 35.77, 0), QString(), bold);
   name_->SetAlignment(Qt::AlignRight);
   detail.Add<ReportShape>(QRectF(37.25, 0, kCellWidth, kDetailHeight), ShapeKind::Rectangle, 2);
-  average_ = AddCentredLabel(detail, 37.31, 1.59, 15.35);
+  average_ = AddCentredLabel(detail, 37.25 + kCellPadding, 1.59, kCellWidth - 2 * kCellPadding);
   average_->SetShrinkToFit(true);
 
   for (int k = 0; k < kSlots; ++k) {
@@ -84,9 +89,12 @@ void GradebookReport::BuildBands() {
     slot.Name = columnHeader.Add<RotatedLabel>(QRectF(58.0 + k * kSlotPitch, 0, 4.02, 30.48),
                                                QString(), bold);
     slot.Cell = detail.Add<ReportShape>(QRectF(left, 0, kCellWidth, kDetailHeight));
-    slot.Entry = AddCentredLabel(detail, left + 0.05, 1.59, 15.35);
+    slot.Entry = AddCentredLabel(detail, left + kCellPadding, 1.59, kCellWidth - 2 * kCellPadding);
     slot.Entry->SetShrinkToFit(true);
   }
+
+  report_.PageFooter().SetHeight(kPageFooterLineMm);
+  footer_.emplace(report_.PageFooter(), kPageFooterLineMm - 4.5);
 }
 
 void GradebookReport::SetSource(const Gradebook& book, const GradebookReportOptions& options) {
@@ -103,10 +111,22 @@ void GradebookReport::OnBeforePrint() {
   school_->SetEnabled(hasSchool);
   title_->SetText(Tr("Gradebook for ") + FromModel(book.ClassName));
   classNumber_->SetText(FromModel(book.ClassNumber));
+  report_.Page().Orientation = options_.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+  // A title too long for its place takes the page's width, then wraps.
+  const double pageWidth = report_.Page().ContentWidthMm();
+  QRectF titleBox = title_->Box();
+  titleBox.setWidth(TextMeasure().WidthMm(title_->Font(), title_->Text()) > kTitleWidth
+                        ? std::max(kTitleWidth, pageWidth)
+                        : kTitleWidth);
+  title_->SetBox(titleBox);
+  QRectF schoolBox = school_->Box();
+  schoolBox.setRight(std::max(kTitleWidth, pageWidth));
+  school_->SetBox(schoolBox);
+  header_->Update();
+  footer_->Update(pageWidth);
 
   firstGrade_ = 0;
   line_ = 0;
-  report_.Page().Orientation = options_.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
   columnsPerPage_ = options_.Landscape ? 12 : 8;
   for (int k = 8; k < kSlots; ++k) slots_[static_cast<size_t>(k)].SetEnabled(options_.Landscape);
 

@@ -2,9 +2,11 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "print_grade_rule.h"
 #include "report.h"
+#include "report_parts.h"
 
 class Gradebook;
 
@@ -54,6 +56,8 @@ class GradebookReport {
   const Gradebook* book_ = nullptr;
   GradebookReportOptions options_;
 
+  std::optional<WrappingHeader> header_;
+  std::optional<PageFooterLine> footer_;
   ReportLabel* title_ = nullptr;
   ReportLabel* teacher_ = nullptr;
   ReportLabel* classNumber_ = nullptr;

@@ -15,13 +15,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "file_chooser.h"
 #include "help.h"
 #include "keyboard_reach.h"
-#include "message_box.h"
 #include "preview_page_view.h"
 #include "report_layout.h"
-#include "report_painter.h"
+#include "report_output.h"
 #include "report_printer.h"
 #include "report_units.h"
 
@@ -197,8 +195,12 @@ void PreviewWindow::LayOutSome() {
   clock.start();
   const int before = PageCount();
   while (!layouter_->IsFinished() && clock.elapsed() < kLayoutSliceMs) layouter_->Step(16);
-  if (layouter_->IsFinished()) layoutTimer_->stop();
-  if (before == 0 && PageCount() > 0) ShowPage(0);
+  if (layouter_->IsFinished()) {
+    layoutTimer_->stop();
+    ShowPage(current_);  // its page numbers now name the number of pages
+  } else if (before == 0 && PageCount() > 0) {
+    ShowPage(0);
+  }
   UpdateStatus();
 }
 
@@ -206,7 +208,7 @@ void PreviewWindow::FinishLayout() {
   if (!layouter_) return;
   layouter_->Finish();
   layoutTimer_->stop();
-  if (view_ && current_ == 0) ShowPage(0);
+  if (view_) ShowPage(current_);
   UpdateStatus();
 }
 
@@ -271,20 +273,10 @@ void PreviewWindow::OnSetup() {
 
 void PreviewWindow::OnPrint() {
   FinishLayout();
-  QString error;
-  if (!printer_.Print(layouter_->Pages(), title_, &error)) ShowError(error, this);
+  PrintOrOfferPdf(printer_, layouter_->Pages(), title_, this);
 }
 
 void PreviewWindow::OnSavePdf() {
   FinishLayout();
-  if (layouter_->Pages().empty()) {
-    ShowInformation(tr("There is nothing to print."), this);
-    return;
-  }
-  const QString path = ChooseSaveFile(this, tr("Save as PDF"), tr("PDF Files (*.pdf)"), QString(),
-                                      QStringLiteral("pdf"));
-  if (path.isEmpty()) return;
-  QString error;
-  if (!WriteReportPdf(layouter_->Pages(), path, title_, &error))
-    ShowError(tr("The PDF file could not be written: %1").arg(error), this);
+  SavePagesAsPdf(layouter_->Pages(), title_, this);
 }

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -121,7 +122,11 @@ PrintDialog::PrintDialog(QWidget* parent) : QDialog(parent) {
   studentsLayout->addWidget(studentChoice_);
   studentsLayout->addStretch();
   allStudentsButton_->setChecked(true);
+  classAveragesBox_ = new QCheckBox(tr("Show class averages"), progressPage);
+  classAveragesBox_->setObjectName(QStringLiteral("ShowClassAveragesBox"));
+  SetHelpContext(classAveragesBox_, HelpContext::ShowClassAverages);
   progressLayout->addWidget(omitProgressGradesBox_);
+  progressLayout->addWidget(classAveragesBox_);
   progressLayout->addWidget(studentsBox);
   progressLayout->addStretch();
 
@@ -143,6 +148,13 @@ PrintDialog::PrintDialog(QWidget* parent) : QDialog(parent) {
   helpButton->setObjectName(QStringLiteral("HelpButton"));
   SetHelpContext(helpButton, HelpContext::HelpButton);
 
+  printerChoice_ = new QComboBox(this);
+  printerChoice_->setObjectName(QStringLiteral("PrinterChoice"));
+  printerChoice_->setEditable(false);
+  SetHelpContext(printerChoice_, HelpContext::PrinterChoice);
+  auto* printerCaption = new QLabel(tr("&Printer"), this);
+  printerCaption->setBuddy(printerChoice_);
+
   auto* left = new QVBoxLayout;
   left->addWidget(reportTypeBox);
   left->addWidget(previewBox_);
@@ -153,7 +165,8 @@ PrintDialog::PrintDialog(QWidget* parent) : QDialog(parent) {
   top->addLayout(left);
   top->addWidget(reportPages_, 1);
   auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
+  buttons->addWidget(printerCaption);
+  buttons->addWidget(printerChoice_, 1);
   for (QPushButton* button : {setupButton, okButton, cancelButton, helpButton})
     buttons->addWidget(button);
   auto* layout = new QVBoxLayout(this);
@@ -180,7 +193,8 @@ void PrintDialog::OnReportTypeChanged() {
   entriesAsTypedBox_->setVisible(kind != static_cast<int>(ReportKind::Criteria));
 }
 
-void PrintDialog::LoadFields(const PrintDialogValues& values, const QStringList& students) {
+void PrintDialog::LoadFields(const PrintDialogValues& values, const QStringList& students,
+                             const QStringList& printers) {
   reportType_->button(static_cast<int>(values.Kind))->setChecked(true);
   OnReportTypeChanged();
   previewBox_->setChecked(values.Preview);
@@ -195,6 +209,20 @@ void PrintDialog::LoadFields(const PrintDialogValues& values, const QStringList&
   studentChoice_->clear();
   studentChoice_->addItems(students);
   studentChoice_->setCurrentIndex(students.isEmpty() ? -1 : 0);
+  classAveragesBox_->setChecked(values.ShowClassAverages);
+  printerChoice_->clear();
+  printerChoice_->addItems(printers);
+  printerChoice_->addItem(tr("Save as PDF"));
+  if (values.SaveAsPdf || printers.isEmpty())
+    printerChoice_->setCurrentIndex(printerChoice_->count() - 1);
+  else
+    ChoosePrinter(values.Printer);
+}
+
+void PrintDialog::ChoosePrinter(const QString& name) {
+  // Not the last item: that is "Save as PDF", whatever a printer is called.
+  for (int i = 0; i + 1 < printerChoice_->count(); ++i)
+    if (printerChoice_->itemText(i) == name) printerChoice_->setCurrentIndex(i);
 }
 
 PrintDialogValues PrintDialog::StoreFields() const {
@@ -209,5 +237,8 @@ PrintDialogValues PrintDialog::StoreFields() const {
   values.OmitProgressGrades = omitProgressGradesBox_->isChecked();
   values.AllStudents = allStudentsButton_->isChecked();
   values.Student = studentChoice_->currentIndex();
+  values.ShowClassAverages = classAveragesBox_->isChecked();
+  values.SaveAsPdf = printerChoice_->currentIndex() == printerChoice_->count() - 1;
+  if (!values.SaveAsPdf) values.Printer = printerChoice_->currentText();
   return values;
 }

@@ -27,7 +27,11 @@ struct PrintDialogValues {
   bool StudentIds = false;
   bool OmitProgressGrades = false;
   bool AllStudents = true;
-  int Student = -1;  // index in the student list; -1 when none is chosen
+  int Student = -1;               // index in the student list; -1 when none is chosen
+  bool ShowClassAverages = true;  // the progress report's class average column
+  // Where the report goes: a PDF file, or the printer named.
+  bool SaveAsPdf = false;
+  QString Printer;
 };
 
 // The Print dialog: which report, its options, preview or print, and the
@@ -41,9 +45,13 @@ class PrintDialog : public QDialog {
 
   // Fills the controls from `values`; the student list takes `students` with
   // the first one chosen (none when empty), and "All" is checked, as on every
-  // showing.
-  void LoadFields(const PrintDialogValues& values, const QStringList& students);
+  // showing. The printer list offers `printers` (the default one first) and
+  // "Save as PDF", which is chosen when there is no printer.
+  void LoadFields(const PrintDialogValues& values, const QStringList& students,
+                  const QStringList& printers = QStringList());
   PrintDialogValues StoreFields() const;
+  // Chooses the printer `name` in the printer list (after the set-up).
+  void ChoosePrinter(const QString& name);
 
  signals:
   // The Setup button asks for the printer set-up of the report chosen now.
@@ -65,4 +73,6 @@ class PrintDialog : public QDialog {
   QRadioButton* allStudentsButton_ = nullptr;
   QRadioButton* selectedStudentButton_ = nullptr;
   QComboBox* studentChoice_ = nullptr;
+  QCheckBox* classAveragesBox_ = nullptr;
+  QComboBox* printerChoice_ = nullptr;
 };

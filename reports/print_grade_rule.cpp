@@ -30,3 +30,12 @@ std::string PrintedEntry(std::string_view entry, double points, PrintGrade rule,
       return number + "=" + letter;
   }
 }
+
+std::optional<double> PrintedPercent(std::string_view entry, double points,
+                                     const LetterTable& letterToNumber) {
+  double value = 0;
+  const EntryKind kind = ParseEntry(entry, value, letterToNumber);
+  if (kind == EntryKind::Letter) return value;
+  if (kind == EntryKind::Number && points != 0) return value * 100 / points;
+  return std::nullopt;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,3 +15,9 @@ enum class PrintGrade { AsEntered, NumbersOnly, LettersOnly, NumbersAndLetters }
 // entry under a grade of 0 points is invalid, and prints unchanged.
 std::string PrintedEntry(std::string_view entry, double points, PrintGrade rule,
                          const LetterTable& letterToNumber, const LetterTable& numberToLetter);
+
+// What `entry` is worth as a percentage of a grade of `points`: a number of
+// points against the points, a letter its table value. None for a blank or
+// invalid entry, and for a number under a grade of 0 points.
+std::optional<double> PrintedPercent(std::string_view entry, double points,
+                                     const LetterTable& letterToNumber);

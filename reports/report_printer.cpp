@@ -46,11 +46,15 @@ bool ReportPrinter::Setup(const PageSetup& page, QWidget* parent) {
   return accepted;
 }
 
+void ReportPrinter::UsePrinter(const QString& name) {
+  if (printer_->printerName() != name) printer_->setPrinterName(name);
+}
+
 void ReportPrinter::ApplyTo(PageSetup& page) const {
   if (!hasSetup_) return;
   const QPageLayout layout = printer_->pageLayout();
   page.Paper = layout.pageSize().id();
-  if (page.Paper == QPageSize::Custom) page.Paper = QPageSize::Letter;
+  if (page.Paper == QPageSize::Custom) page.Paper = DefaultPaper();
   page.Orientation = layout.orientation();
 }
 
@@ -73,7 +77,9 @@ bool ReportPrinter::Print(const std::vector<ReportPage>& pages, const QString& d
   printer_->setDocName(documentName);
   if (!DrawReportPages(*printer_, chosen)) {
     if (error)
-      *error = QCoreApplication::translate("ReportPrinter", "The printer could not be used.");
+      *error =
+          QCoreApplication::translate("ReportPrinter", "The printer \"%1\" did not take the pages.")
+              .arg(printer_->printerName());
     return false;
   }
   return true;

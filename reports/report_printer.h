@@ -36,6 +36,9 @@ class ReportPrinter {
              QString* error = nullptr);
 
   QPrinter& Printer() { return *printer_; }
+  // Prints on the printer `name` from now on (a change of printer resets the
+  // set-up's choices, so the same name changes nothing).
+  void UsePrinter(const QString& name);
 
  private:
   std::unique_ptr<QPrinter> printer_;

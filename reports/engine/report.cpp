@@ -1,6 +1,19 @@
 #include "report.h"
 
+#include <algorithm>
+
 #include "report_layout.h"
+
+QPageSize::PageSizeId DefaultPaper(const QLocale& locale) {
+  const QLocale::Territory territory = locale.territory();
+  return territory == QLocale::UnitedStates || territory == QLocale::Canada ? QPageSize::Letter
+                                                                            : QPageSize::A4;
+}
+
+void PageSetup::FitWidth(double contentMm, double marginMm) {
+  const double room = PaperMm().width() - contentMm;
+  LeftMm = RightMm = std::clamp(room / 2, 0.0, marginMm);
+}
 
 QSizeF PageSetup::PaperMm() const {
   const QSizeF size = QPageSize::size(Paper, QPageSize::Millimeter);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QSizeF>
@@ -9,9 +10,13 @@
 
 class ReportLayouter;
 
+// The paper of `locale`'s country: Letter in the United States and Canada,
+// A4 elsewhere.
+QPageSize::PageSizeId DefaultPaper(const QLocale& locale = QLocale());
+
 // The page a report is laid out on, in millimetres.
 struct PageSetup {
-  QPageSize::PageSizeId Paper = QPageSize::Letter;
+  QPageSize::PageSizeId Paper = DefaultPaper();
   QPageLayout::Orientation Orientation = QPageLayout::Portrait;
   double TopMm = 10;
   double BottomMm = 10;
@@ -26,6 +31,9 @@ struct PageSetup {
   QSizeF PaperMm() const;
   double ContentWidthMm() const { return PaperMm().width() - LeftMm - RightMm; }
   double ColumnWidthMm() const;
+  // Left and right margins of `marginMm`, or less on a narrower paper, so that
+  // a design `contentMm` wide stays centred on it.
+  void FitWidth(double contentMm, double marginMm);
 };
 
 // A banded report: a page set-up, the bands that fill each page and the

@@ -46,6 +46,9 @@ class Band {
     return raw;
   }
 
+  // The band's controls, in the order added.
+  const std::vector<std::unique_ptr<ReportControl>>& Controls() const { return controls_; }
+
   // Child bands print directly below their parent, in the order added; they
   // may be added and removed while a report runs (before its first page).
   Band* AddChild(double heightMm = kDefaultBandHeightMm);

@@ -102,6 +102,28 @@ ReportLabel::Fitted ReportLabel::Fit(const QRectF& box, TextMeasure& measure) co
   return fitted;
 }
 
+void PageNumberLabel::AddTo(ReportPage& page, QPointF bandMm, TextMeasure& measure) const {
+  QRectF box = Box().translated(bandMm);
+  if (box.height() <= 0) box.setHeight(measure.LineHeightMm(Font()));
+  const QString text = page.Count > 0 ? Text().arg(page.Number).arg(page.Count)
+                                      : Text().arg(page.Number).arg(QChar(0x2026));
+  if (text.isEmpty()) return;
+  if (page.Count == 0 && Text().contains(QLatin1String("%2")))
+    page.PageCountTexts.push_back({page.Texts.size(), Text(), Alignment()});
+  AddLine(page, box, box.top(), text, Font(), Alignment(), measure);
+}
+
+void PageNumberLabel::FillPageCount(ReportPage& page, int count, TextMeasure& measure) {
+  page.Count = count;
+  for (const PageCountText& pending : page.PageCountTexts) {
+    PageText& text = page.Texts[pending.Text];
+    text.Text = pending.Pattern.arg(page.Number).arg(count);
+    text.OriginXMm = AlignedX(text.BoxMm, measure.WidthMm(text.Font, text.Text), pending.Alignment);
+    text.Glyphs = measure.Runs(text.Font, text.Text);
+  }
+  page.PageCountTexts.clear();
+}
+
 RotatedLabel::RotatedLabel(const QRectF& boxMm, const QString& text, ReportFont font)
     : ReportControl(boxMm), text_(text), font_(std::move(font)) {}
 

@@ -57,6 +57,7 @@ class ReportLabel : public ReportControl {
   // An auto-sized label grows no wider than this (0: no limit) and is cut
   // with an ellipsis beyond it, so a long name never runs into its neighbour.
   void SetMaxWidth(double widthMm) { maxWidth_ = widthMm; }
+  double MaxWidth() const { return maxWidth_; }
   bool WordWrap() const { return wordWrap_; }
   void SetWordWrap(bool wordWrap) { wordWrap_ = wordWrap; }
   // A text whose first word is wider than the box is printed smaller, down
@@ -96,6 +97,20 @@ class ReportLabel : public ReportControl {
   bool shrinkToFit_ = false;
   mutable FitKey fitKey_;
   mutable QHash<QString, Fitted> fitted_;
+};
+
+// A label that numbers the pages: its text is a pattern in which %1 stands
+// for the page's number and %2 for the number of pages ("Page %1 of %2").
+// Unless the page knows the number of pages as it is laid out (Count), %2
+// shows an ellipsis until the run is over and the layouter fills it in
+// (FillPageCount).
+class PageNumberLabel : public ReportLabel {
+ public:
+  using ReportLabel::ReportLabel;
+
+  void AddTo(ReportPage& page, QPointF bandMm, TextMeasure& measure) const override;
+  // Lays out the page's texts that name the number of pages, with `count`.
+  static void FillPageCount(ReportPage& page, int count, TextMeasure& measure);
 };
 
 // A line of text turned by 90 degrees counter-clockwise, reading upwards from

@@ -33,6 +33,7 @@ bool ReportLayouter::Step(int records) {
     if (!more) {
       finished_ = true;
       if (pageOpen_) EndPage();
+      FillPageCounts();
       report_.run_ = nullptr;
       return true;
     }
@@ -83,6 +84,10 @@ double ReportLayouter::ColumnLeft() const {
   return setup.LeftMm + column_ * (setup.ColumnWidthMm() + setup.ColumnGapMm);
 }
 
+void ReportLayouter::FillPageCounts() {
+  for (ReportPage& page : pages_) PageNumberLabel::FillPageCount(page, pagesStarted_, measure_);
+}
+
 void ReportLayouter::StartPage() {
   const PageSetup& setup = report_.page_;
   ++pagesStarted_;
@@ -91,9 +96,12 @@ void ReportLayouter::StartPage() {
     spare_.Texts.clear();
     spare_.Shapes.clear();
     spare_.Images.clear();
+    spare_.PageCountTexts.clear();
     pages_.push_back(std::move(spare_));
     spare_ = ReportPage();
     pages_.back().PaperMm = setup.PaperMm();
+    pages_.back().Number = pagesStarted_;
+    pages_.back().Count = pageCount_;
   }
   pageOpen_ = true;
   if (report_.OnStartPage) report_.OnStartPage();

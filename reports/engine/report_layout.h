@@ -53,6 +53,7 @@ class ReportLayouter {
   void NewColumn();
   void NewPage();
   void PrintDetail();
+  void FillPageCounts();
   double ColumnLeft() const;
   // Adds the band to the open page, unless only counting.
   void AddBand(const Band& band, QPointF topLeftMm, double widthMm);

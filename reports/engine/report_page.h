@@ -43,9 +43,23 @@ struct PageImage {
   std::shared_ptr<const QPicture> Picture;
 };
 
+// A text that names the number of pages (see PageNumberLabel), which a run
+// knows only at its end: the layouter lays it out again then.
+struct PageCountText {
+  size_t Text;      // its index in ReportPage::Texts
+  QString Pattern;  // %1 the page's number, %2 the number of pages
+  Qt::Alignment Alignment;
+};
+
 struct ReportPage {
   QSizeF PaperMm;  // in the page's orientation
+  int Number = 0;  // from 1
+  // The run's number of pages, when it is known as the page is laid out (a
+  // run that counted its pages first); 0 until the run is finished.
+  int Count = 0;
   std::vector<PageText> Texts;
   std::vector<PageShape> Shapes;
   std::vector<PageImage> Images;
+  // Empty once the run that laid the page out is finished.
+  std::vector<PageCountText> PageCountTexts;
 };

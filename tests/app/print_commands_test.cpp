@@ -3,12 +3,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include "book_builder.h"
+#include "file_chooser.h"
 #include "find_control.h"
 #include "grade_grid_controller.h"
 #include "gradebook_document.h"
@@ -17,6 +21,7 @@
 #include "preview_window.h"
 #include "print_commands.h"
 #include "print_dialog.h"
+#include "report_output.h"
 #include "string_grid.h"
 #include "writable_book.h"
 
@@ -53,7 +58,10 @@ class PrintCommandsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { MessageBoxHook::Reset(); }
+  void init() {
+    MessageBoxHook::Reset();
+    FileChooserHook::Reset();
+  }
 
   void DialogKeepsItsChoicesAndPreviews() {
     PrintSetUp setUp({G{}, G{}}, {{"80", "90"}, {"70", ""}});
@@ -89,6 +97,51 @@ class PrintCommandsTest : public QObject {
     MessageBoxHook::QueueAnswer(MessageButton::Ok);
     commands.Run(values);
     QCOMPARE(MessageBoxHook::LastText(), QStringLiteral("There is nothing to print."));
+  }
+
+  // "Save as PDF" in the printer list writes the report to the file chosen,
+  // without a printer.
+  void SaveAsPdfWritesTheChosenFile() {
+    PrintSetUp setUp({G{}, G{}}, {{"80", "90"}});
+    PrintCommands commands(setUp.document, setUp.controller, setUp.actions, &setUp.window);
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("gradebook.pdf"));
+    FileChooserHook::QueuePath(path);
+    PrintDialogValues values;
+    values.SaveAsPdf = true;
+    commands.Run(values);
+    QCOMPARE(FileChooserHook::Shown().size(), 1);
+    QCOMPARE(FileChooserHook::Shown()[0].title, QStringLiteral("Save as PDF"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.read(4), QByteArray("%PDF"));
+    QVERIFY(MessageBoxHook::Shown().isEmpty());
+  }
+
+  // A printer that cannot be used: one box says why and offers "Save as
+  // PDF", which writes the file; closing the box writes nothing.
+  void UnusablePrinterSaysWhyAndOffersPdf_data() {
+    QTest::addColumn<bool>("savePdf");
+    QTest::newRow("Save as PDF") << true;
+    QTest::newRow("OK") << false;
+  }
+  void UnusablePrinterSaysWhyAndOffersPdf() {
+    QFETCH(bool, savePdf);
+    PrintSetUp setUp({G{}}, {{"80"}});
+    PrintCommands commands(setUp.document, setUp.controller, setUp.actions, &setUp.window);
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("instead.pdf"));
+    MessageBoxHook::QueueAnswer(savePdf ? MessageButton::Other : MessageButton::Ok);
+    if (savePdf) FileChooserHook::QueuePath(path);
+    PrintDialogValues values;
+    values.Printer = QStringLiteral("Room 12 laser");  // no such printer
+    commands.Run(values);
+    QCOMPARE(MessageBoxHook::Shown().size(), 1);
+    const ShownMessage box = MessageBoxHook::Shown()[0];
+    QCOMPARE(box.otherButton, QStringLiteral("Save as PDF"));
+    QCOMPARE(box.text, QStringLiteral("The printer could not be used.\n") +
+                           PrinterProblem(values.Printer, QPrinterInfo::availablePrinterNames()));
+    QCOMPARE(QFile::exists(path), savePdf);
   }
 };
 

@@ -33,6 +33,8 @@ QList<QStringList> DetailLines(const std::vector<RecordedPage>& pages) {
     });
     double baseline = -1;
     for (const RecordedText& text : texts) {
+      // Not the page header (class, teacher, school) nor the footer line.
+      if (text.BaselineMm < 12.7 + 10.16 || text.PointSize < 10) continue;
       if (std::abs(text.BaselineMm - baseline) > 0.01) {
         lines.append(QStringList());
         baseline = text.BaselineMm;
@@ -63,6 +65,7 @@ class ChartPrintTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void BothPagesNameClassTeacherAndSchool();
   void DescriptionOpensWithTheChartType_data();
   void DescriptionOpensWithTheChartType();
   void DescriptionLinesFollowTheChoices();
@@ -169,13 +172,43 @@ void ChartPrintTest::NoValuesPrintNothing() {
   QVERIFY(LayOutReport(report.GetReport()).empty());
 }
 
+// The chart page and the description name the class, the teacher and the
+// school, and are numbered; without a school its caption goes too.
+void ChartPrintTest::BothPagesNameClassTeacherAndSchool() {
+  ChartPrintData data;
+  data.ChartTypeName = "Line";
+  data.Series.Data = {{"AB", 80}, {"CD", 70}};
+  data.FullNames = {"Ann Berg", "Cy Dunn"};
+  data.ClassName = "Biology 2";
+  data.Teacher = "Ms. Quill";
+  auto texts = [](const ReportPage& page) {
+    QStringList all;
+    for (const PageText& text : page.Texts) all << text.Text;
+    return all;
+  };
+  for (const QString& school : {QString("Hillside High"), QString()}) {
+    data.SchoolName = school;
+    ChartPageReport chart(QPicture(), data);
+    ChartDescriptionReport description(data);
+    for (Report* report : {&chart.GetReport(), &description.GetReport()}) {
+      const auto pages = LayOutReport(*report);
+      QCOMPARE(pages.size(), std::size_t(1));
+      const QStringList shown = texts(pages[0]);
+      for (const char* expected : {"Class", "Biology 2", "Teacher", "Ms. Quill", "Page 1 of 1"})
+        QVERIFY2(shown.contains(expected), qPrintable(shown.join('|')));
+      QCOMPARE(shown.contains("School"), !school.isEmpty());
+      QCOMPARE(shown.contains("Hillside High"), !school.isEmpty());
+    }
+  }
+}
+
 void ChartPrintTest::TheChartPageHoldsTheImageInItsBox() {
   QPicture picture;
   {
     QPainter painter(&picture);
     painter.fillRect(QRect(0, 0, 640, 400), Qt::white);
   }
-  ChartPageReport report(picture);
+  ChartPageReport report(picture, ChartPrintData());
   const auto pages = LayOutReport(report.GetReport());
   QCOMPARE(pages.size(), std::size_t(1));
   QVERIFY(pages[0].PaperMm.width() > pages[0].PaperMm.height());

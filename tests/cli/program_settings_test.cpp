@@ -96,6 +96,7 @@ TEST_F(ProgramSettingsTest, NextRunStartsWhereThisOneEnded) {
   written.FontName = "Liberation Serif";
   written.FontSize = 11;
   written.FileCharacterSet = "windows-1250";
+  written.SchoolName = QString::fromUtf8("École Ste-Thérèse");
   {
     SettingsStore store(Path("settings.ini"));
     WriteSettings(store, written);
@@ -117,6 +118,7 @@ TEST_F(ProgramSettingsTest, NextRunStartsWhereThisOneEnded) {
   EXPECT_EQ(read.FontName, "Liberation Serif");
   EXPECT_EQ(read.FontSize, 11);
   EXPECT_EQ(read.FileCharacterSet, "windows-1250");
+  EXPECT_EQ(read.SchoolName, QString::fromUtf8("École Ste-Thérèse"));
 
   // Every value a string in its section, under the names other runs read.
   QSettings raw(Path("settings.ini"), QSettings::IniFormat);
@@ -126,6 +128,7 @@ TEST_F(ProgramSettingsTest, NextRunStartsWhereThisOneEnded) {
   EXPECT_EQ(raw.value("Letters Options/Show Letters").toString(), "1");
   EXPECT_EQ(raw.value("Display Font/Size").toString(), "11");
   EXPECT_EQ(raw.value("Display Options/File Character Set").toString(), "windows-1250");
+  EXPECT_EQ(raw.value("Reports/School Name").toString(), QString::fromUtf8("École Ste-Thérèse"));
 
   // A set the program does not offer (or spelt another way) keeps or finds the known one.
   for (const auto& [stored, expected] :

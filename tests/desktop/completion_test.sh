@@ -40,7 +40,7 @@ while IFS='|' read -r typed expected; do
 done <<'CASES'
 |chart check convert export help import-scores import-students protect recover report show
 s|show
---|--average-heading --charset --data --entries-as-typed --grade --help --histogram --horizontal --id-column --id-heading --initials --key-column --letter-stats --letters --list --lossy --name-column --omit-empty-grades --omit-zeros --orientation --output --password --password-stdin --points-row --print-grade --print-student --remove --replace --school --score-column --single-letter --size --student --to-charset --type --values --verbose --whole
+--|--average-heading --charset --class-averages --data --entries-as-typed --grade --help --histogram --horizontal --id-column --id-heading --initials --key-column --letter-stats --letters --list --lossy --name-column --omit-empty-grades --omit-zeros --orientation --output --password --password-stdin --points-row --print-grade --print-student --remove --replace --school --score-column --single-letter --size --student --to-charset --type --values --verbose --whole
 show --|--charset --help --omit-zeros --password --password-stdin --verbose
 convert a.gbd --|--charset --help --lossy --omit-zeros --password --password-stdin --to-charset
 report --o|--omit-empty-grades --omit-zeros --orientation --output

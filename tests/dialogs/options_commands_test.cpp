@@ -125,12 +125,14 @@ class OptionsCommandsTest : public QObject {
               [&] {
                 shown = Dialog().CurrentPage();
                 Find<QLineEdit>(Dialog(), "TeacherEdit")->setText(QStringLiteral("Someone"));
+                Find<QLineEdit>(Dialog(), "SchoolEdit")->setText(QStringLiteral("Somewhere"));
                 Find<CategoriesPage>(Dialog(), "CategoriesPage")->OnNew();
                 Press("CancelButton");
               });
     QCOMPARE(static_cast<int>(shown), page);
     QVERIFY(!Form().Document().IsModified());
     QCOMPARE(Book().Teacher, std::string());
+    QCOMPARE(Form().Document().SchoolName(), QString());
     QCOMPARE(Book().Categories.Count(), 2);
   }
 
@@ -159,6 +161,7 @@ class OptionsCommandsTest : public QObject {
                 Find<QCheckBox>(Dialog(), "CurveBox")->setChecked(true);
                 Dialog().findChild<QAction*>(QStringLiteral("ShowLettersButton"))->trigger();
                 Find<QLineEdit>(Dialog(), "TeacherEdit")->setText(QStringLiteral("Ms Reyes"));
+                Find<QLineEdit>(Dialog(), "SchoolEdit")->setText(QStringLiteral("Hillside High"));
                 Press("OkButton");
               });
     QVERIFY(Form().Document().IsModified());
@@ -171,6 +174,9 @@ class OptionsCommandsTest : public QObject {
     QVERIFY(QString::fromStdString(Book().StudentAverageText(0)).contains(QLatin1Char('=')));
     const SettingsStore store(SettingsFile());
     QVERIFY(store.ReadBool(SettingKeys::ShowLetters, false));
+    // The school is a setting of the program, kept at once.
+    QCOMPARE(Form().Document().SchoolName(), QStringLiteral("Hillside High"));
+    QCOMPARE(store.ReadString(SettingKeys::SchoolName, QString()), QStringLiteral("Hillside High"));
   }
 
   // The gradebook check's jumps: a cell of the first category is a target

@@ -700,6 +700,9 @@ void OptionsDialogTest::descriptionAndDisplay() {
   QCOMPARE(Child<QLineEdit>(dialog_.get(), "TeacherEdit")->text(), QStringLiteral("Ms Reyes"));
   Child<QLineEdit>(dialog_.get(), "ClassNameEdit")->setText(QString::fromUtf8("Géographie"));
   Child<QLineEdit>(dialog_.get(), "ClassNumberEdit")->clear();
+  // The school is the program's: it comes and goes with the values, not the file.
+  QCOMPARE(Child<QLineEdit>(dialog_.get(), "SchoolEdit")->text(), QString());
+  Child<QLineEdit>(dialog_.get(), "SchoolEdit")->setText(QStringLiteral("Hillside High"));
   auto* threeD = Child<QCheckBox>(dialog_.get(), "ThreeDTableBox");
   QVERIFY(threeD->isChecked());  // "2D Tables" off
   QVERIFY(Child<QCheckBox>(dialog_.get(), "ShowHintsBox")->isChecked());
@@ -711,6 +714,7 @@ void OptionsDialogTest::descriptionAndDisplay() {
   QCOMPARE(values.Teacher, std::string("Ms Reyes"));
   QCOMPARE(values.ClassName, std::string("G\xC3\xA9ographie"));
   QCOMPARE(values.ClassNumber, std::string());
+  QCOMPARE(values.SchoolName, QStringLiteral("Hillside High"));
   QVERIFY(values.Display.Tables2D);
   QVERIFY(!values.Display.ShowHints);
   QVERIFY(values.Display.FlatToolbars);

@@ -1,3 +1,4 @@
+#include <QLocale>
 #include <QTest>
 
 #include "criteria_report.h"
@@ -28,10 +29,14 @@ QStringList CategoryRow(const RecordedPage& page, int row) {
 }
 
 // The "% of Grade" texts of the grade lines, top to bottom.
+// The footnotes end above the page's footer line.
+constexpr double kFootnotesEnd = 279.4 - 10 - 6;
+
 QStringList PercentsOf(const RecordedPage& page) {
   QStringList percents;
   for (const auto& text : page.Texts)
-    if (text.XMm > kLeft + 154.3 && text.Text != QStringLiteral("% of Grade"))
+    if (text.XMm > kLeft + 154.3 && text.Text != QStringLiteral("% of Grade") &&
+        text.PointSize == 10)  // not the page number below
       percents << text.Text;
   return percents;
 }
@@ -47,7 +52,10 @@ class CriteriaReportTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { EnsureReportFonts(); }
+  void initTestCase() {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));  // Letter paper
+    EnsureReportFonts();
+  }
 
   // 5 categories give 3 rows: 0 and 3, 1 and 4, 2 alone.
   void CategoryTableInTwoHalves() {
@@ -117,14 +125,14 @@ class CriteriaReportTest : public QObject {
       QVERIFY(FindText(page, QStringLiteral("based on the lowest weighted grade")));
       QVERIFY(Near(note->XMm, kLeft + 3.39));
       // Above the note that the lowest grade is dropped.
-      QVERIFY(Near(note->TopMm, 279.4 - 10 - 2 * 11.6 + 1.69));
+      QVERIFY(Near(note->TopMm, kFootnotesEnd - 2 * 11.6 + 1.69));
     }
     // The column of a drop-the-lowest category is not a sum: a note says so.
     const RecordedText* dropped = nullptr;
     for (const auto& text : page.Texts)
       if (text.Text.startsWith(QStringLiteral("Drop Lowest - Each student's lowest grade")))
         dropped = &text;
-    QVERIFY(dropped && Near(dropped->TopMm, 279.4 - 10 - 11.6 + 1.69));
+    QVERIFY(dropped && Near(dropped->TopMm, kFootnotesEnd - 11.6 + 1.69));
   }
 
   // A share is printed whole, however many digits it has.
@@ -153,7 +161,7 @@ class CriteriaReportTest : public QObject {
         "100%.");
     for (const auto& page : pages) {
       const RecordedText* found = FindText(page, note);
-      QVERIFY(found && Near(found->TopMm, 279.4 - 10 - 8.5 + 1.69));
+      QVERIFY(found && Near(found->TopMm, kFootnotesEnd - 8.5 + 1.69));
       QVERIFY(FindText(page, QStringLiteral("Grade Criteria")));
       QVERIFY(FindText(page, QStringLiteral("% of Grade")));
     }

@@ -1,3 +1,4 @@
+#include <QLocale>
 #include <QTest>
 
 #include "gradebook_report.h"
@@ -38,7 +39,10 @@ class GradebookReportTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { EnsureReportFonts(); }
+  void initTestCase() {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));  // Letter paper
+    EnsureReportFonts();
+  }
 
   void PrintGradeRule_data() {
     QTest::addColumn<QString>("entry");
@@ -173,10 +177,12 @@ class GradebookReportTest : public QObject {
     Gradebook book;
     FillClass(book, 40, 2);
     const auto pages = Run(book);
-    // (279.4 - 30 - 19.05 - 32.17) / 6.99 = 28 lines a page.
+    // (279.4 - 30 - 19.05 - 32.17 - 6) / 6.99 = 27 lines a page, above the
+    // page's footer line.
     QCOMPARE(pages.size(), size_t(2));
-    QCOMPARE(NamesOf(pages[0]).size(), 28);
-    QCOMPARE(NamesOf(pages[1]).front(), QStringLiteral("S28"));
+    QCOMPARE(NamesOf(pages[0]).size(), 27);
+    QCOMPARE(NamesOf(pages[1]).front(), QStringLiteral("S27"));
+    QVERIFY(FindText(pages[1], QStringLiteral("Page 2 of 2")));
     QCOMPARE(GradeHeadsOf(pages[1]), (QStringList{"G1", "G2"}));
     QVERIFY(FindText(pages[1], QStringLiteral("Gradebook for Biology 2")));
   }
@@ -252,6 +258,28 @@ class GradebookReportTest : public QObject {
     QVERIFY2(wide, qPrintable(TextsOf(page).join(QLatin1Char('|'))));
     QVERIFY(wide->PointSize < 10);
     QVERIFY(wide->WidthMm <= 15.35 + 0.01);
+  }
+
+  // A note cut in its cell ends clear of the cell's rules, as does a shrunk
+  // average beside the thick rule of the average column.
+  void CutNotesKeepOffTheRules() {
+    Gradebook book;
+    FillBook(book, {G{}, G{}}, {{"88 handed in late, with the poster", "*1.55E3=Pass+ late"}});
+    FillLetters(book);
+    RefreshAverages(book);
+    const RecordedPage page = Run(book)[0];
+    const double halfPen = 2 * 0.2646 / 2;  // the thicker rule, pen width 2
+    for (int slot = 0; slot < 2; ++slot) {
+      const double cellLeft = kLeft + 52.49 + slot * 15.24;
+      const RecordedText* cut = nullptr;
+      for (const auto& text : page.Texts)
+        if (text.TopMm > 15 + 19.05 + 32.17 + 6.99 && text.XMm > cellLeft &&
+            text.XMm < cellLeft + 15.45 && text.Text.endsWith(QChar(0x2026)))
+          cut = &text;
+      QVERIFY2(cut, qPrintable(TextsOf(page).join(QLatin1Char('|'))));
+      QVERIFY2(cut->XMm >= cellLeft + halfPen + 0.2, qPrintable(cut->Text));
+      QVERIFY2(cut->XMm + cut->WidthMm <= cellLeft + 15.45 - halfPen - 0.2, qPrintable(cut->Text));
+    }
   }
 
   void SchoolShownWhenNotBlank_data() {

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QFile>
+#include <QLocale>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QTemporaryDir>
@@ -18,6 +19,7 @@ namespace {
 // A report of `count` numbered lines, 25 a page, telling its progress.
 struct CountingReport {
   explicit CountingReport(int records) : count(records) {
+    report.Page().Paper = QPageSize::Letter;
     report.Page().TopMm = report.Page().BottomMm = 14.7;
     report.Detail().SetHeight(10);
     label = report.Detail().Add<ReportLabel>(QRectF(0, 1, 60, 0));
@@ -46,6 +48,10 @@ class PreviewWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));  // Letter paper
+  }
+
   void init() {
     MessageBoxHook::Reset();
     FileChooserHook::Reset();

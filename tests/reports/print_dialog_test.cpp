@@ -9,6 +9,7 @@
 #include "find_control.h"
 #include "help.h"
 #include "print_dialog.h"
+#include "report_output.h"
 
 class PrintDialogTest : public QObject {
   Q_OBJECT
@@ -92,6 +93,83 @@ class PrintDialogTest : public QObject {
     QCOMPARE(LastHelpTarget(), QStringLiteral("printing.html"));
     QCOMPARE(HelpContextOf(Find<QPushButton>(dialog, "SetupButton")), HelpContext::PrinterSetup);
     QCOMPARE(HelpContextOf(Find<QComboBox>(dialog, "StudentChoice")), HelpContext::StudentChoice);
+    QCOMPARE(HelpContextOf(Find<QComboBox>(dialog, "PrinterChoice")), HelpContext::PrinterChoice);
+    QCOMPARE(HelpContextOf(Find<QCheckBox>(dialog, "ShowClassAveragesBox")),
+             HelpContext::ShowClassAverages);
+  }
+
+  // The printer list: the printers, then "Save as PDF", which is chosen when
+  // there is no printer or it was chosen before.
+  void PrinterListOffersSaveAsPdf_data() {
+    QTest::addColumn<QStringList>("printers");
+    QTest::addColumn<bool>("savedAsPdf");
+    QTest::addColumn<QString>("printer");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("no printer") << QStringList() << false << ""
+                                << "Save as PDF";
+    QTest::newRow("the default printer") << QStringList{"Office", "Lab"} << false << ""
+                                         << "Office";
+    QTest::newRow("the printer chosen before") << QStringList{"Office", "Lab"} << false << "Lab"
+                                               << "Lab";
+    QTest::newRow("PDF chosen before") << QStringList{"Office"} << true << ""
+                                       << "Save as PDF";
+  }
+  void PrinterListOffersSaveAsPdf() {
+    QFETCH(QStringList, printers);
+    QFETCH(bool, savedAsPdf);
+    QFETCH(QString, printer);
+    QFETCH(QString, chosen);
+    PrintDialog dialog;
+    PrintDialogValues values;
+    values.SaveAsPdf = savedAsPdf;
+    values.Printer = printer;
+    dialog.LoadFields(values, {}, printers);
+    auto* list = Find<QComboBox>(dialog, "PrinterChoice");
+    QCOMPARE(list->count(), printers.size() + 1);
+    QCOMPARE(list->itemText(list->count() - 1), QStringLiteral("Save as PDF"));
+    QCOMPARE(list->currentText(), chosen);
+    const PrintDialogValues stored = dialog.StoreFields();
+    QCOMPARE(stored.SaveAsPdf, chosen == QLatin1String("Save as PDF"));
+    QCOMPARE(stored.Printer, stored.SaveAsPdf ? QString() : chosen);
+    // Choosing it by hand gives it back.
+    list->setCurrentIndex(list->count() - 1);
+    QVERIFY(dialog.StoreFields().SaveAsPdf);
+  }
+
+  // "Show class averages" on the Progress page: on at first, kept as set.
+  void ClassAveragesBoxKeepsItsState() {
+    PrintDialog dialog;
+    dialog.LoadFields({}, {});
+    auto* box = Find<QCheckBox>(dialog, "ShowClassAveragesBox");
+    QCOMPARE(box->text(), QStringLiteral("Show class averages"));
+    QVERIFY(box->isChecked());
+    box->setChecked(false);
+    QVERIFY(!dialog.StoreFields().ShowClassAverages);
+    PrintDialogValues values;
+    values.ShowClassAverages = false;
+    dialog.LoadFields(values, {});
+    QVERIFY(!box->isChecked());
+  }
+
+  // Why a printer cannot be used, in the words the box shows.
+  void PrinterProblemSaysWhy_data() {
+    QTest::addColumn<QString>("printer");
+    QTest::addColumn<QStringList>("available");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("none set up") << "" << QStringList() << "No printer is set up on this computer.";
+    QTest::newRow("none set up, one named")
+        << "Office" << QStringList() << "No printer is set up on this computer.";
+    QTest::newRow("none chosen") << "" << QStringList{"Office"}
+                                 << "No printer is chosen: choose one with Setup.";
+    QTest::newRow("gone") << "Lab" << QStringList{"Office"}
+                          << "The printer \"Lab\" is not available.";
+    QTest::newRow("ready") << "Office" << QStringList{"Office"} << "";
+  }
+  void PrinterProblemSaysWhy() {
+    QFETCH(QString, printer);
+    QFETCH(QStringList, available);
+    QFETCH(QString, problem);
+    QCOMPARE(PrinterProblem(printer, available), problem);
   }
 };
 

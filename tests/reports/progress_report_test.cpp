@@ -1,4 +1,6 @@
+#include <QLocale>
 #include <QTest>
+#include <algorithm>
 
 #include "progress_report.h"
 #include "report_fixtures.h"
@@ -6,8 +8,11 @@
 namespace {
 
 constexpr double kMargin = 20;
-constexpr double kColumnPitch = (215.9 - 40 - 10) / 3 + 5;
-constexpr double kFirstLineTop = kMargin + 15.88 + 8.47;
+constexpr double kHeaderHeight = 10.16 + 2 * 6.77 - 0.5;
+constexpr double kFirstLineTop = kMargin + kHeaderHeight + 8.47;
+constexpr double kLine = 7.2;
+// Where the table's columns begin and end, from the page's left margin.
+constexpr double kEntry = 75, kPoints = 105, kPercent = 125, kAverage = 145, kEnd = 175.9;
 
 std::vector<RecordedPage> Run(const Gradebook& book, ProgressReportOptions options = {}) {
   ProgressReport report;
@@ -15,26 +20,38 @@ std::vector<RecordedPage> Run(const Gradebook& book, ProgressReportOptions optio
   return RecordReport(report.Engine());
 }
 
-// The grade names of the detail lines in column `column` (from 0).
-QStringList LinesInColumn(const RecordedPage& page, int column) {
+// The grade names of the detail lines.
+QStringList Lines(const RecordedPage& page) {
   QStringList lines;
-  const double left = kMargin + column * kColumnPitch + 1.69;
   for (const auto& text : page.Texts)
-    if (Near(text.XMm, left) && text.TopMm > kFirstLineTop) lines << text.Text;
+    if (Near(text.XMm, kMargin + 1.69) && text.TopMm > kFirstLineTop) lines << text.Text;
   return lines;
 }
 
-int ColumnHeads(const RecordedPage& page) {
-  int heads = 0;
-  for (const auto& text : page.Texts) heads += text.Text == QStringLiteral("Grade Name");
-  return heads;
+// The texts of the detail line `line` (from 0), left to right after the name.
+QStringList LineValues(const RecordedPage& page, int line) {
+  std::vector<const RecordedText*> found;
+  for (const auto& text : page.Texts)
+    if (Near(text.TopMm, kFirstLineTop + line * kLine + 1.69) && text.XMm > kMargin + kEntry)
+      found.push_back(&text);
+  std::sort(found.begin(), found.end(), [](auto* a, auto* b) { return a->XMm < b->XMm; });
+  QStringList values;
+  for (const RecordedText* text : found) values << text->Text;
+  return values;
 }
 
 // The student named in the page header.
 QString StudentOf(const RecordedPage& page) {
   for (const auto& text : page.Texts)
-    if (Near(text.XMm, kMargin + 20.32) && Near(text.TopMm, kMargin + 10.16)) return text.Text;
+    if (Near(text.XMm, kMargin + 20.32) && Near(text.TopMm, kMargin + 10.16 + 6.77))
+      return text.Text;
   return QString();
+}
+
+// Whether the text lies wholly within the column from `left` to `right`,
+// clear of the rules at its edges.
+bool InColumn(const RecordedText& text, double left, double right) {
+  return text.XMm > kMargin + left + 0.3 && text.XMm + text.WidthMm < kMargin + right - 0.3;
 }
 
 }  // namespace
@@ -43,7 +60,10 @@ class ProgressReportTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { EnsureReportFonts(); }
+  void initTestCase() {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));  // Letter paper
+    EnsureReportFonts();
+  }
 
   void HeaderAndLinesInPlace() {
     Gradebook book;
@@ -53,45 +73,130 @@ class ProgressReportTest : public QObject {
     book.ClassName = "Biology 2";
     book.ClassNumber = "B-204";
     RefreshAverages(book);
-    const auto pages = Run(book);
+    ProgressReportOptions options;
+    options.SchoolName = QStringLiteral("Hillside High");
+    const auto pages = Run(book, options);
     QCOMPARE(pages.size(), size_t(1));
     const RecordedPage& page = pages[0];
+    const RecordedText* title = FindText(page, QStringLiteral("Progress report for S1"));
+    QVERIFY(title && title->Bold && title->PointSize == 12);
     const std::pair<const char*, double> header[] = {{"Teacher", 3.39},        {"Ms. Quill", 20.32},
                                                      {"Class", 64.35},         {"Biology 2", 77.89},
                                                      {"Class Number", 123.61}, {"B-204", 150.71}};
     for (const auto& [text, left] : header) {
       const RecordedText* found = FindText(page, QString::fromLatin1(text));
-      QVERIFY2(found && Near(found->XMm, kMargin + left) && Near(found->TopMm, kMargin + 3.39),
+      QVERIFY2(found && Near(found->XMm, kMargin + left) && Near(found->TopMm, kMargin + 10.16),
                text);
     }
     QCOMPARE(StudentOf(page), QStringLiteral("S1"));
-    const RecordedText* average =
-        FindText(page, QString::fromStdString(book.StudentAverageText(0)));
-    QVERIFY(average && Near(average->XMm, kMargin + 81.28));
-    QVERIFY(Near(FindText(page, QStringLiteral("Grade"))->XMm, kMargin + 40.64));
-    QCOMPARE(LinesInColumn(page, 0), (QStringList{"G1", "G2"}));
-    // The entry as typed, centred in its box, on the line of its grade.
-    const RecordedText* entry = FindText(page, QStringLiteral("B late"));
-    QVERIFY(entry && Near(entry->TopMm, kFirstLineTop + 7.2 + 1.69));
-    QVERIFY(Near(entry->XMm + entry->WidthMm / 2, kMargin + 37.25 + 17.99 / 2));
+    QVERIFY(Near(FindText(page, QStringLiteral("Hillside High"))->XMm, kMargin + 137.16));
+    QCOMPARE(Lines(page), (QStringList{"G1", "G2"}));
+    // Entry, points, percentage and class average, each inside its column.
+    QCOMPARE(LineValues(page, 0), (QStringList{"80", "100", "80", "80"}));
+    QCOMPARE(LineValues(page, 1), (QStringList{"B late", "100", "85", "85"}));
+    const double columns[][2] = {{kEntry, kPoints}, {kPoints, kPercent}, {kPercent, kAverage}};
+    for (const auto& column : columns)
+      QVERIFY(std::any_of(page.Texts.begin(), page.Texts.end(), [&](const RecordedText& text) {
+        return Near(text.TopMm, kFirstLineTop + 1.69) && InColumn(text, column[0], column[1]);
+      }));
   }
 
-  // 100 grades fill the three columns of a page (29 lines each) and go on
-  // to a second page that names the same student.
+  // The percentage is that of the entry as printed: curved unless "Entries
+  // as typed"; none for a blank or invalid entry, or a number on 0 points.
+  void PercentOfTheEntryAsPrinted_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("asTyped");
+    QTest::addColumn<QString>("printed");
+    QTest::addColumn<QString>("percent");
+    QTest::newRow("curved") << "40" << 50.0 << false << "45"
+                            << "90";
+    QTest::newRow("as typed") << "40" << 50.0 << true << "40"
+                              << "80";
+    QTest::newRow("letter, curved") << "B" << 50.0 << false << "47.5"
+                                    << "95";
+    QTest::newRow("letter as typed") << "B" << 50.0 << true << "B"
+                                     << "85";
+    QTest::newRow("invalid") << "absent" << 50.0 << false << "absent"
+                             << "";
+    QTest::newRow("blank") << "" << 50.0 << false << ""
+                           << "";
+    QTest::newRow("0 points") << "4" << 0.0 << true << "4"
+                              << "";
+  }
+  void PercentOfTheEntryAsPrinted() {
+    QFETCH(QString, entry);
+    QFETCH(double, points);
+    QFETCH(bool, asTyped);
+    QFETCH(QString, printed);
+    QFETCH(QString, percent);
+    Grade grade = G{};
+    grade.Points = points;
+    grade.Curve = true;
+    grade.CurveAmount = 5;
+    Gradebook book;
+    FillBook(book, {grade}, {{entry.toStdString()}});
+    FillLetters(book);
+    RefreshAverages(book);
+    ProgressReportOptions options;
+    options.EntriesAsTyped = asTyped;
+    // The line's texts up to the class average: entry, points, percentage.
+    QStringList expected;
+    if (!printed.isEmpty()) expected << printed;
+    expected << QString::fromStdString(FormatNumber(points));
+    if (!percent.isEmpty()) expected << percent;
+    QCOMPARE(LineValues(Run(book, options)[0], 0).mid(0, expected.size()), expected);
+  }
+
+  // Without class averages the table ends after the percentages.
+  void ClassAveragesCanBeLeftOut() {
+    Gradebook book;
+    FillClass(book, 1, 2);
+    ProgressReportOptions options;
+    options.ShowClassAverages = false;
+    const RecordedPage page = Run(book, options)[0];
+    QVERIFY(!FindText(page, QStringLiteral("Class Average")));
+    QCOMPARE(LineValues(page, 0).size(), 3);
+    for (const auto& line : page.Lines)
+      QVERIFY(std::max(line.LineMm.x1(), line.LineMm.x2()) < kMargin + kEnd - 1);
+    options.ShowClassAverages = true;
+    QVERIFY(FindText(Run(book, options)[0], QStringLiteral("Class Average")));
+  }
+
+  // A long class name wraps instead of being cut, and the rows below move
+  // down with the table.
+  void LongClassNameWraps() {
+    Gradebook book;
+    FillClass(book, 1, 2);
+    book.ClassName = "Autumn term Algebra and Geometry for the second year";
+    const RecordedPage page = Run(book)[0];
+    QStringList words;
+    double lowest = 0;
+    for (const auto& text : page.Texts)
+      if (Near(text.XMm, kMargin + 77.89)) {
+        words << text.Text;
+        lowest = std::max(lowest, text.TopMm);
+      }
+    QCOMPARE(words.join(' '), QString::fromStdString(book.ClassName));
+    QVERIFY(words.size() > 1);
+    QVERIFY(!words.join(' ').contains(QChar(0x2026)));
+    const RecordedText* student = FindText(page, QStringLiteral("Student"));
+    QVERIFY(student && student->TopMm > lowest + 3);
+  }
+
+  // 100 grades go on over further pages, each naming the same student.
   void ManyGradesContinueOnANewPage() {
     Gradebook book;
     FillClass(book, 1, 100);
     const auto pages = Run(book);
-    QCOMPARE(pages.size(), size_t(2));
-    QCOMPARE(LinesInColumn(pages[0], 0).size(), 29);
-    QCOMPARE(LinesInColumn(pages[0], 2).back(), QStringLiteral("G87"));
-    QCOMPARE(ColumnHeads(pages[0]), 3);
-    QCOMPARE(LinesInColumn(pages[1], 0).front(), QStringLiteral("G88"));
+    const int perPage = Lines(pages[0]).size();
+    QVERIFY(perPage > 20);
+    QCOMPARE(pages.size(), size_t((100 + perPage - 1) / perPage));
+    QCOMPARE(pages[1].Texts.empty(), false);
     QCOMPARE(StudentOf(pages[1]), QStringLiteral("S1"));
   }
 
-  // Each student begins a page; the columns a short list leaves are empty,
-  // without column headers.
+  // Each student begins a page.
   void EachStudentBeginsAPage() {
     Gradebook book;
     FillClass(book, 3, 5);
@@ -99,8 +204,8 @@ class ProgressReportTest : public QObject {
     QCOMPARE(pages.size(), size_t(3));
     for (int s = 0; s < 3; ++s) {
       QCOMPARE(StudentOf(pages[s]), QStringLiteral("S%1").arg(s + 1));
-      QCOMPARE(LinesInColumn(pages[s], 0), (QStringList{"G1", "G2", "G3", "G4", "G5"}));
-      QCOMPARE(ColumnHeads(pages[s]), 1);
+      QVERIFY(FindText(pages[s], QStringLiteral("Progress report for S%1").arg(s + 1)));
+      QVERIFY(FindText(pages[s], QStringLiteral("Page %1 of 3").arg(s + 1)));
     }
   }
 
@@ -123,7 +228,7 @@ class ProgressReportTest : public QObject {
     options.AllStudents = all;
     options.Student = 0;
     const auto pages = Run(book, options);
-    QCOMPARE(LinesInColumn(pages[0], 0).size(), lines);
+    QCOMPARE(Lines(pages[0]).size(), lines);
   }
 
   // Whichever student is selected, the first and the last included.

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QLocale>
 #include <QPainter>
 #include <QPicture>
 #include <QRegularExpression>
@@ -61,7 +62,10 @@ class ReportEngineTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { EnsureReportFonts(); }
+  void initTestCase() {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));  // Letter paper
+    EnsureReportFonts();
+  }
 
   void LabelsAreAlignedInTheirBoxesInTheirFonts_data() {
     QTest::addColumn<int>("alignment");
@@ -380,6 +384,66 @@ class ReportEngineTest : public QObject {
     QCOMPARE(pages.size(), all.size());
     for (size_t i = 0; i < pages.size(); ++i)
       QCOMPARE(LineReport(0).TextsOf(pages[i]), LineReport(0).TextsOf(all[i]));
+  }
+
+  // A page number names its page and, once the run is over, the number of
+  // pages: right-aligned in its box, on every page, in a stepwise run too.
+  void PageNumbersNameTheNumberOfPages() {
+    LineReport lines(60);
+    lines.report.PageFooter().SetHeight(6);
+    auto* number = lines.report.PageFooter().Add<PageNumberLabel>(QRectF(0, 1, 100, 0),
+                                                                  QStringLiteral("Page %1 of %2"));
+    number->SetAlignment(Qt::AlignRight);
+    ReportLayouter layouter(lines.report);
+    layouter.LayOutPages(1);
+    // Before the end the number of pages is not known yet.
+    QVERIFY(FindText(RecordOne(layouter.Pages().front()), QStringLiteral("Page 1 of \u2026")));
+    layouter.Finish();
+    const auto pages = RecordPages(layouter.Pages());
+    QVERIFY(pages.size() > 2);
+    for (size_t i = 0; i < pages.size(); ++i) {
+      const QString text = QStringLiteral("Page %1 of %2").arg(i + 1).arg(pages.size());
+      const RecordedText* found = FindText(pages[i], text);
+      QVERIFY2(found, qPrintable(text));
+      QVERIFY(Near(found->XMm + found->WidthMm, PageSetup().LeftMm + 100));
+    }
+    // A run that counted its pages first numbers each page as it is taken.
+    lines.report.CountsPages = true;
+    ReportLayouter counted(lines.report);
+    int taken = 0;
+    while (std::optional<ReportPage> page = counted.TakeCompletedPage()) {
+      const QString text = QStringLiteral("Page %1 of %2").arg(++taken).arg(pages.size());
+      QVERIFY2(FindText(RecordOne(*page), text), qPrintable(text));
+    }
+    QCOMPARE(taken, int(pages.size()));
+  }
+
+  // Letter paper in the United States and Canada, A4 elsewhere.
+  void PaperFollowsTheLocale_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("paper");
+    QTest::newRow("United States") << "en_US" << int(QPageSize::Letter);
+    QTest::newRow("Canada, English") << "en_CA" << int(QPageSize::Letter);
+    QTest::newRow("Canada, French") << "fr_CA" << int(QPageSize::Letter);
+    QTest::newRow("United Kingdom") << "en_GB" << int(QPageSize::A4);
+    QTest::newRow("Germany") << "de_DE" << int(QPageSize::A4);
+    QTest::newRow("no country") << "C" << int(QPageSize::A4);
+  }
+  void PaperFollowsTheLocale() {
+    QFETCH(QString, locale);
+    QFETCH(int, paper);
+    QCOMPARE(int(DefaultPaper(QLocale(locale))), paper);
+  }
+
+  // A design wider than the paper allows with its margins stays centred.
+  void FitWidthNarrowsTheMarginsOnNarrowPaper() {
+    PageSetup page;
+    page.Paper = QPageSize::A4;
+    page.FitWidth(175.9, 20);
+    QVERIFY(Near(page.LeftMm, (210 - 175.9) / 2) && Near(page.RightMm, page.LeftMm));
+    page.Paper = QPageSize::Letter;
+    page.FitWidth(175.9, 20);
+    QVERIFY(Near(page.LeftMm, 20) && Near(page.RightMm, 20));
   }
 
   // Pages taken one at a time as they complete, each given back for reuse,

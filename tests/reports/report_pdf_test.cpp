@@ -2,6 +2,7 @@
 // words stand where the layout put them (to 0.1 mm), in Liberation Sans. And
 // a print through a CUPS PDF queue, where there is one.
 #include <QDir>
+#include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -117,6 +118,7 @@ class ReportPdfTest : public QObject {
 
  private slots:
   void initTestCase() {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));  // Letter paper
     EnsureReportFonts();
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
       QSKIP("pdftotext (poppler-utils) is not installed");
@@ -138,12 +140,12 @@ class ReportPdfTest : public QObject {
     QTest::newRow("gradebook number") << "gradebook"
                                       << "B-204" << 15 + 88.9 << 15 + 11.85;
     // Progress: margins 20.
-    QTest::newRow("progress student") << "progress"
-                                      << "S1" << 20 + 20.32 << 20 + 10.16;
+    QTest::newRow("progress teacher") << "progress"
+                                      << "Teacher" << 20 + 3.39 << 20 + 10.16;
     QTest::newRow("progress caption") << "progress"
-                                      << "Average" << 20 + 64.35 << 20 + 10.16;
+                                      << "Average" << 20 + 64.35 << 20 + 16.93;
     QTest::newRow("progress line") << "progress"
-                                   << "G1" << 20 + 1.69 << 20 + 24.35 + 1.69;
+                                   << "G1" << 20 + 1.69 << 20 + 23.2 + 8.47 + 1.69;
     // Criteria: margins 10 and 20.
     QTest::newRow("criteria title") << "criteria"
                                     << "Criteria" << -1.0 << 10 + 5.08;
