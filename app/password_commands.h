@@ -23,12 +23,12 @@ class PasswordCommands : public QObject {
   // and reaches the file with the next save.
   void OnPassword();
 
- private:
   // The dialogs, each made the first time it is needed: the start does not
   // wait for them.
   SetPasswordDialog& SetDialog();
   ChangePasswordDialog& ChangeDialog();
 
+ private:
   GradebookDocument& document_;
   GradeGridController& grid_;
   QWidget* parent_;

@@ -38,14 +38,15 @@ class StudentGradeCommands : public QObject {
   void OnDeleteStudent();
   void OnDeleteGrade();
 
- private:
-  // What the grade dialog shows for `grade`: the values for all grades and
-  // the category names come from the gradebook and the settings.
-  GradeValues GradeValuesFor(const Grade& grade) const;
   // The dialogs, each made the first time it is needed: the start does not
   // wait for them.
   StudentDialog& StudentDialogMade();
   GradeDialog& GradeDialogMade();
+
+ private:
+  // What the grade dialog shows for `grade`: the values for all grades and
+  // the category names come from the gradebook and the settings.
+  GradeValues GradeValuesFor(const Grade& grade) const;
 
   GradebookDocument& document_;
   GradeGridController& grid_;

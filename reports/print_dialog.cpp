@@ -151,6 +151,7 @@ PrintDialog::PrintDialog(QWidget* parent) : QDialog(parent) {
   printerChoice_ = new QComboBox(this);
   printerChoice_->setObjectName(QStringLiteral("PrinterChoice"));
   printerChoice_->setEditable(false);
+  printerChoice_->view()->setAccessibleName(tr("Printer"));
   SetHelpContext(printerChoice_, HelpContext::PrinterChoice);
   auto* printerCaption = new QLabel(tr("&Printer"), this);
   printerCaption->setBuddy(printerChoice_);

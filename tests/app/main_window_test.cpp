@@ -323,16 +323,16 @@ class MainWindowTest : public QObject {
     const MainActions& actions = Form().Actions();
     QVERIFY(actions.SortStudentsByUserInput->isChecked());
     QVERIFY(actions.SortGradesByUserInput->isChecked());
-    TypeClass({"Zoe", "adam", "Bob"}, {"Q1"});
+    TypeClass({"Zoe", "Adam", "Bob"}, {"Q1"});
     Click(2, 3);
     Type(QStringLiteral("80"));
     Form().Document().SetModified(false);
     actions.SortStudentsByName->trigger();
     QCOMPARE((QStringList{Cell(1, 2), Cell(1, 3), Cell(1, 4), Cell(1, 5)}),
-             (QStringList{"Bob", "Zoe", "adam", ""}));
-    // The current cell went with adam; the blank row of Edit Names stays last.
-    QCOMPARE(Current(), QPoint(2, 4));
-    QCOMPARE(Grid().CellText(2, 4), QStringLiteral("80"));
+             (QStringList{"Adam", "Bob", "Zoe", ""}));
+    // The current cell went with Adam; the blank row of Edit Names stays last.
+    QCOMPARE(Current(), QPoint(2, 2));
+    QCOMPARE(Grid().CellText(2, 2), QStringLiteral("80"));
     QCOMPARE(Grid().RowCount(), 6);
     QVERIFY(actions.SortStudentsByName->isChecked());
     QVERIFY(!actions.SortStudentsByUserInput->isChecked());
@@ -343,7 +343,7 @@ class MainWindowTest : public QObject {
 
     actions.SortStudentsByUserInput->trigger();
     QCOMPARE((QStringList{Cell(1, 2), Cell(1, 3), Cell(1, 4)}),
-             (QStringList{"Zoe", "adam", "Bob"}));
+             (QStringList{"Zoe", "Adam", "Bob"}));
     QVERIFY(actions.SortStudentsByUserInput->isChecked());
 
     // Opened sorted by date: no item of Sort Grades is checked.

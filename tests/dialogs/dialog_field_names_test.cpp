@@ -20,8 +20,10 @@
 #include "check_commands.h"
 #include "main_window.h"
 #include "options_commands.h"
+#include "password_commands.h"
 #include "print_commands.h"
 #include "string_grid.h"
+#include "student_grade_commands.h"
 
 namespace {
 
@@ -101,8 +103,12 @@ class DialogFieldNamesTest : public QObject {
     form.Options().Dialog();
     form.Prints().Dialog();
     form.Checks().ResultsDialog();
+    form.StudentsAndGrades().StudentDialogMade();
+    form.StudentsAndGrades().GradeDialogMade();
+    form.Passwords().SetDialog();
+    form.Passwords().ChangeDialog();
     const QList<QDialog*> dialogs = form.findChildren<QDialog*>();
-    QVERIFY(dialogs.size() >= 4);
+    QVERIFY(dialogs.size() >= 7);
     QStringList unnamed;
     QStringList silent;
     for (QDialog* dialog : dialogs) {
