@@ -17,6 +17,7 @@
 #include "averages.h"
 #include "bench_data.h"
 #include "csv_file.h"
+#include "encrypted_file.h"
 #include "file_io.h"
 #include "grade_export.h"
 #include "gradebook.h"
@@ -119,6 +120,14 @@ void BM_OpenEncryptedLargeGradebook(benchmark::State& state) {
   std::remove(path.c_str());
 }
 BENCHMARK(BM_OpenEncryptedLargeGradebook)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The key derivation alone, as an open or a save of a protected gradebook
+// does it: an empty text sealed with the file's parameters. Its time against
+// BM_OpenEncryptedLargeGradebook is the derivation's share of opening.
+void BM_DeriveFileKey(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(EncryptGradebookBytes({}, "correct horse"));
+}
+BENCHMARK(BM_DeriveFileKey)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Saving it encrypted: the 2.0 bytes, a key derived anew, sealed.
 void BM_SaveEncryptedLargeGradebookBytes(benchmark::State& state) {
