@@ -89,6 +89,8 @@ GradeGridController::GradeGridController(GradebookDocument& document, StringGrid
   connect(&document_, &GradebookDocument::averagesChanged, this,
           &GradeGridController::OnAveragesChanged);
   connect(&document_, &GradebookDocument::cellsChanged, this, &GradeGridController::OnCellsChanged);
+  connect(&document_, &GradebookDocument::entriesRewritten, this,
+          &GradeGridController::OnEntriesRewritten);
   connect(&document_, &GradebookDocument::gradeChanged, this, &GradeGridController::OnGradeChanged);
   connect(&document_, &GradebookDocument::namesModeChanged, this,
           &GradeGridController::OnNamesModeChanged);
@@ -198,6 +200,15 @@ void GradeGridController::OnCellsChanged(int col, int row) {
   grid_.TableChanged();  // the editor shows the new text
   grid_.InvalidateCell(col, row);
   AutoSizeColumn(col);
+}
+
+// Fitting only the written columns and the averages keeps a pasted column of
+// a large class quick: the other columns' texts did not change.
+void GradeGridController::OnEntriesRewritten(const std::vector<int>& columns) {
+  grid_.TableChanged();
+  for (const int column : columns) AutoSizeColumn(column);
+  AutoSizeColumn(0);
+  grid_.TextsChanged();
 }
 
 void GradeGridController::OnGradeChanged(int col) {

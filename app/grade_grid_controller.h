@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "gradebook.h"
 #include "keyboard_scheme.h"
@@ -121,6 +122,7 @@ class GradeGridController : public QObject {
   void OnTableReset();
   void OnAveragesChanged(int col, int row);
   void OnCellsChanged(int col, int row);
+  void OnEntriesRewritten(const std::vector<int>& columns);
   void OnGradeChanged(int col);
   void OnNamesModeChanged(bool edit);
   void OnStepReplayed(int col, int row);

@@ -238,6 +238,9 @@ class GradebookDocument : public QObject {
   // The averages of entry (col, row) changed: its student's, its grade's and
   // both means; (-1, -1) when every average may have changed.
   void averagesChanged(int col, int row);
+  // Entries of these grade columns were written at once (a paste) and every
+  // average recomputed: only those columns and the averages can change width.
+  void entriesRewritten(const std::vector<int>& columns);
   // Rows or columns were added or removed: views read the table again.
   void tableReset();
   // A whole new gradebook (New or a file opened).

@@ -149,6 +149,10 @@ void MainWindow::FollowDocument() {
     cellHint_ = hint;
     statusPanels_[2]->setText(hint);
   });
+  // A paste's report describes the step that made it: once the history
+  // moves (undo, redo, another change) the cell's hint comes back.
+  connect(&document_->History(), &QUndoStack::indexChanged, this,
+          [this] { statusPanels_[2]->setText(cellHint_); });
   // What a screen reader cannot see in the status bar it hears.
   connect(gridController_, &GradeGridController::moveRefused, announcer_, &Announcer::Say);
   connect(gridController_, &GradeGridController::namesModeSwitched, this,

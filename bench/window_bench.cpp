@@ -167,7 +167,8 @@ void BM_SortStudentsInTheWindow(benchmark::State& state) {
     (byName ? actions.SortStudentsByName : actions.SortStudentsByUserInput)->trigger();
     form->Grid()->viewport()->repaint();
   }
-  if (form->Document().Book().StudentName(0) == "Student 1" && byName)
+  // By name "Student 10" follows "Student 1"; in the order typed, "Student 2".
+  if (byName && form->Document().Book().StudentName(1) == "Student 2")
     state.SkipWithError("the students were not sorted");
   form->Document().SetModified(false);
 }

@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
 
 #include "averages.h"
 #include "entries.h"
+#include "grade_entries.h"
 #include "gradebook.h"
 #include "typed_values.h"
 
@@ -35,6 +40,35 @@ std::string RangeText(double bound) {
   return text;
 }
 
+// `format` with its "%s" and "%d" filled in order by `append(text, k)`, which
+// adds argument k of `count`; `room` is about what the arguments take. A
+// placeholder without an argument stays as it is.
+template <typename Append>
+std::string FillPlaceholders(std::string_view format, size_t count, size_t room, Append&& append) {
+  std::string text;
+  text.reserve(format.size() + room);
+  size_t copied = 0;  // the format is copied up to here
+  size_t next = 0;
+  for (size_t i = format.find('%'); i != std::string_view::npos && next < count;
+       i = format.find('%', i + 1)) {
+    if (i + 1 >= format.size() || (format[i + 1] != 's' && format[i + 1] != 'd')) continue;
+    text.append(format.substr(copied, i - copied));
+    append(text, next++);
+    copied = ++i + 1;
+  }
+  text.append(format.substr(copied));
+  return text;
+}
+
+// `format` with its placeholders filled by `texts`, as FormatProblem fills
+// them, without building its list of arguments: every problem has a place.
+std::string FillTexts(std::string_view format, std::initializer_list<std::string_view> texts) {
+  size_t room = 0;
+  for (const std::string_view text : texts) room += text.size();
+  return FillPlaceholders(format, texts.size(), room,
+                          [&](std::string& text, size_t k) { text.append(texts.begin()[k]); });
+}
+
 class Checker {
  public:
   Checker(const Gradebook& book, const FileCharset& charset, const TranslateFn& translate)
@@ -59,8 +93,12 @@ class Checker {
         {level, location, format, std::move(arguments), DescribePlace(location)});
   }
 
-  std::string Tr(const char* english) const {
-    return translate_ ? translate_(english) : std::string(english);
+  // The words of `english` translated, asked for once a text: a large class
+  // may hold thousands of problems in the same words.
+  const std::string& Tr(const char* english) const {
+    const auto [at, fresh] = translated_.try_emplace(english);
+    if (fresh) at->second = translate_ ? translate_(english) : std::string(english);
+    return at->second;
   }
 
   // The nearest name before grade or student `index` that is not blank, or
@@ -74,8 +112,30 @@ class Checker {
   }
 
   // 'grade "Quiz 3"', or for a grade without a name where it stands: its
-  // column of the grid and the grade before it with a name.
-  std::string GradePhrase(int grade) const {
+  // column of the grid and the grade before it with a name. Made once a
+  // grade (and a student): every problem of its entries names it twice.
+  const std::string& GradePhrase(int grade) const {
+    return Phrase(gradePhrases_, grade, &Checker::MakeGradePhrase);
+  }
+
+  const std::string& StudentPhrase(int student) const {
+    return Phrase(studentPhrases_, student, &Checker::MakeStudentPhrase);
+  }
+
+  using PhraseMaker = std::string (Checker::*)(int) const;
+  const std::string& Phrase(std::vector<std::optional<std::string>>& made, int index,
+                            PhraseMaker make) const {
+    if (index < 0) {  // no grade or student: not kept
+      unkept_ = (this->*make)(index);
+      return unkept_;
+    }
+    if (index >= static_cast<int>(made.size())) made.resize(static_cast<size_t>(index) + 1);
+    std::optional<std::string>& phrase = made[static_cast<size_t>(index)];
+    if (!phrase) phrase = (this->*make)(index);
+    return *phrase;
+  }
+
+  std::string MakeGradePhrase(int grade) const {
     const std::string& name = book_.GradeName(grade);
     if (!IsBlank(name)) return FormatProblem(Tr("grade \"%s\""), {name});
     const int column = Gradebook::GradeColumn(grade);
@@ -84,7 +144,7 @@ class Checker {
     return FormatProblem(Tr("the grade in column %d"), {column});
   }
 
-  std::string StudentPhrase(int student) const {
+  std::string MakeStudentPhrase(int student) const {
     const std::string& name = book_.StudentName(student);
     if (!IsBlank(name)) return FormatProblem(Tr("student \"%s\""), {name});
     const int row = Gradebook::StudentRow(student);
@@ -97,12 +157,12 @@ class Checker {
   std::string DescribePlace(const ProblemLocation& at) const {
     switch (at.Kind) {
       case ProblemKind::EntryCell:
-        return FormatProblem(Tr("the entry of %s for %s"),
-                             {StudentPhrase(at.SubTarget), GradePhrase(at.Target)});
+        return FillTexts(Tr("the entry of %s for %s"),
+                         {StudentPhrase(at.SubTarget), GradePhrase(at.Target)});
       case ProblemKind::Grade:
-        return FormatProblem(Tr("Grade Properties of %s"), {GradePhrase(at.Target)});
+        return FillTexts(Tr("Grade Properties of %s"), {GradePhrase(at.Target)});
       case ProblemKind::Student:
-        return FormatProblem(
+        return FillTexts(
             Tr(at.SubTarget == kStudentNameField ? "Student Properties of %s, at the name"
                                                  : "Student Properties of %s"),
             {StudentPhrase(at.Target)});
@@ -166,26 +226,35 @@ class Checker {
   }
 
   void CheckEntries() {
-    entryError_.assign(static_cast<size_t>(book_.StudentCount()), false);
-    for (int grade = 0; grade < book_.GradeCount(); ++grade) {
+    const int students = book_.StudentCount();
+    const int grades = book_.GradeCount();
+    entryError_.assign(static_cast<size_t>(students), false);
+    std::vector<EntryReading> readings;
+    for (int grade = 0; grade < grades; ++grade) {
       const Grade* g = book_.GradeAt(grade);
-      for (int student = 0; student < book_.StudentCount(); ++student) {
-        report_.EntryCount += 1;
-        double value = 0;
-        const EntryKind kind = book_.Entry(student, grade, value);
-        const char* why = nullptr;
-        if (kind == EntryKind::Blank) {
-          report_.BlankCount += 1;
-        } else if (kind == EntryKind::Invalid) {
-          why = "Entry of \"%s\" for %s & %s is invalid";
-        } else if (g) {
-          why = WhyNotAveraged(*g, kind, value);
+      ReadGradeEntries(book_, grade, readings);
+      report_.EntryCount += students;
+      int blanks = 0;
+      for (int student = 0; student < students; ++student) {
+        const EntryReading& reading = readings[static_cast<size_t>(student)];
+        if (reading.Kind == EntryKind::Blank) {
+          ++blanks;
+          continue;
         }
+        const char* why = reading.Kind == EntryKind::Invalid
+                              ? "Entry of \"%s\" for %s & %s is invalid"
+                              : (g ? WhyNotAveraged(*g, reading.Kind, reading.Value) : nullptr);
         if (!why) continue;
         entryError_[static_cast<size_t>(student)] = true;
-        Add(Severity::Error, {ProblemKind::EntryCell, grade, student}, why,
-            {book_.EntryText(student, grade), GradePhrase(grade), StudentPhrase(student)});
+        // Made in place: a list in braces would copy each text twice.
+        std::vector<ProblemArgument> arguments;
+        arguments.reserve(3);
+        for (const std::string* text :
+             {&book_.EntryText(student, grade), &GradePhrase(grade), &StudentPhrase(student)})
+          arguments.emplace_back(*text);
+        Add(Severity::Error, {ProblemKind::EntryCell, grade, student}, why, std::move(arguments));
       }
+      report_.BlankCount += blanks;
     }
   }
 
@@ -332,6 +401,10 @@ class Checker {
   const TranslateFn& translate_;
   CheckReport report_;
   std::vector<bool> entryError_;  // per student: an entry already explains its "*"
+  mutable std::unordered_map<const char*, std::string> translated_;
+  mutable std::vector<std::optional<std::string>> gradePhrases_;
+  mutable std::vector<std::optional<std::string>> studentPhrases_;
+  mutable std::string unkept_;
 };
 
 }  // namespace
@@ -356,22 +429,15 @@ CheckReport CheckGradebook(const Gradebook& book, const FileCharset& charset,
 
 std::string FormatProblem(const std::string& format,
                           const std::vector<ProblemArgument>& arguments) {
-  std::string text;
-  size_t next = 0;
-  for (size_t i = 0; i < format.size(); ++i) {
-    const bool placeholder = format[i] == '%' && i + 1 < format.size() &&
-                             (format[i + 1] == 's' || format[i + 1] == 'd') &&
-                             next < arguments.size();
-    if (!placeholder) {
-      text += format[i];
-      continue;
-    }
-    const ProblemArgument& argument = arguments[next++];
+  size_t room = 0;
+  for (const ProblemArgument& argument : arguments)
+    room +=
+        std::holds_alternative<std::string>(argument) ? std::get<std::string>(argument).size() : 11;
+  return FillPlaceholders(format, arguments.size(), room, [&](std::string& text, size_t k) {
+    const ProblemArgument& argument = arguments[k];
     if (const auto* s = std::get_if<std::string>(&argument))
       text += *s;
     else
       text += std::to_string(std::get<int>(argument));
-    ++i;
-  }
-  return text;
+  });
 }

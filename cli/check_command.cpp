@@ -41,16 +41,21 @@ ExitStatus RunCheckCommand(const Gradebook& book, const FileCharset& charset, st
     if (fresh) at->second = Translate("GradebookCheck", english);
     return at->second;
   };
-  std::string line;
+  // The lines go out in pieces of about 64 KB, not one write a line.
+  std::string lines;
   for (const Problem& problem : report.Problems) {
-    line = words(problem.Level == Severity::Error ? "Error" : "Warning");
-    line += '\t';
-    AppendPrintableField(line, FormatProblem(words(problem.Format), problem.Arguments));
-    line += '\t';
-    AppendPrintableField(line, problem.Place);
-    line += '\n';
-    out << line;
+    lines += words(problem.Level == Severity::Error ? "Error" : "Warning");
+    lines += '\t';
+    AppendPrintableField(lines, FormatProblem(words(problem.Format), problem.Arguments));
+    lines += '\t';
+    AppendPrintableField(lines, problem.Place);
+    lines += '\n';
+    if (lines.size() >= 64 * 1024) {
+      out << lines;
+      lines.clear();
+    }
   }
+  out << lines;
   const std::pair<const char*, int> counters[] = {{"Errors", report.ErrorCount},
                                                   {"Warnings", report.WarningCount},
                                                   {"Grade Entries", report.EntryCount},

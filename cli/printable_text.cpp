@@ -1,6 +1,7 @@
 #include "printable_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 std::string PrintableField(std::string_view text) {
@@ -11,8 +12,19 @@ std::string PrintableField(std::string_view text) {
 }
 
 void AppendPrintableField(std::string& out, std::string_view text) {
+  // Bytes that print as they are go out in runs: a check of a large class
+  // prints megabytes of them.
+  static constexpr auto kPlain = [] {
+    std::array<bool, 256> plain{};
+    for (int byte = 0x20; byte < 0x100; ++byte) plain[byte] = byte != 0x7f && byte != 0xc2;
+    return plain;
+  }();
   char code[8];
   for (size_t i = 0; i < text.size(); ++i) {
+    const size_t start = i;
+    while (i < text.size() && kPlain[static_cast<unsigned char>(text[i])]) ++i;
+    out.append(text.substr(start, i - start));
+    if (i == text.size()) break;
     const auto byte = static_cast<unsigned char>(text[i]);
     if (byte == '\t' || byte == '\n' || byte == '\r') {
       out += ' ';

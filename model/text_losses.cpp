@@ -6,6 +6,7 @@
 #include "entries.h"
 #include "gradebook.h"
 #include "gradebook_file.h"
+#include "gradebook_table.h"
 #include "stream_blocks.h"
 
 namespace {
@@ -43,24 +44,42 @@ void ForEachSavedText(const Gradebook& book, Visit&& visit) {
     if (const Grade* grade = book.GradeAt(g))
       visit(TextField::GradeNotes, grade->Notes, kNoLimit, -1, g, -1);
   }
-  for (int s = 0; s < book.StudentCount(); ++s)
-    for (int g = 0; g < book.GradeCount(); ++g)
-      visit(TextField::Entry, book.EntryText(s, g), limit, s, g, -1);
+  // The entries straight from the table: a large class has hundreds of
+  // thousands, and most readers of the losses walk them all.
+  const CellTable& table = TableOf(book);
+  const int students = book.StudentCount();
+  const int grades = book.GradeCount();
+  for (int s = 0; s < students; ++s) {
+    const int row = Gradebook::StudentRow(s);
+    for (int g = 0; g < grades; ++g)
+      visit(TextField::Entry, table.Cell(Gradebook::GradeColumn(g), row), limit, s, g, -1);
+  }
   visit(TextField::Teacher, book.Teacher, limit, -1, -1, -1);
   visit(TextField::ClassName, book.ClassName, limit, -1, -1, -1);
   visit(TextField::ClassNumber, book.ClassNumber, limit, -1, -1, -1);
 }
 
+// A text that saving might change: beyond ASCII or longer than its field.
+struct SavedText {
+  TextField Field;
+  const std::string* Text;
+  size_t Limit;
+  int Student;
+  int Grade;
+  int Item;
+};
+
 // True when the file of `book` in the single-byte `charset` would be read
 // back as UTF-8: the one ambiguity of the reader's detection, when every
 // text beyond ASCII happens to be valid UTF-8 in that set. The texts listed
-// decide it unless they all may read so; then the file's every text does.
-bool ReadBackAsUtf8(const Gradebook& book, const FileCharset& charset) {
+// (`doubtful`, which holds every text beyond ASCII) decide it unless they
+// all may read so; then the file's every text does.
+bool ReadBackAsUtf8(const Gradebook& book, const FileCharset& charset,
+                    const std::vector<SavedText>& doubtful) {
   if (charset.IsUtf8()) return false;
   ByteWriter listed(charset);
-  ForEachSavedText(book, [&](TextField, const std::string& text, size_t limit, int, int, int) {
-    if (!IsAscii(text)) listed.NoteText(charset.Encode(text, limit));
-  });
+  for (const SavedText& text : doubtful)
+    if (!IsAscii(*text.Text)) listed.NoteText(charset.Encode(*text.Text, text.Limit));
   if (!listed.ReadsBackAsUtf8()) return false;
   ByteWriter file(charset);
   try {
@@ -104,19 +123,26 @@ std::string Shown(const std::string& text) {
 }  // namespace
 
 std::vector<TextLoss> FindTextLosses(const Gradebook& book, const FileCharset& charset) {
-  std::vector<TextLoss> losses;
-  const bool readAsUtf8 = ReadBackAsUtf8(book, charset);
+  // ASCII within the limit is saved as it stands: most texts end here, in
+  // the one walk over every text.
+  std::vector<SavedText> doubtful;
   ForEachSavedText(book, [&](TextField field, const std::string& text, size_t limit, int student,
                              int grade, int item) {
-    // ASCII within the limit is saved as it stands: most texts end here.
-    if (text.size() <= limit && IsAscii(text)) return;
-    const std::string bytes = charset.Encode(text, limit);
-    std::string saved = readAsUtf8 ? bytes : charset.Decode(bytes);
-    if (saved == text) return;
-    const bool cut = limit != kNoLimit && charset.Encode(text).size() > limit;
-    const size_t kept = cut ? CharacterCount(saved) : 0;
-    losses.push_back({field, student, grade, item, text, std::move(saved), cut, kept});
+    if (text.size() > limit || !IsAscii(text))
+      doubtful.push_back({field, &text, limit, student, grade, item});
   });
+  std::vector<TextLoss> losses;
+  const bool readAsUtf8 = ReadBackAsUtf8(book, charset, doubtful);
+  for (const SavedText& doubt : doubtful) {
+    const std::string& text = *doubt.Text;
+    const std::string bytes = charset.Encode(text, doubt.Limit);
+    std::string saved = readAsUtf8 ? bytes : charset.Decode(bytes);
+    if (saved == text) continue;
+    const bool cut = doubt.Limit != kNoLimit && charset.Encode(text).size() > doubt.Limit;
+    const size_t kept = cut ? CharacterCount(saved) : 0;
+    losses.push_back(
+        {doubt.Field, doubt.Student, doubt.Grade, doubt.Item, text, std::move(saved), cut, kept});
+  }
   return losses;
 }
 

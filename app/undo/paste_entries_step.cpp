@@ -1,5 +1,9 @@
 #include "paste_entries_step.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "averages.h"
 #include "gradebook_document.h"
 
 PasteEntriesStep::PasteEntriesStep(GradebookDocument& document, std::vector<EntryWrite> writes,
@@ -24,6 +28,13 @@ void PasteEntriesStep::undo() {
 
 void PasteEntriesStep::Write(const std::vector<EntryWrite>& writes) {
   Gradebook& book = Book();
-  for (const EntryWrite& write : writes) book.SetEntry(write.Student, write.Grade, write.Text);
-  RefreshAllAverages();
+  std::vector<int> columns;
+  for (const EntryWrite& write : writes) {
+    book.SetEntry(write.Student, write.Grade, write.Text);
+    columns.push_back(Gradebook::GradeColumn(write.Grade));
+  }
+  std::ranges::sort(columns);
+  columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+  RefreshAverages(book);
+  emit document_.entriesRewritten(columns);
 }

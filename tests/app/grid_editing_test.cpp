@@ -212,6 +212,8 @@ class GridEditingTest : public QObject {
     QCOMPARE(Column(0), QStringList({"80", "70", "60", "50", "40"}));
     QCOMPARE(Column(2), QStringList({"", "", "", "", ""}));
     QCOMPARE(Cell(2, 0), QStringLiteral("60"));
+    // The report no longer describes the gradebook once its step is undone.
+    QVERIFY(Form().StatusPanel(2)->text() != report);
     Actions().Redo->trigger();
     QCOMPARE(Column(0), quiz);
     QCOMPARE(Column(2), homework);
@@ -226,6 +228,15 @@ class GridEditingTest : public QObject {
     QCOMPARE(Book().StudentCount(), 5);
     QCOMPARE(Book().GradeCount(), 3);
     QCOMPARE(Book().EntryText(4, 2), std::string("1"));
+
+    // A long pasted entry widens its column, and its undo narrows it again.
+    const int narrow = Grid().ColWidth(4);
+    Grid().SetCurrentCell(4, 2);
+    QGuiApplication::clipboard()->setText(QStringLiteral("12345678901234567890\n"));
+    Actions().PasteEntries->trigger();
+    QVERIFY(Grid().ColWidth(4) > narrow);
+    Actions().Undo->trigger();
+    QCOMPARE(Grid().ColWidth(4), narrow);
   }
 
   // Shift+arrows select a rectangle (the editor closes); Copy puts it on the

@@ -21,6 +21,7 @@
 #include "file_io.h"
 #include "gradebook.h"
 #include "gradebook_file.h"
+#include "printable_text.h"
 #include "recovery_copy.h"
 #include "recovery_folder.h"
 #include "text_encoding.h"
@@ -148,6 +149,28 @@ TEST_F(QuillmarkCli, ShowAndCheckPrintControlCharactersAsCodes) {
     EXPECT_NE(run.out.find("Quiz\\x1b[2J"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("lost\\x1b]0;t\\x07"), std::string::npos) << run.out;
   }
+}
+
+// The bytes around a code are kept as they are: other characters beyond
+// ASCII (0xC2 starts some that print), and a 0xC2 that ends the text.
+TEST(PrintableField, KeepsWhatPrintsAroundTheCodes) {
+  const struct {
+    std::string Text;
+    std::string Printed;
+  } cases[] = {
+      {"plain words", "plain words"},
+      {"a\tb\nc\rd", "a b c d"},
+      {"\x7f\x01x", "\\x7f\\x01x"},
+      {"no\xc2\xa0"
+       "break \xc3\xa9t\xc3\xa9",
+       "no\xc2\xa0"
+       "break \xc3\xa9t\xc3\xa9"},
+      {"x\xc2\x9b"
+       "2J",
+       "x\\u009b2J"},
+      {"ends\xc2", "ends\xc2"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PrintableField(c.Text), c.Printed) << c.Text;
 }
 
 TEST_F(QuillmarkCli, ShowRecomputesAveragesWithLettersWhenTheFileSaysSo) {
