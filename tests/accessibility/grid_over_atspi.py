@@ -453,9 +453,12 @@ def check_check_results(window):
     check(errors == 1, "Check Results: %d errors listed, expected the one entry" % errors)
     check(window.description == "Errors: %d. Warnings: %d." % (errors, warnings),
           "Check Results: the window is described as %r" % window.description)
-    place = find(window, lambda n: n.getRoleName() == "label" and n.name.startswith("Find goes to "))
+    # Where Find goes is read with the problem and in the line under the list.
+    said = table.getAccessibleAt(0, 0).description
+    check(said.startswith("Find goes to "), "Check Results: the problem's description is %r" % said)
+    place = find(window, lambda n: n.getRoleName() == "label" and n.name == said)
     check(place is not None and place.getState().contains(pyatspi.STATE_SHOWING),
-          "Check Results: no line says where Find goes")
+          "Check Results: no line says %r" % said)
 
 
 def check_find_opens_dialog(grid):
