@@ -143,6 +143,9 @@ void GradebookReport::OnBeforePrint() {
   const int printed = lastGrade_ + 1;
   groupCount_ = std::max(1, (printed + columnsPerPage_ - 1) / columnsPerPage_);
   group_ = 0;
+  // The names come again with each column group; a class too large for
+  // them to be kept until then prints each as a new text.
+  name_->SetTextsRare(groupCount_ == 1 || book.StudentCount() > TextMeasure::kKeptTexts);
 }
 
 void GradebookReport::OnStartPage() {

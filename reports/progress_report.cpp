@@ -78,6 +78,8 @@ void ProgressReport::BuildBands() {
   header_->Wrap(title_);
   header_->Wrap(className_);  // never cut
   header_->Wrap(school_);
+  // A student's title, name and average are printed on the student's page.
+  for (ReportLabel* label : {title_, student_, average_}) label->SetTextsRare(true);
 
   Band& columnHeader = report_.ColumnHeader();
   columnHeader.SetHeight(8.47);

@@ -52,6 +52,8 @@ void PageFooterLine::Update(double widthMm) {
 }
 
 WrappingHeader::WrappingHeader(Band& band) : band_(band), height_(band.Height()) {
+  // Only the number of lines counts here; a text per student is not kept.
+  measure_.SetNewTextsKept(false);
   for (const auto& control : band.Controls()) places_.emplace_back(control.get(), control->Box());
 }
 

@@ -1,6 +1,7 @@
 #include "report_controls.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "report_units.h"
@@ -52,6 +53,7 @@ ReportLabel::ReportLabel(const QRectF& boxMm, const QString& text, ReportFont fo
     : ReportControl(boxMm), text_(text), font_(std::move(font)) {}
 
 void ReportLabel::AddTo(ReportPage& page, QPointF bandMm, TextMeasure& measure) const {
+  const TextMeasure::NewTextsRare rare(measure, textsRare_);
   QRectF box = Box().translated(bandMm);
   if (box.height() <= 0) box.setHeight(measure.LineHeightMm(font_));
   if (wordWrap_) {
@@ -75,8 +77,10 @@ void ReportLabel::AddTo(ReportPage& page, QPointF bandMm, TextMeasure& measure) 
     fitKey_ = key;
   }
   auto found = fitted_.constFind(text_);
-  if (found == fitted_.constEnd()) found = fitted_.insert(text_, Fit(box, measure));
-  const Fitted& fitted = *found;
+  std::optional<Fitted> once;  // a rare text is not kept
+  if (found == fitted_.constEnd() && textsRare_) once = Fit(box, measure);
+  if (found == fitted_.constEnd() && !textsRare_) found = fitted_.insert(text_, Fit(box, measure));
+  const Fitted& fitted = once ? *once : *found;
   if (fitted.Shown.isEmpty()) return;
   page.Texts.push_back(PageText{fitted.Shown, fitted.Font, box,
                                 AlignedX(box, fitted.WidthMm, alignment_),
@@ -103,6 +107,7 @@ ReportLabel::Fitted ReportLabel::Fit(const QRectF& box, TextMeasure& measure) co
 }
 
 void PageNumberLabel::AddTo(ReportPage& page, QPointF bandMm, TextMeasure& measure) const {
+  const TextMeasure::NewTextsRare rare(measure, true);  // each page has its number
   QRectF box = Box().translated(bandMm);
   if (box.height() <= 0) box.setHeight(measure.LineHeightMm(Font()));
   const QString text = page.Count > 0 ? Text().arg(page.Number).arg(page.Count)
@@ -114,6 +119,7 @@ void PageNumberLabel::AddTo(ReportPage& page, QPointF bandMm, TextMeasure& measu
 }
 
 void PageNumberLabel::FillPageCount(ReportPage& page, int count, TextMeasure& measure) {
+  const TextMeasure::NewTextsRare rare(measure, true);
   page.Count = count;
   for (const PageCountText& pending : page.PageCountTexts) {
     PageText& text = page.Texts[pending.Text];

@@ -65,6 +65,11 @@ class ReportLabel : public ReportControl {
   // an entry) is never cut; only what follows it (a note) may be.
   void SetShrinkToFit(bool shrink) { shrinkToFit_ = shrink; }
   static constexpr double kSmallestShrunkPoints = 5;
+  // The label's texts are seldom printed again (a name a page, say): they are
+  // measured with new texts rare (TextMeasure::NewTextsRare) and not kept
+  // fitted, so that memory does not grow with them.
+  void SetTextsRare(bool rare) { textsRare_ = rare; }
+  bool TextsRare() const { return textsRare_; }
 
   void AddTo(ReportPage& page, QPointF bandMm, TextMeasure& measure) const override;
 
@@ -95,6 +100,7 @@ class ReportLabel : public ReportControl {
   double maxWidth_ = 0;
   bool wordWrap_ = false;
   bool shrinkToFit_ = false;
+  bool textsRare_ = false;
   mutable FitKey fitKey_;
   mutable QHash<QString, Fitted> fitted_;
 };

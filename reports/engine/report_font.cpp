@@ -27,7 +27,7 @@ const QImage& MeasureDevice() {
 }
 
 // How many shaped texts a font keeps, twice over (see TextMeasure::Shaped).
-constexpr qsizetype kMaxShapedTexts = 2048;
+constexpr qsizetype kMaxShapedTexts = TextMeasure::kKeptTexts;
 
 double PixelsToMm(double pixels) {
   return report_units::PointsToMm(pixels / kMeasureScale);
@@ -115,10 +115,22 @@ const ShapedText& TextMeasure::Shaped(const ReportFont& font, const QString& tex
   // font fill up they become the older ones, and those not asked for again
   // before the next fill are let go, so memory stays bounded while the texts
   // in use (entries, averages, a column group's names) stay shaped.
-  if (entry.Texts.size() >= kMaxShapedTexts) entry.Older = std::exchange(entry.Texts, {});
   const auto older = entry.Older.constFind(text);
+  if (older == entry.Older.constEnd() && !keepNew_) {
+    if (entry.LastText == text && !entry.LastText.isNull()) return entry.Last;
+    // Kept only when asked for again lately, as its hash tells.
+    const size_t key = qHash(text);
+    if (!entry.Seen.contains(key) && !entry.SeenOlder.contains(key)) {
+      if (entry.Seen.size() >= kMaxShapedTexts) entry.SeenOlder = std::exchange(entry.Seen, {});
+      entry.Seen.insert(key);
+      entry.Last = ShapeText(text, entry.Font, &MeasureDevice());
+      entry.LastText = text;
+      return entry.Last;
+    }
+  }
   const ShapedText shaped =
       older != entry.Older.constEnd() ? *older : ShapeText(text, entry.Font, &MeasureDevice());
+  if (entry.Texts.size() >= kMaxShapedTexts) entry.Older = std::exchange(entry.Texts, {});
   return *entry.Texts.insert(text, shaped);
 }
 

@@ -4,6 +4,7 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -57,6 +58,30 @@ ShapedText ShapeText(const QString& text, const QFont& font, const QPaintDevice*
 // texts kept are bounded: those long unused are shaped again when asked for.
 class TextMeasure {
  public:
+  // At least this many texts of a font asked for last stay kept.
+  static constexpr int kKeptTexts = 2048;
+
+  // While new texts are rare (SetNewTextsKept(false), or a NewTextsRare for a
+  // while), a text is kept only when it is asked for again after other
+  // texts, lately: a name or page number printed once takes no memory for
+  // the rest of the run, and a long report's memory stays flat. A text asked
+  // for twice in a row is shaped once all the same.
+  void SetNewTextsKept(bool kept) { keepNew_ = kept; }
+  bool NewTextsKept() const { return keepNew_; }
+  class NewTextsRare {
+   public:
+    NewTextsRare(TextMeasure& measure, bool rare) : measure_(measure), was_(measure.keepNew_) {
+      if (rare) measure.keepNew_ = false;
+    }
+    ~NewTextsRare() { measure_.keepNew_ = was_; }
+    NewTextsRare(const NewTextsRare&) = delete;
+    NewTextsRare& operator=(const NewTextsRare&) = delete;
+
+   private:
+    TextMeasure& measure_;
+    bool was_;
+  };
+
   double WidthMm(const ReportFont& font, const QString& text);
   // The glyph runs `text` was measured with; null for a text with control
   // characters.
@@ -81,10 +106,17 @@ class TextMeasure {
     double Height = 0;
     QHash<QString, ShapedText> Texts;
     QHash<QString, ShapedText> Older;  // see Shaped
+    // While new texts are rare: the hashes of texts shaped and not kept
+    // lately (two generations, as the texts), and the last of them.
+    QSet<size_t> Seen;
+    QSet<size_t> SeenOlder;
+    QString LastText;
+    ShapedText Last;
   };
   FontEntry& Entry(const ReportFont& font);
   const ShapedText& Shaped(const ReportFont& font, const QString& text);
 
   std::vector<std::pair<ReportFont, FontEntry>> fonts_;
   size_t last_ = 0;  // the entry asked for last
+  bool keepNew_ = true;
 };

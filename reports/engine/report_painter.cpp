@@ -275,6 +275,22 @@ QPageLayout LayoutFor(const ReportPage& page) {
 // From the first paged drawing on, freed blocks up to 32 MB come from and go
 // back to the heap, which keeps up to 64 MB free for reuse. glibc then stops
 // adapting its thresholds, so they stay raised for the rest of the run.
+// Every so many pages the heap's free memory is given back: small blocks
+// kept between pages (the PDF's cross-reference, texts kept for later pages)
+// land in the room the big buffers were freed from, which then move on and
+// touch fresh memory each time, so that a long report's peak memory would
+// grow by up to their size. Touched again, the buffers cost a few page
+// faults: once in 64 pages, nothing to measure.
+constexpr int kPagesBetweenTrims = 64;
+
+void GiveBackFreeMemory(int pagesDrawn) {
+#ifdef __GLIBC__
+  if (pagesDrawn % kPagesBetweenTrims == 0) malloc_trim(0);
+#else
+  (void)pagesDrawn;
+#endif
+}
+
 void KeepFreedMemoryForReuse() {
 #ifdef __GLIBC__
   static const bool raised = [] {
@@ -301,12 +317,14 @@ bool DrawPages(QPagedPaintDevice& device, const PageSource& next) {
   if (!painter.begin(&device)) return false;
   const double pixelsPerMm = device.logicalDpiX() / report_units::kMillimetresPerInch;
   ShapedTexts shaped(&device, PointFactor(device, pixelsPerMm));
+  int drawn = 0;
   for (bool first = true; page; page = next(), first = false) {
     if (!first) {
       device.setPageLayout(LayoutFor(*page));
       if (!device.newPage()) return false;
     }
     PageDrawer(painter, pixelsPerMm, &shaped).Draw(*page);
+    GiveBackFreeMemory(++drawn);
   }
   return painter.end();
 }

@@ -142,6 +142,41 @@ class ReportEngineTest : public QObject {
     QVERIFY(page.Texts[0].BoxMm.width() > 30);
   }
 
+  // With new texts rare a text is kept only when asked for again, yet every
+  // text measures and shapes as with all texts kept: asked for once, twice
+  // in a row, again after others, and cut to a box.
+  void RareTextsMeasureAsKeptOnes() {
+    TextMeasure kept;
+    TextMeasure rare;
+    rare.SetNewTextsKept(false);
+    const ReportFont font;
+    const QStringList texts = {
+        QStringLiteral("Ann"),  QStringLiteral("Bob"), QStringLiteral("Bob"),
+        QStringLiteral("87.5"), QStringLiteral("Ann"), QStringLiteral("Page 1 of 3"),
+        QStringLiteral("87.5"), QStringLiteral("Ann"), QStringLiteral("Page 2 of 3")};
+    for (const QString& text : texts) {
+      QCOMPARE(rare.WidthMm(font, text), kept.WidthMm(font, text));
+      QCOMPARE(*rare.Runs(font, text), *kept.Runs(font, text));
+      QCOMPARE(rare.Elided(font, text, 5), kept.Elided(font, text, 5));
+    }
+    // A label of rare texts prints each text it is given, fitted as before.
+    ReportLabel label(QRectF(0, 0, 8, 0));
+    label.SetTextsRare(true);
+    ReportLabel keptLabel(QRectF(0, 0, 8, 0));
+    for (const QString& text : texts) {
+      ReportPage page;
+      ReportPage keptPage;
+      label.SetText(text);
+      keptLabel.SetText(text);
+      label.AddTo(page, QPointF(0, 0), rare);
+      keptLabel.AddTo(keptPage, QPointF(0, 0), kept);
+      QCOMPARE(page.Texts.size(), size_t(1));
+      QCOMPARE(page.Texts[0].Text, keptPage.Texts[0].Text);
+      QCOMPARE(page.Texts[0].OriginXMm, keptPage.Texts[0].OriginXMm);
+      QCOMPARE(*page.Texts[0].Glyphs, *keptPage.Texts[0].Glyphs);
+    }
+  }
+
   // The blanks inside a wrapped text push the rest onto a second line; the
   // blanks where the line breaks vanish.
   void WordWrapBreaksAtBlanks() {
