@@ -5,6 +5,7 @@
 
 #include "check_results_dialog.h"
 #include "entries.h"
+#include "focus_return.h"
 #include "grade_grid_controller.h"
 #include "gradebook_document.h"
 #include "main_actions.h"
@@ -53,6 +54,9 @@ void CheckCommands::OnCheckGradebook() {
   document_.RepairCategoryIndices();
   CheckResultsDialog* results = ResultsDialog();
   results->LoadReport(CheckGradebook(document_.Book(), document_.Charset(), TranslateTextPlace));
+  // Back from the results, and from the dialog Find opened, the window is
+  // active again with its focus where it was.
+  const FocusReturn back(parent_);
   results->exec();
   const std::optional<ProblemLocation> chosen = results->SelectedProblem();
   // Between checks the window holds nothing.

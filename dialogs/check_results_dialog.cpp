@@ -1,5 +1,6 @@
 #include "check_results_dialog.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,6 +11,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "accessibility_reports.h"
 #include "help.h"
 
 namespace {
@@ -98,7 +100,9 @@ CheckResultsDialog::CheckResultsDialog(QWidget* parent) : QDialog(parent) {
   placeLine_ = new QLabel(this);
   placeLine_->setObjectName("FindPlace");
   placeLine_->setWordWrap(true);
-  placeLine_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // A Tab stop, so that a screen reader reads where Find goes.
+  placeLine_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  placeLine_->setFocusPolicy(Qt::StrongFocus);
 
   auto* find = new QPushButton(tr("&Find"), this);
   find->setObjectName("FindButton");
@@ -126,6 +130,27 @@ CheckResultsDialog::CheckResultsDialog(QWidget* parent) : QDialog(parent) {
   connect(problemList_, &QTreeWidget::itemDoubleClicked, this, &CheckResultsDialog::OnDoubleClick);
   connect(problemList_, &QTreeWidget::itemSelectionChanged, this,
           &CheckResultsDialog::ShowPlaceOfCurrent);
+  problemList_->installEventFilter(this);
+}
+
+bool CheckResultsDialog::eventFilter(QObject* watched, QEvent* event) {
+  // Qt tells tools the list took the focus, not which problem: the problem
+  // follows, after Qt's report, so a screen reader reads it.
+  if (watched == problemList_ && event->type() == QEvent::FocusIn && AccessibilityReportsWanted())
+    QMetaObject::invokeMethod(this, &CheckResultsDialog::ReportFocusedProblem,
+                              Qt::QueuedConnection);
+  return QDialog::eventFilter(watched, event);
+}
+
+void CheckResultsDialog::ReportFocusedProblem() {
+  const int line = problemList_->indexOfTopLevelItem(problemList_->currentItem());
+  if (line < 0 || !problemList_->hasFocus()) return;
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(problemList_);
+  QAccessibleInterface* problem =
+      list && list->tableInterface() ? list->tableInterface()->cellAt(line, 0) : nullptr;
+  if (!problem) return;
+  QAccessibleEvent focus(problem, QAccessible::Focus);
+  SendAccessibilityReport(&focus);
 }
 
 void CheckResultsDialog::LoadReport(const CheckReport& report) {
@@ -137,7 +162,10 @@ void CheckResultsDialog::LoadReport(const CheckReport& report) {
     const QString description = QString::fromStdString(
         FormatProblem(CheckText(problem.Format).toStdString(), problem.Arguments));
     const QString severity = CheckText(problem.Level == Severity::Error ? "Error" : "Warning");
-    lines.append(new QTreeWidgetItem(QStringList{description, severity}));
+    auto* line = new QTreeWidgetItem(QStringList{description, severity});
+    // Tools read where Find goes with the problem.
+    line->setData(0, Qt::AccessibleDescriptionRole, FindGoesTo(problem));
+    lines.append(line);
   }
   problemList_->addTopLevelItems(lines);
   // The first problem is chosen, so Find and the arrows start from it and a
@@ -154,14 +182,17 @@ void CheckResultsDialog::LoadReport(const CheckReport& report) {
           : tr("Errors: %1. Warnings: %2.").arg(report.ErrorCount).arg(report.WarningCount));
 }
 
+QString CheckResultsDialog::FindGoesTo(const Problem& problem) {
+  return tr("Find goes to %1.").arg(QString::fromStdString(problem.Place));
+}
+
 void CheckResultsDialog::ShowPlaceOfCurrent() {
   const QTreeWidgetItem* item = problemList_->currentItem();
   const int line = problemList_->indexOfTopLevelItem(problemList_->currentItem());
   if (problems_.empty())
     placeLine_->setText(tr("No problems found."));
   else if (line >= 0 && item->isSelected())
-    placeLine_->setText(
-        tr("Find goes to %1.").arg(QString::fromStdString(problems_.at(size_t(line)).Place)));
+    placeLine_->setText(FindGoesTo(problems_.at(size_t(line))));
   else
     placeLine_->clear();
 }

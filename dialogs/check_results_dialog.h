@@ -29,11 +29,14 @@ class CheckResultsDialog : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void ReportFocusedProblem();
   void OnFind();
   void OnDoubleClick();
   void ShowPlaceOfCurrent();
+  static QString FindGoesTo(const Problem& problem);
 
   QTreeWidget* problemList_;
   QLabel* errorCount_;

@@ -1,11 +1,11 @@
 #include "file_chooser.h"
 
-#include <QApplication>
 #include <QFileDialog>
-#include <QPointer>
 #include <QQueue>
 #include <QRegularExpression>
 #include <QStringList>
+
+#include "focus_return.h"
 
 namespace {
 
@@ -36,15 +36,13 @@ bool Answered(bool save, const QString& title, const QString& filter, const QStr
 }
 
 QString Run(QFileDialog& dialog) {
-  const QPointer<QWidget> owner = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
-  const QPointer<QWidget> focused = QApplication::focusWidget();
-  const bool accepted = dialog.exec() == QDialog::Accepted;
-  // The window that asked takes the focus back at once, on the control that
-  // had it: a window manager may leave it with no window, and a screen
-  // reader then hears no key at all.
-  dialog.hide();
-  if (owner) owner->activateWindow();
-  if (focused && focused->isVisible()) focused->setFocus(Qt::ActiveWindowFocusReason);
+  bool accepted = false;
+  {
+    // The window that asked takes the focus back at once, on the control
+    // that had it.
+    const FocusReturn back(dialog.parentWidget());
+    accepted = dialog.exec() == QDialog::Accepted;
+  }
   if (!accepted) return QString();
   const QStringList files = dialog.selectedFiles();
   return files.isEmpty() ? QString() : files.first();

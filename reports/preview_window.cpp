@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "choice_buttons.h"
 #include "help.h"
 #include "keyboard_reach.h"
 #include "preview_page_view.h"
@@ -149,6 +150,7 @@ void PreviewWindow::BuildToolBar(const PreviewLook& look) {
                ThemeIcon("window-close", QStyle::SP_DialogCloseButton, style), "CloseAction");
 
   MakeToolBarReachable(toolBar_);
+  ReadChoicesAsRadioButtons(toolBar_);
 
   connect(fit_, &QAction::triggered, this, [this] { SetZoom(Zoom::Fit); });
   connect(full_, &QAction::triggered, this, [this] { SetZoom(Zoom::Full); });

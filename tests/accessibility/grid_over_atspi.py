@@ -20,7 +20,9 @@ from gi.repository import GLib
 
 failures = []
 events = []
+opening_events = []  # what came while the last window of the table opened
 app_root = None
+main_window = None
 
 
 def check(condition, message):
@@ -205,6 +207,17 @@ def check_headers(grid, mode):
           "%s: Quiz 2's class average reads %s" % (mode, grid.heard(grid.cell(0, 3))))
 
 
+def check_back_in_grid(grid, moment, expected=None):
+    """A window opened from the grid has closed and nothing but the program
+    gave the focus back (there is no window manager): the main window is
+    active again and the focus on a cell of the grid. The caller clears the
+    events before the window closes."""
+    settle(0.5, 5.0)
+    check(main_window.getState().contains(pyatspi.STATE_ACTIVE),
+          moment + ": the main window is not active")
+    return check_focus(grid, moment, expected)
+
+
 def check_announced(moment, words):
     """A notification showed itself with `words` in its name (what a screen
     reader speaks)."""
@@ -379,6 +392,7 @@ WINDOWS = [
     (["ctrl+s"], "Student Properties", None),
     (["alt+v", "Up", "Return"], "Chart & Statistics", None),
     (["ctrl+p"], "Print", None),
+    (["alt+c"], "Check Results", None),
 ]
 
 
@@ -395,17 +409,101 @@ def check_chart(window):
 
 
 def check_preview(window):
-    """The page tells which page of what it is."""
+    """The page tells which page of what it is; the zooms are one choice of
+    three, read as radio buttons with the chosen one selected."""
     page = find(window, lambda n: n.name == "Page" and n.getRoleName() != "page tab")
     if check(page is not None, "preview: nothing named Page"):
         check(page.description.startswith("Page 1 of ") and page.description.endswith("Gradebook"),
               "preview: the page is described as %r" % page.description)
 
+    def zooms():
+        found = find_all(window, lambda n: n.name in ZOOMS and n.getRoleName() != "label", [])
+        return {n.name: (n.getRoleName(), n.getState().contains(pyatspi.STATE_CHECKED))
+                for n in found}
+
+    for key, chosen in [(None, "Width"), ("alt+f", "Fit"), ("alt+1", "100 %")]:
+        if key:
+            keys(key)
+        expected = {name: ("radio button", name == chosen) for name in ZOOMS}
+        check(zooms() == expected, "preview: after %s the zooms read %s" % (key, zooms()))
+
+
+ZOOMS = ("Fit", "100 %", "Width")
+
+
+def check_check_results(window):
+    """The problems as a reader meets them: the first one selected and
+    focused on opening, the counts in the window's description, the line
+    saying where Find goes."""
+    problems = find(window, lambda n: n.name == "Problems")
+    if not check(problems is not None, "Check Results: no list named Problems"):
+        return
+    table = problems.queryTable()
+    lines = [(table.getAccessibleAt(row, 0).name, table.getAccessibleAt(row, 1).name)
+             for row in range(table.nRows)]
+    if not check(lines, "Check Results: no problems listed"):
+        return
+    focus = [e for e in opening_events if e["type"] == "focus:"]
+    check(focus and focus[-1]["name"] == lines[0][0],
+          "Check Results: the focus went to %r on opening, not to the first problem %r"
+          % (focus[-1]["name"] if focus else None, lines[0][0]))
+    check(table.isRowSelected(0), "Check Results: the first problem is not selected")
+    errors = sum(1 for _, severity in lines if severity == "Error")
+    warnings = sum(1 for _, severity in lines if severity == "Warning")
+    check(errors == 1, "Check Results: %d errors listed, expected the one entry" % errors)
+    check(window.description == "Errors: %d. Warnings: %d." % (errors, warnings),
+          "Check Results: the window is described as %r" % window.description)
+    # Where Find goes is read with the problem and in the line under the list.
+    said = table.getAccessibleAt(0, 0).description
+    check(said.startswith("Find goes to "), "Check Results: the problem's description is %r" % said)
+    place = find(window, lambda n: n.getRoleName() == "label" and n.name == said)
+    check(place is not None and place.getState().contains(pyatspi.STATE_SHOWING),
+          "Check Results: no line says %r" % said)
+
+
+def check_find_opens_dialog(grid):
+    """Find in the check's window opens the properties of a grade without a
+    name; once they close, the main window has the keys again, with nothing
+    but the program to give it them: Alt+C checks again rather than typing
+    "c" into the cell."""
+    click(grid.cell(1, 2))
+    keys("BackSpace")
+    keys("Return")
+    window = open_window(["alt+c"], "Check Results")
+    if window is None:
+        return
+    keys("alt+f")
+    if not check(focus_window("Grade Properties"), "Find opened no Grade Properties"):
+        return
+    events.clear()
+    keys("Escape")
+    cell = check_back_in_grid(grid, "after the Grade Properties Find opened")
+    text = cell.name if cell is not None else None
+    keys("alt+c")
+    again = None
+    for _ in range(30):
+        again = find(app_root, lambda n: n.getRoleName() == "dialog" and n.name == "Check Results"
+                     and n.getState().contains(pyatspi.STATE_SHOWING))
+        if again is not None:
+            break
+        pump(0.1)
+    check(again is not None, "Alt+C after the Grade Properties opened no Check Results")
+    check(cell is None or cell.name == text,
+          "Alt+C after the Grade Properties changed the cell to %r" % (cell.name if cell else None))
+    if again is not None:
+        focus_window("Check Results")
+        events.clear()
+        keys("Escape")
+        check_back_in_grid(grid, "after the Check Results closed")
+
 
 def check_windows(grid):
+    global opening_events
     for keys_to_open, title, pages in WINDOWS:
         click(grid.cell(3, 3))
+        events.clear()
         window = open_window(keys_to_open, title)
+        opening_events = list(events)
         if window is None:
             continue
         for index, page in enumerate(pages or [None]):
@@ -422,6 +520,8 @@ def check_windows(grid):
                   "%s: Ctrl+Shift+Tab shows %r" % (title, page_shown(window)))
         if title == "Chart & Statistics":
             check_chart(window)
+        if title == "Check Results":
+            check_check_results(window)
         if title == "Print":
             preview = find(window, lambda n: n.getRoleName() == "check box" and n.name == "Preview")
             if check(preview is not None, "Print: no Preview box"):
@@ -473,6 +573,16 @@ def main():
         events.clear()
         focus_window("Quillmark")
         check_focus(grid, "start", (2, 1))
+        global main_window
+        main_window = [a for a in ancestors(table) if a.getRoleName() == "frame"][0]
+
+        # A file dialog closed gives the focus back to the cell that had it
+        # (nothing is changed yet, so no question comes first).
+        keys("ctrl+o")
+        if check(focus_window("Open"), "Ctrl+O opened no Open dialog"):
+            events.clear()
+            keys("Escape")
+            check_back_in_grid(grid, "after the Open dialog", (2, 1))
 
         # Students, typed into the trailing blank row (each first letter adds a row).
         for name, row in [("Ann", 2), ("Bob", 3), ("Cy", 4)]:
@@ -499,6 +609,10 @@ def main():
             for entry in entries:
                 type_text(entry)
                 keys("Return")
+        # An entry the check refuses, for its window.
+        click(grid.cell(4, 4))
+        type_text("abc")
+        keys("Return")
 
         # Moving along Bob's row.
         click(grid.cell(3, 2))
@@ -569,6 +683,8 @@ def main():
 
         # Every window, by Tab alone.
         check_windows(grid)
+
+        check_find_opens_dialog(grid)
     finally:
         app_process.terminate()
         try:

@@ -3,8 +3,9 @@
 
 Run by scripts/screen-reader-check inside a private session bus and a virtual
 display. Orca writes everything it would speak to its debug file ("SPEECH
-OUTPUT"); each step below presses its keys, then prints the speech that
-followed and whether the words the step must be heard by were among it.
+OUTPUT"); each step below presses its keys, waits until Orca has said the
+words the step must be heard by (or gives up after a while), then prints the
+speech that followed and which words were missing.
 The small gradebook the path needs is typed in first (grade names by
 pointing at their cells, as the AT-SPI test does). Exits 1 when a step was
 not heard as it should be.
@@ -14,7 +15,9 @@ import os
 import re
 import subprocess
 import sys
+import threading
 import time
+import tty
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import grid_over_atspi as at  # noqa: E402  (the AT-SPI test's helpers)
@@ -57,25 +60,58 @@ class Transcript:
         return [m.group(1) for m in SPOKEN.finditer(text) if m.group(1).strip()]
 
 
+def debug_terminal(log):
+    """Orca writes its debug file through a block buffer, so what it said
+    would reach the file only once later lines pushed it out, a step late. It
+    writes to a terminal instead, which Python buffers by the line, and a
+    thread copies what comes to `log` at once. Returns the terminal's path."""
+    master, terminal = os.openpty()
+    tty.setraw(terminal)
+
+    def copy():
+        with open(log, "ab", buffering=0) as out:
+            while True:
+                try:
+                    chunk = os.read(master, 65536)
+                except OSError:
+                    return
+                if not chunk:
+                    return
+                out.write(chunk)
+
+    threading.Thread(target=copy, daemon=True).start()
+    return os.ttyname(terminal)  # the terminal stays open while the script runs
+
+
 missed = []
 TRANSCRIPT = None  # the run's transcript, for the key helpers
 
 
-def step(transcript, title, actions, heard, wait=2.0):
-    """Runs `actions` (callables), waits for Orca, prints its speech and checks
-    that every phrase of `heard` is in it."""
-    transcript.new_lines()
+def step(transcript, title, actions, heard, limit=20):
+    """Runs `actions` (callables), then waits until Orca has said every phrase
+    of `heard` (up to `limit` seconds: its speech may come well after the
+    keys, as the program hears each key only once Orca has let it go), prints
+    what it said and which phrases were missing. Speech that came after the
+    last step ended counts for this one."""
     for action in actions:
         action()
-    at.pump(wait)
-    transcript.wait_quiet()
-    spoken = transcript.new_lines()
+    spoken = []
+    end = time.time() + limit
+    while True:
+        spoken += transcript.new_lines()
+        said = " | ".join(spoken).lower()
+        pending = [phrase for phrase in heard if phrase.lower() not in said]
+        if not pending or time.time() > end:
+            break
+        at.pump(0.3)
+    # The rest of what the keys set off.
+    transcript.wait_quiet(quiet=1.0, limit=5)
+    spoken += transcript.new_lines()
     print("\n== " + title)
     for line in spoken:
         print("   Orca: " + line)
-    said = " | ".join(spoken).lower()
     for phrase in heard:
-        ok = phrase.lower() in said
+        ok = phrase not in pending
         print("   %s heard %r" % ("OK  " if ok else "MISS", phrase))
         if not ok:
             missed.append("%s: %r" % (title, phrase))
@@ -142,7 +178,7 @@ def main():
     log = os.path.join(home, "orca-debug.out")
     global TRANSCRIPT
     transcript = TRANSCRIPT = Transcript(log)
-    orca = subprocess.Popen(["orca", "--replace", "--debug-file", log,
+    orca = subprocess.Popen(["orca", "--replace", "--debug-file", debug_terminal(log),
                              "-u", os.path.join(home, "orca-prefs")],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     pyatspi.Registry.registerEventListener(at.on_event, "focus:")
@@ -172,7 +208,7 @@ def main():
         table = at.find(app, lambda n: n.getRoleName() == "table")
         grid = at.Grid(table)
         at.focus_window("Quillmark")
-        step(transcript, "Start: the grid", [], ["blank"], wait=3)
+        step(transcript, "Start: the grid", [], ["blank"])
         step(transcript, "Typing a small gradebook (students by keys, grades by pointing)",
              [lambda: build_gradebook(grid)], ["Quiz 1"])
         step(transcript, "Moving in the grid: Down, Right", [press("Down"), press("Right")],
@@ -209,10 +245,13 @@ def main():
         step(transcript, "Tab to the chart", [press("Tab")], ["chart of"])
         step(transcript, "Alt+C: Close", [press("alt+c"), focus("Quillmark")], [])
 
-        # The check: its first problem.
+        # The check: its problems read, Find used. Back in the grid nothing
+        # gives the window the focus but the program itself.
         step(transcript, "Alt+C: Check Gradebook", [press("alt+c"), focus("Check Results")],
-             ["abc"], wait=3)
-        step(transcript, "Escape", [press("Escape"), focus("Quillmark")], [])
+             ["Check Results", "Errors: 1.", "abc"])
+        step(transcript, "Tab: where Find goes", [press("Tab")], ["Find goes to the entry"])
+        step(transcript, "Shift+Tab: back to the problem", [press("shift+Tab")], ["abc"])
+        step(transcript, "Alt+F: Find goes to the entry", [press("alt+f")], ["abc", "Cy"])
 
         # Print to PDF from the preview.
         pdf = os.path.join(home, "gradebook.pdf")
@@ -220,12 +259,12 @@ def main():
         step(transcript, "Tab to Preview, Space", [tab_until("Preview", 15),
                                                    press("space")], ["Preview"])
         step(transcript, "Alt+O: the preview", [press("alt+o"), focus("Gradebook")],
-             ["Gradebook"], wait=3)
+             ["Gradebook"])
         step(transcript, "Tab to the page", [tab_until("Page 1 of", 20)],
              ["Page 1 of"])
         step(transcript, "Alt+A: Save as PDF", [press("alt+a"), focus("Save as PDF")],
-             ["Save as PDF"], wait=3)
-        step(transcript, "The file's name, Enter", [typed(pdf), press("Return")], [], wait=3)
+             ["Save as PDF"])
+        step(transcript, "The file's name, Enter", [typed(pdf), press("Return")], [])
         made = os.path.exists(pdf) and os.path.getsize(pdf) > 0
         print("   %s the PDF file %s" % ("OK  " if made else "MISS", "was written" if made
                                         else "is missing"))

@@ -1,9 +1,11 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 
+#include "accessibility_reports.h"
 #include "check_results_dialog.h"
 
 namespace {
@@ -34,6 +36,14 @@ CheckReport SampleReport() {
   return report;
 }
 
+// The names of what the program reports taking the focus.
+QStringList focusedNames;
+
+void RecordFocus(QAccessibleEvent* event) {
+  if (event->type() == QAccessible::Focus && event->accessibleInterface())
+    focusedNames.append(event->accessibleInterface()->text(QAccessible::Name));
+}
+
 template <typename T>
 T* Child(QDialog& dialog, const char* name) {
   T* child = dialog.findChild<T*>(name);
@@ -47,6 +57,11 @@ class CheckResultsDialogTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void init() {
+    focusedNames.clear();
+    ListenToAccessibilityReports(RecordFocus);
+  }
+  void cleanup() { ListenToAccessibilityReports(nullptr); }
   void showsTheProblemsAndCounters();
   void opensOnTheFirstProblem_data();
   void opensOnTheFirstProblem();
@@ -87,6 +102,10 @@ void CheckResultsDialogTest::showsTheProblemsAndCounters() {
   list->setCurrentItem(list->topLevelItem(1));
   QCOMPARE(Child<QLabel>(dialog, "FindPlace")->text(),
            QString("Find goes to the entry of student \"Ann\" for grade \"Quiz\"."));
+  // Tools read it with each problem, and Tab reaches the line.
+  QCOMPARE(list->topLevelItem(2)->data(0, Qt::AccessibleDescriptionRole).toString(),
+           QString("Find goes to nowhere."));
+  QVERIFY(Child<QLabel>(dialog, "FindPlace")->focusPolicy() & Qt::TabFocus);
 }
 
 // The first problem is chosen and holds the keys, so a screen reader reads
@@ -115,6 +134,8 @@ void CheckResultsDialogTest::opensOnTheFirstProblem() {
   auto* list = Child<QTreeWidget>(dialog, "ProblemList");
   QCOMPARE(QApplication::focusWidget(), list);
   QCOMPARE(list->selectedItems(), QList<QTreeWidgetItem*>{list->topLevelItem(0)});
+  // Tools hear of the first problem taking the focus, not of the list alone.
+  QTRY_COMPARE(focusedNames, QStringList{list->topLevelItem(0)->text(0)});
   for (const int key : keys) QTest::keyClick(list, Qt::Key(key));
   QTest::keyClick(list, Qt::Key_Return);  // Find is the default button
   QVERIFY(!dialog.isVisible());

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QAction>
 #include <QFile>
 #include <QLocale>
@@ -84,6 +85,35 @@ class PreviewWindowTest : public QObject {
                                  "Print", "Save as PDF", "Close"}));
     QVERIFY(window.WidthAction()->isChecked());
     QVERIFY(window.windowState() & Qt::WindowMaximized);
+  }
+
+  // The zooms are one choice of three: tools read radio buttons, the chosen
+  // one checked; the other buttons stay buttons.
+  void ZoomsAreReadAsOneChoice() {
+    CountingReport lines(3);
+    ReportPrinter printer;
+    PreviewWindow window(lines.report, printer, QStringLiteral("Lines"));
+    auto* bar = window.findChild<QToolBar*>();
+    auto read = [bar](QAction* action) {
+      return QAccessible::queryAccessibleInterface(bar->widgetForAction(action));
+    };
+    const QList<QAction*> zooms = {window.FitAction(), window.FullSizeAction(),
+                                   window.WidthAction()};
+    for (QAction* chosen : zooms) {
+      chosen->trigger();
+      for (QAction* zoom : zooms) {
+        QAccessibleInterface* button = read(zoom);
+        QCOMPARE(button->role(), QAccessible::RadioButton);
+        QCOMPARE(bool(button->state().checked), zoom == chosen);
+      }
+    }
+    QCOMPARE(read(window.FitAction())->text(QAccessible::Name), QString("Fit"));
+    QCOMPARE(read(window.FullSizeAction())->text(QAccessible::Name), QString("100 %"));
+    QCOMPARE(read(window.PrintAction())->role(), QAccessible::Button);
+    read(window.FitAction())
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(window.FitAction()->isChecked());
   }
 
   // The first page shows before the rest is laid out; the progress bar shows
