@@ -28,6 +28,7 @@
 #include "display_options.h"
 #include "exchange_commands.h"
 #include "file_commands.h"
+#include "focus_return.h"
 #include "grade_grid_controller.h"
 #include "gradebook_document.h"
 #include "help.h"
@@ -81,6 +82,7 @@ void MainWindow::PrepareApplication() {
   QApplication::setWindowIcon(ProgramIcon());
   InstallHelpKey();
   WindowTitleAnnouncer::Install(qApp);
+  FocusReturn::WatchClosingWindows(*qApp);
 }
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {

@@ -1,6 +1,34 @@
 #include "focus_return.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
+
+namespace {
+
+class ClosingWindowWatcher : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Hide || !watched->isWidgetType()) return false;
+    const auto* closing = static_cast<QWidget*>(watched);
+    if (!closing->isWindow() || !closing->parentWidget()) return false;
+    // Asked once the close is done, when a window manager would have chosen.
+    const QPointer<QWidget> opener = closing->parentWidget()->window();
+    QTimer::singleShot(0, this, [opener] {
+      if (opener && opener->isVisible() && !QApplication::activeWindow()) opener->activateWindow();
+    });
+    return false;
+  }
+};
+
+}  // namespace
+
+void FocusReturn::WatchClosingWindows(QApplication& application) {
+  application.installEventFilter(new ClosingWindowWatcher(&application));
+}
 
 FocusReturn::FocusReturn(QWidget* asking)
     : window_(asking ? asking->window() : QApplication::activeWindow()) {

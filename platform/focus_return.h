@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -11,6 +12,11 @@
 // and a mnemonic such as Alt+C types its letter into the open field.
 class FocusReturn {
  public:
+  // The same for every window of the application: when a window that another
+  // opened closes and leaves no window active, its opener is made active
+  // again (it gives the focus back to the control that had it).
+  static void WatchClosingWindows(QApplication& application);
+
   explicit FocusReturn(QWidget* asking);
   ~FocusReturn();
 

@@ -45,6 +45,30 @@ class FocusReturnTest : public QObject {
     QTRY_COMPARE(QApplication::focusWidget(), second_);
   }
 
+  // Without a FocusReturn of its own, a dialog closing gives its window the
+  // focus back once the application watches closing windows; a dialog of a
+  // dialog gives it back to that dialog.
+  void closingWindowsGiveTheFocusBack() {
+    static const bool watching = [] {
+      FocusReturn::WatchClosingWindows(*qApp);
+      return true;
+    }();
+    QVERIFY(watching);
+    RunDialog();
+    QTRY_COMPARE(QApplication::activeWindow(), window_);
+    QTRY_COMPARE(QApplication::focusWidget(), second_);
+
+    QDialog outer(window_);
+    auto* field = new QLineEdit(&outer);
+    outer.show();
+    outer.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&outer));
+    QTRY_COMPARE(QApplication::focusWidget(), field);
+    RunDialog(&outer);
+    QTRY_COMPARE(QApplication::activeWindow(), &outer);
+    QTRY_COMPARE(QApplication::focusWidget(), field);
+  }
+
   // A window that closed meanwhile is not shown again.
   void aClosedWindowStaysClosed() {
     {
@@ -55,8 +79,8 @@ class FocusReturnTest : public QObject {
   }
 
  private:
-  void RunDialog() {
-    QDialog dialog(window_);
+  void RunDialog(QWidget* parent = nullptr) {
+    QDialog dialog(parent ? parent : window_);
     auto* field = new QLineEdit(&dialog);
     (void)field;
     QTimer::singleShot(0, &dialog, [&dialog] {
